@@ -1,0 +1,21 @@
+// The debounce that all the buttons of one controller share.
+#pragma once
+
+#include "Host/Runtime/Scheduler.h"
+
+namespace meja {
+
+class TouchDelay {
+ public:
+  // True when the touch comes too soon after the last accepted one, and is to be ignored.
+  bool IsTouchDelay(double seconds) {
+    if (GameTime() - lastAccepted_ < seconds) return true;
+    lastAccepted_ = GameTime();
+    return false;
+  }
+
+ private:
+  double lastAccepted_ = 0;
+};
+
+}  // namespace meja
