@@ -1,0 +1,36 @@
+// Navigator's destinations in the login road, the lobby and the tournaments.
+#pragma once
+
+#include "Common/GameType.h"
+#include "Common/Navigator.h"
+
+namespace meja {
+
+// Returns to the login screen. With `relogin` the stored login signs the player in again.
+struct LogoutStep {
+  bool relogin = false;
+};
+
+// Closes the game socket for good: it does not reconnect.
+struct CloseConnectionStep {};
+
+// The bonus on the lobby's store button.
+struct ShowStoreBonusStep {
+  int percent;
+};
+
+struct RoomSelectScreen {
+  GameType game;
+};
+
+struct TournamentScreen {};
+// The result of the season that has just ended.
+struct TournamentOverScreen {};
+
+// The tournament hall registers the player for the next match of this game and level.
+struct RegisterNextMatchStep {
+  GameType game;
+  int gameLevel = 0;
+};
+
+}  // namespace meja

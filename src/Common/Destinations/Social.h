@@ -1,0 +1,41 @@
+// Navigator's destinations in friends, profile, settings and customer service.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Common/Navigator.h"
+#include "Host/Runtime/Scope.h"
+
+namespace meja {
+
+struct FriendsScreen {};
+// The wealth rank.
+struct RankScreen {};
+struct SettingsScreen {};
+// Scratch cards.
+struct ScrapingScreen {};
+
+// A player's profile.
+struct PersonScreen {
+  std::optional<int64_t> playerId = {};  // The signed-in player when absent.
+};
+
+struct FeedbackScreen {
+  enum class Topic { HotRoot = 1, PayRoot = 2, FriendRoot = 3, ElseRoot = 4 };
+  enum class Page { FAQRoot = 1, QuestionRoot = 2 };
+
+  Topic tabId = Topic::HotRoot;
+  Page tabRootId = Page::FAQRoot;
+};
+
+// Sends a friend request; `sent` runs when the server has accepted it.
+struct AddFriendStep {
+  int64_t playerId;
+  Callback<> sent = {};
+};
+
+// Asks the server for the private messages that are waiting.
+struct FetchChatMessagesStep {};
+
+}  // namespace meja
