@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "Host/Io/Encoding.h"
-#include "Host/Runtime/Log.h"
-
 namespace meja {
 namespace {
 
@@ -38,15 +35,10 @@ std::optional<std::string> BodyCipher::Decode(std::string_view bytes, uint8_t ch
 
 BodyCipher BodyCipher::Peer() const { return {Inverse(receive_), Inverse(send_)}; }
 
-BodyCipher::Map BodyCipher::ReadMap(std::string_view text) {
+BodyCipher::Map BodyCipher::ReadMap(std::string_view bytes) {
   Map map;
   std::iota(map.begin(), map.end(), 0);
-  const std::string bytes = FromBase64(text).value_or("");
-  if (bytes.size() == map.size()) {
-    std::ranges::copy(bytes, map.begin());
-  } else if (!text.empty()) {
-    LogError("A byte map of the settings is not the base64 text of 256 bytes");
-  }
+  if (bytes.size() == map.size()) std::ranges::copy(bytes, map.begin());
   return map;
 }
 

@@ -16,7 +16,7 @@ class BodyCipher {
     std::string bytes;
   };
 
-  // Each map is the base64 text of 256 bytes. Without a usable map, bytes pass unchanged.
+  // Each map is 256 bytes. Without one, bytes pass unchanged.
   BodyCipher(std::string_view sendMap, std::string_view receiveMap);
 
   Encoded Encode(std::string_view body) const;
@@ -30,7 +30,7 @@ class BodyCipher {
   using Map = std::array<uint8_t, 256>;
 
   BodyCipher(const Map& send, const Map& receive) : send_(send), receive_(receive) {}
-  static Map ReadMap(std::string_view text);
+  static Map ReadMap(std::string_view bytes);
   static Map Inverse(const Map& map);
 
   Map send_;

@@ -1,0 +1,146 @@
+#include "Net/Network.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Host/Io/AppConst.h"
+#include "Host/Runtime/Client.h"
+#include "Host/Runtime/Clock.h"
+#include "Host/Runtime/Log.h"
+#include "Net/GameServerCmd.h"
+#include "Net/NetPacket.h"
+#include "Net/Proto/ProxyServer.pb.h"
+
+namespace meja {
+namespace {
+
+constexpr double kSilenceSeconds = 3;
+constexpr int kMaxUnansweredHeartbeats = 2;
+constexpr int kFlagPaused = 1;
+constexpr int kFlagResumed = 2;
+
+void Trace(std::string_view text, int command = 0) {
+  if (!Module<AppConst>().isDebug) return;
+  const std::string id = command == 0 ? "" : fmt::format("{:#x}, ", command);
+  LogDebug(fmt::format("<color=#555555>, {}, {}</color>", text, id));
+}
+
+}  // namespace
+
+bool DecodeMessage(int command, std::string_view body, NetMessage& message) {
+  if (message.ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) return true;
+  LogError(fmt::format("The body of command {} is no {}", command, message.GetTypeName()));
+  return false;
+}
+
+Network::Network() : cipher_(Module<AppConst>().sendByteMap, Module<AppConst>().recvByteMap) {
+  Trace("Network.Start!!");
+  Bus().Listen(scope_, kSocketConnected, [this] { OnConnected(); });
+  Bus().Listen(scope_, kSocketMessage, [this](std::string_view frame) { OnMessage(frame); });
+  Bus().Listen(scope_, kSocketException, [this] { OnLost("Server Exception!"); });
+  Bus().Listen(scope_, kSocketDisconnect, [this] { OnLost("Server Disconnect!"); });
+}
+
+void Network::Connect() {
+  if (check_.IsEmpty()) {
+    ResetSilence();
+    check_.Every(0, [this](double elapsed) { Update(elapsed); });
+  }
+  Trace("Server connecting...");
+  NetworkMgr().SendConnect();
+}
+
+void Network::Close() {
+  check_.Clear();
+  NetworkMgr().CloseConnect();
+}
+
+bool Network::Send(int command, const NetMessage& message) {
+  if (message.IsInitialized()) return Send(command, message.SerializeAsString());
+  LogFault(fmt::format("{} lacks {}", message.GetTypeName(), message.InitializationErrorString()));
+  return false;
+}
+
+bool Network::Send(int command, std::string_view body) {
+  Trace("Send Message:", command);
+  const auto frame = NetPacket{command, std::string(body)}.Build(cipher_);
+  if (!frame) {
+    LogError(fmt::format("The body of command {} is too long for a frame", command));
+    return false;
+  }
+  NetworkMgr().SendMessage(*frame);
+  return isConnected_;
+}
+
+void Network::SendPauseMsg() { SendHomeFlag(kFlagPaused); }
+
+void Network::SendResumeMsg() { SendHomeFlag(kFlagResumed); }
+
+void Network::ListenRaw(Scope& scope, int command, std::function<void(std::string_view)> handler) {
+  Bus().Listen(scope, Event<std::string_view>{std::to_string(command)}, std::move(handler));
+}
+
+int Network::GetNetDelay() const { return netDelay_ != 0 ? netDelay_ : SinceHeartbeat(); }
+
+void Network::OnConnected() {
+  isConnected_ = true;
+  Trace("Server connected!!");
+  ResetSilence();
+}
+
+void Network::OnLost(std::string_view what) {
+  isConnected_ = false;
+  Trace(what);
+}
+
+void Network::OnMessage(std::string_view frame) {
+  const auto packet = NetPacket::Parse(frame, cipher_);
+  if (!packet) return LogError("A frame failed its check byte and was dropped");
+  Trace("Receive Message:", packet->command);
+  // The lowest keys are the socket's own notifications, which the server must not imitate.
+  if (packet->command > NetworkCmd::Message) {
+    Bus().Publish(Event<std::string_view>{std::to_string(packet->command)}, packet->message);
+  }
+  ResetSilence();
+  // An answer within the same millisecond must not read as one that is still awaited.
+  if (packet->command == GameServerCmd::Heart_Beat_Res) netDelay_ = std::max(1, SinceHeartbeat());
+}
+
+void Network::ResetSilence() {
+  silence_ = 0;
+  unansweredHeartbeats_ = 0;
+}
+
+void Network::Update(double elapsed) {
+  silence_ += elapsed;
+  if (silence_ <= kSilenceSeconds) return;
+  silence_ = 0;
+  if (isConnected_ && unansweredHeartbeats_ < kMaxUnansweredHeartbeats) {
+    SendHeartbeat();
+  } else {
+    Connect();
+  }
+}
+
+void Network::SendHeartbeat() {
+  ++unansweredHeartbeats_;
+  Send(GameServerCmd::Heart_Beat_Req);
+  heartbeatTime_ = Module<Clock>().UnixMilliseconds();
+  netDelay_ = 0;
+}
+
+void Network::SendHomeFlag(int flag) {
+  HomeMsgFlagReqMsg message;
+  message.set_flag(flag);
+  Send(GameServerCmd::HomeMsg_FlagReq, message);
+}
+
+int Network::SinceHeartbeat() const {
+  const int64_t since = Module<Clock>().UnixMilliseconds() - heartbeatTime_;
+  return static_cast<int>(std::clamp<int64_t>(since, 0, INT32_MAX));
+}
+
+Network& Net() { return Module<Network>(); }
+
+}  // namespace meja

@@ -1,0 +1,76 @@
+// The game socket: sends commands, delivers received ones, and keeps the connection alive.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "Host/Io/BodyCipher.h"
+#include "Host/Io/NetworkManager.h"
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+namespace meja {
+
+using NetMessage = google::protobuf::MessageLite;
+
+// Fields that the body lacks keep their defaults. False, with an error line, when it is malformed.
+bool DecodeMessage(int command, std::string_view body, NetMessage& message);
+
+class Network {
+ public:
+  Network();
+
+  // Connects, and from then on reconnects by itself while a player is logged in. Each connection
+  // that is made publishes kSocketConnected.
+  void Connect();
+  void Close();
+  bool IsConnected() const { return isConnected_; }
+
+  // False when the connection is down or the message cannot be framed.
+  bool Send(int command, const NetMessage& message);
+  bool Send(int command, std::string_view body = {});
+  void SendPauseMsg();
+  void SendResumeMsg();
+
+  // The handler takes `const Message&`. A body that does not decode is logged and dropped.
+  template <class Message, class Handler>
+  void Listen(Scope& scope, int command, Handler handler) {
+    ListenRaw(scope, command, [command, handler](std::string_view body) {
+      Message message;
+      if (DecodeMessage(command, body, message)) handler(message);
+    });
+  }
+  // For bodies that are JSON text, or are not read. The text lasts only for the call.
+  void ListenRaw(Scope& scope, int command, std::function<void(std::string_view body)> handler);
+
+  // Milliseconds that the last heartbeat took to be answered, or has been waiting.
+  int GetNetDelay() const;
+
+ private:
+  void OnConnected();
+  void OnLost(std::string_view what);
+  void OnMessage(std::string_view frame);
+  void ResetSilence();
+  void Update(double elapsed);
+  void SendHeartbeat();
+  void SendHomeFlag(int flag);
+  int SinceHeartbeat() const;
+
+  static constexpr int kDelayBeforeFirstHeartbeat = 50;
+
+  BodyCipher cipher_;
+  bool isConnected_ = false;
+  double silence_ = 0;
+  int unansweredHeartbeats_ = 0;
+  int64_t heartbeatTime_ = 0;
+  int netDelay_ = kDelayBeforeFirstHeartbeat;  // 0 while a heartbeat waits for its answer.
+  Scope scope_;
+  Scope check_;
+};
+
+Network& Net();
+
+}  // namespace meja
