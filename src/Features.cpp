@@ -1,0 +1,9 @@
+#include "Features.h"
+
+namespace meja {
+
+void RegisterFeatures() {
+  // One call a line.
+}
+
+}  // namespace meja
