@@ -3,15 +3,14 @@
 //   {"emoji": "🎁"}
 //   {"icon": "chat", "color": "#ffd966"}       a glyph of the Material icon font
 //   {"svg": "crown"}                           assets/svg/crown.svg
-//   {"text": "Fold", "color": "#ffffff"}       a text key, as large as fits
+//   {"text": "Fold", "color": "#ffffff", "outline": "#000000"}   a text key, as large as fits
 //   {"plate": "#d64550", "to": "#802030", "border": "#ffd966", "radius": 0.5}
-//                                              "to" ends a gradient; radius is a share of the short
-//                                              side
-//   {"drawing": "Tile", "first": 6, ...}       a file of View/Kit/Art/, or a path below View/ such
-//   as
-//                                              "Game99/Pot"; the other members set its properties
-// Any layer may add "scale", "dx" and "dy" (shares of the sprite's size, y down), "rotation" and
-// "opacity".
+//       "to" ends a gradient; the radius is a share of the short side
+//   {"drawing": "Tile", "first": 6, ...}
+//       a file of View/Kit/ with its properties; also Pips (count), Suit (suit), Rays and Sparkle
+//       (color); or a path below View/ such as "Game99/Pot", which stands above the other layers
+// Any layer may add "scale", "width", "height", "dx" and "dy" (shares of the sprite's size, y
+// down), "rotation" and "opacity".
 //
 // A name may be a pattern: "vip_{n}" takes any digits, "vip_{n:1-9}" a range, "tag_{n:text}"
 // anything. "{n}" in the layers is replaced by what matched. Plain names are tried first, then the

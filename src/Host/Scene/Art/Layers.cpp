@@ -1,0 +1,160 @@
+#include "Host/Scene/Art/Layers.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QSvgRenderer>
+#include <cmath>
+#include <span>
+
+#include "Host/Runtime/Log.h"
+#include "Host/Scene/Art/Drawings.h"
+#include "Host/Scene/Assets.h"
+
+namespace meja {
+namespace {
+
+constexpr QColor kTextColor(0xf4, 0xf1, 0xea);
+
+// Draws through a copy of the right size, since the painter's own scaling is coarse when it
+// shrinks.
+void DrawScaled(QPainter& painter, const QRectF& box, const QImage& image) {
+  const double scale = std::sqrt(std::abs(painter.transform().determinant()));
+  painter.drawImage(box, image.scaled((box.size() * scale).toSize(), Qt::IgnoreAspectRatio,
+                                      Qt::SmoothTransformation));
+}
+
+void PaintEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
+  // The font holds bitmaps of this one size.
+  constexpr int kBitmapFontSize = 109;
+  constexpr int kBitmapSide = 136;
+  QFont font(kEmojiFamily);
+  font.setPixelSize(kBitmapFontSize);
+  const int width = std::max(kBitmapSide, QFontMetrics(font).horizontalAdvance(emoji));
+  QImage glyph(width, kBitmapSide, QImage::Format_ARGB32_Premultiplied);
+  glyph.fill(Qt::transparent);
+  {
+    QPainter glyphPainter(&glyph);
+    glyphPainter.setFont(font);
+    glyphPainter.setPen(kTextColor);
+    glyphPainter.drawText(glyph.rect(), Qt::AlignCenter, emoji);
+  }
+  DrawScaled(painter, Fit(box, glyph.size()), glyph);
+}
+
+void PaintIcon(QPainter& painter, const QRectF& box, const QJsonObject& layer) {
+  constexpr int kEm = 96;
+  const QString name = layer["icon"].toString();
+  if (name.isEmpty()) return;
+  QFont font("Material Icons");
+  font.setPixelSize(kEm);
+  // A known name is a ligature, one em wide.
+  if (QFontMetrics(font).horizontalAdvance(name) > kEm * 3 / 2) {
+    return LogFault("the icon font has no " + name.toStdString());
+  }
+  QPainterPath glyph;
+  glyph.addText(0, kEm, font, name);
+  MapTo(painter, Fit(box), {kEm, kEm});
+  painter.fillPath(glyph, ColorOf(layer["color"], kTextColor));
+}
+
+void PaintSvg(QPainter& painter, const QRectF& box, QString name) {
+  if (!name.endsWith(".svg")) name += ".svg";
+  QSvgRenderer svg(QByteArray::fromStdString(ReadAsset("svg/" + name.toStdString())));
+  if (!svg.isValid()) return LogFault("no picture " + name.toStdString());
+  svg.render(&painter, Fit(box, svg.defaultSize()));
+}
+
+void PaintPlate(QPainter& painter, const QRectF& box, const QJsonObject& layer) {
+  constexpr double kBorderWidth = 2;
+  const QColor top = ColorOf(layer["plate"], Qt::transparent);
+  const double inset = layer.contains("border") ? kBorderWidth / 2 : 0;
+  const QRectF plate = Inset(box, inset);
+  const double radius = std::min(layer["radius"].toDouble(0.2), 0.5) * ShortSide(plate);
+  painter.setBrush(Downward(box, top, ColorOf(layer["to"], top)));
+  if (inset > 0) painter.setPen(QPen(ColorOf(layer["border"], top), kBorderWidth));
+  painter.drawRoundedRect(plate, radius, radius);
+}
+
+// The bytes come from anywhere, so only the plain bitmap formats are read, up to a sane size.
+QImage DecodePhoto(const QString& url) {
+  constexpr int kLargestSide = 8192;
+  QByteArray bytes = QByteArray::fromBase64(url.section(',', 1).toLatin1());
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(true);
+  if (!QByteArrayList{"png", "jpeg", "gif", "bmp"}.contains(reader.format())) return {};
+  const QSize size = reader.size();
+  return std::max(size.width(), size.height()) > kLargestSide ? QImage() : reader.read();
+}
+
+void PaintPhoto(QPainter& painter, const QRectF& box, const QJsonObject& layer) {
+  const QImage photo = DecodePhoto(layer["photo"].toString());
+  const QSize pixels = painter.transform().mapRect(box).size().toSize();
+  if (photo.isNull() || pixels.isEmpty()) return;
+  QBrush brush(photo.copy(Fit(photo.rect(), box.size()).toAlignedRect())
+                   .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  brush.setTransform(QTransform::fromTranslate(box.x(), box.y())
+                         .scale(box.width() / pixels.width(), box.height() / pixels.height()));
+  const double radius = layer["radius"].toDouble() * ShortSide(box);
+  painter.setBrush(brush);
+  painter.drawRoundedRect(box, radius, radius);
+}
+
+void PaintLayer(QPainter& painter, QSizeF size, const QJsonObject& layer) {
+  painter.translate(size.width() * (0.5 + layer["dx"].toDouble()),
+                    size.height() * (0.5 + layer["dy"].toDouble()));
+  painter.rotate(layer["rotation"].toDouble());
+  painter.setOpacity(layer["opacity"].toDouble(1));
+  size *= layer["scale"].toDouble(1);
+  const QRectF box = Around(
+      {}, {size.width() * layer["width"].toDouble(1), size.height() * layer["height"].toDouble(1)});
+  if (box.isEmpty()) return;
+
+  if (const Drawing drawing = FindDrawing(layer["drawing"].toString())) {
+    drawing(painter, box, layer);
+  } else if (layer.contains("emoji")) {
+    PaintEmoji(painter, box, layer["emoji"].toString());
+  } else if (layer.contains("icon")) {
+    PaintIcon(painter, box, layer);
+  } else if (layer.contains("svg")) {
+    PaintSvg(painter, box, layer["svg"].toString());
+  } else if (layer.contains("plate")) {
+    PaintPlate(painter, box, layer);
+  } else if (layer.contains("photo")) {
+    PaintPhoto(painter, box, layer);
+  } else if (layer.contains("text")) {
+    DrawCaption(painter, box, layer["text"].toVariant().toString(),
+                ColorOf(layer["color"], kTextColor), ColorOf(layer["outline"], Qt::transparent));
+  } else {
+    LogFault("a layer of no known kind: " + layer.keys().join(", ").toStdString());
+  }
+}
+
+void Multiply(QImage& image, QColor tint) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+      pixel = qRgba(qRed(pixel) * tint.red() / 255, qGreen(pixel) * tint.green() / 255,
+                    qBlue(pixel) * tint.blue() / 255, qAlpha(pixel));
+    }
+  }
+}
+
+}  // namespace
+
+QImage PaintLayers(const QJsonArray& layers, QSize pixels, double pixelsPerUnit, QColor tint) {
+  // Without an alpha channel, the renderer copies the image and skips what lies beneath it.
+  const bool isOpaque = layers.first()["opaque"].toBool();
+  QImage image(pixels, isOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  for (const QJsonValue& layer : layers) {
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    PaintLayer(painter, QSizeF(pixels) / pixelsPerUnit, layer.toObject());
+  }
+  if (tint.rgb() != QColor(Qt::white).rgb()) Multiply(image, tint);
+  return image;
+}
+
+}  // namespace meja

@@ -1,0 +1,111 @@
+#include "Host/Scene/Art/Picture.h"
+
+#include <QCache>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <cmath>
+
+#include "Host/Runtime/Client.h"
+#include "Host/Scene/Art/Drawings.h"
+#include "Host/Scene/Art/Layers.h"
+
+namespace meja {
+namespace {
+
+constexpr QSizeF kStageSize(1280, 720);
+constexpr QSize kLargestImage(4096, 4096);
+constexpr qsizetype kCacheBytes = 48 << 20;
+
+struct PictureCache {
+  QCache<QByteArray, QImage> images{kCacheBytes};
+};
+
+// In quarter steps, so that dragging the window's edge repaints rarely.
+double PixelsPerUnit(const QQuickWindow& window) {
+  const double fit =
+      std::min(window.width() / kStageSize.width(), window.height() / kStageSize.height());
+  return std::max(1.0, std::ceil(fit * window.effectiveDevicePixelRatio() * 4) / 4);
+}
+
+QImage CachedImage(const QJsonArray& layers, QSize size, double pixelsPerUnit, QColor tint) {
+  const QJsonArray identity{layers, size.width(), size.height(), pixelsPerUnit, tint.name()};
+  const QByteArray key = QJsonDocument(identity).toJson(QJsonDocument::Compact);
+  auto& images = Module<PictureCache>().images;
+  if (const QImage* known = images.object(key)) return *known;
+
+  const QImage image = PaintLayers(layers, size, pixelsPerUnit, tint);
+  images.insert(key, new QImage(image), image.sizeInBytes() + key.size());
+  return image;
+}
+
+}  // namespace
+
+Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &Picture::layersChanged, this, &Picture::Invalidate);
+  connect(this, &Picture::tintChanged, this, &Picture::Invalidate);
+}
+
+bool Picture::paints(const QString& drawing) const { return FindDrawing(drawing) != nullptr; }
+
+void Picture::Invalidate() {
+  isStale_ = true;
+  if (isVisible()) polish();
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) Invalidate();
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change == ItemSceneChange && data.window) {
+    connect(data.window, &QWindow::widthChanged, this, &Picture::Invalidate, Qt::UniqueConnection);
+    connect(data.window, &QWindow::heightChanged, this, &Picture::Invalidate, Qt::UniqueConnection);
+  }
+  if (change == ItemDevicePixelRatioHasChanged || (change == ItemVisibleHasChanged && isStale_)) {
+    Invalidate();
+  }
+}
+
+void Picture::updatePolish() {
+  if (!isStale_ || !isVisible() || !window()) return;
+  isStale_ = false;
+  const double scale = PixelsPerUnit(*window());
+  const QSize pixels = (size() * scale).boundedTo(kLargestImage).toSize();
+  const QImage image =
+      layers_.isEmpty() || pixels.isEmpty()
+          ? QImage()
+          : CachedImage(QJsonArray::fromVariantList(layers_), pixels, scale, tint_);
+  isTextureStale_ = isTextureStale_ || image.cacheKey() != image_.cacheKey();
+  image_ = image;
+  update();
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  auto* node = static_cast<QSGImageNode*>(old);
+  if (std::exchange(isTextureStale_, false)) delete std::exchange(node, nullptr);
+  if (image_.isNull()) return node;
+  if (!node) {
+    node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image_, QQuickWindow::TextureCanUseAtlas));
+    node->setOwnsTexture(true);
+    node->setSourceRect(image_.rect());
+    node->setFiltering(QSGTexture::Linear);
+  }
+  node->setRect(boundingRect());
+  return node;
+}
+
+void InstallArt() {
+  if (!QFont::substitutes(kTextFamily).isEmpty()) return;
+  QFont::insertSubstitutions(kTextFamily, {"Noto Sans Thai", kEmojiFamily, "WenQuanYi Micro Hei"});
+  QGuiApplication::setFont(QFont(kTextFamily));
+  qmlRegisterType<Picture>("Meja.Art", 1, 0, "Picture");
+}
+
+}  // namespace meja
