@@ -4,7 +4,7 @@
 
 #include <bitset>
 
-#include "Host/Io/Base64.h"
+#include "Host/Io/Encoding.h"
 #include "Host/Io/Files.h"
 #include "Host/Io/WebAddress.h"
 #include "Host/Runtime/Json.h"
@@ -17,7 +17,7 @@ constexpr std::size_t kIvLength = 16;
 
 bool IsFilled(std::string_view text) { return !text.empty(); }
 
-bool IsBase64(std::string_view text) { return !text.empty() && DecodeBase64(text); }
+bool IsBase64(std::string_view text) { return !text.empty() && FromBase64(text); }
 
 bool IsIv(std::string_view text) {
   return text.size() == kIvLength && text.find_first_not_of("0123456789abcdefABCDEF") == text.npos;
@@ -63,7 +63,7 @@ Json ToJson(const AppConst& settings) {
   Json file;
   for (const TextSetting& setting : kTextSettings) {
     const std::string& value = settings.*setting.member;
-    file.Set(setting.name, setting.base64 ? EncodeBase64(value) : value);
+    file.Set(setting.name, setting.base64 ? ToBase64(value) : value);
   }
   return file.Set("platform", settings.platform).Set("isDebug", settings.isDebug);
 }
@@ -77,7 +77,7 @@ std::string ReadText(const Json& given, const TextSetting& setting, AppConst& se
   std::string& value = settings.*setting.member;
   if (!given.IsAbsent()) {
     if (!given.IsText() && !given.IsNumber()) return MustBe(setting.name, setting.expected);
-    value = setting.base64 ? DecodeBase64(given.Text()).value_or("") : given.Text();
+    value = setting.base64 ? FromBase64(given.Text()).value_or("") : given.Text();
   }
   if (!setting.isValid || setting.isValid(value)) return {};
   return given.IsAbsent() ? fmt::format("\"{}\" is missing", setting.name)

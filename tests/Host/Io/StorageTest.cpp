@@ -5,7 +5,7 @@
 #include <csignal>
 #include <numeric>
 
-#include "Host/Io/Base64.h"
+#include "Host/Io/Encoding.h"
 #include "Host/Io/Files.h"
 #include "Host/Io/KeyValueStore.h"
 #include "Host/Io/WebAddress.h"
@@ -107,7 +107,7 @@ TEST_F(Storage, BadSettingsAreNamedInOneLine) {
       {"packageId", Json(), R"("packageId" is missing)"},
       {"httpUrl", "file:///etc", R"("httpUrl" must be an http or https address)"},
       {"envelopeIv", "0123456789abcdeg", R"("envelopeIv" must be 16 hexadecimal characters)"},
-      {"sendByteMap", EncodeBase64(std::string(256, 'a')),
+      {"sendByteMap", ToBase64(std::string(256, 'a')),
        R"("sendByteMap" must be base64 of 256 different bytes)"},
       {"language", "fr", R"("language" must be en, id or th)"},
       {"pushId", Json::List(), R"("pushId" must be a text)"},
