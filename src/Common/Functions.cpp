@@ -8,6 +8,7 @@
 #include "Host/Io/AppConst.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Runtime/Clock.h"
+#include "Host/Runtime/Json.h"
 #include "Host/Runtime/Log.h"
 
 namespace meja {
@@ -165,6 +166,12 @@ std::optional<int64_t> ToInteger(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end) return std::nullopt;
   return value;
+}
+
+std::optional<int64_t> ReadInteger(const Json& value) {
+  const int64_t number = value.Int64(0);
+  if (number != value.Int64(1)) return std::nullopt;  // Both were the fallback.
+  return number;
 }
 
 std::string toHex(int64_t value) { return value == 0 ? "0" : fmt::format("{:#x}", value); }

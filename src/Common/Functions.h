@@ -13,6 +13,8 @@
 
 namespace meja {
 
+class Json;
+
 // A text or a number, as the text that a template or a log line takes.
 struct TextValue {
   TextValue(std::string value) : text(std::move(value)) {}
@@ -48,6 +50,8 @@ void logError(std::string_view line);
 std::vector<std::string> split(std::string_view text, std::string_view separators);
 // The whole text as a decimal integer, or nothing.
 std::optional<int64_t> ToInteger(std::string_view text);
+// Nothing when the value does not read as a number.
+std::optional<int64_t> ReadInteger(const Json& value);
 // "0xff"; zero is "0".
 std::string toHex(int64_t value);
 // The digit at a position counted from the right, from 1.

@@ -11,9 +11,6 @@ struct LogoutStep {
   bool relogin = false;
 };
 
-// Closes the game socket for good: it does not reconnect.
-struct CloseConnectionStep {};
-
 // The bonus on the lobby's store button.
 struct ShowStoreBonusStep {
   int percent;

@@ -57,6 +57,7 @@ constexpr TextSetting kTextSettings[] = {
     {"customerServiceLineId", &AppConst::customerServiceLineId},
     {"pushId", &AppConst::pushId},
     {"appsFlyerId", &AppConst::appsFlyerId},
+    {"socialGraphUrl", &AppConst::socialGraphUrl},
 };
 
 Json ToJson(const AppConst& settings) {

@@ -29,6 +29,7 @@ struct AppConst {
   std::string customerServiceLineId;
   std::string pushId;
   std::string appsFlyerId;
+  std::string socialGraphUrl = "https://graph.facebook.com";  // Serves the social avatars.
   int platform = 7;  // The service's code for the kind of device.
   bool isDebug = false;
 

@@ -1,0 +1,93 @@
+#include "Common/BranchConfig.h"
+
+#include "Host/Io/AppConst.h"
+#include "Host/Io/DeviceUtil.h"
+#include "Host/Runtime/Client.h"
+#include "Host/Runtime/Log.h"
+
+namespace meja::BranchConfig {
+namespace {
+
+using enum GameType;
+
+enum Feature : unsigned {
+  BigMatch = 1 << 0,
+  BigPlayNow = 1 << 1,
+  NewWindow = 1 << 2,
+  PoolView = 1 << 3,
+  LobbyRank = 1 << 4,
+  SortLobby = 1 << 5,
+  NameImage = 1 << 6,
+};
+
+struct Product {
+  std::string_view id = {};
+  std::optional<GameType> mainGame = {};
+  unsigned features = 0;
+  int pageCount = 0;
+  int pageDisX = 0;
+};
+
+constexpr Product kProducts[] = {
+    {"6", Game99},
+    {"8", GameRemi},
+    {"11", Game99},
+    {"13", Game99, BigPlayNow | LobbyRank, 3, 492},
+    {"14", GameSamgong, BigPlayNow | LobbyRank | NameImage, 4, 532},
+    {"15", GameGaple, BigMatch | BigPlayNow, 3, 492},
+    {"16", GameGaple, BigMatch | BigPlayNow | SortLobby, 3, 492},
+    {"17", Game99},
+    {"18", Game99},
+    {"19", GameSusun, PoolView | NameImage},
+    {"20", GameSamgong, NewWindow | PoolView | NameImage},
+};
+
+const std::string& ProductId() { return Module<AppConst>().productId; }
+
+Product Current() {
+  for (const Product& product : kProducts) {
+    if (product.id == ProductId()) return product;
+  }
+  return {};
+}
+
+bool Has(Feature feature) { return (Current().features & feature) != 0; }
+
+}  // namespace
+
+bool HasBigMatch() { return Has(BigMatch); }
+bool HasPlayNow() { return Has(BigPlayNow); }
+bool HasNewWindow() { return Has(NewWindow); }
+bool HasPoolView() { return Has(PoolView); }
+bool HasLobbyRank() { return Has(LobbyRank); }
+bool IsSortLobby() { return Has(SortLobby); }
+bool HasNameImage() { return Has(NameImage); }
+int GetPageCount() { return Current().pageCount; }
+int GetPageDisX() { return Current().pageDisX; }
+
+std::optional<GameType> GetMainGame() {
+  const auto game = Current().mainGame;
+  if (!game) LogError("GetMainGame is nil, ProductId:" + ProductId());
+  return game;
+}
+
+bool IsUnfollowGame(GameType game) {
+  const std::string_view product = Current().id;
+  if (product.empty()) return false;
+  if (game == Game4A || game == GameRemi || game == GameGapleNew) return true;
+  if (product == "17") return game == BigSmall || game == ExtendH || game == GameSusun;
+  return game == GameGaple;
+}
+
+bool IsLumio() { return ProductId() == "14" || ProductId() == "10"; }
+
+bool IsAndroid() {
+  constexpr int kAndroidCodes[] = {11, 7};
+  const int platform = Module<DeviceUtil>().GetPlatform();
+  return platform == kAndroidCodes[0] || platform == kAndroidCodes[1];
+}
+
+bool HasCdkey(bool hasSimplePay) { return IsAndroid() || hasSimplePay; }
+bool HasStoreHelp() { return IsAndroid(); }
+
+}  // namespace meja::BranchConfig
