@@ -1,7 +1,10 @@
 #include "Http/Http.h"
 
 #include "Common/Destinations/Boxes.h"
-#include "Host/Scene/ResourceManager.h"
+#include "Common/Functions.h"
+#include "Host/Sdk/Analytics.h"
+#include "Http/Data/GameConfig.h"
+#include "Http/Data/GamePlayer.h"
 #include "Http/HttpClient.h"
 #include "Http/HttpParams.h"
 
@@ -14,6 +17,8 @@ void ShowAlert(const std::string& message) { Navigate().Open(AlertScreen{message
 
 HttpRequest& Http() { return Module<HttpRequest>(); }
 
+void HttpRequest::ShowNetworkError() { ShowAlert(_txt("网络错误，请检查网络后重试!")); }
+
 void HttpRequest::Request(Scope& scope, Text api, const Json& param, Done done) {
   HttpSend(api, param, nullptr, {scope, done});
 }
@@ -24,18 +29,15 @@ void HttpRequest::HttpSend(Text api, const Json& param, const Upload* picture,
                 .param = param,
                 .identity = PlayerIdentity(),
                 .showError = ShowAlert,
-                .showNetworkError = [] { ShowAlert(_txt("网络错误，请检查网络后重试!")); }};
+                .showNetworkError = ShowNetworkError};
   if (picture) call.file = {"userfile", picture->fileName + ".jpg", "image/jpeg", picture->bytes};
   Module<HttpClient>().Send(std::move(call), std::move(done));
 }
 
-void HttpRequest::RequestAndApply(Scope& scope, Text api, const Json& param, Done apply,
-                                  Done done) {
-  Request(life_, api, param,
-          [apply, done = Callback<const Json&>(scope, done)](const Json& answer) {
-            apply(answer);
-            done(answer);
-          });
+void HttpRequest::ReportEvent(Text eventName, const Json& eventArg) {
+  if (!Config().switches.IsOn("event")) return;
+  Module<Analytics>().ReportEvent(Format("event|%s|%s|%s|%s", eventName, eventArg.Dump(),
+                                         Config().packageId, Player().playerId));
 }
 
 }  // namespace meja

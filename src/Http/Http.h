@@ -18,21 +18,38 @@
 
 namespace meja {
 
+enum class LoginType;
+
 // A JPEG picture, named without its extension.
 struct Upload {
-  std::string fileName{};
-  std::string bytes{};
+  std::string fileName;
+  std::string bytes;
 };
 
 // What a claim of free gold names. Each kind of reward sets the few that it needs.
 struct RewardClaim {
-  Json inviteId{}, taskId{}, messageId{}, daySum{}, appFriends{}, code{}, result{}, accessToken{},
-      gameId{}, pushAttach{}, pushVer{};
+  Json inviteId;
+  Json taskId;
+  Json messageId;
+  Json daySum;
+  Json appFriends;
+  Json code;
+  Json result;
+  Json accessToken;
+  Json gameId;
+  Json pushAttach;
+  Json pushVer;
 };
 
 // Which lottery prize is claimed, in what form, and where it is to go.
 struct PrizeClaim {
-  Json gid{}, bid{}, pos{}, exchangeType{}, name{}, phone{}, detail{};
+  Json gid;
+  Json bid;
+  Json pos;
+  Json exchangeType;
+  Json name;
+  Json phone;
+  Json detail;
 };
 
 class HttpRequest {
@@ -194,9 +211,9 @@ class HttpRequest {
   void BeginSlotMachines(Scope& scope, int64_t betMoney, int lineNum, Done done = {});
 
  private:
+  static void ShowNetworkError();
   void HttpSend(Text api, const Json& param, const Upload* picture, Callback<const Json&> done);
-  // `apply` runs before `done`, and is never dropped.
-  void RequestAndApply(Scope& scope, Text api, const Json& param, Done apply, Done done);
+  void Login(Scope& scope, LoginType kind, const Json& param, Done done);
 
   Scope life_;
 };

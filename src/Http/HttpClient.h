@@ -15,7 +15,7 @@ struct HttpCall {
   std::string api;
   Json param;
   HttpPacket::Identity identity;
-  std::optional<WebForm::File> file{};
+  std::optional<WebForm::File> file;
   // How the player is told, just before the callback. They outlive the caller, so they capture
   // only values and modules.
   std::function<void(const std::string& message)> showError;

@@ -11,10 +11,10 @@ namespace meja::HttpPacket {
 
 // Who calls. What is absent is not sent.
 struct Identity {
-  Json playerId{};
-  Json userId{};
-  Json money{};
-  Json token{};
+  Json playerId;
+  Json userId;
+  Json money;
+  Json token;
 };
 
 struct Answer {
