@@ -19,6 +19,7 @@
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/LevelTable.h"
 #include "Http/Data/VipConfig.h"
+#include "Net/Network.h"
 
 namespace meja {
 namespace {
@@ -206,6 +207,7 @@ void GamePlayer::ClearLogin(bool relogin) {
 
   Config().Clear();
   ClearAction();
+  Net().Close();
   Module<AppConst>().pushId.clear();
   if (relogin) return;
   Module<KeyValueStore>().Erase(kLoginKey);

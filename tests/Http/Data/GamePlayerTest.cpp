@@ -137,6 +137,7 @@ TEST_F(PlayerRecord, ALogoutForgetsTheLoginAndAReloginKeepsIt) {
   Player().ClearLogin(true);
   DoAction();
   EXPECT_FALSE(Player().IsSignedIn());
+  EXPECT_EQ(socket.closes, 1);
   EXPECT_EQ(Player().token, "");
   EXPECT_EQ(Player().GetLastLogin(), LoginType::Guest);
   EXPECT_NE(platform.secrets.Get("Facebook_Key"), "");
