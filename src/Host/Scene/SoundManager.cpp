@@ -1,8 +1,24 @@
 #include "Host/Scene/SoundManager.h"
 
+#include "Host/Io/KeyValueStore.h"
 #include "Host/Runtime/Client.h"
 
 namespace meja {
+namespace {
+
+constexpr std::string_view kEffectSwitch = "isPlayEffect";
+constexpr std::string_view kMusicSwitch = "isPlayMusic";
+
+bool LoadSwitch(std::string_view key) { return Module<KeyValueStore>().Get(key) != "false"; }
+
+void SaveSwitch(std::string_view key, bool isOn) {
+  Module<KeyValueStore>().Set(key, isOn ? "true" : "false");
+}
+
+}  // namespace
+
+SoundManager::SoundManager()
+    : isPlayEffect_(LoadSwitch(kEffectSwitch)), isPlayMusic_(LoadSwitch(kMusicSwitch)) {}
 
 void SoundManager::SetOutput(std::shared_ptr<AudioOutput> output) {
   output_ = std::move(output);
@@ -27,11 +43,13 @@ void SoundManager::StopMusic() { PlayMusic({}); }
 
 void SoundManager::SetPlayEffect(bool isOn) {
   isPlayEffect_ = isOn;
+  SaveSwitch(kEffectSwitch, isOn);
   if (!isOn) StopEffect();
 }
 
 void SoundManager::SetPlayMusic(bool isOn) {
   isPlayMusic_ = isOn;
+  SaveSwitch(kMusicSwitch, isOn);
   UpdateMusic();
 }
 

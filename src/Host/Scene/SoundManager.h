@@ -1,4 +1,4 @@
-// Music and sound effects by name, behind the player's two switches.
+// Music and sound effects by name, behind the player's two switches, which last across runs.
 #pragma once
 
 #include <memory>
@@ -20,6 +20,8 @@ class AudioOutput {
 
 class SoundManager {
  public:
+  SoundManager();
+
   // Without an output the game is silent.
   void SetOutput(std::shared_ptr<AudioOutput> output);
 
@@ -39,8 +41,8 @@ class SoundManager {
   void UpdateMusic();
 
   std::shared_ptr<AudioOutput> output_;
-  bool isPlayEffect_ = true;
-  bool isPlayMusic_ = true;
+  bool isPlayEffect_;
+  bool isPlayMusic_;
   std::string wantedMusic_;
   std::string playingMusic_;
 };
