@@ -1,4 +1,5 @@
 // A player's round photo: the default face for the sex, until a picture that decodes covers it.
+// With no `face`, no border and less `roundness`, it shows any other downloaded picture.
 import QtQuick
 import Meja.Art
 

@@ -1,5 +1,6 @@
 // A picture by its name in an atlas (see Host/Scene/Atlas.h), drawn to fill the item. An empty name
 // draws nothing. `tint` multiplies its colours.
+// Qt Quick has a Sprite too, so `import Kit` goes after `import QtQuick`, also within the kit.
 import QtQuick
 import Meja.Art
 
@@ -32,7 +33,7 @@ Picture {
 
     function redraw() {
         for (const drawing of drawings.splice(0)) {
-            drawing.parent = null
+            drawing.visible = false
             drawing.destroy()
         }
         const painted = []

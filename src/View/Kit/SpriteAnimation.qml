@@ -1,5 +1,6 @@
 // A sprite with a "frame" effect: it steps through `frames`, or, with none, hops and wiggles.
 import QtQuick
+import Kit
 
 Sprite {
     id: root

@@ -11,11 +11,11 @@
 #include "Host/Runtime/Client.h"
 #include "Host/Scene/Art/Drawings.h"
 #include "Host/Scene/Art/Layers.h"
+#include "Host/Scene/Geometry.h"
 
 namespace meja {
 namespace {
 
-constexpr QSizeF kStageSize(1280, 720);
 constexpr QSize kLargestImage(4096, 4096);
 constexpr qsizetype kCacheBytes = 48 << 20;
 
@@ -26,7 +26,7 @@ struct PictureCache {
 // In quarter steps, so that dragging the window's edge repaints rarely.
 double PixelsPerUnit(const QQuickWindow& window) {
   const double fit =
-      std::min(window.width() / kStageSize.width(), window.height() / kStageSize.height());
+      std::min(window.width() / kStageSize.x, window.height() / kStageSize.y);
   return std::max(1.0, std::ceil(fit * window.effectiveDevicePixelRatio() * 4) / 4);
 }
 

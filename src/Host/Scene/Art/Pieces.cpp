@@ -189,7 +189,7 @@ void DrawCard(QPainter& painter, const QRectF& box, const QJsonObject& values) {
   };
   DrawCaption(painter, at(rank == 10 ? 0.27 : 0.23, 0.17, 0.44, 0.52), RankCaption(rank),
               SuitColor(suit));
-  FillSuit(painter, at(0.22, 0.41, 0.24, 0.24), suit);
+  FillSuit(painter, at(0.22, 0.43, 0.24, 0.24), suit);
   FillSuit(painter, at(0.63, 0.72, 0.52, 0.52), suit);
   if (rank >= kJack && rank <= kKing) FillCrown(painter, at(0.63, 0.42, 0.34, 0.22));
 }
