@@ -10,7 +10,8 @@ namespace meja {
 // Tests run from the top of the checkout.
 std::vector<std::string> SourceFiles(std::string_view folder, std::string_view ending) {
   std::vector<std::string> paths;
-  for (const auto& file : std::filesystem::recursive_directory_iterator("src/" + std::string(folder))) {
+  for (const auto& file :
+       std::filesystem::recursive_directory_iterator("src/" + std::string(folder))) {
     if (file.path().native().ends_with(ending)) paths.push_back(file.path());
   }
   std::ranges::sort(paths);

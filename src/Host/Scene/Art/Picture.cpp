@@ -25,8 +25,7 @@ struct PictureCache {
 
 // In quarter steps, so that dragging the window's edge repaints rarely.
 double PixelsPerUnit(const QQuickWindow& window) {
-  const double fit =
-      std::min(window.width() / kStageSize.x, window.height() / kStageSize.y);
+  const double fit = std::min(window.width() / kStageSize.x, window.height() / kStageSize.y);
   return std::max(1.0, std::ceil(fit * window.effectiveDevicePixelRatio() * 4) / 4);
 }
 

@@ -1,6 +1,7 @@
-// The sounds, synthesised from assets/sound/sounds.json. There a cue lists the sound names that share
-// it, and its tracks. A track plays its `notes` (MIDI numbers, 0 a rest) one every `step` seconds, each
-// dying away over `ring` seconds, at `gain`, in a `voice`: bell, pluck, wood or noise.
+// The sounds, synthesised from assets/sound/sounds.json. There a cue lists the sound names that
+// share it, and its tracks. A track plays its `notes` (MIDI numbers, 0 a rest) one every `step`
+// seconds, each dying away over `ring` seconds, at `gain`, in a `voice`: bell, pluck, wood or
+// noise.
 #pragma once
 
 #include <map>

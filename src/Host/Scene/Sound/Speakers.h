@@ -1,5 +1,5 @@
-// The computer's own sound output. The device is opened at the first sound, not at start; where there
-// is none, nothing is heard.
+// The computer's own sound output. The device is opened at the first sound, not at start; where
+// there is none, nothing is heard.
 #pragma once
 
 #include <memory>
