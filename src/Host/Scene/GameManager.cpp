@@ -1,0 +1,87 @@
+#include "Host/Scene/GameManager.h"
+
+#include <fmt/core.h>
+
+#include "Host/Runtime/Log.h"
+#include "Host/Scene/Internal/Stage.h"
+
+namespace meja {
+namespace {
+
+void MoveUnder(Node object, QQuickItem* parent) {
+  object.state()->item->setParent(parent);
+  object.state()->item->setParentItem(parent);
+}
+
+}  // namespace
+
+void GameManager::IntoGame(std::string_view name, Scope& scope, std::function<void(Node)> ready) {
+  QuitGame();
+  loading_.After(0, [this, prefab = std::string(name), ready = Callback<Node>(scope, ready)] {
+    if (!ready) return;
+    scene_ = viewMgr().CreateBox(prefab, Layer::Table);
+    ready(scene_);
+  });
+}
+
+void GameManager::QuitGame() {
+  loading_.Clear();
+  scene_.Destroy();
+}
+
+void GameManager::CreatePool(std::string_view name, int initial, int maximum,
+                             std::string_view prefab) {
+  Pool& pool = pools_[std::string(name)];
+  if (pool.prefab == prefab) return;
+  for (const Node& object : std::exchange(pool.idle, {})) object.Destroy();
+  pool.prefab = prefab;
+  pool.maximum = std::max(initial, maximum);
+  Stage& stage = Module<Stage>();
+  for (int i = 0; i < initial; ++i) {
+    pool.idle.push_back(viewMgr().CreatePrefab(prefab, stage.NodeOf(stage.wings())));
+  }
+}
+
+Node GameManager::GetPool(std::string_view name, Node parent) {
+  const auto found = pools_.find(name);
+  if (found == pools_.end()) LogFault(fmt::format("no pool is named {}", name));
+  if (found == pools_.end() || !parent) return {};
+  Pool& pool = found->second;
+  Node object;
+  if (!pool.idle.empty()) {
+    object = pool.idle.back();
+    pool.idle.pop_back();
+  }
+  if (object) {
+    Module<Stage>().ForEachKnown(object.state()->item, &NodeState::Reset);
+    MoveUnder(object, parent.state()->item);
+  } else {
+    object = viewMgr().CreatePrefab(pool.prefab, parent);
+  }
+  object.SetLocalPosition({});
+  return pool.taken.emplace_back(object);
+}
+
+void GameManager::ReleasePool(std::string_view name, Node object) {
+  const auto found = pools_.find(name);
+  if (found == pools_.end()) return;
+  Pool& pool = found->second;
+  if (std::erase(pool.taken, object) == 0 || !object) return;
+  if (pool.idle.size() >= pool.maximum || object.state()->prefab != pool.prefab) {
+    return object.Destroy();
+  }
+  Stage& stage = Module<Stage>();
+  stage.ForEachKnown(object.state()->item, &NodeState::Reset);
+  MoveUnder(object, stage.wings());
+  pool.idle.push_back(object);
+}
+
+std::size_t GameManager::TakenCount() const {
+  std::size_t count = 0;
+  for (const auto& [name, pool] : pools_) count += pool.taken.size();
+  return count;
+}
+
+GameManager& gameMgr() { return Module<GameManager>(); }
+
+}  // namespace meja

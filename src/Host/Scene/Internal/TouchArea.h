@@ -1,0 +1,52 @@
+// The item that takes a finger for its parent. In a prefab it always swallows taps; one that the
+// host added to a plain widget does so only while it has a handler.
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include "Host/Runtime/Scope.h"
+
+namespace meja {
+
+class TouchArea : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
+  Q_PROPERTY(bool blocksWheel MEMBER blocksWheel_)
+
+ public:
+  explicit TouchArea(QQuickItem* parent = nullptr);
+
+  // The widget's own area, if it has one, and the same made on demand.
+  static TouchArea* Of(QQuickItem* widget);
+  static TouchArea& For(QQuickItem* widget);
+
+  bool pressed() const { return pressed_; }
+  bool HasHandler() const { return click || press || dragOver; }
+  int tapCount() const { return tapCount_; }
+  void DropHandlers();
+  bool contains(const QPointF& point) const override;
+
+  Q_SIGNAL void pressedChanged();
+  Q_SIGNAL void tapped();
+
+  Callback<> click;
+  Callback<bool> press;
+  Callback<> dragOver;
+
+ private:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseUngrabEvent() override;
+  void wheelEvent(QWheelEvent* event) override;
+  void SetPressed(bool pressed);
+
+  QPointer<TouchArea> under_;
+  int tapCount_ = 0;
+  bool pressed_ = false;
+  bool blocksWheel_ = false;
+  bool isAdded_ = false;
+};
+
+}  // namespace meja

@@ -1,0 +1,97 @@
+#include "Common/ActionQueue.h"
+#include "Controller/LoadingCtrl.h"
+#include "Controller/MessageBox.h"
+#include "Controller/PromptBox.h"
+#include "Support/ClientTest.h"
+
+namespace meja {
+namespace {
+
+class BoxesTest : public ClientTest {
+ protected:
+  Callback<> Note(std::string word) {
+    return {scope, [this, word] { trace += word; }};
+  }
+  void Answer(std::string_view button) {
+    Advance(400ms);
+    Tap(button);
+    Advance(400ms);
+  }
+
+  Scope scope;
+  std::string trace;
+};
+
+TEST_F(BoxesTest, ShowOneAtATimeAndDropOnlyTheTextOnScreen) {
+  for (const char* text : {"A", "B", "A", "B"}) Boxes().CreateMessage(text, Note(text));
+  for (int i = 0; i < 3; ++i) Answer("AlertBox/BtnSubmit");
+  EXPECT_EQ(trace, "ABB");
+  EXPECT_FALSE(IsShown("AlertBox"));
+}
+
+TEST_F(BoxesTest, TheBackKeyIsTheRightButtonAndCountsOnce) {
+  Boxes().CreateCustomConfirm({.message = "Leave the table?\nYour bet of [ffd966]12.5K[-] stays."},
+                              Note("left"), Note("right"));
+  Advance(400ms);
+  Shot("box-confirm");
+  Back();
+  Back();
+  TryTap(Widget("BtnSubmit"));
+  Advance(400ms);
+  EXPECT_EQ(trace, "right");
+
+  Boxes().CreateCustomMessage({.message = "1. First\n2. Second <b>", .alignLeft = true}, {},
+                              Note("!"));
+  Advance(400ms);
+  Shot("box-alert");
+  EXPECT_FALSE(IsShown("BtnClose"));
+  Back();
+  Advance(400ms);
+  EXPECT_EQ(trace, "right!");
+}
+
+TEST_F(BoxesTest, ATappedNoticeLeavesNoTimerForTheNextBox) {
+  Boxes().CreateNotice("Saved", 2, Note("notice"));
+  AddAction([] { Boxes().CreateMessage("Queued step"); });
+  Advance(1s);
+  Shot("box-notice");
+  Tap("NoticeBox");
+  Advance(5s);
+  EXPECT_EQ(trace, "notice");
+  EXPECT_EQ(Label("AlertBox/LbMessage"), "Queued step");
+}
+
+TEST_F(BoxesTest, ToastsFollowEachOtherAndClearingLeavesNoTimer) {
+  Toasts().CreateDropDown("One", 2, Note("1"));
+  Toasts().CreateDropDown("Not enough gold for this room", 2, Note("2"));
+  Advance(3500ms);
+  EXPECT_EQ(trace, "1");
+  Shot("toast");
+  Toasts().ClearBoxes();
+  Toasts().CreateDropDown("Three", 3, Note("3"));
+  Advance(3s);
+  EXPECT_EQ(Label("DropDownBox/LbMessage"), "Three");
+  Advance(1s);
+  EXPECT_EQ(trace, "13");
+}
+
+TEST_F(BoxesTest, TheBusyOverlayShowsLateTimesOutAndLeavesTheQueueAlone) {
+  AddAction([this] { trace += "step"; });
+  Loading().DoCall([this] { trace += "sent "; }, 5, Note("never"));
+  Advance(400ms);
+  EXPECT_FALSE(IsShown("LoadingView"));
+  Loading().DoStop();
+
+  Loading().DoCall({}, 5, Note("replaced "));
+  Loading().DoCall({}, 5, Note("timed out"));
+  Advance(5400ms);
+  Back();
+  Shot("busy");
+  EXPECT_TRUE(IsShown("LoadingView/Mask"));
+  Advance(200ms);
+  EXPECT_FALSE(IsShown("LoadingView"));
+  EXPECT_EQ(trace, "sent replaced timed out");
+}
+
+}  // namespace
+}  // namespace meja

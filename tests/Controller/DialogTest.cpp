@@ -1,0 +1,78 @@
+#include "Controller/Dialog.h"
+
+#include "Common/ActionQueue.h"
+#include "Support/ClientTest.h"
+
+namespace meja {
+namespace {
+
+struct NoteView {
+  static constexpr auto kPrefab = "AlertBox";
+  Node root;
+  Node message = root.Child("LbMessage");
+};
+
+class NoteCtrl : public Dialog<NoteView, std::string> {
+ public:
+  explicit NoteCtrl(DialogStyle style = {}) : Dialog(style) {}
+
+  Callback<> answer;
+  bool passesBackKey = false;
+  std::string trace;
+
+ private:
+  void OnCreate() override {
+    view_.message.SetLabel(request_);
+    view_.root.Child("BtnClose").SetActive(true);
+    answer = {opening(), [this] { trace += "answer "; }};
+  }
+  void OnClose() override { trace += "closed:" + view_.message.Label() + " "; }
+  bool OnEscape() override { return passesBackKey || Dialog::OnEscape(); }
+  void OnPause(bool) override { trace += "paused "; }
+};
+
+using DialogTest = ClientTest;
+
+TEST_F(DialogTest, AnAnswerForAnEarlierOpeningNeverReachesALaterOne) {
+  NoteCtrl note({.keepView = true});
+  EXPECT_TRUE(note.New("first"));
+  EXPECT_FALSE(note.New("again"));
+  const Node view = Widget("AlertBox");
+  const Callback<> late = note.answer;
+  Advance(400ms);
+  Tap("BtnClose");
+  Advance(400ms);
+  EXPECT_FALSE(IsShown("AlertBox"));
+
+  note.New("second");
+  late();
+  EXPECT_EQ(note.trace, "closed:first ");
+  EXPECT_EQ(Widget("AlertBox"), view);
+}
+
+TEST_F(DialogTest, ReopenedByItsOwnQueueStepItKeepsTheNewView) {
+  NoteCtrl note;
+  note.New("first");
+  AddAction([&] { note.New("second"); });
+  note.Close();
+  Advance(400ms);
+  EXPECT_EQ(note.trace, "closed:first ");
+  EXPECT_EQ(Label("LbMessage"), "second");
+  Back();
+  Advance(400ms);
+  EXPECT_FALSE(note.IsOpen());
+}
+
+TEST_F(DialogTest, TheBackKeyAndThePauseWalkDownTheStack) {
+  NoteCtrl bottom, middle, top;
+  for (NoteCtrl* note : {&bottom, &middle, &top}) note->New();
+  top.passesBackKey = true;
+  Back();
+  Back();  // The fading one swallows it.
+  BaseCtrl::DoPause(true);
+  EXPECT_TRUE(top.IsActive() && middle.IsFadeOut() && bottom.IsActive());
+  EXPECT_EQ(top.trace + middle.trace + bottom.trace, "paused paused ");
+}
+
+}  // namespace
+}  // namespace meja

@@ -1,0 +1,42 @@
+// The harness's hands and eyes on the real window.
+#pragma once
+
+#include <QAnimationDriver>
+#include <QEvent>
+#include <QVariantAnimation>
+#include <string>
+#include <vector>
+
+#include "Host/Scene/Node.h"
+
+class QQuickItem;
+
+namespace meja {
+
+// Makes QML animations follow the game's time.
+class GameTimeDriver final : public QAnimationDriver {
+ public:
+  GameTimeDriver();
+  ~GameTimeDriver() override;
+  qint64 elapsed() const override;
+
+ private:
+  double start_;
+  // While only pauses run, Qt would time them by the real clock.
+  QVariantAnimation endless_;
+};
+
+namespace window {
+
+void Show();
+// Lets Qt lay out and draw what has changed, as it does between two frames of a real run.
+void Settle();
+void Mouse(QEvent::Type type, Vec2 world);
+void TypeText(std::string_view text);
+// Every item that is shown, the frontmost view's first.
+std::vector<QQuickItem*> ShownItems();
+// The texts of the shown labels that do not fit their boxes.
+std::vector<std::string> ClippedTexts();
+
+}  // namespace window
+}  // namespace meja
