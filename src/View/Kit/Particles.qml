@@ -32,7 +32,7 @@ Item {
         to: 1
         duration: root.seconds * 1000
         loops: root.looping ? Animation.Infinite : 1
-        running: root.looping && root.visible
+        running: loops < 0 && root.visible
     }
 
     Repeater {

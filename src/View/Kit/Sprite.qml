@@ -10,7 +10,9 @@ Picture {
     property string atlas: "common"
     property string sprite
 
-    readonly property var entry: sprite ? atlasEntry(atlas, sprite) : undefined
+    // Until then `atlas` may still be waiting for its own binding.
+    property bool isComplete: false
+    readonly property var entry: isComplete && sprite ? atlasEntry(atlas, sprite) : undefined
     property var drawings: []
 
     function addDrawing(layer) {
@@ -51,4 +53,5 @@ Picture {
     implicitWidth: 64
     implicitHeight: 64
     onEntryChanged: redraw()
+    Component.onCompleted: isComplete = true
 }

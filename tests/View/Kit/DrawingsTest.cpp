@@ -82,7 +82,8 @@ TEST_F(Drawings, ASpriteFollowsItsNameAndTintAlsoWhileHidden) {
 
 TEST_F(Drawings, APhotoIsRoundAndKeepsItsFaceWhenThePictureIsBroken) {
   constexpr std::string_view kGreenPicture =
-      "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAMAAABFaP0WAAAAA1BMVEUA/wA0XsCoAAAAC0lEQVQI12NgAAEAAAYAAWb0yWwAAAAASUVORK5CYII=";
+      "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAMAAABFaP0WAAAAA1BMVEUA/"
+      "wA0XsCoAAAAC0lEQVQI12NgAAEAAAYAAWb0yWwAAAAASUVORK5CYII=";
   constexpr Vec2 kCorner{34, 34};
   const uint32_t background = ColorAt(kCorner);
   const Node photo = Place("Photo", {});
