@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "Common/Functions.h"
 #include "Host/Io/AppConst.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Runtime/Clock.h"
 #include "Host/Runtime/Log.h"
+#include "Http/Data/GamePlayer.h"
 #include "Net/GameServerCmd.h"
 #include "Net/NetPacket.h"
 #include "Net/Proto/ProxyServer.pb.h"
@@ -21,9 +23,7 @@ constexpr int kFlagPaused = 1;
 constexpr int kFlagResumed = 2;
 
 void Trace(std::string_view text, int command = 0) {
-  if (!Module<AppConst>().isDebug) return;
-  const std::string id = command == 0 ? "" : fmt::format("{:#x}, ", command);
-  LogDebug(fmt::format("<color=#555555>, {}, {}</color>", text, id));
+  log("<color=#555555>", text, command == 0 ? "" : toHex(command), "</color>");
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void Network::Update(double elapsed) {
   silence_ = 0;
   if (isConnected_ && unansweredHeartbeats_ < kMaxUnansweredHeartbeats) {
     SendHeartbeat();
-  } else {
+  } else if (Player().IsSignedIn()) {
     Connect();
   }
 }

@@ -62,6 +62,11 @@ void GameConfig::SetConfig(const Json& answer) {
 }
 
 void GameConfig::InitGameData(const Json& answer) {
+  SetStartData(answer);
+  InitGameAction();
+}
+
+void GameConfig::SetStartData(const Json& answer) {
   wheelRoomData = RecordOrEmpty(answer["wheel_room_icon"]);
   scratchRoomData = RecordOrEmpty(answer["scratch"]);
   monopolyRoomData = RecordOrEmpty(answer["monopoly"]);
@@ -71,7 +76,6 @@ void GameConfig::InitGameData(const Json& answer) {
   reddottips.Merge(answer["reddottips"]);
   Bus().Publish(EventMessage::Update_Reddot, false);
   switches.Merge(answer["open_status"]);
-  InitGameAction();
 }
 
 void GameConfig::SetValues(const RoomValues& room) {

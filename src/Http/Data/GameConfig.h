@@ -45,6 +45,7 @@ class GameConfig : public RoomValues {
   void SetConfig(const Json& answer);
   // From the answer to "Base.init"; starts the login pop-ups.
   void InitGameData(const Json& answer);
+  void SetStartData(const Json& answer);  // The same, without the pop-ups.
   // `SetValues(RoomValues::From(message))`. A seat count of 0 reads as the default.
   void SetValues(const RoomValues& room);
   // At logout.

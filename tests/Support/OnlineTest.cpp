@@ -1,0 +1,46 @@
+#include "Support/OnlineTest.h"
+
+#include "Host/Io/AppConst.h"
+#include "Http/Data/GameConfig.h"
+#include "Http/Data/GamePlayer.h"
+#include "Http/Http.h"
+#include "Net/GameServerCmd.h"
+#include "Net/Network.h"
+#include "Net/Proto/ProxyServer.pb.h"
+
+namespace meja {
+namespace {
+
+void SendLobbyLogin() {
+  LoginLobbyReqMsg request;
+  request.set_uid(static_cast<int>(Player().playerId));
+  request.set_client_vsn(0);
+  request.set_usr_lvl(Player().level);
+  request.set_money(Player().money);
+  request.set_vip_lvl(0);
+  request.set_token(Player().token);
+  Net().Send(GameServerCmd::Login_Game_Req, request);
+}
+
+}  // namespace
+
+void OnlineTest::SignIn() {
+  Scope scope;
+  bool isDone = false;
+  const auto takeStartData = [&](const Json& answer) {
+    Config().SetStartData(answer);
+    Player().InitPlayerData(answer);
+    isDone = IsOk(answer);
+  };
+  Net().ListenRaw(scope, GameServerCmd::Login_Game_Res, [&](std::string_view) {
+    Http().Request(scope, "Base.init", Json::Object(), takeStartData);
+  });
+  Bus().Listen(scope, kSocketConnected, SendLobbyLogin);
+  Http().LoginGuest(scope, [](const Json& answer) {
+    Module<AppConst>().userId = Player().playerId;
+    if (IsOk(answer)) Net().Connect();
+  });
+  AdvanceUntil([&] { return isDone; });
+}
+
+}  // namespace meja

@@ -1,0 +1,20 @@
+// A ClientTest whose client talks to the stand-in, `server`, which outlasts RestartClient.
+#pragma once
+
+#include "Support/ClientTest.h"
+#include "Support/TestServer.h"
+
+namespace meja {
+
+class OnlineTest : public ClientTest {
+ protected:
+  void ProvideTransports(Client& client) override { server.Attach(client); }
+
+  // Takes a guest through the HTTP login, the lobby login and the start data, with no screen and
+  // no pop-up. It loads no goods list, and does not log in again after a reconnection.
+  void SignIn();
+
+  TestServer server;
+};
+
+}  // namespace meja

@@ -1,0 +1,146 @@
+#include "Http/Data/GameConfig.h"
+#include "Http/Data/GamePlayer.h"
+#include "Http/Http.h"
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
+#include "Net/Proto/ProxyServer.pb.h"
+#include "Support/OnlineTest.h"
+
+namespace meja {
+namespace {
+
+using namespace GameServerCmd;
+using standin::Account;
+
+class StandIn : public OnlineTest {
+ protected:
+  // The answer is absent until it arrives.
+  void Ask(std::string_view method) {
+    answer = {};
+    Http().Request(scope, method, Json::Object(), [this](const Json& got) { answer = got; });
+    Frame();
+  }
+
+  void EnterRoom(GameType game, int roomId) {
+    LoginRoomReqMsg request;
+    request.set_game_id(GameId(game));
+    request.set_room_id(roomId);
+    request.set_login_type(LOGIN_TYPE_JOIN_NEW_ROOM);
+    Net().Send(Login_Room_Req, request);
+  }
+
+  Json answer;
+  Scope scope;
+};
+
+// Writes down what happens to it.
+class DiaryRoom : public standin::Room {
+ public:
+  DiaryRoom(standin::Server& host, standin::RoomSetup setup, std::string& diary)
+      : Room(host, setup), diary_(diary) {
+    OnCommand(Logout_Room_Req, [this](Account& player) { server().rooms().Leave(player); });
+    After(10, [this] { Note("deal"); });
+  }
+
+  void OnEnter(Account&, int loginType) override { Note("enter" + std::to_string(loginType)); }
+  void OnLeave(Account&) override { Note("leave"); }
+  void OnDisconnect(Account&) override { Note("away"); }
+
+ private:
+  void Note(const std::string& what) { diary_ += std::to_string(id()) + ":" + what + " "; }
+
+  std::string& diary_;
+};
+
+TEST(Ledger, CreditsAnOrderOnceAndNeverOverdraws) {
+  standin::Ledger gold;
+  EXPECT_TRUE(gold.CreditOnce("order-1", 500));
+  EXPECT_FALSE(gold.CreditOnce("order-1", 500));
+  EXPECT_FALSE(gold.Debit(501, "bet"));
+  EXPECT_FALSE(gold.Debit(-1, "bet"));
+  EXPECT_FALSE(gold.Credit(INT64_MAX, "win"));
+  EXPECT_TRUE(gold.Debit(200, "bet"));
+  EXPECT_EQ(gold.balance(), 300);
+}
+
+TEST_F(StandIn, ALoginFillsTheRecordsWithWhatFeaturesAdded) {
+  server.account().gold.Set(5'000'000'000);
+  server.Extend("User.login", Json::Parse(R"({"reward": {"bankrupt": {"trigger_money": 7}}})"));
+  SignIn();
+  EXPECT_EQ(Player().playerId, server.account().id);
+  EXPECT_EQ(Player().money, 5'000'000'000);
+  EXPECT_EQ(Config().bankruptMoney, 7);
+  EXPECT_EQ(Config().reward["bankrupt"]["grant_times"].Int(), 3);
+  EXPECT_TRUE(server.Get(Player().avatar).value().body.starts_with("\x89PNG"));
+  EXPECT_TRUE(server.Get(Config().GetImgRootUrl("banner.png")));
+}
+
+TEST_F(StandIn, RefusesAWrongTokenOnBothRoads) {
+  SignIn();
+  server.account().token = "newer";
+  Ask("Base.gameinfo");
+  EXPECT_EQ(CodeOf(answer), 401);
+
+  int error = 0;
+  Net().Listen<ErrorPushMsg>(scope, Error_Message_Push,
+                             [&](const ErrorPushMsg& push) { error = push.error_code(); });
+  Net().Send(Login_Game_Req, server.Last<LoginLobbyReqMsg>());
+  Frame();
+  EXPECT_EQ(error, ERROR_LOGIN_TOKEN_ERROR);
+  EXPECT_FALSE(server.IsOnline(server.account()));
+}
+
+TEST_F(StandIn, KeepsAPlayerInTheRoomThroughARestartAndClosesItBehindThem) {
+  std::string diary;
+  server.rooms().OnGame(GameType::GameRemi, [&](Account&, standin::RoomSetup setup) {
+    return std::make_unique<DiaryRoom>(server, setup, diary);
+  });
+  SignIn();
+  EnterRoom(GameType::GameRemi, 77);
+
+  RestartClient();
+  int heldIn = 0;
+  Net().Listen<LoginLobbySuccessRepMsg>(scope, Login_Game_Res,
+                                        [&](const auto& login) { heldIn = login.room_id(); });
+  SignIn();
+  EnterRoom(GameType::GameLobby, heldIn);
+
+  ChangeRoomReqMsg change;
+  change.set_game_id(GameId(GameType::GameRemi));
+  Net().Send(Change_Table_Req, change);
+  Advance(11s);
+  Net().Send(Logout_Room_Req);
+  EXPECT_EQ(diary, "77:enter1 77:away 77:enter4 77:leave 1001:enter2 1001:deal 1001:leave ");
+}
+
+TEST_F(StandIn, AnswersCanBeRefusedDelayedLostOrFailed) {
+  SignIn();
+  int served = 0;
+  server.OnMethod("Task.daily", [&](Account&, const Json&) { return Json{{"n", ++served}}; });
+
+  server.Refuse("Task.daily", 7);
+  Ask("Task.daily");
+  EXPECT_EQ(CodeOf(answer), 7);
+
+  server.Restore("Task.daily");
+  server.Delay("Task.daily", 2s);
+  Ask("Task.daily");
+  EXPECT_TRUE(answer.IsAbsent());
+  Advance(2s);
+  EXPECT_EQ(answer["n"].Int(), 1);
+
+  server.Drop("Task.daily");
+  Ask("Task.daily");
+  Advance(29s);
+  EXPECT_TRUE(answer.IsAbsent());
+  Advance(1s);
+  EXPECT_EQ(answer["code"].Int(), kTransportFailure);
+
+  server.Fail("Task.daily");
+  Ask("Task.daily");
+  EXPECT_EQ(answer["code"].Int(), kTransportFailure);
+  EXPECT_EQ(served, 2);
+  EXPECT_EQ(server.Calls("Task.daily"), 4);
+}
+
+}  // namespace
+}  // namespace meja

@@ -1,0 +1,81 @@
+// What the stand-in knows of its players: those who log in, and the bots who keep them company.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Host/Runtime/Json.h"
+#include "standin/Core/Ledger.h"
+
+namespace meja::standin {
+
+struct Account {
+  // The `vipinfo` and `bank` records, as several answers carry them.
+  Json VipInfo() const;
+  Json BankInfo() const;
+  // The JSON text that seats carry as `user_info`.
+  std::string PublicInfo() const;
+
+  int id = 0;  // `mid` over HTTP, `uid` on the socket.
+  bool isBot = false;
+  std::string name;
+  int sex = 0;  // 1 male, 0 female.
+  std::string avatarUrl;
+  std::string token;  // Of the latest login.
+
+  Ledger gold;
+  int64_t exp = 0;
+  Json rounds = Json::List();  // Won and lost, by game.
+
+  int vip = 0;
+  int vipMax = 0;
+  std::string currency = "IDR";
+  int64_t paySum = 0;
+  int64_t payUp = 0;  // Still to pay for the next VIP level.
+
+  int64_t bankMoney = 0;
+  std::string bankPassword;  // Its digest; empty for none.
+  int64_t remainLimit = 1'000'000;
+  int64_t transferLimit = 100'000;
+
+  int horns = 0;
+  int sortCards = 0;
+  int remiNotes = 0;
+  int gapleNotes = 0;
+  int nobleDays = -1;  // -1: the noble gift was never bought.
+  int giftId = 0;      // The gift that is worn; 0 for none.
+  std::string giftIcon;
+};
+
+// Accounts are never removed, so a reference to one stays good.
+class Accounts {
+ public:
+  explicit Accounts(std::string pictureRoot);
+
+  // The account of a device or a social profile, made at its first login.
+  Account& LogIn(const std::string& identity);
+  // Whoever logged in last; before any login, the account that the first one will get.
+  Account& Latest() { return *latest_; }
+  Account* Find(int id);
+
+  const std::vector<Account*>& bots() const { return bots_; }
+  // Players and bots.
+  std::deque<Account>& all() { return all_; }
+  const std::string& pictureRoot() const { return pictureRoot_; }
+
+ private:
+  Account& Add(int id, std::string name);
+  Account& AddPlayer();
+
+  std::string pictureRoot_;
+  std::deque<Account> all_;
+  std::vector<Account*> bots_;
+  std::map<std::string, Account*> byIdentity_;
+  Account* latest_ = nullptr;
+};
+
+}  // namespace meja::standin

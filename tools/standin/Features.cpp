@@ -1,0 +1,15 @@
+// Every feature of the stand-in. The file X.cpp defines `void AddX(Server&)`.
+#include "standin/Core/Server.h"
+
+#define FEATURE(Name)      \
+  void Add##Name(Server&); \
+  Add##Name(server)
+
+namespace meja::standin {
+
+void AddFeatures(Server& server) {
+  FEATURE(Login);
+  FEATURE(Pictures);
+}
+
+}  // namespace meja::standin

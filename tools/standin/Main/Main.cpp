@@ -1,0 +1,76 @@
+// meja-standin: a local server to play and test against. It prints "ready" once a client can
+// connect, then one line for each HTTP method and socket command that it receives.
+#include <fmt/format.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "standin/Core/Server.h"
+#include "standin/Main/SocketFront.h"
+#include "standin/Main/WebFront.h"
+
+namespace meja::standin {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr int kRsaBits = 2048;
+constexpr int kTickMilliseconds = 20;
+
+int Fail(std::string_view why) {
+  fmt::print(stderr, "meja-standin: {}\n", why);
+  return 1;
+}
+
+int Run(const QCoreApplication& application) {
+  QCommandLineParser arguments;
+  arguments.setApplicationDescription("A local stand-in for the Meja service.");
+  arguments.addHelpOption();
+  arguments.addOptions({
+      {"settings", "The client's settings file, to write the address and keys to.", "file"},
+      {"port", "The HTTP port; any free one by default.", "number", "0"},
+      {"seed", "Decides the deals and the bots' play.", "number", "1"},
+  });
+  arguments.process(application);
+  const std::string settingsPath = arguments.value("settings").toStdString();
+  if (settingsPath.empty()) return Fail("--settings is required");
+
+  QHttpServer http;
+  QTcpServer socket;
+  const int webPort = http.listen(QHostAddress(kLoopback), arguments.value("port").toUShort());
+  if (webPort == 0 || !socket.listen(QHostAddress(kLoopback))) return Fail("cannot listen");
+
+  const SystemClock clock;
+  const Gateway gateway(kRsaBits);
+  Server server(clock, {.webHost = fmt::format("{}:{}", kLoopback, webPort),
+                        .socketAddress = kLoopback,
+                        .socketPort = socket.serverPort(),
+                        .seed = arguments.value("seed").toULongLong()});
+  ServeWeb(http, server, gateway);
+  ServeSocket(socket, server, gateway);
+
+  // Whatever else an existing file says, such as the language, is kept.
+  AppConst settings = LoadSettings(settingsPath).settings;
+  gateway.Configure(settings, server);
+  if (!SaveSettings(settingsPath, settings)) return Fail("cannot write " + settingsPath);
+
+  QElapsedTimer sinceTick;
+  QTimer ticks;
+  ticks.callOnTimeout([&] { server.Advance(sinceTick.restart() / 1000.0); });
+  sinceTick.start();
+  ticks.start(kTickMilliseconds);
+
+  fmt::print("ready {}\n", settings.httpUrl);
+  return application.exec();
+}
+
+}  // namespace
+}  // namespace meja::standin
+
+int main(int argc, char** argv) {
+  // Scripts wait for single lines.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const QCoreApplication application(argc, argv);
+  return meja::standin::Run(application);
+}
