@@ -45,7 +45,8 @@ Task RewardEffectBigCtrl::Show() {
 void RewardEffectBigCtrl::ShareWin() const {
   const std::string& product = Module<AppConst>().productName;
   Module<Share>().OpenShareView(
-      product, Format(_txt("[%s]怎么那么多金币！我已经拿到大奖 %s，你还不快来？链接：%s"), product, numberString(request_.money), Config().appUrl));
+      product, Format(_txt("[%s]怎么那么多金币！我已经拿到大奖 %s，你还不快来？链接：%s"), product,
+                      numberString(request_.money), Config().appUrl));
 }
 
 }  // namespace meja

@@ -26,12 +26,17 @@ class RewardPopups : public ClientTest {
 
 TEST_F(RewardPopups, ItemsStandCentredInTheirOrderAndThePopupGoesByItself) {
   AddAction([this] { ++actions; });
-  Module<RewardEffectCtrl>().New({.horn = 1200, .money = 2'500'000, .remi_note = 1500,
-                                  .gifts = {{"no such picture", "A very large bouquet of roses"}}, .func = Count(closed)});
+  Module<RewardEffectCtrl>().New({.horn = 1200,
+                                  .money = 2'500'000,
+                                  .remi_note = 1500,
+                                  .gifts = {{"no such picture", "A very large bouquet of roses"}},
+                                  .func = Count(closed)});
   Advance(1s);
   Shot("reward");
-  const std::pair<double, std::string> expected[] = {{-261, Format(_txt("%s个"), "1200")}, {-87, "2,500,000"},
-      {87, Format(_txt("%s个"), "1,500")}, {261, "A very large bouquet of roses"}};
+  const std::pair<double, std::string> expected[] = {{-261, Format(_txt("%s个"), "1200")},
+                                                     {-87, "2,500,000"},
+                                                     {87, Format(_txt("%s个"), "1,500")},
+                                                     {261, "A very large bouquet of roses"}};
   const std::vector<Node> slots = Slots();
   ASSERT_EQ(slots.size(), std::size(expected));
   for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -49,8 +54,14 @@ TEST_F(RewardPopups, ItemsStandCentredInTheirOrderAndThePopupGoesByItself) {
 
 TEST_F(RewardPopups, ALaterRewardTakesOver) {
   int replaced = 0;
-  Module<RewardEffectCtrl>().New({.horn = 1, .money = 5000, .sortcard = 2, .remi_note = 3, .gaple_note = 4,
-                                  .extend = RewardItem{"score", "20"}, .gifts = {{"", "Rose"}, {"", "Cake"}, {"", "Car"}}, .func = Count(replaced)});
+  Module<RewardEffectCtrl>().New({.horn = 1,
+                                  .money = 5000,
+                                  .sortcard = 2,
+                                  .remi_note = 3,
+                                  .gaple_note = 4,
+                                  .extend = RewardItem{"score", "20"},
+                                  .gifts = {{"", "Rose"}, {"", "Cake"}, {"", "Car"}},
+                                  .func = Count(replaced)});
   Advance(1.6s);
   Shot("reward-many");
   EXPECT_LT(Slots().back().Position().x, kStageSize.x / 2 - 60);

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "Controller/BaseCtrl.h"
+#include "Features.h"
 #include "Host/Io/HttpTransport.h"
 #include "Host/Io/SocketTransport.h"
 #include "Host/Runtime/Log.h"
@@ -100,6 +101,7 @@ void ClientTest::StartClient() {
   });
   resMgr().SetLanguage(platform().settings.language);
   ProvideTransports(run_->client);
+  RegisterFeatures();
   window::Show();
 }
 

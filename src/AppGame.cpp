@@ -1,0 +1,78 @@
+#include "AppGame.h"
+
+#include "Common/ActionQueue.h"
+#include "Common/BranchConfig.h"
+#include "Common/Destinations/Rewards.h"
+#include "Common/EventMessage.h"
+#include "Common/Functions.h"
+#include "Common/KeyCode.h"
+#include "Common/LogEvent.h"
+#include "Common/PlayerCache.h"
+#include "Common/SoundName.h"
+#include "Controller/BaseCtrl.h"
+#include "Host/Scene/SoundManager.h"
+#include "Host/Scene/ViewManager.h"
+#include "Host/Sdk/Analytics.h"
+#include "Hotfix/AppVersion.h"
+#include "Http/Data/GameConfig.h"
+#include "Net/Network.h"
+
+namespace meja {
+
+void AppGame::Launch() {
+  Module<AppVersion>().OnVersion([this] { OnStartGame(); });
+}
+
+void AppGame::OnStartGame() {
+  Bus().Listen(life_, EventMessage::Login_Lobby, [this] { OnLoginLobby(); });
+  // No lobby pop-up may open over a table.
+  Bus().Listen(life_, EventMessage::Login_Game, [] { ClearAction(); });
+  Bus().Listen(life_, EventMessage::Logout_Game, [this] { OnLogutGame(); });
+  if (BranchConfig::IsLumio()) Module<Analytics>().LogLumioEvent(LumioEvent::Launch);
+}
+
+void AppGame::OnLoginLobby() {
+  // Until the start data has come, which the login asks for next.
+  viewMgr().SetViewEvent(false);
+  Navigate().Open(WatchForReviewStep{});
+  Navigate().Open(WatchWinStreakStep{});
+  soundMgr().PlayMusic(SoundName::Lobby);
+  soundMgr().PlayEffect(SoundName::Window);
+}
+
+void AppGame::OnLogutGame() {
+  soundMgr().PlayMusic(SoundName::Lobby);
+  Navigate().Open(QueueReviewStep{});
+  Navigate().Open(QueueStreakShareStep{});
+  Config().AddMoneyInsufficientAction();
+  DoAction();
+}
+
+void AppGame::OnGamePause() {
+  log(">>> Game Pause");
+  Net().SendPauseMsg();
+  BaseCtrl::DoPause(true);
+  Bus().Publish(EventMessage::Game_Pause);
+  Cache().SaveAll();
+}
+
+void AppGame::OnGameResume() {
+  log(">>> Game Resume");
+  Net().SendResumeMsg();
+  BaseCtrl::DoPause(false);
+  Bus().Publish(EventMessage::Game_Resume);
+  Module<Analytics>().LogActiveApp();
+}
+
+void AppGame::OnKeyboard(int keyCode) {
+  log("on key up:", keyCode);
+  if (keyCode == KeyCode::Escape) BaseCtrl::DoEscape();
+}
+
+void AppGame::OnDestroy() {
+  Cache().SaveAll();
+  Net().Close();
+  log("OnDestroy--->>>");
+}
+
+}  // namespace meja
