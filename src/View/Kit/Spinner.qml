@@ -5,6 +5,8 @@ import Kit
 Item {
     id: spinner
 
+    property bool spinning: true
+
     implicitWidth: 64
     implicitHeight: 64
 
@@ -27,7 +29,7 @@ Item {
             }
         }
         NumberAnimation on rotation {
-            running: spinner.visible
+            running: spinner.visible && spinner.spinning
             from: 0
             to: 360
             duration: 1100
