@@ -3,13 +3,13 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <numeric>
 
 #include "Host/Io/Encoding.h"
 #include "Host/Io/Files.h"
 #include "Host/Io/KeyValueStore.h"
 #include "Host/Io/WebAddress.h"
 #include "Support/FakePlatform.h"
+#include "Support/SampleSettings.h"
 #include "Support/TempFolder.h"
 
 namespace meja {
@@ -22,19 +22,6 @@ class Storage : public testing::Test {
     Client client;
     FakePlatform platform;
   };
-
-  static AppConst ValidSettings() {
-    std::string map(256, '\0');
-    std::iota(map.begin(), map.end(), 0);
-    return {.httpUrl = "https://example.com/api",
-            .packageId = "7",
-            .publicKey = "a2V5",
-            .envelopeIv = "0123456789abcdef",
-            .sendByteMap = map,
-            .recvByteMap = {map.rbegin(), map.rend()},
-            .language = "th",
-            .isDebug = true};
-  }
 
   TempFolder folder;
   const std::string file = folder.path() + "/deep/file";
@@ -83,10 +70,10 @@ TEST_F(Storage, ACorruptStoreReadsAsEmptyAndWorksAgain) {
 }
 
 TEST_F(Storage, SettingsComeBackAsTheyWereSaved) {
-  ASSERT_TRUE(SaveSettings(file, ValidSettings()));
+  ASSERT_TRUE(SaveSettings(file, SampleSettings()));
   const auto [settings, error] = LoadSettings(file);
   EXPECT_EQ(error, "");
-  EXPECT_EQ(settings.recvByteMap, ValidSettings().recvByteMap);
+  EXPECT_EQ(settings.recvByteMap, SampleSettings().recvByteMap);
   EXPECT_EQ(settings.language, "th");
   EXPECT_TRUE(settings.isDebug);
 }
@@ -97,7 +84,7 @@ TEST_F(Storage, BadSettingsAreNamedInOneLine) {
   SaveFile(file, "{");
   EXPECT_EQ(LoadSettings(file).error, prefix + "it is not a JSON object");
 
-  SaveSettings(file, ValidSettings());
+  SaveSettings(file, SampleSettings());
   const Json valid = Json::Parse(*LoadFile(file));
   const struct {
     const char* key;

@@ -1,0 +1,122 @@
+#include "Host/Sdk/Desktop/DesktopServices.h"
+
+#include <fmt/format.h>
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include "Host/Io/AppConst.h"
+#include "Host/Io/Encoding.h"
+#include "Host/Io/Files.h"
+#include "Host/Io/WebAddress.h"
+#include "Host/Runtime/Client.h"
+#include "Host/Runtime/Log.h"
+#include "Host/Scene/Markup.h"
+#include "Host/Scene/ResourceManager.h"
+#include "Host/Scene/ViewManager.h"
+#include "Host/Sdk/Desktop/Sheet.h"
+#include "Host/Sdk/Desktop/SimulatedServices.h"
+
+namespace meja {
+namespace {
+
+constexpr int kLongestPhotoSide = 1024;
+
+std::string PicturesFolderUrl() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return QUrl::fromLocalFile(QDir(pictures).exists() ? pictures : QDir::homePath())
+      .toString()
+      .toStdString();
+}
+
+std::string ToJpeg(QImage picture) {
+  if (std::max(picture.width(), picture.height()) > kLongestPhotoSide) {
+    picture = picture.scaled(kLongestPhotoSide, kLongestPhotoSide, Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
+  }
+  // What is transparent would otherwise turn black.
+  QImage opaque(picture.size(), QImage::Format_RGB32);
+  opaque.fill(Qt::white);
+  QPainter(&opaque).drawImage(opaque.rect(), picture);
+  QBuffer jpeg;
+  return opaque.save(&jpeg, "JPEG") ? jpeg.data().toStdString() : "";
+}
+
+}  // namespace
+
+void ProvideDesktopServices(Client& client) {
+  client.Provide<Analytics>(std::make_shared<LoggedAnalytics>());
+  client.Provide<Billing>(std::make_shared<SimulatedBilling>());
+  client.Provide<PhotoPicker>(std::make_shared<FileDialogPhotoPicker>());
+  client.Provide<Share>(std::make_shared<ClipboardShare>());
+  client.Provide<Social>(std::make_shared<SimulatedSocial>());
+  client.Provide<VideoAds>(std::make_shared<SimulatedVideoAds>());
+  client.Provide<WebView>(std::make_shared<BrowserWebView>());
+}
+
+void DesktopApp::Quit() {
+  QTimer::singleShot(0, [] { QCoreApplication::exit(); });
+}
+
+void DesktopApp::OpenURL(const std::string& url) {
+  if (!IsWebAddress(url)) return LogError("refused to open what is not an http(s) address");
+  if (!QDesktopServices::openUrl(QString::fromStdString(url))) LogError("cannot start a browser");
+}
+
+void BrowserWebView::OpenWebView(const std::string& url, Callback<> closed) {
+  if (!IsWebAddress(url)) return scope_.After(0, closed);
+  Module<App>().OpenURL(url);
+  const std::string host = QUrl(QString::fromStdString(url)).host().toStdString();
+  Module<Sheet>().Inform(_txt("Web page"),
+                         fmt::format("{}\n[FFD966]{}[-]", _txt("The page opens in your browser."),
+                                     EscapeMarkup(host)),
+                         closed);
+}
+
+void ClipboardShare::OpenShareView(const std::string& title, const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(title + "\n" + text));
+  Module<Sheet>().Inform(_txt("Copied to the clipboard"), EscapeMarkup(text), {});
+}
+
+void FileDialogPhotoPicker::OpenImages(Callback<const PickedPhoto&> done) {
+  if (!opening_.IsEmpty()) return;
+  dialog_ = viewMgr().CreateBox("PhotoFileDialog", Layer::Sheet);
+  dialog_.On("finished", opening_, [this, done] {
+    const PickedPhoto photo = ImportPhoto(dialog_.Get("file").Text());
+    opening_.Clear();
+    viewMgr().CloseView(dialog_, true);
+    done(photo);
+  });
+  dialog_.Set("folder", PicturesFolderUrl());
+  dialog_.Set("asking", true);
+}
+
+void LoggedAnalytics::Record(const AnalyticsRecord& record) {
+  if (!Module<AppConst>().isDebug) return;
+  // An error report holds a receipt, which has no place in a log.
+  if (record.kind == AnalyticsRecord::Kind::Error) return LogDebug("analytics: an error report");
+  LogDebug(fmt::format("analytics: {} {} {}", record.name, record.key, record.value));
+}
+
+PickedPhoto ImportPhoto(const std::string& fileUrl) {
+  if (fileUrl.empty()) return {};
+  QImageReader reader(QUrl(QString::fromStdString(fileUrl)).toLocalFile());
+  reader.setAutoTransform(true);
+  const QImage picture = reader.read();
+  if (picture.isNull()) return {};
+  const std::string jpeg = ToJpeg(picture);
+  // Pictures are cached by path, so another picture needs another name.
+  const std::string name = "photo-" + Md5(jpeg) + ".jpg";
+  if (jpeg.empty() || !SaveFile(DataPath() + "cache/" + name, jpeg)) return {};
+  return {true, name};
+}
+
+}  // namespace meja

@@ -1,0 +1,56 @@
+// The services that a desktop has in a form of its own: browser, clipboard and file dialog.
+#pragma once
+
+#include "Host/Scene/Node.h"
+#include "Host/Sdk/Analytics.h"
+#include "Host/Sdk/App.h"
+#include "Host/Sdk/PhotoPicker.h"
+#include "Host/Sdk/Share.h"
+#include "Host/Sdk/WebView.h"
+
+namespace meja {
+
+class Client;
+
+// Installs every platform service but App.
+void ProvideDesktopServices(Client& client);
+
+class DesktopApp final : public App {
+ public:
+  void Quit() override;
+  void OpenURL(const std::string& url) override;
+  bool DownloadResource(const std::string&, int64_t) override { return false; }
+};
+
+// The browser cannot tell when its page is closed, so the player does, on a sheet.
+class BrowserWebView final : public WebView {
+ public:
+  void OpenWebView(const std::string& url, Callback<> closed) override;
+
+ private:
+  Scope scope_;
+};
+
+class ClipboardShare final : public Share {
+ public:
+  void OpenShareView(const std::string& title, const std::string& text) override;
+};
+
+class FileDialogPhotoPicker final : public PhotoPicker {
+ public:
+  void OpenImages(Callback<const PickedPhoto&> done) override;
+
+ private:
+  Node dialog_;
+  Scope opening_;
+};
+
+// Nothing leaves the machine: records show in the debug log.
+class LoggedAnalytics final : public Analytics {
+  void Record(const AnalyticsRecord& record) override;
+};
+
+// Copies the picture at a file URL into the cache folder, as an upright JPEG fit for uploading.
+PickedPhoto ImportPhoto(const std::string& fileUrl);
+
+}  // namespace meja

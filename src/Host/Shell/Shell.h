@@ -1,0 +1,20 @@
+// The desktop application around the game: options, window, frames and the end.
+#pragma once
+
+#include <functional>
+
+namespace meja {
+
+// How the shell calls the game. All but `start` wait for App::OnGameInited.
+struct ShellHooks {
+  std::function<void()> start;
+  std::function<void()> pause;
+  std::function<void()> resume;
+  std::function<void()> back;  // Escape was released. The game hears of no other key.
+  std::function<void()> destroy;
+};
+
+// Gives the exit code: 2 for bad options or settings, 1 without a display.
+int RunShell(int argc, char** argv, const ShellHooks& hooks);
+
+}  // namespace meja

@@ -1,0 +1,13 @@
+// Tells the game what happens to its window: minimising, restoring and the back key.
+#pragma once
+
+#include <memory>
+
+#include "Host/Shell/Shell.h"
+
+namespace meja {
+
+// Calls the hooks for as long as the result is held.
+[[nodiscard]] std::shared_ptr<void> WatchWindow(const ShellHooks& hooks);
+
+}  // namespace meja

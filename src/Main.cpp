@@ -1,0 +1,15 @@
+// The client program: the game in the desktop shell.
+#include "AppGame.h"
+#include "Common/KeyCode.h"
+#include "Host/Runtime/Client.h"
+#include "Host/Shell/Shell.h"
+
+int main(int argc, char** argv) {
+  using namespace meja;
+  return RunShell(argc, argv,
+                  {.start = [] { Module<AppGame>().Launch(); },
+                   .pause = [] { Module<AppGame>().OnGamePause(); },
+                   .resume = [] { Module<AppGame>().OnGameResume(); },
+                   .back = [] { Module<AppGame>().OnKeyboard(KeyCode::Escape); },
+                   .destroy = [] { Module<AppGame>().OnDestroy(); }});
+}

@@ -1,0 +1,120 @@
+#include "Host/Sdk/Desktop/DesktopServices.h"
+
+#include "Host/Io/Files.h"
+#include "Host/Sdk/Desktop/Sheet.h"
+#include "Host/Sdk/Desktop/SimulatedServices.h"
+#include "Support/ClientTest.h"
+#include "Support/FakePlatform.h"
+#include "Support/RealWindow.h"
+
+namespace meja {
+namespace {
+
+class DesktopServices : public ClientTest {
+ protected:
+  Scope scope;
+};
+
+TEST_F(DesktopServices, PaymentsWaitInLineAndEndAsThePersonPicks) {
+  SimulatedBilling billing;
+  std::vector<Json> results;
+  billing.SetListener({scope, [&](PayChannel, const Json& result) { results.push_back(result); }});
+  for (const char* id : {"A", "B", "C", "D"}) {
+    billing.Pay(PayChannel::GooglePlay,
+                {{"orderId", id}, {"name", "12M [b]Gold"}, {"price", 0.99}, {"currency", "USD"}});
+  }
+  EXPECT_TRUE(Sees("USD 0.99"));
+  EXPECT_TRUE(Sees(_txt("Simulated: pick the outcome")));
+  EXPECT_TRUE(Label("LbMessage").starts_with("12M [b]Gold"));
+  Shot("sheet-payment");
+
+  for (const char* button : {"BtnFailure", "BtnSuccess", "BtnCancel"}) Tap(button);
+  EXPECT_TRUE(Module<Sheet>().Cancel());
+  EXPECT_FALSE(Module<Sheet>().Cancel());
+  EXPECT_FALSE(IsShown("PlatformSheet"));
+
+  std::vector<int> codes;
+  for (const Json& result : results) codes.push_back(result["code"].Int());
+  ASSERT_EQ(codes, (std::vector{1, 0, 2, 2}));
+  EXPECT_FALSE(results[0].Has("signedData"));
+  EXPECT_TRUE(results[1].Has("signedData"));
+  EXPECT_EQ(results[1]["orderId"].Text(), "B");
+}
+
+TEST_F(DesktopServices, TheSocialProfileNeedsALogin) {
+  SimulatedSocial social;
+  SocialLogin login;
+  const auto profileAfter = [&](const char* button) {
+    Json profile = "no answer";
+    social.LoginFacebook({scope, [&](const SocialLogin& answer) { login = answer; }});
+    Tap(button);
+    social.GetFBUserInfo("/me", {scope, [&](const Json& answer) { profile = answer; }});
+    Frame();
+    return profile;
+  };
+  EXPECT_TRUE(profileAfter("BtnFailure").IsAbsent());
+  EXPECT_FALSE(login.ok);
+  const Json profile = profileAfter("BtnSuccess");
+  EXPECT_TRUE(login.ok);
+  EXPECT_EQ(profile["id"].Text(), login.userId);
+  EXPECT_TRUE(profile.Has("token_for_business"));
+}
+
+TEST_F(DesktopServices, OnlyAWatchedVideoCounts) {
+  using enum VideoAdEvent;
+  SimulatedVideoAds ads;
+  std::vector<VideoAdEvent> events;
+  ads.InitVideoAds({scope, [&](VideoAdEvent event, const std::string&) { events.push_back(event); }});
+  Frame();
+  for (const char* button : {"BtnCancel", "BtnSuccess"}) {
+    ads.PlayVideoAds();
+    Tap(button);
+  }
+  ads.PlayVideoAds();
+  ads.StopVideoAds();
+  Tap("BtnSuccess");
+  EXPECT_EQ(events, (std::vector{Ready, Skipped, Watched}));
+}
+
+TEST_F(DesktopServices, AWebPageIsOpenUntilThePlayerIsBack) {
+  BrowserWebView webView;
+  int closes = 0;
+  webView.OpenWebView("file:///etc/passwd", {scope, [&] { ++closes; }});
+  Frame();
+  EXPECT_EQ(closes, 1);
+
+  webView.OpenWebView("https://pay.example.com/order?id=1", {scope, [&] { ++closes; }});
+  Advance(1s);
+  EXPECT_EQ(platform().app.openedUrls, std::vector<std::string>{"https://pay.example.com/order?id=1"});
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(IsShown("BtnSuccess"));
+  Shot("sheet-web-page");
+  Tap("BtnDone");
+  EXPECT_EQ(closes, 2);
+}
+
+TEST_F(DesktopServices, APickedPictureBecomesAJpegInTheCache) {
+  const std::string file = dataFolder() + "/my face.ppm";
+  SaveFile(file, "P3 1 1 255 200 30 30\n");
+  const PickedPhoto photo = ImportPhoto("file://" + file);
+  ASSERT_TRUE(photo.ok);
+  EXPECT_TRUE(LoadFile(DataPath() + "cache/" + photo.name).value_or("").starts_with("\xff\xd8"));
+
+  SaveFile(file, "no picture");
+  EXPECT_FALSE(ImportPhoto("file://" + file).ok);
+}
+
+TEST_F(DesktopServices, TheFileDialogCanBeCancelled) {
+  FileDialogPhotoPicker picker;
+  std::vector<bool> answers;
+  picker.OpenImages({scope, [&](const PickedPhoto& photo) { answers.push_back(photo.ok); }});
+  Advance(1s);
+  EXPECT_TRUE(answers.empty());
+  StrikeEscape();
+  Advance(1s);
+  EXPECT_EQ(answers, std::vector{false});
+  EXPECT_FALSE(IsShown("PhotoFileDialog"));
+}
+
+}  // namespace
+}  // namespace meja

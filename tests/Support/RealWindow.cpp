@@ -1,0 +1,16 @@
+#include "Support/RealWindow.h"
+
+#include <QTest>
+
+#include "Host/Scene/Internal/Stage.h"
+
+namespace meja {
+
+void StrikeEscape() { QTest::keyClick(&Module<Stage>().window(), Qt::Key_Escape); }
+
+void SetMinimised(bool isMinimised) {
+  Module<Stage>().window().setWindowState(isMinimised ? Qt::WindowMinimized : Qt::WindowNoState);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace meja
