@@ -11,7 +11,8 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
     const std::string& name = *argument;
     if (name == "--help") return {.help = true};
     if (!given.contains(name)) return {.error = "unknown option " + name + " (see --help)"};
-    if (++argument == arguments.end() || argument->empty()) return {.error = name + " needs a value"};
+    if (++argument == arguments.end() || argument->empty())
+      return {.error = name + " needs a value"};
     given[name] = *argument;
   }
   if (!given["--lang"].empty() && !IsLanguage(given["--lang"])) {

@@ -64,7 +64,8 @@ TEST_F(DesktopServices, OnlyAWatchedVideoCounts) {
   using enum VideoAdEvent;
   SimulatedVideoAds ads;
   std::vector<VideoAdEvent> events;
-  ads.InitVideoAds({scope, [&](VideoAdEvent event, const std::string&) { events.push_back(event); }});
+  ads.InitVideoAds(
+      {scope, [&](VideoAdEvent event, const std::string&) { events.push_back(event); }});
   Frame();
   for (const char* button : {"BtnCancel", "BtnSuccess"}) {
     ads.PlayVideoAds();
@@ -85,7 +86,8 @@ TEST_F(DesktopServices, AWebPageIsOpenUntilThePlayerIsBack) {
 
   webView.OpenWebView("https://pay.example.com/order?id=1", {scope, [&] { ++closes; }});
   Advance(1s);
-  EXPECT_EQ(platform().app.openedUrls, std::vector<std::string>{"https://pay.example.com/order?id=1"});
+  EXPECT_EQ(platform().app.openedUrls,
+            std::vector<std::string>{"https://pay.example.com/order?id=1"});
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(IsShown("BtnSuccess"));
   Shot("sheet-web-page");

@@ -15,12 +15,13 @@ namespace meja::standin {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
+constexpr int kBadInput = 2;
 constexpr int kRsaBits = 2048;
 constexpr int kTickMilliseconds = 20;
 
-int Fail(std::string_view why) {
+int Fail(std::string_view why, int code = EXIT_FAILURE) {
   fmt::print(stderr, "meja-standin: {}\n", why);
-  return 1;
+  return code;
 }
 
 int Run(const QCoreApplication& application) {
@@ -28,13 +29,16 @@ int Run(const QCoreApplication& application) {
   arguments.setApplicationDescription("A local stand-in for the Meja service.");
   arguments.addHelpOption();
   arguments.addOptions({
-      {"settings", "The client's settings file, to write the address and keys to.", "file"},
+      {"write-config", "The client's settings file, to write the address and keys to.", "file"},
       {"port", "The HTTP port; any free one by default.", "number", "0"},
       {"seed", "Decides the deals and the bots' play.", "number", "1"},
   });
+  if (!arguments.parse(application.arguments())) {
+    return Fail(arguments.errorText().toStdString(), kBadInput);
+  }
   arguments.process(application);
-  const std::string settingsPath = arguments.value("settings").toStdString();
-  if (settingsPath.empty()) return Fail("--settings is required");
+  const std::string settingsPath = arguments.value("write-config").toStdString();
+  if (settingsPath.empty()) return Fail("--write-config FILE is missing", kBadInput);
 
   QHttpServer http;
   QTcpServer socket;

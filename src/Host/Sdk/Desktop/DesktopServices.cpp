@@ -5,10 +5,10 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
-#include <QDir>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -75,10 +75,10 @@ void BrowserWebView::OpenWebView(const std::string& url, Callback<> closed) {
   if (!IsWebAddress(url)) return scope_.After(0, closed);
   Module<App>().OpenURL(url);
   const std::string host = QUrl(QString::fromStdString(url)).host().toStdString();
-  Module<Sheet>().Inform(_txt("Web page"),
-                         fmt::format("{}\n[FFD966]{}[-]", _txt("The page opens in your browser."),
-                                     EscapeMarkup(host)),
-                         closed);
+  Module<Sheet>().Inform(
+      _txt("Web page"),
+      fmt::format("{}\n[FFD966]{}[-]", _txt("The page opens in your browser."), EscapeMarkup(host)),
+      closed);
 }
 
 void ClipboardShare::OpenShareView(const std::string& title, const std::string& text) {
