@@ -2,6 +2,7 @@
 
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
+#include "Host/Scene/Markup.h"
 #include "Host/Scene/SoundManager.h"
 #include "Host/Scene/ViewManager.h"
 #include "View/Hotfix/HotfixPromptBox.h"
@@ -56,7 +57,7 @@ UpgradeBox::Texts UpgradeBox::GetArgs(const Json& answer) {
   Texts texts{.message = update["content"].Text(),
               .version = _txt("版本更新") + answer["version"].Text()};
   if (const std::string reward = update["reward"].Text(); !reward.empty()) {
-    texts.reward = Format(_txt("[A04801]此次升级完成可领取[FF4720]%s[-][-]"), reward);
+    texts.reward = Format(_txt("[A04801]此次升级完成可领取[FF4720]%s[-][-]"), EscapeMarkup(reward));
   }
   return texts;
 }

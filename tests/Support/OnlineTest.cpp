@@ -1,6 +1,8 @@
 #include "Support/OnlineTest.h"
 
+#include "AppGame.h"
 #include "Host/Io/AppConst.h"
+#include "Host/Sdk/App.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Http/Http.h"
@@ -23,6 +25,11 @@ void SendLobbyLogin() {
 }
 
 }  // namespace
+
+void OnlineTest::Launch() {
+  Module<AppGame>().Launch();
+  AdvanceUntil([] { return Module<App>().IsGameInited(); });
+}
 
 void OnlineTest::SignIn() {
   Scope scope;

@@ -10,6 +10,8 @@ class OnlineTest : public ClientTest {
  protected:
   void ProvideTransports(Client& client) override { server.Attach(client); }
 
+  // Starts the application as main() does, and waits until the update check has let it go on.
+  void Launch();
   // Takes a guest through the HTTP login, the lobby login and the start data, with no screen and
   // no pop-up. It loads no goods list, and does not log in again after a reconnection.
   void SignIn();

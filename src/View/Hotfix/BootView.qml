@@ -26,12 +26,12 @@ FullView {
     }
     Spinner {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 460
+        y: 430
         visible: !view.stopped
     }
     Label {
         x: 140
-        y: 600
+        y: 510
         width: 1000
         color: Theme.muted
         caption: view.stopped ? _txt("The game cannot start right now. Please try again later.")
