@@ -1,13 +1,18 @@
 // The client program: the game in the desktop shell.
 #include "AppGame.h"
 #include "Common/KeyCode.h"
+#include "Features.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Shell/Shell.h"
 
 int main(int argc, char** argv) {
   using namespace meja;
+  const auto start = [] {
+    RegisterFeatures();
+    Module<AppGame>().Launch();
+  };
   return RunShell(argc, argv,
-                  {.start = [] { Module<AppGame>().Launch(); },
+                  {.start = start,
                    .pause = [] { Module<AppGame>().OnGamePause(); },
                    .resume = [] { Module<AppGame>().OnGameResume(); },
                    .back = [] { Module<AppGame>().OnKeyboard(KeyCode::Escape); },
