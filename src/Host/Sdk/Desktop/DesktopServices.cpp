@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <array>
 
 #include "Host/Io/AppConst.h"
 #include "Host/Io/Encoding.h"
@@ -101,9 +102,12 @@ void FileDialogPhotoPicker::OpenImages(Callback<const PickedPhoto&> done) {
 
 void LoggedAnalytics::Record(const AnalyticsRecord& record) {
   if (!Module<AppConst>().isDebug) return;
+  constexpr std::array kKinds{"user",          "active",       "event",  "purchase",
+                              "partner event", "partner game", "report", "error"};
   // An error report holds a receipt, which has no place in a log.
-  if (record.kind == AnalyticsRecord::Kind::Error) return LogDebug("analytics: an error report");
-  LogDebug(fmt::format("analytics: {} {} {}", record.name, record.key, record.value));
+  const bool isSecret = record.kind == AnalyticsRecord::Kind::Error;
+  LogDebug(fmt::format("analytics {}: {} {} {}", kKinds.at(static_cast<std::size_t>(record.kind)),
+                       record.name, record.key, isSecret ? "" : record.value));
 }
 
 PickedPhoto ImportPhoto(const std::string& fileUrl) {
