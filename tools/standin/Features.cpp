@@ -10,6 +10,7 @@ namespace meja::standin {
 void AddFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(Pictures);
+  FEATURE(Store);
 }
 
 }  // namespace meja::standin

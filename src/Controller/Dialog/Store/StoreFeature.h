@@ -1,0 +1,8 @@
+// The store's destinations.
+#pragma once
+
+namespace meja {
+
+void RegisterStore();
+
+}  // namespace meja
