@@ -1,15 +1,15 @@
 #include "AppGame.h"
 
 #include "Common/ActionQueue.h"
-#include "Common/BranchConfig.h"
 #include "Common/Destinations/Rewards.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/KeyCode.h"
-#include "Common/LogEvent.h"
+#include "Common/PartnerLog.h"
 #include "Common/PlayerCache.h"
 #include "Common/SoundName.h"
 #include "Controller/BaseCtrl.h"
+#include "Controller/Dialog/Store/External.h"
 #include "Host/Scene/SoundManager.h"
 #include "Host/Scene/ViewManager.h"
 #include "Host/Sdk/Analytics.h"
@@ -28,7 +28,7 @@ void AppGame::OnStartGame() {
   // No lobby pop-up may open over a table.
   Bus().Listen(life_, EventMessage::Login_Game, [] { ClearAction(); });
   Bus().Listen(life_, EventMessage::Logout_Game, [this] { OnLogutGame(); });
-  if (BranchConfig::IsLumio()) Module<Analytics>().LogLumioEvent(LumioEvent::Launch);
+  LogLumioEvent(LumioEvent::Launch);
 }
 
 void AppGame::OnLoginLobby() {
@@ -38,6 +38,7 @@ void AppGame::OnLoginLobby() {
   Navigate().Open(WatchWinStreakStep{});
   soundMgr().PlayMusic(SoundName::Lobby);
   soundMgr().PlayEffect(SoundName::Window);
+  Module<External>().Setup();
 }
 
 void AppGame::OnLogutGame() {
@@ -71,6 +72,7 @@ void AppGame::OnKeyboard(int keyCode) {
 
 void AppGame::OnDestroy() {
   Cache().SaveAll();
+  Module<External>().Destroy();
   Net().Close();
   log("OnDestroy--->>>");
 }

@@ -1,6 +1,8 @@
 // The debounce that all the buttons of one controller share.
 #pragma once
 
+#include <limits>
+
 #include "Host/Runtime/Scheduler.h"
 
 namespace meja {
@@ -15,7 +17,7 @@ class TouchDelay {
   }
 
  private:
-  double lastAccepted_ = 0;
+  double lastAccepted_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace meja

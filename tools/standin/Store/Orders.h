@@ -1,4 +1,5 @@
-// The stand-in's orders, `server.State<Orders>()`. Each is delivered once, however often it is paid.
+// The stand-in's orders, `server.State<Orders>()`. Each is delivered once, however often it is
+// paid.
 #pragma once
 
 #include <deque>
@@ -16,8 +17,8 @@ struct Order {
   Account* buyer = nullptr;
   StoreGoods goods;
   std::string scene;
-  Json attach;         // giftId, pestaId, giftmulti, cardNo...
-  int64_t paidAt = 0;  // Unix seconds; 0 until it is paid.
+  Json attach;           // giftId, pestaId, giftmulti, cardNo...
+  int64_t paidAt = 0;    // Unix seconds; 0 until it is paid.
   bool isListed = true;  // In the buyer's purchase record.
 };
 

@@ -198,7 +198,8 @@ Json GoodsList() {
                    {"maps", maps},
                    {"hots", Json::List().Push(Codapay_Gopay)},
                    {"percent", {{"hall", 50}, {"mode_1", 50}, {"mode_210", 50}}}};
-  return {{"apiversion", kVersion}, {"store", store}, {"goodslist", list}, {"giftlist", GiftList()}};
+  return {
+      {"apiversion", kVersion}, {"store", store}, {"goodslist", list}, {"giftlist", GiftList()}};
 }
 
 }  // namespace meja::standin

@@ -84,7 +84,8 @@ Reply CreateOrder(Server& server, Account& buyer, const Json& params) {
     goods = GoodsOf(mode, goodType::gold).at(kCardWorth);
   }
   const Order* order =
-      goods ? server.State<Orders>().Create(buyer, *goods, params["scene"].Text(), attach) : nullptr;
+      goods ? server.State<Orders>().Create(buyer, *goods, params["scene"].Text(), attach)
+            : nullptr;
   if (!order) return Reply::Error(kRefused, "This item is not on sale.");
 
   const auto channel = ChannelOf(goods->mode_id);

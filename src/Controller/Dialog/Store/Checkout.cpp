@@ -36,8 +36,9 @@ void Checkout::QuickBuy(const PurchaseRequest& request) {
   const auto goods = Goods().GetGoodsById(request.goods_id);
   if (!goods) return;
   if (!IsSmsWay(goods->mode_id) || !AsksBeforeSms()) return QuickPayment(request);
-  const std::string question = Format(_txt("你确定要花%s购买\n%s吗？"),
-                                      ListPrice(*goods, PriceForm::ShortCurrency), request.goodsName);
+  const std::string question =
+      Format(_txt("你确定要花%s购买\n%s吗？"), ListPrice(*goods, PriceForm::ShortCurrency),
+             request.goodsName);
   Boxes().CreateMessage2(_txt("温馨提示"), question,
                          {life_, [this, request] { QuickPayment(request); }});
 }

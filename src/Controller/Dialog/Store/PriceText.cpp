@@ -29,7 +29,8 @@ std::string ListPrice(const StoreGoods& goods, PriceForm form) {
 
 std::string PriceText(const StoreGoods& goods, PriceForm fallback) {
   if (IsNativePay(goods.mode_id)) {
-    const std::string local = Module<Billing>().GetPrice(*ChannelOf(goods.mode_id), goods.identifier);
+    const std::string local =
+        Module<Billing>().GetPrice(*ChannelOf(goods.mode_id), goods.identifier);
     if (!local.empty()) return EscapeMarkup(local);
   }
   return ListPrice(goods, fallback);

@@ -65,7 +65,8 @@ void ReceiptDeliverer::Remove(const Delivery& delivery) {
   const auto removed = std::erase_if(receipts, [&](const Json& receipt) {
     return receipt["orderId"].Text() == delivery.receipt["orderId"].Text();
   });
-  if (removed > 0) Module<KeyValueStore>().Set(KeyOf(delivery.buyerId), Json::List(receipts).Dump());
+  if (removed > 0)
+    Module<KeyValueStore>().Set(KeyOf(delivery.buyerId), Json::List(receipts).Dump());
 }
 
 std::string ReceiptDeliverer::KeyOf(int64_t buyerId) const {
