@@ -9,7 +9,12 @@
 #include "Common/PlayerCache.h"
 #include "Common/SoundName.h"
 #include "Controller/BaseCtrl.h"
+#include "Controller/BroadcastCtrl.h"
+#include "Controller/BroadcastPush.h"
 #include "Controller/Dialog/Store/External.h"
+#include "Controller/ErrorCtrl.h"
+#include "Controller/LoginCtrl.h"
+#include "Controller/Marquee.h"
 #include "Host/Scene/SoundManager.h"
 #include "Host/Scene/ViewManager.h"
 #include "Host/Sdk/Analytics.h"
@@ -24,6 +29,10 @@ void AppGame::Launch() {
 }
 
 void AppGame::OnStartGame() {
+  Module<LoginCtrl>().New();
+  Module<ErrorCtrl>().New();
+  Module<Marquee>().New();
+  Module<BroadcastPush>().New();
   Bus().Listen(life_, EventMessage::Login_Lobby, [this] { OnLoginLobby(); });
   // No lobby pop-up may open over a table.
   Bus().Listen(life_, EventMessage::Login_Game, [] { ClearAction(); });
@@ -34,6 +43,7 @@ void AppGame::OnStartGame() {
 void AppGame::OnLoginLobby() {
   // Until the start data has come, which the login asks for next.
   viewMgr().SetViewEvent(false);
+  Broadcasts().ClearBroadcast();
   Navigate().Open(WatchForReviewStep{});
   Navigate().Open(WatchWinStreakStep{});
   soundMgr().PlayMusic(SoundName::Lobby);

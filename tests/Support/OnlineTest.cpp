@@ -1,6 +1,8 @@
 #include "Support/OnlineTest.h"
 
 #include "AppGame.h"
+#include "Common/ActionQueue.h"
+#include "Common/EventMessage.h"
 #include "Host/Io/AppConst.h"
 #include "Host/Sdk/App.h"
 #include "Http/Data/GameConfig.h"
@@ -12,6 +14,8 @@
 
 namespace meja {
 namespace {
+
+constexpr auto kLobbyOpening = 1500ms;
 
 void SendLobbyLogin() {
   LoginLobbyReqMsg request;
@@ -29,6 +33,23 @@ void SendLobbyLogin() {
 void OnlineTest::Launch() {
   Module<AppGame>().Launch();
   AdvanceUntil([] { return Module<App>().IsGameInited(); });
+}
+
+void OnlineTest::EnterLobby() {
+  Launch();
+  Scope scope;
+  // Queued ahead of the pop-ups, this step drops them all.
+  Bus().Listen(scope, EventMessage::Login_Lobby, [] { AddAction(ClearAction); });
+  LogInAsGuest();
+  Advance(kLobbyOpening);
+  ClearAction();
+}
+
+void OnlineTest::LogInAsGuest() {
+  const int before = server.Calls("Base.init");
+  if (IsShown("BtnGuest")) Tap("BtnGuest");
+  AdvanceUntil([&] { return server.Calls("Base.init") > before; });
+  Frame();
 }
 
 void OnlineTest::SignIn() {

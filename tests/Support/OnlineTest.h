@@ -12,6 +12,13 @@ class OnlineTest : public ClientTest {
 
   // Starts the application as main() does, and waits until the update check has let it go on.
   void Launch();
+  // Starts the application and plays on to the lobby as a guest. The pop-ups that would greet the
+  // player are skipped, whichever there are, so the lobby is at rest and takes taps.
+  void EnterLobby();
+  // After Launch, for a test of those pop-ups: taps the guest button, unless a remembered login is
+  // under way, and returns once the start data has come.
+  void LogInAsGuest();
+
   // Takes a guest through the HTTP login, the lobby login and the start data, with no screen and
   // no pop-up. It loads no goods list, and does not log in again after a reconnection.
   void SignIn();

@@ -9,6 +9,7 @@ namespace meja::standin {
 
 void AddFeatures(Server& server) {
   FEATURE(Login);
+  FEATURE(Broadcasts);
   FEATURE(Pictures);
   FEATURE(Store);
 }

@@ -1,0 +1,94 @@
+#include "Controller/Marquee.h"
+
+#include "Common/Destinations/Lobby.h"
+#include "Common/Destinations/Rewards.h"
+#include "Common/Destinations/Social.h"
+#include "Common/EventMessage.h"
+#include "Common/SoundName.h"
+#include "Controller/BroadcastCtrl.h"
+#include "Host/Scene/SoundManager.h"
+#include "Host/Scene/ViewManager.h"
+#include "Host/Sdk/WebView.h"
+#include "Http/Http.h"
+
+namespace meja {
+namespace {
+
+constexpr Vec2 kResting{0, 28};
+constexpr Vec2 kShowing{0, 0};
+constexpr double kSlideSeconds = 0.1;
+constexpr double kPauseSeconds = 0.2;
+
+void OpenTarget(const std::string& url, Scope& scope) {
+  if (url.empty()) {
+    Broadcasts().New();
+  } else if (url == "OpenQuiz") {
+    Navigate().Open(QuizScreen{});
+  } else if (url == "OpenSnatch") {
+    Navigate().Open(IndianaScreen{});
+  } else if (url == "OpenMatch") {
+    Navigate().Open(TournamentScreen{});
+  } else {
+    // The page may have paid something out.
+    Module<WebView>().OpenWebView(url, {scope, [&scope] { Http().GetGameInfo(scope); }});
+  }
+}
+
+}  // namespace
+
+void Marquee::New() {
+  view_ = viewMgr().Create<MarqueeView>(Layer::Lobby);
+  BlockBetween(EventMessage::Login_Game, EventMessage::Logout_Game, isAtTable_);
+  BlockBetween(EventMessage::Logout_Lobby, EventMessage::Login_Lobby, isLoggedOut_);
+}
+
+void Marquee::BlockBetween(Event<> start, Event<> end, bool& isBlocked) {
+  const auto block = [this, &isBlocked](bool blocks) {
+    isBlocked = blocks;
+    view_.root.SetActive(!isAtTable_ && !isLoggedOut_);
+  };
+  Bus().Listen(life_, start, [block] { block(true); });
+  Bus().Listen(life_, end, [block] { block(false); });
+}
+
+void Marquee::Broadcast(MarqueeMessage message) {
+  queue_.push_back(std::move(message));
+  if (queue_.size() == 1) life_.Run(ShowQueue());
+}
+
+Task Marquee::ShowQueue() {
+  for (; !queue_.empty(); queue_.pop_front()) co_await Show(queue_.front());
+}
+
+Task Marquee::Show(MarqueeMessage message) {
+  if (message.delay > 0) co_await Seconds(message.delay);
+  // Moving the bar shows it, so it is its holder that hides.
+  view_.holder.SetActive(!Broadcasts().isClear());
+  SetBroadcastLabel(message);
+  Broadcasts().DoChangeTable(message.line);
+
+  view_.strip.Set("progress", 0);
+  view_.bar.SetLocalPosition(kResting);
+  co_await view_.bar.Move(kSlideSeconds, kShowing);
+  co_await Seconds(kPauseSeconds);
+  co_await view_.strip.Animate(message.speed, "progress", 1).Ease(Easing::Linear);
+  view_.holder.SetActive(false);
+}
+
+void Marquee::SetBroadcastLabel(const MarqueeMessage& message) {
+  const BroadcastLine& line = message.line;
+  view_.lbType.SetLabel(line.type);
+  view_.lbName.SetLabel(line.name);
+  view_.lbContent.SetLabel(line.content);
+  view_.btnName.SetActive(message.isHorn && !line.name.empty() && Navigate().Has<PersonScreen>());
+  view_.btnName.AddClick(life_, [senderId = line.senderId] {
+    soundMgr().PlayEffect(SoundName::Touch);
+    Navigate().Open(PersonScreen{senderId});
+  });
+  view_.bar.AddClick(life_, [this, url = message.url] {
+    soundMgr().PlayEffect(SoundName::Touch);
+    OpenTarget(url, life_);
+  });
+}
+
+}  // namespace meja
