@@ -126,13 +126,15 @@ void Node::SetUserPhoto(int sex, const std::string& address) const {
   LoadPicture(address);
 }
 
-void Node::LoadPicture(const std::string& address) const {
+void Node::LoadPicture(const std::string& address, Callback<bool> ended) const {
   if (!*this) return;
   state_->download.Clear();
   state_->Write("source", QUrl());
-  Module<Pictures>().Fetch(state_->download, address, [state = state_.get()](const QUrl& picture) {
-    if (state->item) state->Write("source", picture);
-  });
+  Module<Pictures>().Fetch(state_->download, address,
+                           [state = state_.get(), ended](const QUrl& picture) {
+                             if (state->item) state->Write("source", picture);
+                             ended(!picture.isEmpty());
+                           });
 }
 
 void Node::SetColor(Color color) const {

@@ -57,8 +57,8 @@ class Node {
   std::string Sprite() const;
   // The default face for the sex, then the picture at the address, if it arrives.
   void SetUserPhoto(int sex, const std::string& address) const;
-  // Gives `source` the picture at the address, if it arrives.
-  void LoadPicture(const std::string& address) const;
+  // Gives `source` the picture at the address, if it arrives. `ended` hears whether it did.
+  void LoadPicture(const std::string& address, Callback<bool> ended = {}) const;
   void SetColor(Color color) const;
   void SetAlpha(double alpha) const;
   double Alpha() const;

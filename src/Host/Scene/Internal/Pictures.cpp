@@ -9,12 +9,12 @@ namespace meja {
 
 void Pictures::Fetch(Scope& scope, const std::string& address,
                      std::function<void(const QUrl&)> arrived) {
-  if (!address.starts_with("http://") && !address.starts_with("https://")) return;
+  if (!address.starts_with("http://") && !address.starts_with("https://")) return arrived({});
   const QString key = QString::fromStdString(address);
   if (const QUrl* known = cache_.object(key)) return arrived(*known);
   const auto decode = [this, key, arrived = std::move(arrived)](const WebResponse& response) {
     const QByteArray bytes = QByteArray::fromStdString(response.body);
-    if (!response.error.empty() || QImage::fromData(bytes).isNull()) return;
+    if (!response.error.empty() || QImage::fromData(bytes).isNull()) return arrived({});
     const QUrl picture("data:image/any;base64," + bytes.toBase64());
     cache_.insert(key, new QUrl(picture), bytes.size());
     arrived(picture);

@@ -11,7 +11,7 @@ namespace meja {
 
 class Pictures {
  public:
-  // Calls back with a `data:` address, and only for a picture that arrived and can be decoded.
+  // Calls back with a `data:` address; an empty one when no picture arrived that can be decoded.
   void Fetch(Scope& scope, const std::string& address, std::function<void(const QUrl&)> arrived);
 
  private:

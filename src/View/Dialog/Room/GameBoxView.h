@@ -1,0 +1,72 @@
+// The widgets of the player's box, the dealer's box and the photo viewer.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Host/Scene/Node.h"
+
+namespace meja {
+
+struct PropRowView {
+  Node CountTab(int count) const { return root.Child("Count_" + std::to_string(count)); }
+
+  Node root;
+  Node lbPrice = root.Child("LbPropPrice");
+  Node list = root.Child("PropList");
+};
+
+struct PlayerCardView {
+  Node root;
+  Node photo = root.Child("Photo");
+  Node lbName = root.Child("LbName");
+  Node sex = root.Child("Sex");
+  Node lbUid = root.Child("LbUid");
+  Node lbMoney = root.Child("LbMoney");
+  Node lbRank = root.Child("LbRank");
+  Node lbLevel = root.Child("LbLevel");
+  Node lbExp = root.Child("LbExp");
+  Node expBar = root.Child("ExpBar");
+  Node lbTotal = root.Child("LbTotal");
+  Node lbWins = root.Child("LbWins");
+  Node lbRate = root.Child("LbRate");
+};
+
+struct UserBoxView {
+  Node root;
+  Node mask = root.Child("Mask");
+  Node btnClose = root.Child("BtnClose");
+  Node btnFriend = root.Child("BtnFriend");
+  Node btnShielding = root.Child("BtnShielding");
+  PlayerCardView card{root.Child("PlayerCard")};
+  PropRowView props{root.Child("Props")};
+};
+
+struct DealerBoxView {
+  Node root;
+  Node mask = root.Child("Mask");
+  PropRowView props{root.Child("Props")};
+};
+
+struct PhotoAlbumView {
+  static constexpr int kImages = 5;
+
+  Node root;
+  std::array<Node, kImages> thumbnails{root.Child("Photo"), root.Child("Album_1"),
+                                       root.Child("Album_2"), root.Child("Album_3"),
+                                       root.Child("Album_4")};
+  Node viewer = root.Child("PhotoViewer");
+  Node btnClose = viewer.Child("BtnClosePhoto");
+  Node scroll = viewer.Child("PhotoScroll");
+  Node pages = viewer.Child("PhotoPages");
+};
+
+struct GameBoxView {
+  static constexpr auto kPrefab = "GameBoxView";
+  Node root;
+  UserBoxView user{root.Child("UserBox")};
+  DealerBoxView dealer{root.Child("DealerBox")};
+  PhotoAlbumView album{root};
+};
+
+}  // namespace meja

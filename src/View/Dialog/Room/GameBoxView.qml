@@ -1,0 +1,116 @@
+// The player's box, the dealer's box and the photo viewer; code shows one box at a time.
+import QtQuick
+import Kit
+
+FullView {
+    DialogFrame {
+        objectName: "UserBox"
+        title: _txt("Player info")
+        windowWidth: 940
+        windowHeight: 590
+
+        PlayerCardPanel {
+            objectName: "PlayerCard"
+            width: parent.width
+        }
+        Button {
+            objectName: "BtnFriend"
+            x: 488
+            y: 214
+            width: 186
+            height: 60
+            size: 22
+            look: "go"
+            caption: _txt("Add friend")
+        }
+        Sprite {
+            objectName: "BtnShielding"
+            x: 686
+            y: 214
+            width: 186
+            height: 58
+            atlas: "roombox"
+        }
+        PropRowPanel {
+            objectName: "Props"
+            anchors.bottom: parent.bottom
+        }
+    }
+    Popup {
+        objectName: "DealerBox"
+        shade: "#70060a1a"
+        windowWidth: 940
+        windowHeight: 322
+
+        Blocker {
+            radius: 26
+            color: Theme.panel
+            border.color: Theme.trim
+            border.width: 2
+        }
+        Photo {
+            x: 24
+            y: 22
+            size: 88
+            face: "🤵"
+            borderColor: Theme.trim
+        }
+        Label {
+            x: 132
+            y: 22
+            width: 780
+            height: 88
+            size: 32
+            bold: true
+            alignLeft: true
+            color: Theme.amount
+            caption: _txt("Send the dealer something")
+        }
+        PropRowPanel {
+            objectName: "Props"
+            x: 24
+            y: 126
+        }
+    }
+    Blocker {
+        objectName: "PhotoViewer"
+        color: "#f2060a1a"
+        visible: false
+
+        ScrollArea {
+            objectName: "PhotoScroll"
+            anchors.centerIn: parent
+            width: 1000
+            height: 680
+            sideways: true
+            interactive: contentWidth > width
+            // Code turns the page as soon as the finger lifts.
+            maximumFlickVelocity: 1
+            boundsBehavior: Flickable.StopAtBounds
+
+            Rows {
+                objectName: "PhotoPages"
+                rowName: "PhotoPage_"
+                columns: 5
+                spacing: 0
+                row: Item {
+                    width: 1000
+                    height: 680
+
+                    Photo {
+                        objectName: "Picture"
+                        anchors.centerIn: parent
+                        size: 620
+                        roundness: 0.03
+                    }
+                }
+            }
+        }
+        IconButton {
+            objectName: "BtnClosePhoto"
+            x: 1196
+            y: 24
+            icon: "close"
+        }
+    }
+}
