@@ -20,6 +20,9 @@ struct StoreScreen {
   std::optional<int> payMode = {};
 };
 
+// How to pay, step by step.
+struct StoreHelpScreen {};
+
 // Answers 0 once the goods are loaded, else the server's code (404: no connection).
 struct LoadGoodsStep {
   Callback<int> done;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "Host/Io/DeviceUtil.h"
+#include "Host/Io/HttpTransport.h"
+#include "Host/Io/WebAddress.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Scene/Markup.h"
 #include "Host/Scene/ResourceManager.h"
@@ -28,6 +30,13 @@ const char* NameOf(PayChannel channel) {
   return channel == PayChannel::AppStore ? "App Store" : "Mimopay";
 }
 
+// A carrier tells the server of a payment itself. The stand-in names the address for that as the
+// order's transaction id.
+void TellServer(const Json& order) {
+  const std::string address = order["transactionId"].Text();
+  if (IsWebAddress(address)) Module<HttpTransport>().Get(address, {});
+}
+
 std::string AccountId() { return "simulated-" + Module<DeviceUtil>().GetDeviceID(); }
 
 }  // namespace
@@ -45,6 +54,7 @@ void SimulatedBilling::Pay(PayChannel channel, const Json& order) {
                   _txt("No money is charged."));
   const auto report = [this, channel, order](Choice choice) {
     const auto code = Pick(choice, PaymentCode::Success, PaymentCode::Failure, PaymentCode::Cancel);
+    if (code == PaymentCode::Success && channel == PayChannel::Mimopay) TellServer(order);
     Report(channel, SimulatedReceipt(channel, order, code));
   };
   Module<Sheet>().Simulate(NameOf(channel), message, {scope_, report});
