@@ -87,7 +87,8 @@ TEST_F(Broadcast, HandsEachKindOfNewsToItsOwner) {
   Navigate().Register<IndianaUpdateStep>(note("lottery "));
   Navigate().Register<PlayGiftPaidStep>(note("gift "));
   Navigate().Register<VipLevelCheckStep>(note("vip"));
-  for (int type : {MsgType::UpdateVip, MsgType::GetNobleGift, MsgType::GetChest, MsgType::GetPesta}) {
+  for (int type :
+       {MsgType::UpdateVip, MsgType::GetNobleGift, MsgType::GetChest, MsgType::GetPesta}) {
     Push(type, Json::Object());
   }
   for (const int kind : {2, 4}) Push(MsgType::UpdateIndiana, {{"t", kind}});
@@ -145,7 +146,8 @@ TEST_F(Broadcast, ScrollsMessagesOneAtATimeInOrder) {
 TEST_F(Broadcast, OpensTheTargetOfATappedMessage) {
   std::string opened;
   Navigate().Register<TournamentScreen>([&](const auto&) { opened += "hall "; });
-  Navigate().Register<PersonScreen>([&](const auto& who) { opened += Format("%d", *who.playerId); });
+  Navigate().Register<PersonScreen>(
+      [&](const auto& who) { opened += Format("%d", *who.playerId); });
   for (const char* url : {"OpenMatch", "https://example.com/event"}) {
     Push(MsgType::Broadcast, {{"msg", "News"}, {"url", url}, {"speed", 1}});
     Advance(200ms);
@@ -241,7 +243,8 @@ TEST_F(Broadcast, SendsAPlayerWithoutHornsToTheStore) {
 TEST_F(Broadcast, KeepsTheLastHundredLinesUntilTheyAreDeleted) {
   for (int i = 0; i < 100; ++i) Broadcasts().DoChangeTable({.content = "old"});
   Horn("Ayo main bareng, meja masih kosong!", {{"gameid", 8}, {"speed", 0.1}});
-  Push(MsgType::Broadcast, {{"no", 4}, {"args", Json::List({"Somchai", 1, "50M"})}, {"speed", 0.1}});
+  Push(MsgType::Broadcast,
+       {{"no", 4}, {"args", Json::List({"Somchai", 1, "50M"})}, {"speed", 0.1}});
   Push(MsgType::Broadcast, {{"msg", "Maintenance tonight at 02:00."}, {"speed", 0.1}});
   Advance(2s);
   OpenDialog();

@@ -33,6 +33,7 @@ DialogFrame {
             onRefilled: Qt.callLater(showNewest)
             row: Panel {
                 height: content.y + content.height + 12
+                color: Theme.panel
 
                 Label {
                     id: type
