@@ -3,6 +3,7 @@
 #include "Controller/BoxDestinations.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/LoginCtrl.h"
+#include "Game99/Game99Ctrl.h"
 
 namespace meja {
 
@@ -11,6 +12,7 @@ void RegisterFeatures() {
   RegisterBoxes();
   RegisterLogin();
   RegisterStore();
+  game99::RegisterGame99();
 }
 
 }  // namespace meja

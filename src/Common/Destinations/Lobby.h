@@ -6,6 +6,10 @@
 
 namespace meja {
 
+namespace sng {
+class SngOver;
+}
+
 // Returns to the login screen. With `relogin` the stored login signs the player in again.
 struct LogoutStep {
   bool relogin = false;
@@ -23,6 +27,14 @@ struct RoomSelectScreen {
 struct TournamentScreen {};
 // The result of the season that has just ended.
 struct TournamentOverScreen {};
+
+// The spectators of the tournament table.
+struct SpectatorListScreen {};
+
+// The match has ended for the player: opens the result box, or tells the open one that it is over.
+struct TournamentResultStep {
+  const sng::SngOver& result;
+};
 
 // The tournament hall registers the player for the next match of this game and level.
 struct RegisterNextMatchStep {

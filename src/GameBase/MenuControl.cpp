@@ -1,0 +1,165 @@
+#include "GameBase/MenuControl.h"
+
+#include "Common/Destinations/Games.h"
+#include "Common/Destinations/Lobby.h"
+#include "Common/Destinations/Rewards.h"
+#include "Common/Destinations/Social.h"
+#include "Common/Destinations/Store.h"
+#include "Common/EventMessage.h"
+#include "Common/SoundName.h"
+#include "Controller/Dialog/Room/ChatCtrl.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/MessageBox.h"
+#include "GameBase/RulesBox.h"
+#include "GameBase/Seats/SeatSet.h"
+#include "Host/Runtime/Clock.h"
+#include "Host/Scene/SoundManager.h"
+#include "Http/Data/GameConfig.h"
+
+namespace meja {
+namespace {
+
+constexpr double kIndicatorSeconds = 5;
+constexpr int kFairDelayMs = 100;
+constexpr int kPoorDelayMs = 500;
+
+std::string_view RankSuffix(int rank) {
+  return rank == 1 ? "st" : rank == 2 ? "nd" : rank == 3 ? "rd" : "th";
+}
+
+}  // namespace
+
+void MenuControl::BackKey::New(Callback<> pressed) {
+  if (Open()) pressed_ = std::move(pressed);
+}
+
+bool MenuControl::BackKey::OnEscape() {
+  pressed_();
+  return false;
+}
+
+MenuControl::MenuControl(TableCtrl& table, Node layer, MenuRules rules)
+    : TableControl(table), rules_(rules), view_{layer}, list_(scope(), view_.listMenu) {
+  backKey_.New({scope(), [this] { OnEscape(); }});
+  AddClick(view_.btnMenu, [this] {
+    view_.btnStandup.SetButton(this->table().GetSelfSeat() != nullptr);
+    list_.Open();
+  });
+  AddClick(view_.btnChat, [] { Module<ChatCtrl>().Show(); });
+  AddClick(view_.btnChest, [] { Module<RoomRewardsCtrl>().Show(); });
+  AddClick(view_.btnPay, [this] { Config().CheapPay(rules_.payScene); });
+  view_.btnPay.SetButton(Navigate().Has<CheapPayScreen>());
+  FillList();
+
+  if (MatchGame(Where().type)) {
+    AddMatchButtons();
+  } else {
+    if (rules_.hasRoomActivity) Navigate().Open(ShowRoomActivityStep{view_.btnRoomActivity});
+    if (rules_.hasMiniSlot) Navigate().Open(ShowMiniSlotStep{view_.btnBar});
+  }
+  Module<RoomRewardsCtrl>().New(view_.btnChest);
+
+  ShowSignalAndTime();
+  scope().Every(kIndicatorSeconds, [this](double) { ShowSignalAndTime(); });
+  SetReddotTips();
+  Bus().Listen(scope(), EventMessage::Update_Reddot, [this] { SetReddotTips(); });
+}
+
+void MenuControl::FillList() {
+  list_.Add(view_.btnLeave, [this] { OnLeaveClick(); });
+  list_.Add(view_.btnPokers, [this] { Module<RulesBox>().New({rules_.rulesView}); });
+  if (rules_.standUp != 0) list_.Add(view_.btnStandup, [this] { OnStandUpClick(); });
+  if (rules_.hasChangeTable) list_.Add(view_.btnTable, [this] { OnChangeTableClick(); });
+  if (rules_.hasFeedback) list_.Add(view_.btnFeedBack, [] { Navigate().Open(FeedbackScreen{}); });
+  view_.btnFeedBack.SetButton(Navigate().Has<FeedbackScreen>());
+
+  view_.btnSound.SetActive(rules_.hasSoundSwitch);
+  AddClick(view_.btnSound, [this] {
+    soundMgr().SetPlayEffect(!soundMgr().isPlayEffect());
+    ShowSoundSwitch();
+  });
+  ShowSoundSwitch();
+}
+
+void MenuControl::AddMatchButtons() {
+  view_.matchBar.SetActive(true);
+  view_.btnClose.AddClick(scope(), [this] { OnLeaveClick(); });
+  AddClick(view_.lbAudience, [] { Navigate().Open(SpectatorListScreen{}); });
+}
+
+void MenuControl::OnEscape() {
+  if (list_.IsOpen()) return list_.Shut();
+  if (table().IsReady()) OnLeaveClick();
+}
+
+void MenuControl::OnLeaveClick() {
+  if (IsTouchDelay(rules_.debounceSeconds)) return;
+  soundMgr().PlayEffect(SoundName::Touch);
+  const auto leave = [this] { Net().Send(rules_.leave); };
+  if (MatchGame(Where().type)) {
+    AskUnless(!table().seatSet().IsInMatch(), TextKey{"退出比赛"},
+              TextKey{"当前正在比赛过程中,退出比赛将损失比赛中的所有筹码,且不会返回参赛金额\n"
+                      "是否确认退出比赛?"},
+              leave);
+  } else {
+    AskUnless(table().seatSet().IsFreeToLeave(), TextKey{"离开游戏"},
+              TextKey{"现在离开已下注的金币将不会返回\n是否退出?"}, leave);
+  }
+}
+
+void MenuControl::OnStandUpClick() {
+  if (IsTouchDelay(rules_.debounceSeconds) || !table().GetSelfSeat()) return;
+  AskUnless(table().seatSet().IsFreeToLeave(), TextKey{"站起"},
+            TextKey{"现在站起已下注的金币将不会返回\n是否站起?"},
+            [this] { Net().Send(rules_.standUp); });
+}
+
+void MenuControl::OnChangeTableClick() {
+  if (IsTouchDelay(rules_.debounceSeconds)) return;
+  AskUnless(table().seatSet().IsFreeToLeave(), TextKey{"换桌"},
+            TextKey{"现在换桌已下注的金币将不会返回\n是否换桌?"}, [] { Games().ChangeTable(); });
+}
+
+void MenuControl::AskUnless(bool isFree, TextKey title, TextKey question,
+                            std::function<void()> action) {
+  if (isFree) return action();
+  Boxes().CreateConfirm(_txt(title), _txt(question), {scope(), std::move(action)});
+}
+
+void MenuControl::UpdateMatchRank(int rank) {
+  view_.rankPlate.SetActive(rank > 0);
+  view_.lbRank.SetLabel(std::to_string(rank));
+  view_.lbRank2.SetLabel(RankSuffix(rank));
+}
+
+void MenuControl::UpdateAudienceNum(int count) { view_.lbAudience.SetLabel(std::to_string(count)); }
+
+void MenuControl::ShowSoundSwitch() {
+  const bool isOn = soundMgr().isPlayEffect();
+  view_.btnSound.Set("selected", isOn);
+  view_.soundLabel.SetLabel(isOn ? "[a68f65]ON[-]" : "[a68f65]OFF[-]");
+}
+
+void MenuControl::ShowSignalAndTime() {
+  const int delay = Net().GetNetDelay();
+  view_.wifi.SetSprite(delay < kFairDelayMs ? "wifi_2" : delay < kPoorDelayMs ? "wifi_1" : "wifi_0");
+  view_.wifi.Set("blinking", delay >= kPoorDelayMs);
+  view_.time.SetLabel(Module<Clock>().Format("%H:%M"));
+}
+
+void MenuControl::SetReddotTips() {
+  const FlagTable& tips = Config().reddottips;
+  const bool isOn = tips.IsOn("task") || tips.IsOn("playbox") || tips.IsOn("welfare");
+  if (isOn && !view_.redDot.IsActive()) view_.btnChest.PlayAnimation("shake");
+  view_.redDot.SetActive(isOn);
+}
+
+void MenuControl::OnClose() {
+  backKey_.Close();
+  Module<RulesBox>().Close();
+  if (rules_.hasMiniSlot) Navigate().Open(CloseMiniSlotStep{});
+  Module<RoomRewardsCtrl>().Close();
+}
+
+}  // namespace meja

@@ -1,0 +1,66 @@
+// The bar of buttons that every table shows, with its drop-down list, the questions before leaving,
+// and the back key.
+#pragma once
+
+#include "Common/PaymentScene.h"
+#include "Controller/BaseCtrl.h"
+#include "GameBase/MenuList.h"
+#include "GameBase/TableControl.h"
+#include "View/GameBase/TableMenuView.h"
+
+namespace meja {
+
+struct MenuRules {
+  int leave = GameServerCmd::Logout_Room_Req;
+  int standUp = 0;  // 0: the list has no such entry.
+  PaymentScene payScene;
+  std::string_view rulesView;
+  bool hasChangeTable = true;
+  bool hasFeedback = false;
+  bool hasSoundSwitch = false;
+  // These two never show at a tournament table.
+  bool hasRoomActivity = false;
+  bool hasMiniSlot = false;
+  // Leaving, standing up and changing table ignore a tap that follows the last one sooner.
+  double debounceSeconds = 0;
+};
+
+class MenuControl : public TableControl, private TouchDelay {
+ public:
+  MenuControl(TableCtrl& table, Node layer, MenuRules rules);
+
+  void OnLeaveClick();
+  // These change nothing outside a tournament. Rank 0 hides the rank.
+  void UpdateMatchRank(int rank);
+  void UpdateAudienceNum(int count);
+
+ private:
+  // The menu's place on the controller stack, under the table's panels and dialogs.
+  class BackKey : public BaseCtrl {
+   public:
+    void New(Callback<> pressed);
+
+   private:
+    bool OnEscape() override;
+
+    Callback<> pressed_;
+  };
+
+  void FillList();
+  void AddMatchButtons();
+  void OnEscape();
+  void OnStandUpClick();
+  void OnChangeTableClick();
+  void AskUnless(bool isFree, TextKey title, TextKey question, std::function<void()> action);
+  void ShowSoundSwitch();
+  void ShowSignalAndTime();
+  void SetReddotTips();
+  void OnClose() override;
+
+  MenuRules rules_;
+  TableMenuView view_;
+  MenuList list_;
+  BackKey backKey_;
+};
+
+}  // namespace meja

@@ -1,0 +1,36 @@
+// Sends the props that the player throws, and plays those that the server pushes.
+#pragma once
+
+#include "GameBase/TableControl.h"
+
+namespace meja {
+
+class DealerControl;
+
+struct PropRules {
+  int toPlayer = GameServerCmd::Prop_ToPlayer_Req;
+  int toPlayerPush = GameServerCmd::Prop_ToPlayer_Res;
+  int toDealer = GameServerCmd::Prop_ToDealer_Req;
+  int toDealerPush = GameServerCmd::Prop_ToDealer_Res;
+  SpectatorRule spectators = SpectatorRule::Toast;
+};
+
+class PropControl : public TableControl {
+ public:
+  // A table without a dealer passes none.
+  PropControl(TableCtrl& table, PropRules rules, const DealerControl* dealer = nullptr);
+
+  // The server takes the price; nothing changes here until its push.
+  void SendToPlayer(int propId, int count, int seatId, int propType);
+  void SendToDealer(int propId, int count, int propType);
+
+ private:
+  template <class Request>
+  void Send(int command, Request request, int propId, int count, int propType);
+  template <class Push>
+  void Play(const Push& push, std::optional<Vec2> target);
+
+  PropRules rules_;
+};
+
+}  // namespace meja

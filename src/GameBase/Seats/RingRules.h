@@ -1,0 +1,32 @@
+// What differs between the games whose seats stand on a turning ring.
+#pragma once
+
+#include <span>
+
+#include "Common/PaymentScene.h"
+#include "GameBase/Seats/SeatRecord.h"
+#include "Host/Scene/ResourceManager.h"
+
+namespace meja {
+
+struct RingRules {
+  int sitDown;  // The request's command.
+  PaymentScene sitDownScene;
+  PaymentScene carryScene;
+  PaymentScene bankruptScene;
+
+  SeatStateReader readState;
+  SeatStates playing;
+  SeatStates dimmed;
+  SeatStates freeToLeave;
+  TextKey foldLabel;
+
+  // The places of the scene that get no seat, at a table with fewer seats than places.
+  std::span<const int> idlePlaces = {};
+  // Whether the server reports a player's money without what is carried to the table.
+  bool moneyExcludesCarry = false;
+  // Whether a seated player tells the room of a higher VIP level.
+  bool reportsVipRise = false;
+};
+
+}  // namespace meja

@@ -1,0 +1,186 @@
+#include "GameBase/TableCtrl.h"
+
+#include <algorithm>
+
+#include "Common/Destinations/Vip.h"
+#include "Common/EventMessage.h"
+#include "Common/LogEvent.h"
+#include "Controller/Dialog/Room/GameBoxCtrl.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/GameLoadingCtrl.h"
+#include "Controller/MessageBox.h"
+#include "GameBase/ChatControl.h"
+#include "GameBase/MenuControl.h"
+#include "GameBase/PropControl.h"
+#include "GameBase/PropFlights.h"
+#include "GameBase/Seats/SeatSet.h"
+#include "Host/Scene/GameManager.h"
+#include "Host/Scene/SoundManager.h"
+#include "Host/Sdk/Analytics.h"
+#include "Http/Data/GameConfig.h"
+#include "Http/Data/GamePlayer.h"
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
+#include "Net/RoomPayloads.h"
+
+namespace meja {
+namespace {
+
+void OnLeaveReply(const LeaveRoomRepMsg& reply) {
+  if (reply.has_money()) Player().UpdateMoney(reply.money());
+  if (reply.has_exp_info()) Player().UpdateExp(reply.exp_info().all_exp());
+  Module<RoomRewardsCtrl>().EndPlayboxCountdown();
+  Games().Close();
+}
+
+}  // namespace
+
+TableCtrl::TableCtrl(TableRules rules) : rules_(rules) {
+  for (const GameType type : rules_.types) Games().Register(type, *this);
+}
+
+TableCtrl::~TableCtrl() = default;
+
+bool TableCtrl::Enter(const RoomValues& room) {
+  soundMgr().StopMusic();
+  Config().SetValues(room);
+  if (std::ranges::count(rules_.types, room.gameId) == 0) return false;
+
+  // A late answer may name another game than the one on screen, whose table cannot serve it.
+  CurrentGame* previous = Games().GetCurrentGame();
+  if (previous && Games().Type() != room.gameId) previous->Close();
+
+  roomId_ = room.roomId;
+  roomLv_ = room.roomLvl;
+  Games().SetType(room.gameId);
+  if (state_ == State::Default) {
+    Initialize();
+  } else {
+    GameLoading().Close();
+  }
+  return true;
+}
+
+void TableCtrl::Initialize() {
+  AddListener<LeaveRoomRepMsg>(rules_.leaveReply, OnLeaveReply);
+  AddListener<TickoutRoomPushMsg>(rules_.kickout,
+                                  [this](const auto& push) { OnKickoutHandler(push); });
+  Net().ListenRaw(visit_, GameServerCmd::MsgSync_Push, [this](std::string_view body) {
+    Deliver([this, text = std::string(body)] { OnSyncMsgHandler(text); });
+  });
+  AddEvent();
+  state_ = State::Initial;
+  gameMgr().IntoGame(Scene(), visit_, [this](Node scene) { visit_.Run(StartUp(scene)); });
+}
+
+// Spread over frames, so that no single one builds every dialog.
+Task TableCtrl::StartUp(Node scene) {
+  CreateControls(scene);
+  const Node propLayer = scene.Child("PropLayer");
+  flights_ = &AddControl<PropFlights>(propLayer);
+  Bus().Publish(EventMessage::Login_Game);
+  co_await NextFrame();
+  Module<GameBoxCtrl>().New();
+  co_await NextFrame();
+  Navigate().Open(StartTableGiftsStep{propLayer});
+  Module<Analytics>().LogEvent(LogEvent::Event_PlayGame);
+  state_ = State::Logined;
+  SyncGame();
+  GameLoading().Close();
+}
+
+void TableCtrl::Deliver(std::function<void()> delivery) {
+  if (IsReady()) return delivery();
+  messageQueue_.push_back(std::move(delivery));
+}
+
+void TableCtrl::SyncGame() {
+  // A handler that closes the table empties the queue.
+  while (!messageQueue_.empty()) {
+    const auto delivery = std::move(messageQueue_.front());
+    messageQueue_.pop_front();
+    delivery();
+  }
+}
+
+void TableCtrl::Close() {
+  if (std::exchange(state_, State::Default) == State::Default) return;
+  visit_.Clear();
+  messageQueue_.clear();
+  for (const auto& control : std::exchange(controls_, {})) {
+    control->Close();
+    // The close may have come from the control's own handler or task.
+    Module<Scheduler>().FreeLater(control);
+  }
+  menu_ = nullptr;
+  seatSet_ = nullptr;
+  chat_ = nullptr;
+  props_ = nullptr;
+  flights_ = nullptr;
+  Module<GameBoxCtrl>().Close();
+  Navigate().Open(StopTableGiftsStep{});
+  gameMgr().QuitGame();
+}
+
+void TableCtrl::OnKickoutHandler(const TickoutRoomPushMsg& push) {
+  if (push.has_user_money()) Player().UpdateMoney(push.user_money());
+  if (rules_.kickoutTakesExp && push.has_exp_info()) Player().UpdateExp(push.exp_info().all_exp());
+  ShowKickout(push.reson());
+  Module<RoomRewardsCtrl>().EndPlayboxCountdown();
+}
+
+void TableCtrl::ShowKickout(int reason) {
+  const bool isUpgrade = reason == KICKOUT_SERVER_RETIRED;
+  BoxArgs box;
+  box.message = _txt(isUpgrade ? "服务器升级完成\n请重新进入房间" : "主人是否累了，回大厅休息下吧？");
+  box.strLeft = _txt(isUpgrade ? "取消" : "返回大厅");
+  box.strRight = _txt(isUpgrade ? "重新进入" : "再玩会儿");
+  Boxes().CreateCustomConfirm(box, {visit_, [] { Games().Close(); }},
+                              {visit_, [] { Games().LoginGame(Games().Type()); }});
+}
+
+void TableCtrl::OnSyncMsgHandler(std::string_view body) {
+  const auto relay = ReadRoomRelay(body);
+  if (!relay) return;
+  const auto from = SenderPosition(relay->fromUid, relay->fromId);
+  const auto to = seatSet_->GetPosBySeatId(relay->toId);
+  if (from && to) flights_->ShowAddFriendAnim(*from, *to);
+}
+
+std::optional<Vec2> TableCtrl::SenderPosition(int64_t playerId, int seatId) const {
+  if (rules_.checksSenders && !seatSet_->Holds(seatId, playerId)) return std::nullopt;
+  return seatSet_->GetPosBySeatId(seatId);
+}
+
+void TableCtrl::OnLeaveClick() {
+  if (menu_) menu_->OnLeaveClick();
+}
+
+TableSeat* TableCtrl::GetSelfSeat() { return seatSet_ ? seatSet_->GetSelfSeat() : nullptr; }
+
+TableSeat* TableCtrl::GetPlayerSeat(int seatId) {
+  return seatSet_ ? seatSet_->GetPlayerSeat(seatId) : nullptr;
+}
+
+std::vector<TableSeat*> TableCtrl::GetAllNoNilSeat() {
+  return seatSet_ ? seatSet_->GetAllNoNilSeat() : std::vector<TableSeat*>();
+}
+
+void TableCtrl::SendSitdown(int seatId, int64_t carry) {
+  if (seatSet_) seatSet_->SendSitdown(seatId, carry);
+}
+
+void TableCtrl::SendInformation(int expressionId, const std::string& text,
+                                std::optional<int> sentenceId) {
+  if (chat_) chat_->SendInformation(expressionId, text, sentenceId);
+}
+
+void TableCtrl::SendToPlayer(int propId, int count, int seatId, int propType) {
+  if (props_) props_->SendToPlayer(propId, count, seatId, propType);
+}
+
+void TableCtrl::SendToDealer(int propId, int count, int propType) {
+  if (props_) props_->SendToDealer(propId, count, propType);
+}
+
+}  // namespace meja

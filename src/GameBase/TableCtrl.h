@@ -1,0 +1,139 @@
+// The life that every game's controller shares. It waits for the game's login success, loads the
+// scene, builds the controls, holds the server's messages back until the table stands, and tears
+// everything down at a leave, a kick-out or a close. A game adds its scene, controls and handlers.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <span>
+
+#include "Controller/CurrentGame.h"
+#include "Http/Data/RoomValues.h"
+#include "Net/GameServerCmd.h"
+#include "Net/Network.h"
+
+namespace meja {
+
+class ChatControl;
+class MenuControl;
+class PropControl;
+class PropFlights;
+class SeatSet;
+class TableControl;
+class TickoutRoomPushMsg;
+
+// What a spectator gets who tries to chat, throw a prop or tip.
+enum class SpectatorRule { Notice, Toast, Silence, Allowed };
+
+struct TableRules {
+  std::span<const GameType> types;  // Those that the controller serves.
+  int loginSuccess;
+  int leaveReply = GameServerCmd::Logout_Room_Res;
+  int kickout = GameServerCmd::Kickout_Room_Push;
+  bool kickoutTakesExp = true;
+  // Chat lines and relays are written by peers. With this, one that names a seat which does not
+  // hold its sender is dropped. A hall cannot ask it, since its senders may have no seat.
+  bool checksSenders = true;
+};
+
+class TableCtrl : public CurrentGame {
+ public:
+  ~TableCtrl() override;
+
+  void Close() final;
+  bool IsReady() const final { return state_ == State::Logined; }
+  int RoomId() const final { return roomId_; }
+  int RoomLv() const final { return roomLv_; }
+  void OnLeaveClick() final;
+  TableSeat* GetSelfSeat() final;
+  TableSeat* GetPlayerSeat(int seatId) final;
+  std::vector<TableSeat*> GetAllNoNilSeat() final;
+  void SendSitdown(int seatId, int64_t carry) final;
+  void SendInformation(int expressionId, const std::string& text,
+                       std::optional<int> sentenceId) final;
+  void SendToPlayer(int propId, int count, int seatId, int propType) final;
+  void SendToDealer(int propId, int count, int propType) final;
+
+  // Hears a command until the table closes. What arrives before the table is ready waits its turn.
+  template <class Message, class Handler>
+  void AddListener(int command, Handler handler) {
+    Net().Listen<Message>(visit_, command, [this, handler](const Message& message) {
+      Deliver([handler, message] { handler(message); });
+    });
+  }
+
+  // Every table has these two, once all its controls are built.
+  SeatSet& seatSet() const { return *seatSet_; }
+  PropFlights& flights() const { return *flights_; }
+  // Where a peer's chat line or relay comes from. Nothing for one that is to be dropped.
+  std::optional<Vec2> SenderPosition(int64_t playerId, int seatId) const;
+
+ protected:
+  explicit TableCtrl(TableRules rules);
+
+  // For the game's constructor. Each login success enters the room that `readRoom` finds in it, and
+  // then goes to `sync` like any other message.
+  template <class Login>
+  void ListenForEntry(std::function<void(const Login&)> sync,
+                      std::function<RoomValues(const Login&)> readRoom = RoomValues::From<Login>) {
+    Net().Listen<Login>(life_, rules_.loginSuccess, [this, sync, readRoom](const Login& login) {
+      if (Enter(readRoom(login))) Deliver([sync, login] { sync(login); });
+    });
+  }
+
+  // The scene's prefab, which has a "PropLayer". The game type and the room's values are set by now.
+  virtual std::string_view Scene() const = 0;
+  // Registers the game's handlers with AddListener, at the entry.
+  virtual void AddEvent() = 0;
+  // Builds the controls with AddControl. They close in the same order.
+  virtual void CreateControls(Node scene) = 0;
+  // Offers the choice between the lobby and another room.
+  virtual void ShowKickout(int reason);
+
+  // The control lasts until the table closes, and so for as long as any handler can run.
+  template <class Control, class... Args>
+  Control& AddControl(Args&&... args) {
+    const auto control = std::make_shared<Control>(*this, std::forward<Args>(args)...);
+    controls_.push_back(control);
+    Recognise(*control);
+    return *control;
+  }
+
+  // Cleared when the table closes.
+  Scope& visit() { return visit_; }
+  MenuControl& menu() const { return *menu_; }
+
+ private:
+  enum class State { Default, Initial, Logined };
+
+  bool Enter(const RoomValues& room);
+  void Initialize();
+  Task StartUp(Node scene);
+  void Deliver(std::function<void()> delivery);
+  void SyncGame();
+  void OnKickoutHandler(const TickoutRoomPushMsg& push);
+  void OnSyncMsgHandler(std::string_view body);
+
+  // The controls that the lobby and the other controls reach through the table.
+  void Recognise(TableControl&) {}
+  void Recognise(MenuControl& control) { menu_ = &control; }
+  void Recognise(SeatSet& control) { seatSet_ = &control; }
+  void Recognise(ChatControl& control) { chat_ = &control; }
+  void Recognise(PropControl& control) { props_ = &control; }
+
+  TableRules rules_;
+  State state_ = State::Default;
+  int roomId_ = 0;
+  int roomLv_ = 0;
+  Scope life_;
+  Scope visit_;
+  std::deque<std::function<void()>> messageQueue_;
+  std::vector<std::shared_ptr<TableControl>> controls_;
+  MenuControl* menu_ = nullptr;
+  SeatSet* seatSet_ = nullptr;
+  ChatControl* chat_ = nullptr;
+  PropControl* props_ = nullptr;
+  PropFlights* flights_ = nullptr;
+};
+
+}  // namespace meja

@@ -1,0 +1,74 @@
+// The QiuQiu table: seven places around the felt, clockwise from the bottom, and the layers of its
+// controls, back to front.
+import QtQuick
+import Kit
+import "../GameBase"
+
+FullView {
+    property alias cloth: felt.color
+
+    Backdrop {}
+    Blocker {}
+    Felt {
+        id: felt
+        x: 120
+        y: 110
+    }
+
+    FullView { objectName: "RoomLayer" }
+    FullView { objectName: "BetTotalLayer" }
+    FullView { objectName: "PondLayer" }
+    FullView { objectName: "PokerLayer" }
+    FullView {
+        objectName: "SeatsLayer"
+
+        Seat99 {
+            objectName: "PlayerSeat_0"
+            at: Qt.point(706, 506)
+        }
+        Seat99 {
+            objectName: "PlayerSeat_1"
+            at: Qt.point(262, 480)
+        }
+        Seat99 {
+            objectName: "PlayerSeat_2"
+            at: Qt.point(124, 280)
+            betAt: Qt.point(140, -22)
+        }
+        Seat99 {
+            objectName: "PlayerSeat_3"
+            at: Qt.point(330, 108)
+            betAt: Qt.point(126, 62)
+        }
+        Seat99 {
+            objectName: "PlayerSeat_4"
+            at: Qt.point(950, 108)
+            giftSide: 1
+            betAt: Qt.point(-126, 62)
+        }
+        Seat99 {
+            objectName: "PlayerSeat_5"
+            at: Qt.point(1156, 280)
+            giftSide: 1
+            betAt: Qt.point(-140, -22)
+        }
+        Seat99 {
+            objectName: "PlayerSeat_6"
+            at: Qt.point(1018, 480)
+            giftSide: 1
+        }
+        // Left of the bottom place, to make room for the player's large tiles.
+        RingSeatView {
+            objectName: "OwnPlace"
+            at: Qt.point(508, 506)
+            bankerAt: Qt.point(-66, -34)
+            visible: false
+        }
+    }
+    TableDealerView {}
+    FullView { objectName: "ChipsLayer" }
+    FullView { objectName: "StateLayer" }
+    FullView { objectName: "OperateLayer" }
+    FullView { objectName: "PropLayer" }
+    TableMenuView {}
+}

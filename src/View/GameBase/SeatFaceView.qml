@@ -1,0 +1,117 @@
+// A seat as every game shows it. Its centre is the photo's; below lies a plate with the name and
+// room for one more line, `plateLine`. Children show only while a player sits here.
+import QtQuick
+import Kit
+
+Item {
+    id: seat
+
+    property bool occupied: false
+    // Where the seat's centre stands on the stage.
+    property point at
+    // The side of the photo on which the worn gift lies: -1 left, 1 right.
+    property int giftSide: -1
+    default property alias content: taken.data
+    property alias plateLine: line.data
+
+    x: at.x - width / 2
+    y: at.y - height / 2
+    width: 84
+    height: 84
+
+    Rectangle {
+        objectName: "SpaceSeat"
+        anchors.centerIn: parent
+        width: 76
+        height: 76
+        radius: 38
+        visible: !seat.occupied
+        color: "#c00f1533"
+        border.color: Theme.muted
+        border.width: 2
+
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 9
+            name: "event_seat"
+            color: Theme.muted
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            width: 56
+            size: 16
+            color: Theme.muted
+            caption: _txt("Sit")
+        }
+    }
+
+    Item {
+        id: taken
+        anchors.fill: parent
+        visible: seat.occupied
+
+        // Not dimmed with the figure, so that the words stay readable over the felt.
+        Rectangle {
+            id: plate
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 82
+            width: 132
+            height: 52
+            radius: 11
+            color: "#ec0b1026"
+            border.color: Theme.line
+        }
+        Item {
+            objectName: "Figure"
+            anchors.fill: parent
+
+            Photo {
+                objectName: "PlayerPhoto"
+                anchors.centerIn: parent
+            }
+            Item {
+                x: plate.x
+                y: plate.y
+
+                Label {
+                    objectName: "PlayerName"
+                    x: 6
+                    y: 1
+                    width: 120
+                    height: 27
+                    size: 18
+                    mayElide: true
+                }
+                Item {
+                    id: line
+                    x: 6
+                    y: 25
+                    width: 120
+                    height: 25
+                }
+            }
+        }
+        Sprite {
+            objectName: "IconGift"
+            x: (parent.width - width) / 2 + seat.giftSide * 60
+            y: (parent.height - height) / 2 + 12
+            z: 2
+            width: 44
+            height: 44
+            atlas: "gifts"
+            sprite: "gift_default"
+        }
+        Sprite {
+            objectName: "IconShielding"
+            x: -2
+            y: -2
+            z: 2
+            width: 28
+            height: 28
+            visible: false
+            atlas: "table"
+            sprite: "shielding"
+        }
+    }
+}

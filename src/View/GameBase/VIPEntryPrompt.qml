@@ -1,0 +1,57 @@
+// The entrance of a VIP, over the seat: "VIP2" sparkles, and "VIP1" adds a crown.
+import QtQuick
+import Kit
+
+Item {
+    id: prompt
+
+    property int level: 0
+    property real progress: 0
+    readonly property real arrival: Math.min(1, progress * 10)
+
+    width: 84
+    height: 84
+    opacity: Math.min(arrival, (1 - progress) * 10)
+
+    component Entrance: NumberAnimation {
+        target: prompt
+        property: "progress"
+        from: 0
+        to: 1
+        duration: 4000
+    }
+
+    Entrance {
+        id: grand
+        objectName: "VIP1"
+    }
+    Entrance {
+        id: plain
+        objectName: "VIP2"
+    }
+
+    Particles {
+        anchors.centerIn: parent
+        width: grand.running ? 240 : 170
+        height: width
+        count: grand.running ? 20 : 10
+        visible: grand.running || plain.running
+        looping: true
+    }
+    Emoji {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: ribbon.top
+        visible: grand.running
+        text: "👑"
+        size: 34
+    }
+    Badge {
+        id: ribbon
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10 - 34 * prompt.arrival
+        color: Theme.gold
+        textColor: Theme.ink
+        size: 16
+        caption: "VIP " + prompt.level
+    }
+}

@@ -1,0 +1,83 @@
+#include "Support/TableTest.h"
+
+#include "Controller/GameCtrl.h"
+#include "Host/Runtime/EventBus.h"
+#include "Host/Runtime/Scheduler.h"
+#include "Host/Scene/GameManager.h"
+
+namespace meja {
+namespace {
+
+constexpr auto kAnimation = 0.4s;
+
+}  // namespace
+
+void TableTest::SetUp() {
+  OnlineTest::SetUp();
+  SignIn();
+}
+
+void TableTest::TearDown() {
+  Games().Close();
+  EXPECT_EQ(gameMgr().TakenCount(), 0u) << "pooled objects outlived their table";
+  OnlineTest::TearDown();
+}
+
+void TableTest::AskForRoom(GameType game, int roomId, int level) {
+  if (!Games().GetCurrentGame()) {
+    lobbyListeners_ = Bus().ListenerCount();
+    lobbyTasks_ = Module<Scheduler>().PendingCount();
+  }
+  Games().LoginGame(game, roomId, level);
+}
+
+void TableTest::AwaitTable() {
+  AdvanceUntil([] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); });
+}
+
+void TableTest::Enter(GameType game, int roomId, int level) {
+  AskForRoom(game, roomId, level);
+  AwaitTable();
+}
+
+void TableTest::EnterScripted(GameType game, int command, const NetMessage& login) {
+  constexpr int kAnyRoom = 1;  // Without a room, a tournament would register instead.
+  server.Silence(GameServerCmd::Login_Room_Req);
+  AskForRoom(game, kAnyRoom, 0);
+  Hear(command, login);
+  AwaitTable();
+}
+
+void TableTest::Hear(int command, const NetMessage& message) {
+  server.Push(command, message);
+  Frame();
+}
+
+void TableTest::Hear(int command, std::string_view body) {
+  server.Push(command, body);
+  Frame();
+}
+
+void TableTest::TapInMenu(std::string_view entry) {
+  Tap("BtnMenu");
+  Advance(kAnimation);
+  Tap("ListMenu/" + std::string(entry));
+  Advance(kAnimation);
+}
+
+void TableTest::Choose(std::string_view button) {
+  Advance(kAnimation);
+  Tap(button);
+  Advance(kAnimation);
+}
+
+void TableTest::ExpectNothingLeft() {
+  Frame();
+  EXPECT_EQ(Games().GetCurrentGame(), nullptr);
+  EXPECT_FALSE(IsShown("PropLayer"));
+  EXPECT_EQ(gameMgr().TakenCount(), 0u);
+  EXPECT_EQ(Bus().ListenerCount(), lobbyListeners_);
+  EXPECT_LE(Module<Scheduler>().PendingCount(), lobbyTasks_);
+}
+
+}  // namespace meja

@@ -1,0 +1,40 @@
+// An OnlineTest at a table of any game, with a signed-in player. After the test it closes the table
+// and checks that every pooled object is back.
+#pragma once
+
+#include "Common/GameType.h"
+#include "Support/OnlineTest.h"
+
+namespace meja {
+
+class TableTest : public OnlineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Asks for a room and waits until its table is ready: one of the stand-in's, with its bots.
+  void Enter(GameType game, int roomId = 0, int level = 0);
+  // The same for a table that the test scripts: the stand-in opens no room, and `login` answers.
+  void EnterScripted(GameType game, int command, const NetMessage& login);
+  // Sends a push, and lets it arrive.
+  void Hear(int command, const NetMessage& message);
+  void Hear(int command, std::string_view body);
+
+  // Opens the table's menu and taps an entry.
+  void TapInMenu(std::string_view entry);
+  // Answers the message box, and lets it close.
+  void Choose(std::string_view button);
+
+  // The table is gone, every pooled object is back, and none of its listeners, tasks or timers is
+  // left. What the lobby shows after a game must have been closed.
+  void ExpectNothingLeft();
+
+ private:
+  void AskForRoom(GameType game, int roomId, int level);
+  void AwaitTable();
+
+  std::size_t lobbyListeners_ = 0;
+  std::size_t lobbyTasks_ = 0;
+};
+
+}  // namespace meja
