@@ -24,9 +24,8 @@ std::string_view Game99Ctrl::Scene() const {
 
 void Game99Ctrl::AddEvent() {
   RingTableCtrl::AddEvent();
-  AddListener<SomeSitDownPushMsg>(SERVER_MSG99_USER_SITDOWN, [this](const auto& push) {
-    SitDown(ReadSeat(push.user_info()));
-  });
+  AddListener<SomeSitDownPushMsg>(
+      SERVER_MSG99_USER_SITDOWN, [this](const auto& push) { SitDown(ReadSeat(push.user_info())); });
   AddListener<SomeoneStandUpPushMsg>(SERVER_MSG99_SOMEONE_STANDUP, [this](const auto& push) {
     StandUp(push.uid(), push.seat_id());
   });

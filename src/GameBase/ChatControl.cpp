@@ -73,8 +73,8 @@ Task ChatControl::ShowBubble(std::string line, Vec2 seat) {
   bubble.SetLabel(EscapeMarkup(line));
   bubble.Set("mirrored", isMirrored);
   const double reach = kBubbleOffset.x + bubble.Size().x / 2;
-  bubble.SetPosition({seat.x + (isMirrored ? -reach : reach),
-                      std::min(seat.y + kBubbleOffset.y, kHighestBubble)});
+  bubble.SetPosition(
+      {seat.x + (isMirrored ? -reach : reach), std::min(seat.y + kBubbleOffset.y, kHighestBubble)});
   co_await Seconds(kBubbleSeconds);
   ReleasePool(bubble);
 }

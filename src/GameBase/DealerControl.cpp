@@ -19,7 +19,7 @@ constexpr double kThanksSeconds = 3;
 constexpr int kThanksPercent = 10;
 
 constexpr TextKey kThanks[] = {
-    TextKey{"谢谢小费，祝您好运"}, TextKey{"小费连连，好运连连"},       TextKey{"天大地大你最大"},
+    TextKey{"谢谢小费，祝您好运"}, TextKey{"小费连连，好运连连"},     TextKey{"天大地大你最大"},
     TextKey{"难道这就是爱？"},     TextKey{"是你让我懂得什么是爱！"},
 };
 

@@ -143,7 +143,9 @@ void MenuControl::ShowSoundSwitch() {
 
 void MenuControl::ShowSignalAndTime() {
   const int delay = Net().GetNetDelay();
-  view_.wifi.SetSprite(delay < kFairDelayMs ? "wifi_2" : delay < kPoorDelayMs ? "wifi_1" : "wifi_0");
+  view_.wifi.SetSprite(delay < kFairDelayMs   ? "wifi_2"
+                       : delay < kPoorDelayMs ? "wifi_1"
+                                              : "wifi_0");
   view_.wifi.Set("blinking", delay >= kPoorDelayMs);
   view_.time.SetLabel(Module<Clock>().Format("%H:%M"));
 }

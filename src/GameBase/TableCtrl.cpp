@@ -132,7 +132,8 @@ void TableCtrl::OnKickoutHandler(const TickoutRoomPushMsg& push) {
 void TableCtrl::ShowKickout(int reason) {
   const bool isUpgrade = reason == KICKOUT_SERVER_RETIRED;
   BoxArgs box;
-  box.message = _txt(isUpgrade ? "服务器升级完成\n请重新进入房间" : "主人是否累了，回大厅休息下吧？");
+  box.message =
+      _txt(isUpgrade ? "服务器升级完成\n请重新进入房间" : "主人是否累了，回大厅休息下吧？");
   box.strLeft = _txt(isUpgrade ? "取消" : "返回大厅");
   box.strRight = _txt(isUpgrade ? "重新进入" : "再玩会儿");
   Boxes().CreateCustomConfirm(box, {visit_, [] { Games().Close(); }},

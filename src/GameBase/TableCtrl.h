@@ -81,7 +81,8 @@ class TableCtrl : public CurrentGame {
     });
   }
 
-  // The scene's prefab, which has a "PropLayer". The game type and the room's values are set by now.
+  // The scene's prefab, which has a "PropLayer". The game type and the room's values are set by
+  // now.
   virtual std::string_view Scene() const = 0;
   // Registers the game's handlers with AddListener, at the entry.
   virtual void AddEvent() = 0;

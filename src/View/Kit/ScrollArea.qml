@@ -6,11 +6,18 @@ Flickable {
     id: area
 
     property bool sideways: false
+    // Not a binding: reading childrenRect can change it, which would count as a loop.
+    property rect extent
 
     clip: true
     flickableDirection: sideways ? Flickable.HorizontalFlick : Flickable.VerticalFlick
-    contentWidth: sideways ? contentItem.childrenRect.x + contentItem.childrenRect.width : width
-    contentHeight: sideways ? height : contentItem.childrenRect.y + contentItem.childrenRect.height
+    contentWidth: sideways ? extent.x + extent.width : width
+    contentHeight: sideways ? height : extent.y + extent.height
+    Component.onCompleted: extent = contentItem.childrenRect
 
+    Connections {
+        target: area.contentItem
+        function onChildrenRectChanged(rect) { area.extent = rect }
+    }
     ScrollMark { view: area }
 }
