@@ -1,6 +1,7 @@
 #include "Features.h"
 
 #include "Controller/BoxDestinations.h"
+#include "Controller/Dialog/Bank/BankFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/LoginCtrl.h"
 #include "Game99/Game99Ctrl.h"
@@ -10,6 +11,7 @@ namespace meja {
 void RegisterFeatures() {
   // One call a line.
   RegisterBoxes();
+  RegisterBank();
   RegisterLogin();
   RegisterStore();
   game99::RegisterGame99();

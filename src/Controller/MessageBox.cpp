@@ -65,6 +65,7 @@ void MessageBox::Show(Box box) {
     AddClick(root_.Child("BtnCancel"), chooseRight);
     return;
   }
+  root_.Child("Cream").SetActive(args.onCream);
   root_.Child("LbMessage").SetActive(!args.alignLeft);
   root_.Child("LbMessage2").SetActive(args.alignLeft);
   root_.Child("LbMessage2").SetLabel(args.message);

@@ -17,6 +17,7 @@ struct BoxArgs {
   std::optional<std::string> strRight;
   bool alignLeft = false;     // Alerts only.
   bool showCloseBtn = false;  // Alerts only.
+  bool onCream = false;       // Alerts only: for a message whose markup brings dark colours.
 };
 
 class MessageBox : public BaseCtrl {

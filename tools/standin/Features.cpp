@@ -9,6 +9,7 @@ namespace meja::standin {
 
 void AddFeatures(Server& server) {
   FEATURE(Login);
+  FEATURE(Bank);
   FEATURE(Broadcasts);
   FEATURE(Pictures);
   FEATURE(Store);

@@ -24,7 +24,8 @@ enum class SafeBoxSide { Deposit = 1, Take = 2 };
 
 // A player who is no VIP is invited to become one instead.
 struct BankScreen {
-  BankTab tab = BankTab::SafeBox;
+  // When absent: the safe box, or the password tab while no password is set.
+  std::optional<BankTab> tab = {};
   SafeBoxSide side = SafeBoxSide::Deposit;
 };
 

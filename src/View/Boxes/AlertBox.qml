@@ -7,6 +7,14 @@ DialogFrame {
     windowHeight: 420
     hasCloseButton: false
 
+    Panel {
+        objectName: "Cream"
+        anchors.fill: message
+        anchors.margins: -16
+        anchors.topMargin: -6
+        anchors.bottomMargin: -6
+        color: Theme.cream
+    }
     Label {
         id: message
         objectName: "LbMessage"
