@@ -35,7 +35,10 @@ struct AddFriendStep {
   Callback<> sent = {};
 };
 
-// Asks the server for the private messages that are waiting.
-struct FetchChatMessagesStep {};
+// The friends dialog asks the server for the private messages that are waiting. `fetched` is left
+// false when the dialog is not open.
+struct FetchChatMessagesStep {
+  bool& fetched;
+};
 
 }  // namespace meja
