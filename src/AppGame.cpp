@@ -15,6 +15,9 @@
 #include "Controller/ErrorCtrl.h"
 #include "Controller/LoginCtrl.h"
 #include "Controller/Marquee.h"
+#include "Controller/Lobby/LobbyCtrl.h"
+#include "Controller/Lobby/MenuCtrl.h"
+#include "Controller/Lobby/PlayerCtrl.h"
 #include "Host/Scene/SoundManager.h"
 #include "Host/Scene/ViewManager.h"
 #include "Host/Sdk/Analytics.h"
@@ -30,10 +33,14 @@ void AppGame::Launch() {
 
 void AppGame::OnStartGame() {
   Module<LoginCtrl>().New();
+  Module<PlayerCtrl>().New();
+  Module<LobbyCtrl>().New();
+  Module<MenuCtrl>().New();
   Module<ErrorCtrl>().New();
   Module<Marquee>().New();
   Module<BroadcastPush>().New();
   Bus().Listen(life_, EventMessage::Login_Lobby, [this] { OnLoginLobby(); });
+  Bus().Listen(life_, EventMessage::Logout_Lobby, [this] { OnLogoutLobby(); });
   // No lobby pop-up may open over a table.
   Bus().Listen(life_, EventMessage::Login_Game, [] { ClearAction(); });
   Bus().Listen(life_, EventMessage::Logout_Game, [this] { OnLogutGame(); });
@@ -46,13 +53,23 @@ void AppGame::OnLoginLobby() {
   Broadcasts().ClearBroadcast();
   Navigate().Open(WatchForReviewStep{});
   Navigate().Open(WatchWinStreakStep{});
+  Module<PlayerCtrl>().Show();
+  Module<MenuCtrl>().Show();
+  Module<LobbyCtrl>().Show([] { Bus().Publish(EventMessage::Lobby_Loaded); });
   soundMgr().PlayMusic(SoundName::Lobby);
   soundMgr().PlayEffect(SoundName::Window);
   Module<External>().Setup();
 }
 
+void AppGame::OnLogoutLobby() {
+  Module<MenuCtrl>().Hide();
+  Module<PlayerCtrl>().Hide();
+  Module<LobbyCtrl>().Hide();
+}
+
 void AppGame::OnLogutGame() {
   soundMgr().PlayMusic(SoundName::Lobby);
+  Module<LobbyCtrl>().UpdateLobbyView(/*isLogoutGame=*/true);
   Navigate().Open(QueueReviewStep{});
   Navigate().Open(QueueStreakShareStep{});
   Config().AddMoneyInsufficientAction();

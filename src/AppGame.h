@@ -18,6 +18,7 @@ class AppGame {
 
  private:
   void OnLoginLobby();
+  void OnLogoutLobby();
   void OnLogutGame();
 
   Scope life_;

@@ -5,6 +5,7 @@
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/LoginCtrl.h"
 #include "Game99/Game99Ctrl.h"
+#include "Controller/Lobby/LobbyCtrl.h"
 
 namespace meja {
 
@@ -12,6 +13,7 @@ void RegisterFeatures() {
   // One call a line.
   RegisterBoxes();
   RegisterBank();
+  RegisterLobby();
   RegisterLogin();
   RegisterStore();
   game99::RegisterGame99();

@@ -12,6 +12,7 @@ void AddFeatures(Server& server) {
   FEATURE(Bank);
   FEATURE(Broadcasts);
   FEATURE(Pictures);
+  FEATURE(Lobby);
   FEATURE(Store);
 }
 
