@@ -6,6 +6,7 @@
 #include "Controller/LoginCtrl.h"
 #include "Game99/Game99Ctrl.h"
 #include "Controller/Lobby/LobbyCtrl.h"
+#include "Controller/LoginCtrl.h"
 
 namespace meja {
 

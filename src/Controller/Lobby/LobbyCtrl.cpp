@@ -28,15 +28,12 @@ GameType MainGame() { return BranchConfig::GetMainGame().value_or(GameLobby); }
 
 // What the prefab chooses its layout by.
 Json ProductLayout() {
-  return {{"id", Module<AppConst>().productId},
-          {"mainGame", GameId(MainGame())},
-          {"hasNewWindow", BranchConfig::HasNewWindow()},
-          {"hasPlayNow", BranchConfig::HasPlayNow()},
-          {"hasBigMatch", BranchConfig::HasBigMatch()},
-          {"hasRank", BranchConfig::HasLobbyRank()},
-          {"sorts", BranchConfig::IsSortLobby()},
-          {"pageCount", BranchConfig::GetPageCount()},
-          {"pageWidth", BranchConfig::GetPageDisX()}};
+  return {
+      {"id", Module<AppConst>().productId},           {"mainGame", GameId(MainGame())},
+      {"hasNewWindow", BranchConfig::HasNewWindow()}, {"hasPlayNow", BranchConfig::HasPlayNow()},
+      {"hasBigMatch", BranchConfig::HasBigMatch()},   {"hasRank", BranchConfig::HasLobbyRank()},
+      {"sorts", BranchConfig::IsSortLobby()},         {"pageCount", BranchConfig::GetPageCount()},
+      {"pageWidth", BranchConfig::GetPageDisX()}};
 }
 
 GameType LastPlayedGame() {

@@ -7,6 +7,7 @@
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
+#include "Controller/BroadcastCtrl.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/Lobby/Entry.h"
 #include "Controller/Lobby/LobbyCtrl.h"
@@ -68,6 +69,7 @@ void MenuCtrl::AddPanelEntries() {
   AddPanelEntry(view_.btnSettings, [] { Navigate().Open(SettingsScreen{}); });
   view_.btnFeedback.SetButton(Navigate().Has<FeedbackScreen>());
   AddPanelEntry(view_.btnFeedback, [] { Navigate().Open(FeedbackScreen{}); });
+  AddPanelEntry(view_.btnHorn, [] { Broadcasts().New(); });
   AddAudibleClick(life_, view_.btnFans, [] { Module<Social>().OpenFacebook(Config().fansUrl); });
 }
 

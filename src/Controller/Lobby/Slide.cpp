@@ -20,8 +20,7 @@ void Slide::Out() {
 void Slide::MoveTo(Vec2 target, std::function<void()> arrived) {
   constexpr double kSlideSeconds = 0.8;
   move_.Kill();
-  move_ =
-      view_.Move(kSlideSeconds, target).Ease(Easing::OutCubic).Then(scope_, std::move(arrived));
+  move_ = view_.Move(kSlideSeconds, target).Ease(Easing::OutCubic).Then(scope_, std::move(arrived));
 }
 
 void SetPanelOpen(Scope& scope, Node panel, bool open) {

@@ -72,8 +72,12 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 24
                 sideways: true
+                contentWidth: others.width
 
-                GameColumns { games: layout.games.slice(layout.shownCount) }
+                GameColumns {
+                    id: others
+                    games: layout.games.slice(layout.shownCount)
+                }
             }
         }
     }
