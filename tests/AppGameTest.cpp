@@ -27,6 +27,7 @@ class Application : public OnlineTest {
 };
 
 TEST_F(Application, TapsWaitForTheStartDataAndReturnEvenWhenItFails) {
+  server.Answer("Rank.wealth", Json::Object());  // Nobody is signed in to ask for it.
   Module<RewardEffectBigCtrl>().New({.isShowShare = true});
   Advance(3.5s);
   Bus().Publish(EventMessage::Login_Lobby);

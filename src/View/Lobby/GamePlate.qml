@@ -35,15 +35,13 @@ Item {
         layers: [{ plate: plate.colors[0], to: plate.colors[1], border: String(plate.borderColor),
                    radius: 24 / Math.max(1, Math.min(width, height)) }]
 
-        Badge {
-            x: 10
-            y: 10
-            z: 1
+        Icon {
+            x: parent.width - width - 14
+            y: 14
             visible: plate.isAbsent
-            caption: _txt("Unavailable")
-            size: 14
-            color: "#c00b1026"
-            textColor: Theme.muted
+            name: "hourglass_empty"
+            size: 26
+            opacity: 0.6
         }
     }
 }
