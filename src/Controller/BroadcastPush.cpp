@@ -123,7 +123,8 @@ void BroadcastPush::DeliverMoney(const Json& record) {
   TellPaidOffer(scene);
   SetMoney(record);
   if (!message.empty() && scene == "BankTransfer") {
-    AfterPayment([message] { Boxes().CreateMessage(message); });
+    // Not a purchase, so it must not pass for the confirmation of one that is open.
+    Boxes().CreateMessage(message);
   } else if (!message.empty()) {
     ShowReward({.money = record["realnum"].Int64()});
   }

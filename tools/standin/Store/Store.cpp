@@ -7,6 +7,7 @@
 #include "Common/Functions.h"
 #include "Host/Sdk/Billing.h"
 #include "Http/Data/VipConfig.h"
+#include "Net/BroadcastType.h"
 #include "standin/Store/Orders.h"
 #include "standin/Store/Shelves.h"
 
@@ -17,11 +18,6 @@ constexpr int kRefused = 1;
 constexpr int kPrepaidCardGoods = 1;
 constexpr int kCardWorth = 1;  // Every card buys this level of gold.
 
-constexpr int kMoneyBroadcast = 1;
-constexpr int kHornBroadcast = 5;
-constexpr int kVipBroadcast = 9;
-constexpr int kToolBroadcast = 10;
-
 struct Item {
   int type;
   int broadcast;
@@ -30,10 +26,10 @@ struct Item {
 };
 
 constexpr Item kItems[] = {
-    {goodType::horn, kHornBroadcast, "horn", &Account::horns},
-    {goodType::susunTool, kToolBroadcast, "sortcard", &Account::sortCards},
-    {goodType::remiTool, kToolBroadcast, "remi_note", &Account::remiNotes},
-    {goodType::gapleTool, kToolBroadcast, "gaple_note", &Account::gapleNotes},
+    {goodType::horn, MsgType::GetHorn, "horn", &Account::horns},
+    {goodType::susunTool, MsgType::GetTrimTool, "sortcard", &Account::sortCards},
+    {goodType::remiTool, MsgType::GetTrimTool, "remi_note", &Account::remiNotes},
+    {goodType::gapleTool, MsgType::GetTrimTool, "gaple_note", &Account::gapleNotes},
 };
 
 std::string PriceOf(const StoreGoods& goods) {
@@ -50,7 +46,7 @@ void RaiseVip(Server& server, Account& buyer) {
   buyer.vipMax = level;
   buyer.payUp = std::max<int64_t>(0, priceOf(level + 1) - buyer.paySum);
   if (std::exchange(buyer.vip, level) != level) {
-    server.Broadcast(buyer, kVipBroadcast, buyer.VipInfo());
+    server.Broadcast(buyer, MsgType::UpdateVip, buyer.VipInfo());
   }
 }
 
@@ -58,7 +54,7 @@ void AddDeliveries(Server& server, Orders& orders) {
   orders.OnDelivery(goodType::gold, [&server](Account& buyer, const Order& order) {
     const int64_t gold = GoldOf(order.goods, order.attach);
     buyer.gold.CreditOnce(order.dealno, gold);
-    server.Broadcast(buyer, kMoneyBroadcast,
+    server.Broadcast(buyer, MsgType::UpdateMoney,
                      {{"scene", order.scene},
                       {"money", buyer.gold.balance()},
                       {"msg", "Thank you for your purchase."},

@@ -20,7 +20,7 @@ Panel {
 
         Label {
             objectName: "LbGold"
-            width: Math.max(110, implicitWidth)
+            width: Math.max(128, implicitWidth)
             height: parent.height
             size: 32
             bold: true
