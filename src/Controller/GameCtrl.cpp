@@ -4,7 +4,7 @@
 #include "Common/ClientVersion.h"
 #include "Common/Destinations/Lobby.h"
 #include "Common/EventMessage.h"
-#include "Common/LogEvent.h"
+#include "Common/PartnerLog.h"
 #include "Common/PlayerCache.h"
 #include "Controller/GameLoadingCtrl.h"
 #include "Controller/MessageBox.h"
@@ -39,10 +39,6 @@ bool SendOrComplain(int command, const NetMessage& request) {
   if (Net().Send(command, request)) return true;
   Toasts().CreateDropDown(_txt("网络错误，请检查网络后重试!"), kOfflineToastSeconds);
   return false;
-}
-
-void TellPartner(std::string_view event) {
-  if (BranchConfig::IsLumio()) Module<Analytics>().LogLumioEvent(event);
 }
 
 }  // namespace
@@ -105,7 +101,7 @@ void GameCtrl::SetType(GameType type) {
   Where().type = current_ ? type : GameType::GameLobby;
   if (!current_) return;
   Cache().SetValue("game_type", GameId(type));
-  TellPartner(LumioEvent::PlayStart);
+  LogLumioEvent(LumioEvent::PlayStart);
 }
 
 void GameCtrl::QuitGame() {
@@ -122,7 +118,7 @@ void GameCtrl::Close() {
   Boxes().ClearBoxes();
   Bus().Publish(EventMessage::Logout_Game);
   Bus().Publish(EventMessage::Update_Player);
-  TellPartner(LumioEvent::PlayEnd);
+  LogLumioEvent(LumioEvent::PlayEnd);
 }
 
 TableSeat* GameCtrl::GetMySeat() const { return current_ ? current_->GetSelfSeat() : nullptr; }

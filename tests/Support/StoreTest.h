@@ -19,7 +19,8 @@ class StoreTest : public OnlineTest {
   // Enters the lobby, and lets the app store answer its price query.
   void EnterLobbyWithPrices() {
     EnterLobby();
-    billing().Report(PayChannel::GooglePlay, {{"code", static_cast<int>(PaymentCode::InitSuccess)}});
+    billing().Report(PayChannel::GooglePlay,
+                     {{"code", static_cast<int>(PaymentCode::InitSuccess)}});
     billing().queries.back().done();
   }
 

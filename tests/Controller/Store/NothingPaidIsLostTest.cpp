@@ -57,8 +57,8 @@ class NothingPaidIsLost : public StoreTest,
 
   std::size_t ReceiptsOnDisk() {
     const KeyValueStore freshlyRead;
-    const std::string key = Format("%spay_result_%s", isGoogle() ? "google" : "apple",
-                                   server.account().id);
+    const std::string key =
+        Format("%spay_result_%s", isGoogle() ? "google" : "apple", server.account().id);
     return Json::Parse(freshlyRead.Get(key)).Items().size();
   }
 

@@ -5,6 +5,7 @@
 #include "Controller/Dialog/Store/PayOffer.h"
 #include "Controller/Dialog/Store/PriceText.h"
 #include "Host/Io/KeyValueStore.h"
+#include "Host/Sdk/Desktop/SimulatedServices.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/BroadcastType.h"
@@ -176,6 +177,16 @@ TEST_F(Purchase, AsksBeforeAnSmsAndIsPaidOnThePage) {
   Config().switches.Set("payconfirm", 0);
   Buy(BlueSmsID);
   EXPECT_EQ(server.Calls("Pay.createOrder"), 2);
+}
+
+TEST_F(Purchase, ByTheSimulatedCarrierReachesTheServer) {
+  const int64_t before = server.gold();
+  Buy(Mimopay_TelkomselAirtime);
+  SimulatedBilling carrier;
+  carrier.Pay(PayChannel::Mimopay, billing().payments.at(0).order);
+  Tap("PlatformSheet/BtnSuccess");
+  Advance(200ms);
+  EXPECT_EQ(Player().money, before + Cheapest(Mimopay_TelkomselAirtime).num_real);
 }
 
 TEST_F(Purchase, CanBeCancelledForThreeSecondsAndIgnoresADoubleTap) {

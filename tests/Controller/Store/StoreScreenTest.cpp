@@ -87,7 +87,8 @@ TEST_F(StoreScreenTest, TakesNewPayWaysOnlyOnceItHasClosed) {
   Open();
 
   server.Extend("Store.goodsList", Json{{"store", {{"modes", Json::List().Push(GooglePay)}}}});
-  for (int times = 0; times < 2; ++times) server.Broadcast(MsgType::UpdateSwitch, {{"otherpay", 1}});
+  for (int times = 0; times < 2; ++times)
+    server.Broadcast(MsgType::UpdateSwitch, {{"otherpay", 1}});
   Advance(200ms);
   EXPECT_EQ(server.Calls("Store.goodsList"), 2);
   EXPECT_EQ(server.LastParams("Store.goodsList")["apiversion"].Int(), 1);
