@@ -33,6 +33,8 @@ struct Case {
   bool isRefused = false;
 };
 
+void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
+
 const Case kCases[] = {
     {"BroadcastAfterResult", {SdkSuccess}},
     {"BroadcastBeforeResult", {ServerHearsFirst, SdkSuccess}},
