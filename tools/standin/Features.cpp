@@ -13,6 +13,7 @@ void AddFeatures(Server& server) {
   FEATURE(Broadcasts);
   FEATURE(Pictures);
   FEATURE(Lobby);
+  FEATURE(RoomRewards);
   FEATURE(Store);
 }
 
