@@ -141,7 +141,8 @@ void ChatCtrl::OfferVip() {
 
 void ChatCtrl::AddRecord(std::string_view senderName, std::string_view line) {
   if (!IsOpen()) return;
-  record_.push_front(Format("[7add38]%s:[-]%s", EscapeMarkup(senderName), EscapeMarkup(line)));
+  record_.push_front(
+      Format(_txt("[7add38]%s:[-]%s"), EscapeMarkup(senderName), EscapeMarkup(line)));
   if (record_.size() > kRecordLimit) record_.pop_back();
   std::string text;
   for (const std::string& entry : record_) text += (text.empty() ? "\n" : "\n\n") + entry;

@@ -2,6 +2,7 @@
 
 #include "Common/Destinations/Social.h"
 #include "Common/SoundName.h"
+#include "Controller/Dialog/Room/OwnBoxOffer.h"
 #include "Controller/Dialog/Room/PlayerCard.h"
 #include "Controller/Dialog/Room/TableTalk.h"
 #include "Controller/GameCtrl.h"
@@ -55,6 +56,10 @@ void GameBoxCtrl::New() {
     });
   }
   OnTap(view_.dealer.mask, [this] { Hide(); });
+  OnTap(view_.user.offer.btnBuy, [] {
+    Click();
+    OwnBoxOffer::Buy();
+  });
   OnTap(view_.user.btnFriend, [this] { AddFriend(); });
   OnTap(view_.user.btnShielding, [this] { ToggleBlock(); });
 }
@@ -100,6 +105,8 @@ void GameBoxCtrl::ShowPlayer() {
   ShowPlayerCard(box.card, shown_, Games().Type());
   album_.Load(shown_.playerId, shown_.userInfo);
 
+  box.offer.root.SetActive(false);
+  if (isOwn) OwnBoxOffer::Show(box.offer);
   box.props.root.SetActive(!isOwn);
   box.btnFriend.SetActive(!isOwn);
   box.btnFriend.SetButton(Navigate().Has<AddFriendStep>());

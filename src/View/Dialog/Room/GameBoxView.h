@@ -32,6 +32,12 @@ struct PlayerCardView {
   Node lbRate = root.Child("LbRate");
 };
 
+struct OwnOfferView {
+  Node root;
+  Node lbGold = root.Child("LbOfferGold");
+  Node btnBuy = root.Child("BtnBuy");
+};
+
 struct UserBoxView {
   Node root;
   Node mask = root.Child("Mask");
@@ -40,6 +46,7 @@ struct UserBoxView {
   Node btnShielding = root.Child("BtnShielding");
   PlayerCardView card{root.Child("PlayerCard")};
   PropRowView props{root.Child("Props")};
+  OwnOfferView offer{root.Child("OwnOffer")};
 };
 
 struct DealerBoxView {

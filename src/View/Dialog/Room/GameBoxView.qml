@@ -7,10 +7,12 @@ FullView {
         objectName: "UserBox"
         title: _txt("Player info")
         windowWidth: 940
-        windowHeight: 590
+        windowHeight: card.height + (props.visible || offer.visible ? 300 : 114)
 
         PlayerCardPanel {
+            id: card
             objectName: "PlayerCard"
+            hasButtons: props.visible
             width: parent.width
         }
         Button {
@@ -32,7 +34,13 @@ FullView {
             atlas: "roombox"
         }
         PropRowPanel {
+            id: props
             objectName: "Props"
+            anchors.bottom: parent.bottom
+        }
+        OwnOfferPanel {
+            id: offer
+            objectName: "OwnOffer"
             anchors.bottom: parent.bottom
         }
     }

@@ -3,7 +3,9 @@ import QtQuick
 import Kit
 
 Panel {
-    height: 290
+    property bool hasButtons: true
+
+    height: hasButtons || album.visibleChildren.length > 0 ? 290 : 218
     radius: 18
     color: Theme.cream
 
@@ -128,6 +130,7 @@ Panel {
         }
     }
     Row {
+        id: album
         x: 32
         y: 210
         spacing: 12

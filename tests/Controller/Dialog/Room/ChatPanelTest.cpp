@@ -58,7 +58,7 @@ TEST_F(ChatPanel, OffersVipInPlaceOfAVipExpression) {
     Settle();
     EXPECT_TRUE(Sees(_txt(highest == 0 ? "成为VIP>>" : "恢复VIP>>")));
     Shot(Format("room-chat-vip-offer-%d", highest));
-    Tap("BtnLeft");
+    Tap("BtnSubmit");
     Settle();
   }
   EXPECT_EQ(cheapPays, Scenes(2, PaymentScene::Fastpay_VipExpression));
@@ -70,7 +70,7 @@ TEST_F(ChatPanel, RecordsTheNewestHundredLinesOfThisVisitLiterally) {
   Tap("Tab_3");
   Shot("room-chat-no-record");
   chat().AddRecord("[b]Budi", "100%s [ff0000]<b>");
-  EXPECT_EQ(Label("LbRecord"), "\n[b]Budi:100%s [ff0000]<b>");
+  EXPECT_EQ(Label("LbRecord"), "\n[b]Budi: 100%s [ff0000]<b>");
   for (int i = 1; i < 100; ++i) chat().AddRecord("Nok", _txt("Well played!"));
   chat().AddRecord("Chai", _txt("Don't go, one more round!") + " " + _txt("This is my lucky day!"));
   Shot("room-chat-record");
@@ -87,7 +87,7 @@ TEST_F(ChatPanel, RecordsTheNewestHundredLinesOfThisVisitLiterally) {
   chat().AddRecord("Sari", "hi");
   Open();
   Tap("Tab_3");
-  EXPECT_EQ(Label("LbRecord"), "\nSari:hi");
+  EXPECT_EQ(Label("LbRecord"), "\nSari: hi");
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ struct FakeSeat : TableSeat {
   Vec2 GetPosition() const override { return {}; }
   Node goGift() const override { return {}; }
   void SetGiftIconSprite(std::string_view) override {}
-  void SetGoShielding() override { hasBlockMark = Config().shieldingList.contains(holder.playerId); }
+  void SetGoShielding() override {
+    hasBlockMark = Config().shieldingList.contains(holder.playerId);
+  }
 
   SeatPlayer holder;
   bool hasBlockMark = false;

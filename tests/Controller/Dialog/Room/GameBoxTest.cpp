@@ -1,6 +1,8 @@
 #include "Common/Destinations/Social.h"
 #include "Controller/Dialog/Room/GameBoxCtrl.h"
 #include "Controller/Dialog/Room/PlayerCard.h"
+#include "Controller/Dialog/Store/PayLoadingCtrl.h"
+#include "Controller/Dialog/Store/PayModeSelectCtrl.h"
 #include "FakeTableTest.h"
 #include "Net/RoomPayloads.h"
 
@@ -42,8 +44,7 @@ TEST(WinRate, IsRoundedUp) {
 TEST_F(GameBox, ShowsWhatAPeerWroteLiterallyAndItsRecordAtThisGame) {
   table.other.holder.exp = 25;
   table.other.holder.userInfo = {
-      .name = "[ff0000]Budi",
-      .gameInfo = {{GameType::GamePoker, 9, 9}, {GameType::Game99, 1, 2}}};
+      .name = "[ff0000]Budi", .gameInfo = {{GameType::GamePoker, 9, 9}, {GameType::Game99, 1, 2}}};
   Open(table.other);
   EXPECT_EQ(Label("LbName"), "[ff0000]Budi");
   EXPECT_EQ(Label("LbLevel"), "Lv.2");
@@ -117,6 +118,26 @@ TEST_F(GameBox, TellsTheRoomOfAnAcceptedFriendRequestWhenSeated) {
   table.isSeated = false;
   asked[0].sent();
   EXPECT_EQ(server.Count(GameServerCmd::MsgSync_Req), 1);
+}
+
+TEST_F(GameBox, OffersGoldInThePlayersOwnBoxOnceTheGoodsAreKnown) {
+  Open(table.own);
+  for (const char* hidden : {"Props", "BtnFriend", "BtnShielding", "OwnOffer"}) {
+    EXPECT_FALSE(IsShown(hidden)) << hidden;
+  }
+  Shot("room-own-box-no-offer");
+
+  Scope loading;
+  Config().LoadGoodsData(loading, [](int) {});
+  Settle();
+  Open(table.own);
+  const auto gift = Config().GetGiftByPayScene(PaymentScene::Fastpay_RoomPlayer).value();
+  EXPECT_EQ(Label("LbOfferGold"), "+" + numberString(gift.mode_list.at(0).gold));
+  Shot("room-own-box");
+  Tap("BtnBuy");
+  Settle();
+  EXPECT_TRUE(Module<PayModeSelectCtrl>().IsOpen() || Module<PayLoadingCtrl>().IsOpen());
+  EXPECT_TRUE(IsShown("UserBox"));
 }
 
 TEST_F(GameBox, BlocksAndUnblocks) {
