@@ -1,3 +1,4 @@
+#include "Common/Destinations/Lobby.h"
 #include "Common/Destinations/Social.h"
 #include "Controller/Dialog/Bank/BankTest.h"
 #include "Host/Io/Encoding.h"
@@ -42,6 +43,14 @@ TEST_F(BankEntry, LetsALapsedVipTakeGoldOutButNotPutItIn) {
   Tap("TabTake");
   TapAndSettle("BtnMove");
   EXPECT_EQ(Player().bankMoney, 493);
+}
+
+TEST_F(BankEntry, OpensFromTheLobbyAndClosesAtALogout) {
+  Enter();
+  TapAndSettle("BtnBank");
+  EXPECT_TRUE(IsShown("PasswordPanel"));
+  Navigate().Open(LogoutStep{});
+  EXPECT_FALSE(IsShown("BankView"));
 }
 
 TEST_F(BankPassword, IsSetThenAskedForThenChangedAndNeverLogged) {
