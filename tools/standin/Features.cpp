@@ -14,6 +14,8 @@ void AddFeatures(Server& server) {
   FEATURE(Pictures);
   FEATURE(Lobby);
   FEATURE(RoomRewards);
+  FEATURE(RingTables);
+  FEATURE(Matches);
   FEATURE(Store);
 }
 

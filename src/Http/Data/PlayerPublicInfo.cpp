@@ -17,16 +17,6 @@ GameStat& EntryOf(GameStats& stats, GameType game) {
   return found != stats.end() ? *found : stats.emplace_back(GameStat{game});
 }
 
-Json WriteGameStats(const GameStats& stats) {
-  Json list = Json::List();
-  for (const GameStat& stat : stats) {
-    list.Push({{"gameid", GameId(stat.gameid)},
-               {"won_times", stat.won_times},
-               {"lost_times", stat.lost_times}});
-  }
-  return list;
-}
-
 }  // namespace
 
 GameStats ReadGameStats(const Json& list) {
@@ -37,6 +27,16 @@ GameStats ReadGameStats(const Json& list) {
         {ToGameType(entry["gameid"].Int()), entry["won_times"].Int(), entry["lost_times"].Int()});
   }
   return stats;
+}
+
+Json WriteGameStats(const GameStats& stats) {
+  Json list = Json::List();
+  for (const GameStat& stat : stats) {
+    list.Push({{"gameid", GameId(stat.gameid)},
+               {"won_times", stat.won_times},
+               {"lost_times", stat.lost_times}});
+  }
+  return list;
 }
 
 std::optional<GameStat> GetGameData(const GameStats& stats, GameType game) {

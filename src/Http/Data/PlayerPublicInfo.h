@@ -28,6 +28,7 @@ struct GameStat {
 using GameStats = std::vector<GameStat>;
 
 GameStats ReadGameStats(const Json& list);
+Json WriteGameStats(const GameStats& stats);
 std::optional<GameStat> GetGameData(const GameStats& stats, GameType game);
 // Both append an entry for a game that has none.
 void AddGameData(GameStats& stats, GameType game, int64_t won, int64_t lost);

@@ -1,0 +1,38 @@
+#include "standin/Tables/Bots.h"
+
+#include <algorithm>
+
+namespace meja::standin {
+namespace {
+
+constexpr double kMood = 0.2;  // How far a bot misjudges its cards, either way.
+constexpr double kShovesAbove = 1.08;
+constexpr double kRaisesAbove = 0.8;
+constexpr double kCallsAbove = 0.22;
+constexpr double kFearOfLoss = 0.55;  // What a call of all its chips takes off a bot's nerve.
+
+constexpr int kPondersOneIn = 8;
+constexpr double kQuickest = 0.8;
+constexpr double kUsualAtMost = 2.4;
+constexpr double kSlowest = 6;
+
+}  // namespace
+
+Move ChooseBotMove(const Offer& offer, double promise, int64_t leastBet, Random& random) {
+  const double risk =
+      static_cast<double>(offer.call) / static_cast<double>(std::max<int64_t>(offer.chips, 1));
+  const double nerve = promise + random.Real(-kMood, kMood) - risk * kFearOfLoss;
+  if (nerve > kShovesAbove) return {Move::AllIn};
+  if (nerve > kRaisesAbove) {
+    const int64_t quartersOfPot = random.Int(1, 3);
+    return {Move::Raise, offer.call + offer.pot * quartersOfPot / 4 / leastBet * leastBet};
+  }
+  const bool isCommitted = offer.chips <= leastBet;
+  return {offer.call == 0 || isCommitted || nerve > kCallsAbove ? Move::Call : Move::Fold};
+}
+
+double BotThinkSeconds(Random& random) {
+  return random.Real(kQuickest, random.Int(1, kPondersOneIn) == 1 ? kSlowest : kUsualAtMost);
+}
+
+}  // namespace meja::standin
