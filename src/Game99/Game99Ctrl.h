@@ -1,20 +1,29 @@
-// The QiuQiu table, ring game and sit-and-go: what each of the server's pushes asks of the
-// controls.
+// The QiuQiu table, ring game and sit-and-go: what each of the server's pushes asks of the controls.
 #pragma once
 
 #include "Game99/SeatPlace.h"
-#include "GameBase/RingTableCtrl.h"
+#include "GameBase/Betting/BettingTableCtrl.h"
 
 namespace meja {
+class ChipsControl;
 class DealerControl;
-}
+}  // namespace meja
 
 namespace meja::game99 {
 
+class AdjustControl;
+class BeginAdjustPointPushMsg;
+class GameOverPushMsg;
 class LoginRoomSuccessRepMsg;
 class ModifyUserInfoPushMsg;
+class PokerControl;
+class SomeoneStandUpPushMsg;
+class StartGamePushMsg;
+class TotalControl;
+class TurnPointer;
+class UserChoiceRetPushMsg;
 
-class Game99Ctrl : public RingTableCtrl {
+class Game99Ctrl : public BettingTableCtrl {
  public:
   Game99Ctrl();
 
@@ -26,11 +35,35 @@ class Game99Ctrl : public RingTableCtrl {
   void AddEvent() override;
   void CreateControls(Node scene) override;
 
+  template <class Message>
+  void Handle(int command, void (Game99Ctrl::*handler)(const Message&)) {
+    AddListener<Message>(command, [this, handler](const Message& push) { (this->*handler)(push); });
+  }
+
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
+  void OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push);
   void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
+  void OnStartGameHandler(const StartGamePushMsg& start);
+  void OnRoundNextHandler(const TurnChoicePushMsg& turn);
+  void OnOperateBrocastHandler(const UserChoiceRetPushMsg& action);
+  void OnBeginAdjustCard(const BeginAdjustPointPushMsg& push);
+  void OnGameOverHandler(const GameOverPushMsg& result);
+
+  Task ShowResult(GameOverPushMsg result);
+  void PayOut(const GameOverPushMsg& result);
+  void EndTurns();
+  void ClearTable();
+  void SetTableInfo(int64_t ante) const;
 
   DealerControl* dealer_ = nullptr;
   SeatControl* seats_ = nullptr;
+  TotalControl* total_ = nullptr;
+  ChipsControl* chips_ = nullptr;
+  PokerControl* pokers_ = nullptr;
+  TurnPointer* pointer_ = nullptr;
+  AdjustControl* adjust_ = nullptr;
+  Node tableInfo_;
+  Scope gameOver_{visit()};
 };
 
 void RegisterGame99();

@@ -1,6 +1,7 @@
 // What QiuQiu tells the table kit: its commands, payment scenes and seat states.
 #pragma once
 
+#include "GameBase/Betting/OperateControl.h"
 #include "GameBase/ChatControl.h"
 #include "GameBase/DealerControl.h"
 #include "GameBase/MenuControl.h"
@@ -44,6 +45,12 @@ inline constexpr PropRules kProps{.toPlayer = CLIENT_MSG99_REQUEST_FACEPROP,
 inline constexpr DealerRules kDealer{.tip = CLIENT_MSG99_REQUEST_TIP,
                                      .tipPush = SERVER_MSG99_USER_GIVE_TIP,
                                      .spectators = SpectatorRule::Notice};
+
+inline constexpr OperateRules kOperate{
+    .choiceCommand = CLIENT_MSG99_REQ_CHOICE,
+    .raiseSlot = 4,
+    .quickRaises = {{{2, "BtnRaise2"}, {3, "BtnRaise5"}, {5, "BtnRaise6"}}},
+    .quickLabel = [](const ActionSlot& slot) { return numberFormat(slot.minMoney); }};
 
 constexpr SeatState ReadSeatState(int userStatus) {
   using enum SeatState;

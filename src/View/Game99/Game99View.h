@@ -10,13 +10,13 @@ struct Game99View {
   Node menuLayer = root.Child("MenuLayer");
   Node dealerLayer = root.Child("DealerLayer");
   Node betTotalLayer = root.Child("BetTotalLayer");
-  Node roomLayer = root.Child("RoomLayer");
+  Node rounder = root.Child("RoomLayer/Rounder");
+  Node tableInfo = root.Child("RoomLayer/TableInfo");
+  Node waitAdjust = root.Child("StateLayer/WaitAdjust");
   Node pondLayer = root.Child("PondLayer");
-  Node operateLayer = root.Child("OperateLayer");
   Node chipsLayer = root.Child("ChipsLayer");
   Node pokerLayer = root.Child("PokerLayer");
   Node seatLayer = root.Child("SeatsLayer");
-  Node stateLayer = root.Child("StateLayer");
   Node propLayer = root.Child("PropLayer");
 };
 

@@ -15,10 +15,35 @@ FullView {
         y: 110
     }
 
-    FullView { objectName: "RoomLayer" }
-    FullView { objectName: "BetTotalLayer" }
-    FullView { objectName: "PondLayer" }
-    FullView { objectName: "PokerLayer" }
+    RoomPanel {
+        Sprite {
+            objectName: "Rounder"
+            anchors.centerIn: parent
+            z: -1
+            width: 560
+            height: 120
+            visible: false
+            atlas: "game99"
+            sprite: "turn_beam"
+        }
+        Label {
+            objectName: "TableInfo"
+            x: 96
+            y: 22
+            width: 440
+            height: 30
+            size: 19
+            alignLeft: true
+            color: Theme.muted
+        }
+    }
+    RollingTotal {
+        objectName: "BetTotalLayer"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 176
+    }
+    PondBadges {}
+    Hands99 {}
     FullView {
         objectName: "SeatsLayer"
 
@@ -29,6 +54,7 @@ FullView {
         Seat99 {
             objectName: "PlayerSeat_1"
             at: Qt.point(262, 480)
+            betAt: Qt.point(-24, -72)
         }
         Seat99 {
             objectName: "PlayerSeat_2"
@@ -56,6 +82,7 @@ FullView {
             objectName: "PlayerSeat_6"
             at: Qt.point(1018, 480)
             giftSide: 1
+            betAt: Qt.point(24, -72)
         }
         // Left of the bottom place, to make room for the player's large tiles.
         RingSeatView {
@@ -67,8 +94,11 @@ FullView {
     }
     TableDealerView {}
     FullView { objectName: "ChipsLayer" }
-    FullView { objectName: "StateLayer" }
-    FullView { objectName: "OperateLayer" }
+    WaitPanels {
+        AdjustBar {}
+    }
+    ActionPanel99 {}
+    MatchLayer {}
     FullView { objectName: "PropLayer" }
     TableMenuView {}
 }

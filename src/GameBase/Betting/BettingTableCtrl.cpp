@@ -1,0 +1,51 @@
+#include "GameBase/Betting/BettingTableCtrl.h"
+
+#include "Common/Whereabouts.h"
+#include "GameBase/Seats/RingSeats.h"
+
+namespace meja {
+
+void BettingTableCtrl::AddBettingControls(Node scene, const OperateRules& rules) {
+  room_ = &AddControl<RoomControl>(scene.Child("RoomLayer"), scene.Child("MatchLayer"), seats());
+  operate_ = &AddControl<OperateControl>(scene.Child("OperateLayer"), rules);
+  waiting_ = &AddControl<StateControl>(scene.Child("StateLayer"), seats());
+}
+
+bool BettingTableCtrl::IsOwnSeat(int seatId) const {
+  const RingSeat* self = seats().GetSelfSeat();
+  return self && self->seatId() == seatId;
+}
+
+void BettingTableCtrl::OnSitDown(const SeatRecord& player) {
+  SitDown(player);
+  waiting().UpdateState();
+}
+
+void BettingTableCtrl::OnStandUp(int64_t playerId, int seatId) {
+  if (IsOwnSeat(seatId)) {
+    operate().Reset();
+    operate().ManagedChange(false);
+  }
+  StandUp(playerId, seatId);
+  waiting().UpdateState();
+}
+
+void BettingTableCtrl::OnTurn(const TurnChoicePushMsg& turn) {
+  seats().NextRound(turn.seat_id(), turn.opera_time());
+  if (IsOwnSeat(turn.seat_id())) {
+    operate().SetControl(ReadActionSlots(turn.opera_info()), turn.call_money());
+  } else if (GetSelfSeat()) {
+    operate().SetPreControl(turn.show_btn() == 1, turn.call_money());
+  }
+}
+
+void BettingTableCtrl::SyncTurn(int seatId, double secondsLeft, ActionSlots slots) {
+  seats().NextRound(seatId, secondsLeft);
+  operate().SetControl(std::move(slots));
+}
+
+void BettingTableCtrl::OnHostedChange(bool isHosted) {
+  operate().ManagedChange(isHosted && MatchGame(Where().type));
+}
+
+}  // namespace meja

@@ -1,0 +1,210 @@
+#include "GameBase/Chips/ChipsControl.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "Common/SoundName.h"
+#include "GameBase/Seats/SeatSet.h"
+#include "Host/Runtime/Client.h"
+#include "Host/Runtime/Random.h"
+#include "Host/Scene/GameManager.h"
+#include "Host/Scene/SoundManager.h"
+#include "Http/Data/GameConfig.h"
+
+namespace meja {
+namespace {
+
+constexpr double kFlightSeconds = 0.5;
+constexpr double kBetChipGap = 0.1;
+constexpr double kGatherSeconds = 1;
+constexpr double kSplitSeconds = 1;
+constexpr double kPotSeconds = 1.5;
+constexpr int kLargestTilt = 90;
+constexpr Vec2 kLooseHeap{30, 30};
+constexpr double kChipsOfAFullTable = 50;
+constexpr double kFewestStepsOfAShare = 20;
+
+Vec2 RandomOffset(Vec2 reach) {
+  Random& random = Module<Random>();
+  return {random.Real(-reach.x, reach.x), random.Real(-reach.y, reach.y)};
+}
+
+double RandomTilt() { return Module<Random>().Int(-kLargestTilt, kLargestTilt); }
+
+bool IsSquare(int64_t value) { return value >= Config().chipLimit; }
+
+void PlayChip(Node chip, Vec2 target, double tilt, double delay = 0) {
+  chip.KillTweens();
+  chip.Move(kFlightSeconds, target).Delay(delay);
+  chip.Rotation(kFlightSeconds, tilt).Delay(delay);
+}
+
+}  // namespace
+
+Node MakeChip(TableControl& owner, Node layer, int64_t value) {
+  constexpr auto kPool = "Chips";
+  constexpr int kMostIdle = 10'000;
+  gameMgr().CreatePool(kPool, 0, kMostIdle, "ChipCard");
+  const Node chip = owner.GetPool(kPool, layer);
+  chip.SetSprite(Format("chip_%d", ChipLook(value, IsSquare(value))));
+  chip.SetLabel(numberString(value));
+  return chip;
+}
+
+ChipsControl::ChipsControl(TableCtrl& table, Node layer, Node pondLayer, const ChipRules& rules)
+    : TableControl(table), layer_(layer), ponds_(pondLayer), rules_(rules) {}
+
+ChipsControl::Chips ChipsControl::ConvertToChips(int64_t amount, Vec2 start, Chips reusable,
+                                                 Bound flag) {
+  Chips taken;
+  std::ranges::stable_sort(reusable, std::greater(), &Chip::value);
+  for (Chip* chip : reusable) {
+    if (chip->value > amount || chip->flag == flag) continue;
+    amount -= chip->value;
+    taken.push_back(chip);
+  }
+  for (const int64_t value : BreakIntoChips(amount, rules_.units)) {
+    Chip& chip = chips_.emplace_back(MakeChip(*this, layer_, value), value);
+    chip.sprite.SetLocalPosition(start);
+    chip.sprite.SetScale(rules_.scale);
+    chip.sprite.SetDepth(++depth_);
+    taken.push_back(&chip);
+  }
+  for (Chip* chip : taken) chip->flag = flag;
+  return taken;
+}
+
+ChipsControl::Chips ChipsControl::AllChips() {
+  Chips all;
+  for (Chip& chip : chips_) all.push_back(&chip);
+  return all;
+}
+
+void ChipsControl::ReleaseChips(const std::function<bool(const Chip&)>& which) {
+  chips_.remove_if([&](const Chip& chip) {
+    const bool goes = which(chip);
+    if (goes) ReleasePool(chip.sprite);
+    return goes;
+  });
+}
+
+std::optional<Vec2> ChipsControl::SeatPoint(int seatId) const {
+  const std::optional<Vec2> world = table().seatSet().GetPosBySeatId(seatId);
+  if (!world) return {};
+  return layer_.ToLocal(*world);
+}
+
+Vec2 ChipsControl::RandomTablePoint() const {
+  const double fullness = std::min(static_cast<double>(chips_.size()) / kChipsOfAFullTable, 1.0);
+  return rules_.centre + RandomOffset(rules_.scatter * ((1 + fullness) / 2));
+}
+
+void ChipsControl::SyncTableChips(int64_t amount) {
+  for (const Chip* chip : ConvertToChips(amount, RandomTablePoint())) {
+    PlayChip(chip->sprite, RandomTablePoint(), RandomTilt());
+  }
+}
+
+void ChipsControl::BetingChips(int seatId, int64_t amount, bool isAnte) {
+  const std::optional<Vec2> seat = SeatPoint(seatId);
+  if (amount <= 0 || !seat) return;
+  int flown = 0;
+  for (const Chip* chip : ConvertToChips(amount, *seat)) {
+    PlayChip(chip->sprite, RandomTablePoint(), RandomTilt(), kBetChipGap * flown++);
+  }
+  soundMgr().PlayEffect(isAnte ? SoundName::ChipsAnte : SoundName::ChipsBet);
+}
+
+void ChipsControl::GameResult(std::vector<Pot> pots, std::function<void(PotShare)> paid,
+                              std::function<void()> done) {
+  if (pots.empty()) return done();
+  payout_.Clear();
+  payout_.Run(PayOut(std::move(pots), {payout_, std::move(paid)}, {payout_, std::move(done)}));
+}
+
+Task ChipsControl::PayOut(std::vector<Pot> pots, Callback<PotShare> paid, Callback<> done) {
+  if (pots.size() > 1) {
+    Gather();
+    co_await Seconds(kGatherSeconds);
+  }
+  const std::vector<Chips> chipsOfPot = SplitIntoPots(pots);
+  co_await Seconds(kSplitSeconds);
+
+  for (std::size_t i = 0; i < pots.size(); ++i) {
+    const Callback<> potDone = i + 1 == pots.size() ? done : Callback<>();
+    const Vec2 place = rules_.centre + PotPlace(i, pots.size());
+    bool anyFlies = false;
+    for (const PotShare share : pots[i].shares) {
+      const std::optional<Vec2> seat = SeatPoint(share.seatId);
+      if (!seat) continue;
+      const Chips won = ConvertToChips(share.money, place, chipsOfPot[i], Bound::Player);
+      anyFlies |= FlyToPlayer(won, *seat, [paid, potDone, share] {
+        paid(share);
+        potDone();
+      });
+    }
+    ReleaseChips([&](const Chip& chip) {
+      return chip.flag == Bound::Pond && std::ranges::count(chipsOfPot[i], &chip) > 0;
+    });
+    ponds_.ClearPond(i + 1);
+    if (!anyFlies) potDone();
+    co_await Seconds(kPotSeconds);
+  }
+}
+
+void ChipsControl::Gather() {
+  for (const Chip& chip : chips_) {
+    PlayChip(chip.sprite, rules_.gatherPoint + RandomOffset(kLooseHeap), RandomTilt());
+  }
+  soundMgr().PlayEffect(SoundName::ChipsFly);
+}
+
+std::vector<ChipsControl::Chips> ChipsControl::SplitIntoPots(const std::vector<Pot>& pots) {
+  soundMgr().PlayEffect(SoundName::ChipsFly);
+  std::vector<Chips> chipsOfPot;
+  for (std::size_t i = 0; i < pots.size(); ++i) {
+    const Vec2 place = rules_.centre + PotPlace(i, pots.size());
+    chipsOfPot.push_back(ConvertToChips(pots[i].money, place, AllChips(), Bound::Pond));
+    if (pots.size() == 1) continue;
+    ponds_.SetPond(i + 1, place, pots[i].money);
+    Stack(chipsOfPot.back(), place);
+  }
+  ReleaseChips([](const Chip& chip) { return chip.flag != Bound::Pond; });
+  return chipsOfPot;
+}
+
+void ChipsControl::Stack(const Chips& chips, Vec2 place) {
+  std::vector<bool> isSquare;
+  for (const Chip* chip : chips) isSquare.push_back(IsSquare(chip->value));
+  const std::vector<StackedChip> stacked = StackChips(isSquare);
+  for (std::size_t i = 0; i < chips.size(); ++i) {
+    chips[i]->sprite.SetDepth(++depth_);
+    PlayChip(chips[i]->sprite, place + stacked[i].offset, stacked[i].tilt);
+  }
+}
+
+bool ChipsControl::FlyToPlayer(const Chips& chips, Vec2 seat, std::function<void()> arrived) {
+  if (chips.empty()) return false;
+  soundMgr().PlayEffect(SoundName::ChipsFly);
+  const double step = 1 / std::max(static_cast<double>(chips.size()), kFewestStepsOfAShare);
+  int flown = 0;
+  for (const Chip* chip : chips) {
+    const Node sprite = chip->sprite;
+    sprite.Move(kFlightSeconds, seat + RandomOffset(kLooseHeap))
+        .Delay(step * ++flown)
+        .Then(payout_, [sprite, arrived, isLast = chip == chips.back()] {
+          sprite.SetActive(false);
+          if (isLast) arrived();
+        });
+  }
+  return true;
+}
+
+void ChipsControl::Release() {
+  payout_.Clear();
+  ReleaseChips([](const Chip&) { return true; });
+  depth_ = 0;
+  ponds_.ClearAll();
+}
+
+}  // namespace meja

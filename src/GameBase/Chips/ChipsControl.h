@@ -1,0 +1,81 @@
+// The money on a table as chips: bets fly in, and a payout splits them into pots and flies each
+// share to its winner. The server decides every amount.
+#pragma once
+
+#include <functional>
+#include <list>
+#include <span>
+#include <vector>
+
+#include "GameBase/Chips/ChipBreakdown.h"
+#include "GameBase/Chips/PondControl.h"
+#include "GameBase/TableControl.h"
+
+namespace meja {
+
+struct ChipRules {
+  std::span<const int64_t> units = StandardChipUnits();
+  Vec2 centre{0, 30};
+  Vec2 scatter{140, 60};  // Half the size of the area that a full table's chips cover.
+  Vec2 gatherPoint{0, 230};
+  double scale = 1;
+};
+
+struct PotShare {
+  int seatId = -1;
+  int64_t money = 0;
+};
+
+struct Pot {
+  int64_t money = 0;
+  std::vector<PotShare> shares;
+};
+
+// A pooled chip that shows this value, at the layer's centre. The owner takes it back.
+Node MakeChip(TableControl& owner, Node layer, int64_t value);
+
+class ChipsControl : public TableControl {
+ public:
+  // A table without pots gives no pot layer.
+  ChipsControl(TableCtrl& table, Node layer, Node pondLayer = {}, const ChipRules& rules = {});
+
+  // Lays the amount out at once.
+  void SyncTableChips(int64_t amount);
+  void BetingChips(int seatId, int64_t amount, bool isAnte = false);
+  // `paid` runs as each share arrives; `done` as those of the last pot do, or at once without any.
+  void GameResult(std::vector<Pot> pots, std::function<void(PotShare)> paid,
+                  std::function<void()> done);
+  // Takes the chips away and stops whatever moves them.
+  void Release();
+
+ private:
+  enum class Bound { Table, Pond, Player };
+  struct Chip {
+    Node sprite;
+    int64_t value;
+    Bound flag = Bound::Table;
+  };
+  using Chips = std::vector<Chip*>;
+
+  Chips ConvertToChips(int64_t amount, Vec2 start, Chips reusable = {}, Bound flag = Bound::Table);
+  Chips AllChips();
+  void ReleaseChips(const std::function<bool(const Chip&)>& which);
+  Vec2 RandomTablePoint() const;
+  std::optional<Vec2> SeatPoint(int seatId) const;
+
+  Task PayOut(std::vector<Pot> pots, Callback<PotShare> paid, Callback<> done);
+  void Gather();
+  std::vector<Chips> SplitIntoPots(const std::vector<Pot>& pots);
+  void Stack(const Chips& chips, Vec2 place);
+  // False when there is nothing to fly.
+  bool FlyToPlayer(const Chips& chips, Vec2 seat, std::function<void()> arrived);
+
+  const Node layer_;
+  const PondControl ponds_;
+  const ChipRules rules_;
+  std::list<Chip> chips_;
+  int depth_ = 0;
+  Scope payout_{scope()};
+};
+
+}  // namespace meja

@@ -1,0 +1,36 @@
+// A tournament table's announcements: the flash at the start, and the notice of higher stakes.
+import QtQuick
+import Kit
+import "../Reward"
+
+FullView {
+    objectName: "MatchLayer"
+
+    Sprite {
+        objectName: "EffYellow"
+        anchors.centerIn: title
+        width: 520
+        height: 520
+        visible: false
+        atlas: "betting"
+        sprite: "match_glow"
+    }
+    RibbonTitle {
+        id: title
+        objectName: "MatchStart"
+        x: 340
+        y: 260
+        visible: false
+        atlas: "betting"
+        sprite: "match_start"
+    }
+    Badge {
+        objectName: "LbPrompt"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 236
+        visible: false
+        size: 22
+        color: Theme.shade
+        textColor: Theme.amount
+    }
+}
