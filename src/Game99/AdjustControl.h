@@ -1,5 +1,5 @@
-// The adjust phase, in which the players arrange their two pairs: the seats' marks, and the player's
-// own countdown and confirmation.
+// The adjust phase, in which the players arrange their two pairs: the seats' marks, and the
+// player's own countdown and confirmation.
 #pragma once
 
 #include "Game99/SeatPlace.h"

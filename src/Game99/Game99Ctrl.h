@@ -1,4 +1,5 @@
-// The QiuQiu table, ring game and sit-and-go: what each of the server's pushes asks of the controls.
+// The QiuQiu table, ring game and sit-and-go: what each of the server's pushes asks of the
+// controls.
 #pragma once
 
 #include "Game99/SeatPlace.h"

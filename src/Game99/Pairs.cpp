@@ -13,7 +13,8 @@ std::optional<int> PairPoint(const std::vector<int>& codes, int pair) {
 }
 
 std::string_view HandName(int pokerType) {
-  constexpr std::string_view kNames[] = {"QIUQIU", "Bigcard", "Smallcard", "Twincards", "Sixdevils"};
+  constexpr std::string_view kNames[] = {"QIUQIU", "Bigcard", "Smallcard", "Twincards",
+                                         "Sixdevils"};
   if (pokerType <= kPlainHand || pokerType > kPlainHand + std::ssize(kNames)) return {};
   return kNames[pokerType - kPlainHand - 1];
 }

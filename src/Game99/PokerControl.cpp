@@ -20,7 +20,8 @@ PokerControl::PokerControl(TableCtrl& table, Node layer, RingSeats& seats,
     : TableControl(table), seats_(seats), heap_(layer.Child("PokerHeap")) {
   for (int position = 0; position < seats.SeatCount(); ++position) {
     const Node widget = layer.Child(Format("PokerMark/Poker_%d", position));
-    seats.SetHand(position, *hands_.emplace_back(std::make_unique<PokerHand>(*this, widget, dealer)));
+    seats.SetHand(position,
+                  *hands_.emplace_back(std::make_unique<PokerHand>(*this, widget, dealer)));
   }
   table.AddListener<ChangePointRepMsg>(SERVER_MSG99_REPOND_CHANGE_PT, [this](const auto& reply) {
     ownHand().ChangeCardPos({reply.poker_data().begin(), reply.poker_data().end()},

@@ -25,7 +25,8 @@ class PokerControl : public TableControl {
   void DealLastCards(const DealPokerPushMsg& push, int bankerId);
   // Ends the deal and the pairing by taps, and leaves the tiles as they lie.
   void Stop();
-  // Takes every tile off the table and from the seats, so that no turn of the ring lays it out again.
+  // Takes every tile off the table and from the seats, so that no turn of the ring lays it out
+  // again.
   void Release();
 
  private:

@@ -65,14 +65,13 @@ Item {
             color: Theme.ink
         }
     }
-    Label {
+    Badge {
         objectName: "GoldAnimat"
         z: 20
         visible: false
-        size: 32
-        bold: true
-        color: Theme.amount
-        style: Text.Outline
-        styleColor: Theme.ink
+        size: 26
+        color: Theme.night
+        border.color: Theme.gold
+        textColor: Theme.amount
     }
 }

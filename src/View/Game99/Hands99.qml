@@ -49,10 +49,10 @@ FullView {
             }
         }
         Hand99 { objectName: "Poker_1"; at: Qt.point(378, 412) }
-        Hand99 { objectName: "Poker_2"; at: Qt.point(280, 314) }
+        Hand99 { objectName: "Poker_2"; at: Qt.point(290, 314) }
         Hand99 { objectName: "Poker_3"; at: Qt.point(446, 242) }
         Hand99 { objectName: "Poker_4"; at: Qt.point(834, 242) }
-        Hand99 { objectName: "Poker_5"; at: Qt.point(1000, 314) }
+        Hand99 { objectName: "Poker_5"; at: Qt.point(990, 314) }
         Hand99 { objectName: "Poker_6"; at: Qt.point(912, 412) }
     }
 }
