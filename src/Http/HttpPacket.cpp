@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::string_view kLineBreakMark = "@@";
 constexpr std::string_view kBlanked = "***";
-constexpr std::string_view kSecrets[] = {"token",        "password",           "newpwd",
-                                         "access_token", "token_for_business", "cardNo",
-                                         "receipt",      "sign_data",          "signture"};
+constexpr std::string_view kSecrets[] = {
+    "token",  "password", "newpwd",  "access_token", "token_for_business",
+    "cardNo", "seriaNo",  "receipt", "sign_data",    "signture"};
 
 std::string WithLineBreaks(std::string text) {
   for (std::size_t at = 0; (at = text.find(kLineBreakMark, at)) != std::string::npos;) {
@@ -25,7 +25,7 @@ std::string WithLineBreaks(std::string text) {
 
 Json MemberWithoutSecrets(const Json::Member& member) {
   if (std::ranges::count(kSecrets, member.key) > 0) return kBlanked;
-  // An order's attachment is JSON inside a text, and holds the number of a prepaid card.
+  // An order's attachment is JSON inside a text, and holds the numbers of a prepaid card.
   if (member.key == "attach" && member.value.IsText()) {
     const Json inner = Json::Parse(member.value.Text());
     if (inner.IsObject()) return WithoutSecrets(inner).Dump();

@@ -205,6 +205,7 @@ TEST_F(HttpCalls, TheDebugLogKeepsSecretsOut) {
   Http().LoginFacebook(scope, Keep());
   ASSERT_TRUE(IsOk(Json::Parse(Await())));
   Http().SendSetOrResetSafeBoxPassword(scope, "secret-old", "secret-new");
+  server.Answer("Pay.createOrder", {{"attach", R"({"seriaNo":"secret-serial"})"}});
   Http().CreateOrder(scope, 1, "StoreLobbyPlus", R"({"cardNo":"secret-card","mode_id":77})");
   Http().GooglePay(scope, "order-1", "g", "secret-data", "secret-signature");
   Http().ApplePay(scope, "order-2", "t", "secret-receipt");
@@ -215,6 +216,7 @@ TEST_F(HttpCalls, TheDebugLogKeepsSecretsOut) {
                                [&](const auto& line) { return line.find(text) != line.npos; });
   };
   EXPECT_TRUE(isLogged("order-1") && isLogged("mode_id") && isLogged("response:, User.login"));
+  EXPECT_TRUE(isLogged("seriaNo"));
   EXPECT_FALSE(isLogged("secret-"));
   EXPECT_FALSE(isLogged(Player().token));
 }
