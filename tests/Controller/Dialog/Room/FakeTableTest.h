@@ -2,9 +2,9 @@
 #pragma once
 
 #include "Common/Destinations/Store.h"
-#include "Controller/GameCtrl.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
+#include "Support/FakeGame.h"
 #include "Support/OnlineTest.h"
 
 namespace meja {
@@ -22,17 +22,11 @@ struct FakeSeat : TableSeat {
   bool hasBlockMark = false;
 };
 
-struct FakeTable : CurrentGame {
-  void Close() override {}
-  bool IsReady() const override { return true; }
-  int RoomId() const override { return 0; }
-  int RoomLv() const override { return 0; }
-  void OnLeaveClick() override {}
+struct FakeTable : FakeGame {
   TableSeat* GetSelfSeat() override { return isSeated ? &own : nullptr; }
   TableSeat* GetPlayerSeat(int seatId) override {
     return seatId == own.holder.seatId ? &own : &other;
   }
-  std::vector<TableSeat*> GetAllNoNilSeat() override { return {&own, &other}; }
 
   void SendSitdown(int seatId, int64_t carry) override {
     sent.push_back(Format("sit at %d with %d", seatId, carry));
@@ -61,8 +55,7 @@ class FakeTableTest : public OnlineTest {
   void SetUp() override {
     OnlineTest::SetUp();
     SignIn();
-    Games().Register(GameType::Game99, table);
-    Games().SetType(GameType::Game99);
+    table.Enter(GameType::Game99);
     table.own.holder = SeatFor(server.account(), 0);
     table.other.holder = SeatFor(*server.accounts().bots().at(1), 3);
     Navigate().Register<QuickPayScreen>([this](auto& offer) { quickPays.push_back(offer.scene); });
