@@ -53,6 +53,7 @@ void ChatControl::OnChatHandler(std::string_view payload) {
   const auto position = table().SenderPosition(chat->playerId, chat->senderId);
   if (!position) return;
   if (chat->expressionId > 0) return scope().Run(PlayExpression(chat->expressionId, *position));
+  if (chat->msgContent.empty()) return;
   Module<ChatCtrl>().AddRecord(chat->senderName, chat->msgContent);
   scope().Run(ShowBubble(chat->msgContent, *position));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/Functions.h"
+#include "Common/Navigator.h"
 #include "Controller/GameCtrl.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServer99.pb.h"
@@ -89,6 +90,14 @@ class ScriptedTable : public TableTest {
     ModifyUserInfoPushMsg push;
     *push.mutable_new_info() = player;
     Hear(GameServerCmd::User_Info_Modify, push);
+  }
+
+  // Takes the place of the screen that serves a destination, and keeps what it is asked for.
+  template <class Request>
+  static std::shared_ptr<std::vector<Request>> Watch() {
+    auto requests = std::make_shared<std::vector<Request>>();
+    Navigate().Register<Request>([requests](const Request& asked) { requests->push_back(asked); });
+    return requests;
   }
 
   // The path of a seat's widget, or of a part of it.

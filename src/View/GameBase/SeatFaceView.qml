@@ -1,6 +1,7 @@
 // A seat as every game shows it. Its centre is the photo's; below lies a plate with the name and
 // room for one more line, `plateLine`. Children show only while a player sits here.
 import QtQuick
+import Host
 import Kit
 
 Item {
@@ -19,6 +20,10 @@ Item {
     width: 84
     height: 84
 
+    TouchArea {
+        width: parent.width
+        height: seat.occupied ? plate.y + plate.height : parent.height
+    }
     Rectangle {
         objectName: "SpaceSeat"
         anchors.centerIn: parent
@@ -101,6 +106,12 @@ Item {
             height: 44
             atlas: "gifts"
             sprite: "gift_default"
+
+            TouchArea {
+                anchors.centerIn: parent
+                width: Theme.touch
+                height: Theme.touch
+            }
         }
         Sprite {
             objectName: "IconShielding"

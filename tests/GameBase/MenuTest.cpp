@@ -1,0 +1,130 @@
+#include "Common/Destinations/Games.h"
+#include "Common/Destinations/Store.h"
+#include "Common/EventMessage.h"
+#include "Game99/ScriptedTable.h"
+#include "Host/Scene/SoundManager.h"
+#include "Http/Data/GameConfig.h"
+
+namespace meja::game99 {
+namespace {
+
+using TableMenu = ScriptedTable;
+
+TEST_F(TableMenu, AsksOnlyAPlayerWhoWouldLoseABet) {
+  const struct {
+    const char* entry;
+    int command;
+    const char* title;
+  } kFlows[] = {{"BtnLeave", GameServerCmd::Logout_Room_Req, "离开游戏"},
+                {"BtnStandup", CLIENT_MSG99_REQUEST_STANDUP, "站起"},
+                {"BtnTable", GameServerCmd::Change_Table_Req, "换桌"}};
+  Join(Room({Me(0), Other(3)}));
+  for (const auto& flow : kFlows) {
+    SCOPED_TRACE(flow.entry);
+    Changes(Me(0, USER_STATE_CALL));
+    TapInMenu(flow.entry);
+    EXPECT_EQ(Label("ConfirmBox/LbTitle"), _txt(flow.title));
+    Shot(std::string("table-ask-") + flow.entry);
+    Choose("BtnCancel");
+    EXPECT_EQ(server.Count(flow.command), 0);
+    TapInMenu(flow.entry);
+    Choose("BtnSubmit");
+    EXPECT_EQ(server.Count(flow.command), 1);
+
+    Changes(Me(0, USER_STATE_GIVEUP));
+    TapInMenu(flow.entry);
+    EXPECT_EQ(server.Count(flow.command), 2);
+  }
+}
+
+TEST_F(TableMenu, AsksWhoeverIsStillInATournament) {
+  Join(Room({Me(0, USER_STATE_GIVEUP)}, GameType::Game99Sng));
+  Tap("MatchBar/BtnClose");
+  Advance(0.5s);
+  EXPECT_EQ(Label("ConfirmBox/LbTitle"), _txt("退出比赛"));
+  Shot("table-ask-tournament");
+  Choose("BtnCancel");
+  Changes(Me(0, USER_STATE_OUT));
+  Tap("MatchBar/BtnClose");
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
+}
+
+TEST_F(TableMenu, RunsTheEntryUnderTheLiftedFinger) {
+  Join(Room({Other(3), Other(5)}));
+  Tap("BtnMenu");
+  Advance(0.5s);
+  EXPECT_FALSE(Widget("BtnStandup").IsEnabled());
+
+  Press(Widget("BtnLeave").Position());
+  SlideTo({0, 0});
+  EXPECT_FALSE(IsShown("ListMenu/Selected"));
+  Release();
+  Advance(0.5s);
+  Press(Widget("BtnLeave").Position());
+  SlideTo(Widget("ListMenu/BtnTable").Position());
+  EXPECT_EQ(Widget("ListMenu/Selected").Position(), Widget("ListMenu/BtnTable").Position());
+  Shot("table-menu");
+  Release();
+  Advance(0.5s);
+  EXPECT_FALSE(IsShown("ListMenu"));
+  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 0);
+
+  TapInMenu("BtnSound");
+  EXPECT_FALSE(soundMgr().isPlayEffect());
+  EXPECT_EQ(Label("BtnSound/Label"), "OFF");
+  TapAt({0, 0});
+  Advance(0.5s);
+  EXPECT_FALSE(IsShown("ListMenu"));
+}
+
+TEST_F(TableMenu, TheBackKeyClosesWhatIsOpenBeforeItLeaves) {
+  Join(Room({}));
+  TapInMenu("BtnPokers");
+  Shot("table-rules");
+  Back();
+  Advance(0.5s);
+  EXPECT_FALSE(IsShown("PokerDesc"));
+  for (const char* button : {"BtnMenu", "BtnChat", "BtnChest", "Dealer"}) {
+    Tap(button);
+    Advance(0.5s);
+    Back();
+    Advance(0.5s);
+  }
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 0);
+  Back();
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
+}
+
+TEST_F(TableMenu, TheRulesAlsoOpenAwayFromTheTable) {
+  ASSERT_TRUE(OpenRules(GameType::Game99));
+  Choose("PokerDesc");
+  EXPECT_FALSE(IsShown("PokerDesc"));
+}
+
+TEST_F(TableMenu, ShowsTheTimeTheSignalTheRewardsAndTheOffer) {
+  const auto offers = Watch<CheapPayScreen>();
+  Config().reddottips.Clear();
+  Join(Room({}));
+  EXPECT_EQ(Label("Time"), "12:00");
+  EXPECT_EQ(Widget("Wifi").Sprite(), "wifi_2");
+  EXPECT_FALSE(IsShown("BtnChest/RedDot"));
+  Tap("MenuLayer/BtnPay");
+  ASSERT_EQ(offers->size(), 1u);
+  EXPECT_EQ(offers->front().scene, PaymentScene::Fastpay_99PayBtn);
+
+  Config().reddottips.Set("welfare", 1);
+  Bus().Publish(EventMessage::Update_Reddot, false);
+  Advance(0.06s);
+  EXPECT_TRUE(IsShown("BtnChest/RedDot"));
+  EXPECT_NE(Widget("BtnChest").Rotation(), 0);
+
+  // The delay is added on the way there and on the way back.
+  server.Delay(GameServerCmd::Heart_Beat_Req, 0.1s);
+  AdvanceUntil([&] { return Widget("Wifi").Sprite() == "wifi_1"; });
+  server.Delay(GameServerCmd::Heart_Beat_Req, 0.6s);
+  AdvanceUntil([&] { return Widget("Wifi").Sprite() == "wifi_0"; });
+}
+
+}  // namespace
+}  // namespace meja::game99
