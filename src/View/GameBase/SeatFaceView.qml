@@ -56,7 +56,7 @@ Item {
         anchors.fill: parent
         visible: seat.occupied
 
-        // Not dimmed with the figure, so that the words stay readable over the felt.
+        // The plate and the name are no part of the figure, so that they stay readable when it dims.
         Rectangle {
             id: plate
             anchors.horizontalCenter: parent.horizontalCenter
@@ -66,6 +66,16 @@ Item {
             radius: 11
             color: "#ec0b1026"
             border.color: Theme.line
+
+            Label {
+                objectName: "PlayerName"
+                x: 6
+                y: 2
+                width: 120
+                height: 27
+                size: 18
+                mayElide: true
+            }
         }
         Item {
             objectName: "Figure"
@@ -76,25 +86,11 @@ Item {
                 anchors.centerIn: parent
             }
             Item {
-                x: plate.x
-                y: plate.y
-
-                Label {
-                    objectName: "PlayerName"
-                    x: 6
-                    y: 1
-                    width: 120
-                    height: 27
-                    size: 18
-                    mayElide: true
-                }
-                Item {
-                    id: line
-                    x: 6
-                    y: 25
-                    width: 120
-                    height: 25
-                }
+                id: line
+                x: plate.x + 6
+                y: plate.y + 25
+                width: 120
+                height: 25
             }
         }
         Sprite {
