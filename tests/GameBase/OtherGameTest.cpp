@@ -39,7 +39,8 @@ struct Quitter : TableControl {
 };
 
 struct OtherCtrl : TableCtrl {
-  OtherCtrl() : TableCtrl({.types = kOtherTypes, .loginSuccess = kOtherLogin, .kickoutTakesExp = false}) {
+  OtherCtrl()
+      : TableCtrl({.types = kOtherTypes, .loginSuccess = kOtherLogin, .kickoutTakesExp = false}) {
     ListenForEntry<LoginRoomSuccessRepMsg>(
         [this](const auto& login) { seats->SyncSeatPlayers(ReadSeats(login.user_info())); });
   }

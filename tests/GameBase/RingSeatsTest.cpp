@@ -126,7 +126,8 @@ TEST_F(Ring, ASeatShowsItsStateBetAndTimer) {
       {USER_STATE_CHECKED, "Budi", 1},
   };
   std::vector<UserInfo> players{Me(0, USER_STATE_CHOICING)};
-  for (int seatId = 1; seatId < 7; ++seatId) players.push_back(Other(seatId, kCases[seatId - 1].state));
+  for (int seatId = 1; seatId < 7; ++seatId)
+    players.push_back(Other(seatId, kCases[seatId - 1].state));
   for (UserInfo& player : players) player.set_bet_money(12'500);
   auto room = Room(players);
   room.set_opera_seatid(2);

@@ -85,7 +85,8 @@ TEST_F(TableLife, TheLeaveReplySetsTheGoldBeforeTheLobbyShowsAndEndsAllThatPlays
   Hear(SERVER_MSG99_REP_FACEPROP, props);
   Hear(SERVER_MSG99_USER_GIVE_TIP, UserGiveTipsPushMsg());
   ChatMsgPushMsg chat;
-  chat.set_chat_msg(WriteRoomChatPayload({.msgContent = "Hi", .senderId = 1, .playerId = UidAt(1)}));
+  chat.set_chat_msg(
+      WriteRoomChatPayload({.msgContent = "Hi", .senderId = 1, .playerId = UidAt(1)}));
   Hear(CLIENT_MSG99_USER_CHAT, chat);
   Hear(GameServerCmd::MsgSync_Push, WriteRoomRelay({UidAt(1), 1, 5}));
   TapInMenu("BtnPokers");
@@ -149,7 +150,8 @@ TEST_F(TableLife, AChangeOfTableKeepsTheSceneButAnotherGameTypeGetsItsOwn) {
 
 TEST_F(TableLife, OnlyATournamentTableHearsTheTournamentPushes) {
   int results = 0;
-  Navigate().Register<TournamentResultStep>([&](const auto& step) { results += step.result.rank_num(); });
+  Navigate().Register<TournamentResultStep>(
+      [&](const auto& step) { results += step.result.rank_num(); });
   sng::SngOver over;
   over.set_rank_num(1);
   Join(Room({}));

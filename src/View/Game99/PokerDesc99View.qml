@@ -8,7 +8,7 @@ RulesSheet {
 
     Column {
         width: 370
-        spacing: 24
+        spacing: 18
 
         Repeater {
             model: [_txt("Everyone pays the ante and gets three tiles, then bets: check, call, raise or fold."),
@@ -30,7 +30,7 @@ RulesSheet {
                 }
                 Label {
                     width: 326
-                    size: 23
+                    size: 22
                     wrap: true
                     fontSizeMode: Text.FixedSize
                     alignLeft: true
