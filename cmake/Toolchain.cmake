@@ -24,5 +24,6 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(MEJA_CHECK)
   add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # Relocating what the sanitizers add would slow the start of every test process.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
