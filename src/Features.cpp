@@ -2,11 +2,12 @@
 
 #include "Controller/BoxDestinations.h"
 #include "Controller/Dialog/Bank/BankFeature.h"
+#include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
-#include "Controller/LoginCtrl.h"
-#include "Game99/Game99Ctrl.h"
+#include "Controller/Dialog/Vip/VipFeature.h"
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Controller/LoginCtrl.h"
+#include "Game99/Game99Ctrl.h"
 
 namespace meja {
 
@@ -14,6 +15,8 @@ void RegisterFeatures() {
   // One call a line.
   RegisterBoxes();
   RegisterBank();
+  RegisterGifts();
+  RegisterVip();
   RegisterLobby();
   RegisterLogin();
   RegisterStore();

@@ -11,6 +11,7 @@ void AddFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(Bank);
   FEATURE(Broadcasts);
+  FEATURE(Gifts);
   FEATURE(Pictures);
   FEATURE(Lobby);
   FEATURE(RoomRewards);

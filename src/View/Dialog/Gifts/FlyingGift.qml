@@ -1,0 +1,8 @@
+// A gift on its way from one seat to another.
+import QtQuick
+import Kit
+
+Sprite {
+    width: 120
+    height: 120
+}
