@@ -5,6 +5,8 @@
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Dialog/Vip/VipFeature.h"
+#include "Controller/Dialog/Promotions/PromotionsFeature.h"
+#include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Controller/LoginCtrl.h"
 #include "Game99/Game99Ctrl.h"
@@ -18,6 +20,7 @@ void RegisterFeatures() {
   RegisterGifts();
   RegisterVip();
   RegisterLobby();
+  RegisterPromotions();
   RegisterLogin();
   RegisterStore();
   game99::RegisterGame99();

@@ -13,6 +13,7 @@ void AddFeatures(Server& server) {
   FEATURE(Broadcasts);
   FEATURE(Gifts);
   FEATURE(Pictures);
+  FEATURE(Promotions);
   FEATURE(Lobby);
   FEATURE(RoomRewards);
   FEATURE(RingTables);

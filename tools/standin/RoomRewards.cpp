@@ -3,6 +3,7 @@
 #include <array>
 
 #include "standin/Core/Server.h"
+#include "standin/MoneyRewards.h"
 
 namespace meja::standin {
 namespace {
@@ -115,6 +116,8 @@ Json Pay(Account& player, int64_t gold, std::string_view reason) {
 Reply Claim(Server& server, Account& player, const Json& params) {
   Day& day = DayOf(server, player);
   const std::string type = params["type"].Text();
+  const auto& others = server.State<MoneyRewards>().claimByType;
+  if (others.contains(type)) return others.at(type)(player);
   if (type == "playbox" && day.PlayboxWait() == Json(0)) {
     day.secondsInRooms = 0;
     const int64_t gold = kPlayboxGold * static_cast<int64_t>(++day.boxesTaken);
