@@ -42,8 +42,8 @@ FullView {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 176
     }
-    PondBadges {}
     Hands99 {}
+    PondBadges {}
     FullView {
         objectName: "SeatsLayer"
 

@@ -15,7 +15,7 @@ FullView {
 
         Hand99 {
             objectName: "Poker_0"
-            at: Qt.point(540, 490)
+            at: Qt.point(546, 496)
             ownAt: Qt.point(712, 524)
 
             Rectangle {
@@ -53,6 +53,6 @@ FullView {
         Hand99 { objectName: "Poker_3"; at: Qt.point(446, 242) }
         Hand99 { objectName: "Poker_4"; at: Qt.point(834, 242) }
         Hand99 { objectName: "Poker_5"; at: Qt.point(990, 314) }
-        Hand99 { objectName: "Poker_6"; at: Qt.point(912, 412) }
+        Hand99 { objectName: "Poker_6"; at: Qt.point(902, 412) }
     }
 }

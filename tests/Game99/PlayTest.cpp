@@ -1,0 +1,89 @@
+// Whole hands against the stand-in's bots, over the real wire.
+#include "Common/Functions.h"
+#include "Controller/GameCtrl.h"
+#include "Http/Data/GamePlayer.h"
+#include "Support/TableTest.h"
+#include "standin/Tables/BettingTable.h"
+#include "standin/Tables/QiuQiuHands.h"
+
+namespace meja::game99 {
+namespace {
+
+using standin::Tile;
+
+class QiuQiuPlay : public TableTest {
+ protected:
+  standin::TableScript& script() { return server.State<standin::TableScript>(); }
+
+  void Await(std::string_view path) {
+    AdvanceUntil([&] { return IsShown(path); });
+  }
+  void TapWhenOffered(std::string_view button) {
+    Await(button);
+    Choose(button);
+  }
+  // Checks or calls whatever is asked, and confirms the pairs as they lie.
+  void PlayAlong(Duration time) {
+    for (; time > 0s; time -= 0.5s) {
+      for (const char* button : {"BtnCheck", "BtnCall", "BtnSure"}) {
+        if (IsShown(button)) TryTap(Widget(button));
+      }
+      Advance(0.5s);
+    }
+  }
+};
+
+TEST_F(QiuQiuPlay, WinsAHandWithASidePotAndTakesTheGoldToTheLobby) {
+  script().Calm({1, 2, 3, 4, 5, 6});
+  script().hands.push_back({.cards = {{0, {Tile(0, 6), Tile(1, 5), Tile(2, 4), Tile(3, 3)}}}});
+  script().chips[2] = 5'000;
+  const int64_t before = Player().money;
+  Enter(GameType::Game99, 0, 1);
+
+  TapWhenOffered("BtnRaise");
+  Shot("qiuqiu-play-raise");
+  Choose("BtnRaise6");
+  TapWhenOffered("BtnCheck");
+  Await("BtnSure");
+  EXPECT_EQ(Label("Poker_0/SpecialLabel"), "Sixdevils");
+  Tap("BtnSure");
+  Await("Pond_2");
+  Advance(0.7s);
+  Shot("qiuqiu-play-showdown");
+  script().dealing = false;
+  Advance(9s);
+  EXPECT_GT(Player().money, before);
+  EXPECT_EQ(Player().money, server.account().gold.balance());
+
+  TapInMenu("BtnLeave");
+  Choose("BtnSubmit");
+  EXPECT_EQ(Games().GetCurrentGame(), nullptr);
+  EXPECT_EQ(Player().money, server.account().gold.balance());
+}
+
+TEST_F(QiuQiuPlay, RejoinsInTheMiddleOfItsOwnTurn) {
+  script().Calm({2, 5});
+  Enter(GameType::Game99, 0, 1);
+  Await("BtnCheck");
+  const std::string point = Label("Poker_0/Point_1");
+  Games().LoginGame(GameType::Game99, Games().GetCurrentGame()->RoomId());
+  Advance(2s);
+  EXPECT_EQ(Label("Poker_0/Point_1"), point);
+  EXPECT_TRUE(IsShown("Rounder"));
+  Tap("BtnCheck");
+  Await("BtnPrePass");
+}
+
+TEST_F(QiuQiuPlay, KeepsItsGoldInStepThroughSeveralHandsWithLivelyBots) {
+  script().playerSeat = 4;
+  const int64_t experience = server.account().exp;
+  Enter(GameType::Game99, 0, 1);
+  PlayAlong(200s);
+  script().dealing = false;
+  PlayAlong(80s);
+  EXPECT_GE(server.account().exp, experience + 2 * standin::kExpForAHand);
+  EXPECT_EQ(Player().money, server.account().gold.balance());
+}
+
+}  // namespace
+}  // namespace meja::game99
