@@ -3,11 +3,11 @@
 #include "Common/SoundName.h"
 #include "Controller/Dialog/Room/GameBoxCtrl.h"
 #include "Controller/Dialog/Room/TableTalk.h"
+#include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/PropFlights.h"
 #include "GameBase/Seats/SeatSet.h"
 #include "Host/Runtime/Random.h"
 #include "Host/Scene/SoundManager.h"
-#include "Host/Scene/ViewManager.h"
 #include "Http/Data/GameConfig.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 
@@ -59,11 +59,11 @@ void DealerControl::OnGiveTipHandler(const UserGiveTipsPushMsg& push) {
 }
 
 Task DealerControl::TakeTip(int64_t amount, int seatId, Vec2 from) {
-  const Node chip = viewMgr().CreatePrefab("TipChip", view_.root);
-  chip.SetLabel(numberString(amount));
+  const Node chip = MakeChip(*this, view_.root, amount);
   chip.SetPosition(from);
+  soundMgr().PlayEffect(SoundName::ChipsBet);
   co_await chip.MoveWorld(kTipFlightSeconds, GetPosition()).Ease(Easing::OutCubic);
-  chip.Destroy();
+  ReleasePool(chip);
 
   // The ring may have turned meanwhile.
   const Vec2 tipper = table().seatSet().GetPosBySeatId(seatId).value_or(from);

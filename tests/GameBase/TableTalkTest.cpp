@@ -185,12 +185,12 @@ TEST_F(TableTalk, ATipFliesToTheDealerWhoThrowsARoseBack) {
   JoinSeated();
   Tap("IconLove");
   Tips(Player().playerId, -1);
-  EXPECT_FALSE(IsShown("TipChip"));
+  EXPECT_FALSE(IsShown("DealerLayer/ChipCard"));
   Tips(Player().playerId, 0);
   EXPECT_EQ(CarryAt(0), "78K");
-  EXPECT_EQ(Label("TipChip"), "2K");
+  EXPECT_EQ(Label("DealerLayer/ChipCard"), "2K");
   Advance(1.6s);
-  EXPECT_FALSE(IsShown("TipChip"));
+  EXPECT_FALSE(IsShown("DealerLayer/ChipCard"));
   EXPECT_EQ(Widget("PropLayer/PropAnimat").Sprite(), PropSprite(kPropRose));
 
   AdvanceUntil([&] {

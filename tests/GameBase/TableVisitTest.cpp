@@ -26,7 +26,7 @@ TEST_F(TableVisit, ThePlayerTalksTipsMovesAndLeavesWithTheServersGold) {
   Tap("BtnSend");
   AdvanceUntil([&] { return Sees("Selamat malam") && IsShown("PropLayer/Message"); }, 1s);
   Tap("IconLove");
-  AdvanceUntil([&] { return IsShown("TipChip"); }, 1s);
+  AdvanceUntil([&] { return IsShown("DealerLayer/ChipCard"); }, 1s);
 
   const int firstRoom = Games().GetCurrentGame()->RoomId();
   Insist("BtnTable");
