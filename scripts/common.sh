@@ -35,11 +35,11 @@ install_packages() {
     apt-get install -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET. CMAKE_BUILD_PARALLEL_LEVEL limits the number of jobs.
+# build PRESET [CMAKE ARGUMENTS]. CMAKE_BUILD_PARALLEL_LEVEL limits the number of jobs.
 build() (
   cd "$root"
   [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
-  cmake --build --preset "$1"
+  cmake --build --preset "$@"
 )
 
 # stop PID: ends a background job of this script, if it still runs, and waits for it.

@@ -1,0 +1,211 @@
+// The soak: rounds of random play under faults, each followed by a calm in which the client must
+// come back to a lobby with nothing left over. `./check soak` runs it.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "Common/Destinations/Lobby.h"
+#include "Common/EventMessage.h"
+#include "Common/Navigator.h"
+#include "Common/Whereabouts.h"
+#include "Host/Runtime/EventBus.h"
+#include "Host/Scene/GameManager.h"
+#include "Http/Data/GamePlayer.h"
+#include "Soak/RandomPlayer.h"
+
+namespace meja::soak {
+namespace {
+
+struct Round {
+  const char* name;
+  Mood mood;
+  double seconds;
+};
+
+constexpr Round kRounds[] = {{"roam", Mood::Roam, 120},
+                             {"shop", Mood::Shop, 90},
+                             {"play", Mood::Play, 60},
+                             {"play", Mood::Play, 240},
+                             {"compete", Mood::Compete, 300}};
+constexpr double kRoughnesses[] = {0, 0.02, 0.06, 0.2};
+constexpr int64_t kFortunes[] = {0, 3'000, 500'000, 20'000'000, 20'000'000, 5'000'000'000};
+constexpr double kNewFortune = 0.25;
+
+// Longer than any time-out of the client's, and than a match's wait for its players.
+constexpr double kPatienceSeconds = 300;
+// Longer than a delayed message is under way.
+constexpr double kRestSeconds = 15;
+constexpr double kGlanceSeconds = 0.5;
+
+uint64_t Setting(const char* name, uint64_t fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+// What is waiting to run.
+struct Load {
+  static Load Now() { return {Bus().ListenerCount(), Module<Scheduler>().PendingCount()}; }
+  bool Exceeds(const Load& other) const {
+    return listeners > other.listeners || tasks > other.tasks;
+  }
+
+  std::size_t listeners;
+  std::size_t tasks;
+};
+
+class Soak : public RandomPlayer {
+ protected:
+  Soak() : RandomPlayer(Setting("MEJA_SOAK_SEED", 1)) {}
+
+  void PlayRound(double end) {
+    const Round& round = dice.OneOf(kRounds);
+    const double roughness = dice.OneOf(kRoughnesses);
+    journal.Note(
+        fmt::format("ROUND: {}, with faults in {} of the messages", round.name, roughness));
+    if (dice.Chance(kNewFortune)) {
+      server.account().gold.Set(dice.OneOf(kFortunes));
+      Relaunch();
+      if (!Rest()) return;
+    }
+    weather.Set(roughness);
+    end = std::min(end, server.time() + round.seconds);
+    while (server.time() < end && !HasFailure()) Step(round.mood);
+
+    journal.Note("CALM");
+    weather.Set(0);
+    if (Rest()) CheckGold();
+    server.ForgetTraffic();
+  }
+
+  // A receipt that could not be delivered waits for its buyer's next login.
+  void CheckOrders() {
+    for (const char* button : {"BtnGuest", "BtnFacebook"}) {
+      if (services.Undelivered().empty() || HasFailure()) return;
+      journal.Note(fmt::format("LOG IN AGAIN with {}", button));
+      loginButton_ = button;
+      Navigate().Open(LogoutStep{});
+      Wait(kRestSeconds);
+      Rest();
+    }
+    EXPECT_EQ(services.Undelivered(), std::vector<std::string>()) << "Paid orders were lost";
+  }
+
+  // Goes to the lobby and stays until all is quiet. False after a failure.
+  bool Rest() {
+    const double deadline = server.time() + kPatienceSeconds;
+    double since = server.time();
+    std::optional<Load> least;
+    while (!HasFailure() && server.time() < deadline) {
+      if (!IsInLobby()) {
+        StepTowardsLobby();
+        since = server.time();
+        least.reset();
+        continue;
+      }
+      services.Answer(platform(), /*isKind=*/true);
+      Wait(kGlanceSeconds);
+      const Load now = Load::Now();
+      least = {std::min(now.listeners, least.value_or(now).listeners),
+               std::min(now.tasks, least.value_or(now).tasks)};
+      if (server.time() < since + kRestSeconds || !IsInLobby() || HasLeftovers(*least)) continue;
+      loadAtRest_ = least;
+      wasAtTable_ = false;
+      return true;
+    }
+    if (!HasFailure()) FailToRest(least);
+    return false;
+  }
+
+  void Report() const {
+    fmt::print(stderr, "Played {:.0f} minutes: {} tables, {} hands, {} paid orders.\n",
+               server.time() / 60, tables_, hands_, services.paidCount());
+    fmt::print(stderr, "Views never reached: {}\n", fmt::join(unseenViews.names(), " "));
+  }
+
+ private:
+  void OnLaunch() override {
+    loadAtRest_.reset();
+    watch_.Clear();
+    Bus().Listen(watch_, EventMessage::Login_Game, [this] { ++tables_; });
+    Bus().Listen(watch_, EventMessage::Game_Result, [this] { ++hands_; });
+    weather.Forget();
+  }
+
+  void OnFrame() override {
+    if (!Where().InLobby()) {
+      wasAtTable_ = true;
+    } else if (!HasFailure()) {
+      EXPECT_EQ(gameMgr().TakenCount(), 0u) << "Pooled objects outlived their table";
+    }
+  }
+
+  bool IsOnline() {
+    const standin::Account* account = server.accounts().Find(static_cast<int>(Player().playerId));
+    return account && server.IsOnline(*account);
+  }
+
+  // Signed in on both roads, with nothing over the lobby, and its buttons within reach.
+  bool IsInLobby() {
+    if (platform().app.quits > 0 || !Where().InLobby()) return false;
+    if (!ShownViews(Layer::Table, Layer::MessageBox).empty()) return false;
+    if (!IsOnline()) return false;
+    LayOut();
+    return std::ranges::any_of(
+        FindTargets(), [](const Target& target) { return target.path.starts_with("LobbyView/"); });
+  }
+
+  void StepTowardsLobby() {
+    if (!loginButton_.empty()) {
+      for (const Target& target : FindTargets()) {
+        if (!target.path.ends_with(loginButton_)) continue;
+        Touch(target);
+        return Wait(kGlanceSeconds);
+      }
+    }
+    Step(Mood::Leave);
+  }
+
+  bool HasLeftovers(const Load& load) const {
+    return wasAtTable_ && loadAtRest_ && load.Exceeds(*loadAtRest_);
+  }
+
+  void FailToRest(const std::optional<Load>& least) {
+    if (least && HasLeftovers(*least)) {
+      ADD_FAILURE() << fmt::format(
+          "Left after a table: {} listeners and {} tasks or timers, against {} and {} before it",
+          least->listeners, least->tasks, loadAtRest_->listeners, loadAtRest_->tasks);
+    } else {
+      ADD_FAILURE() << fmt::format("A dead end, {}, at: {}",
+                                   IsOnline() ? "online" : "offline",
+                                   fmt::join(ShownViews(), " "));
+    }
+  }
+
+  // A client that heard everything right must show what the ledger holds: no more, and no less.
+  void CheckGold() {
+    if (!weather.hasStruck()) {
+      EXPECT_EQ(Player().money, server.gold()) << "The client's gold is not the ledger's";
+    }
+  }
+
+  std::optional<Load> loadAtRest_;
+  bool wasAtTable_ = false;
+  std::string loginButton_;
+  int tables_ = 0;
+  int hands_ = 0;
+  Scope watch_;
+};
+
+TEST_F(Soak, SurvivesRandomPlay) {
+  const double end = 60.0 * static_cast<double>(Setting("MEJA_SOAK_MINUTES", 1));
+  Relaunch();
+  Rest();
+  while (server.time() < end && !HasFailure()) PlayRound(end);
+  CheckOrders();
+  Report();
+}
+
+}  // namespace
+}  // namespace meja::soak

@@ -1,0 +1,75 @@
+#include "Soak/Taste.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace meja::soak {
+namespace {
+
+// Multiplies the weight of a target whose path contains the word.
+struct Liking {
+  std::optional<Mood> mood;  // Nothing: in any.
+  std::string_view word;
+  double factor;
+};
+
+constexpr Liking kLikings[] = {
+    {{}, "BtnClose", 0.5},
+    {{}, "BtnLeave", 0.2},
+    {{}, "BtnStandup", 0.3},
+    {{}, "Key", 0.5},
+    {{}, "PreActions", 0.05},
+    {{}, "BtnGiveup", 0.3},
+    {Mood::Shop, "Store", 6},
+    {Mood::Shop, "Pay", 6},
+    {Mood::Shop, "Buy", 6},
+    {Mood::Shop, "Gold", 3},
+    {Mood::Play, "LobbyView", 15},
+    {Mood::Play, "TableView", 15},
+    {Mood::Play, "Quick", 15},
+    {Mood::Compete, "Match", 60},
+    {Mood::Compete, "Sng", 60},
+    {Mood::Compete, "SNG", 60},
+    {Mood::Leave, "BtnClose", 40},
+    {Mood::Leave, "BtnLeave", 40},
+    // Starting afresh would hide a dead end.
+    {Mood::Leave, "AppExitView", 0},
+};
+// At a table the hand comes first, and the player often just watches.
+constexpr std::string_view kHandWords[] = {"Operate", "Action", "Adjust"};
+constexpr double kHandFactor = 25;
+constexpr double kWatching = 3;
+
+double WeightOf(const Target& target, Mood mood) {
+  const auto has = [&](std::string_view word) { return target.path.find(word) != word.npos; };
+  double weight = 1;
+  for (const Liking& liking : kLikings) {
+    // The names of a table's scene would favour all that is on it.
+    const bool applies = !liking.mood || (liking.mood == mood && target.layer != Layer::Table);
+    if (applies && has(liking.word)) weight *= liking.factor;
+  }
+  if (mood != Mood::Leave && std::ranges::any_of(kHandWords, has)) weight *= kHandFactor;
+  return weight;
+}
+
+}  // namespace
+
+const Target* Taste::Pick(const std::vector<Target>& targets, Mood mood) {
+  std::map<std::string_view, int> namesakes;  // The rows of a list count as one.
+  for (const Target& target : targets) ++namesakes[target.path];
+  std::vector<double> weights;
+  for (const Target& target : targets) {
+    const double novelty = 1 / std::sqrt(1.0 + picks_[target.path]);
+    weights.push_back(WeightOf(target, mood) * novelty / namesakes[target.path]);
+  }
+  const bool isAtTable = !targets.empty() && targets.front().layer == Layer::Table;
+  weights.push_back(isAtTable && mood != Mood::Leave ? kWatching : 0);
+
+  const std::size_t index = dice_.Weighted(weights);
+  if (index == targets.size()) return nullptr;
+  ++picks_[targets[index].path];
+  return &targets[index];
+}
+
+}  // namespace meja::soak
