@@ -28,6 +28,8 @@ namespace {
 
 constexpr double kLogoutSeconds = 0.8;
 constexpr double kSocialFailureSeconds = 2;
+constexpr double kRepeatSeconds = 10;
+constexpr double kSocketPatienceSeconds = 45;
 constexpr auto kProfileQuery = "/me?fields=id,name,token_for_business,email,gender";
 // The time from each stage to the next.
 constexpr std::string_view kDurationEvents[] = {
@@ -60,6 +62,7 @@ LoginCtrl::LoginCtrl() {
 void LoginCtrl::New() {
   // A refused lobby login logs out while the screen is still up.
   Close();
+  repeat_.Clear();
   view_ = viewMgr().Create<LoginView>(Layer::Login);
   viewMgr().SendEvent(EventMessage::Logout_Lobby.key);
   view_.lbName.SetLabel(Module<AppConst>().productName);
@@ -145,7 +148,16 @@ void LoginCtrl::OnHttpAnswer(const Json& answer) {
     Reach(Stage::GoodsLoaded);
     if (code != 0) return ShowChoice(true);
     Net().Connect();
+    screen_.After(kSocketPatienceSeconds, [this] { GiveUp(); });
   });
+}
+
+// Only a new HTTP login can bring another socket address or token.
+void LoginCtrl::GiveUp() {
+  repeat_.Clear();
+  Net().Close();
+  ShowChoice(true);
+  Boxes().CreateMessage(_txt("网络错误，请检查网络后重试!"));
 }
 
 void LoginCtrl::LoginLobby() {
@@ -165,9 +177,17 @@ void LoginCtrl::LoginLobby() {
   request.set_uuid(Device::UUID());
   request.set_devices(Device::UDID());
   Net().Send(GameServerCmd::Login_Game_Req, request);
+
+  // Without it the server answers only heartbeats, so the connection would never be found dead.
+  // A box may be telling of a refusal, whose follow-up comes first.
+  repeat_.Clear();
+  repeat_.Every(kRepeatSeconds, [this](double) {
+    if (Net().IsConnected() && !Boxes().IsOpen()) LoginLobby();
+  });
 }
 
 void LoginCtrl::OnLobbyAnswer(int roomId) {
+  repeat_.Clear();
   if (view_.root) {
     Reach(Stage::LobbyAnswered);
     LogDurations();

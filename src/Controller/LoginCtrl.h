@@ -31,6 +31,7 @@ class LoginCtrl {
   void SendSocialLogin();
   void OnSocialFailure() const;
   void OnHttpAnswer(const Json& answer);
+  void GiveUp();
 
   void LoginLobby();
   void OnLobbyAnswer(int roomId);
@@ -44,6 +45,7 @@ class LoginCtrl {
   // When each stage so far was reached, in milliseconds; empty while no login is being timed.
   std::vector<int64_t> stageTimes_;
   Scope screen_;
+  Scope repeat_;  // Of a lobby login that has no answer yet.
   Scope logout_;
   Scope life_;
 };

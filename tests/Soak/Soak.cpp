@@ -177,8 +177,7 @@ class Soak : public RandomPlayer {
           "Left after a table: {} listeners and {} tasks or timers, against {} and {} before it",
           least->listeners, least->tasks, loadAtRest_->listeners, loadAtRest_->tasks);
     } else {
-      ADD_FAILURE() << fmt::format("A dead end, {}, at: {}",
-                                   IsOnline() ? "online" : "offline",
+      ADD_FAILURE() << fmt::format("A dead end, {}, at: {}", IsOnline() ? "online" : "offline",
                                    fmt::join(ShownViews(), " "));
     }
   }
