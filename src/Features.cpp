@@ -6,6 +6,7 @@
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Dialog/Vip/VipFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
+#include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Controller/LoginCtrl.h"
@@ -22,6 +23,7 @@ void RegisterFeatures() {
   RegisterLobby();
   RegisterPromotions();
   RegisterLogin();
+  RegisterOffers();
   RegisterStore();
   game99::RegisterGame99();
 }

@@ -19,6 +19,7 @@ void AddFeatures(Server& server) {
   FEATURE(RingTables);
   FEATURE(Matches);
   FEATURE(Store);
+  FEATURE(Offers);
 }
 
 }  // namespace meja::standin

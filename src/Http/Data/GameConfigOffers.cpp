@@ -20,14 +20,24 @@ std::string KindName(AutoOffer kind) {
 std::string DayKey(AutoOffer kind) { return "Day" + KindName(kind); }
 std::string CountKey(AutoOffer kind) { return "AutoUnfold" + KindName(kind); }
 
-bool OpenLobbyOffer(GameConfig& config) {
-  if (Player().paysum > 0) {
-    return config.IsUnfold(AutoOffer::Mysterious) &&
-           Navigate().Open(MysteriousChestScreen{PaymentScene::Magicbox_Bankrupt});
+template <class Offer>
+void OfferBeforeBankruptCheck(const Offer& offer) {
+  // Queued first, since an offer whose goods are missing passes on at once.
+  AddOpenAction(BankruptCheckStep{});
+  OpenOrPassOn(offer);
+}
+
+void HelpInLobby(GameConfig& config) {
+  const bool hasPaid = Player().paysum > 0;
+  // The day's count is used even while the first-purchase switch is off.
+  const bool mayOffer = config.IsUnfold(hasPaid ? AutoOffer::Mysterious : AutoOffer::FirstPay);
+  if (mayOffer && hasPaid) {
+    OfferBeforeBankruptCheck(MysteriousChestScreen{PaymentScene::Magicbox_Bankrupt});
+  } else if (mayOffer && config.switches.IsOn("firstpay")) {
+    OfferBeforeBankruptCheck(FirstPayScreen{PaymentScene::Firstpay_Bankrupt});
+  } else {
+    OpenOrPassOn(BankruptCheckStep{});
   }
-  // The day's count is used even while the switch is off.
-  return config.IsUnfold(AutoOffer::FirstPay) && config.switches.IsOn("firstpay") &&
-         Navigate().Open(FirstPayScreen{PaymentScene::Firstpay_Bankrupt});
 }
 
 }  // namespace
@@ -46,12 +56,10 @@ void GameConfig::StopUnfold(AutoOffer kind) { Cache().SetValue(CountKey(kind), k
 
 bool GameConfig::CheckMoneyEnough(int64_t limit, PaymentScene scene) {
   if (Player().money >= limit) return true;
-  if (!Where().InLobby()) {
-    if (scene != PaymentScene::None) QuickPay(scene);
-  } else if (OpenLobbyOffer(*this)) {
-    AddOpenAction(BankruptCheckStep{});
-  } else {
-    OpenOrPassOn(BankruptCheckStep{});
+  if (Where().InLobby()) {
+    HelpInLobby(*this);
+  } else if (scene != PaymentScene::None) {
+    QuickPay(scene);
   }
   return false;
 }

@@ -132,7 +132,7 @@ Item {
                         Gift {
                             objectName: "Gift_1"
                             sprite: "chest"
-                            caption: _txt("Lucky chest")
+                            caption: _txt("神秘宝箱")
                         }
                         Gift {
                             objectName: "Gift_2"

@@ -1,11 +1,10 @@
 #include "Controller/Dialog/Room/OwnBoxOffer.h"
 
-#include "Common/LogEvent.h"
+#include "Common/Functions.h"
 #include "Controller/Dialog/Store/PayOffer.h"
 #include "Controller/Dialog/Store/PriceText.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GoodsCatalog.h"
-#include "Http/Http.h"
 
 namespace meja::OwnBoxOffer {
 namespace {
@@ -26,7 +25,7 @@ void Show(const OwnOfferView& view) {
   if (!goods) return;
   view.lbGold.SetLabel("+" + numberString(code.gold));
   view.btnBuy.SetLabel(PriceText(*goods, PriceForm::CurrencySpaceFull));
-  Http().ReportEvent(LogEvent::Event_PayViewShow, {{"scene", SceneTag(kScene)}});
+  ReportPayView(kScene);
 }
 
 void Buy() {

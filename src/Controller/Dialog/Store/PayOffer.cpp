@@ -1,9 +1,11 @@
 #include "Controller/Dialog/Store/PayOffer.h"
 
+#include "Common/LogEvent.h"
 #include "Common/Paymode.h"
 #include "Controller/Dialog/Store/PayModeSelectCtrl.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GoodsCatalog.h"
+#include "Http/Http.h"
 
 namespace meja {
 
@@ -35,6 +37,10 @@ void BuyOffer(const PayOffer& offer) {
   } else {
     Module<PayModeSelectCtrl>().New(offer);
   }
+}
+
+void ReportPayView(PaymentScene scene) {
+  Http().ReportEvent(LogEvent::Event_PayViewShow, {{"scene", SceneTag(scene)}});
 }
 
 }  // namespace meja

@@ -44,4 +44,7 @@ struct PayOffer {
 // nothing when the goods list lacks the default goods.
 void BuyOffer(const PayOffer& offer);
 
+// Reports that the scene's offer has come on screen.
+void ReportPayView(PaymentScene scene);
+
 }  // namespace meja
