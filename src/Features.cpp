@@ -8,6 +8,9 @@
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
+#include "Controller/LoginCtrl.h"
+#include "Game99/Game99Ctrl.h"
+#include "GamePoker/GamePokerCtrl.h"
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Controller/LoginCtrl.h"
 #include "Game99/Game99Ctrl.h"
@@ -26,6 +29,7 @@ void RegisterFeatures() {
   RegisterOffers();
   RegisterStore();
   game99::RegisterGame99();
+  poker::RegisterGamePoker();
 }
 
 }  // namespace meja

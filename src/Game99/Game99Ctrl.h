@@ -36,11 +36,6 @@ class Game99Ctrl : public BettingTableCtrl {
   void AddEvent() override;
   void CreateControls(Node scene) override;
 
-  template <class Message>
-  void Handle(int command, void (Game99Ctrl::*handler)(const Message&)) {
-    AddListener<Message>(command, [this, handler](const Message& push) { (this->*handler)(push); });
-  }
-
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
   void OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push);
   void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);

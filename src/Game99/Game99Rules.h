@@ -54,7 +54,7 @@ inline constexpr OperateRules kOperate{
 
 constexpr SeatState ReadSeatState(int userStatus) {
   using enum SeatState;
-  constexpr std::pair<EUserState, SeatState> kStates[] = {
+  constexpr SeatStateCode kStates[] = {
       {USER_STATE_READY, Ready},
       {USER_STATE_CEKPOKER, Checked},
       {USER_STATE_CALL, Called},
@@ -69,10 +69,7 @@ constexpr SeatState ReadSeatState(int userStatus) {
       {USER_STATE_STAND, Standing},
       {USER_STATE_OUT, Out},
   };
-  for (const auto& [number, state] : kStates) {
-    if (number == userStatus) return state;
-  }
-  return Unknown;
+  return FindSeatState(kStates, userStatus);
 }
 
 inline constexpr RingRules kRing{

@@ -33,12 +33,8 @@ PokerControl::PokerControl(TableCtrl& table, Node layer, RingSeats& seats,
 
 std::vector<RingSeat*> PokerControl::InDealingOrder(const std::vector<int>& seatIds,
                                                     int bankerId) const {
-  const int first = seats_.GetPlayerSeat(bankerId) ? bankerId + 1 : 0;
-  std::vector<RingSeat*> order;
-  for (int turn = 0; turn < seats_.SeatCount(); ++turn) {
-    RingSeat* seat = seats_.GetPlayerSeat((first + turn) % seats_.SeatCount());
-    if (seat->HasPlayer() && std::ranges::count(seatIds, seat->seatId()) > 0) order.push_back(seat);
-  }
+  std::vector<RingSeat*> order = seats_.InDealingOrder(bankerId);
+  std::erase_if(order, [&](auto* seat) { return std::ranges::count(seatIds, seat->seatId()) == 0; });
   return order;
 }
 
@@ -104,9 +100,7 @@ void PokerControl::Stop() {
 void PokerControl::Release() {
   Stop();
   for (const auto& hand : hands_) hand->Release();
-  for (int seatId = 0; seatId < seats_.SeatCount(); ++seatId) {
-    seats_.GetPlayerSeat(seatId)->cards() = {};
-  }
+  seats_.ClearPokerData();
 }
 
 }  // namespace meja::game99

@@ -5,6 +5,7 @@
 #include "Game99/Pairs.h"
 #include "GameBase/DealerControl.h"
 #include "GameBase/DominoTile.h"
+#include "GameBase/GainLabel.h"
 #include "GameBase/Seats/RingSeat.h"
 #include "Net/Proto/RoomServer99.pb.h"
 
@@ -15,11 +16,6 @@ constexpr int kFirstDealSize = 3;
 constexpr double kPromptAfterOpening = 0.01;
 constexpr double kPromptAfterPairing = 0.25;
 constexpr Color kBestPointColor{1, 1, 0};
-
-constexpr Vec2 kGoldRise{0, 80};
-constexpr double kGoldRiseSeconds = 1;
-constexpr double kGoldFadeInSeconds = 0.5;
-constexpr double kGoldFadeOutSeconds = 0.2;
 
 }  // namespace
 
@@ -162,16 +158,7 @@ void PokerHand::StopShake() {
 }
 
 void PokerHand::PlayGoldAnimat(int64_t amount) {
-  const Node label = view_.goldAnimat;
-  label.KillTweens();
-  label.SetLabel("+" + numberFormat(amount));
-  label.SetAlpha(0);
-  label.SetLocalPosition({});
-  label.Alpha(kGoldFadeInSeconds, 1);
-  label.Move(kGoldRiseSeconds, kGoldRise);
-  label.Alpha(kGoldFadeOutSeconds, 0).Delay(kGoldRiseSeconds).Then(owner_.scope(), [label] {
-    label.SetActive(false);
-  });
+  ShowGain(owner_.scope(), view_.goldAnimat, amount);
 }
 
 void PokerHand::ReleaseCards() {

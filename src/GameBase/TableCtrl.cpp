@@ -43,12 +43,14 @@ TableCtrl::~TableCtrl() = default;
 
 bool TableCtrl::Enter(const RoomValues& room) {
   soundMgr().StopMusic();
+  const RoomValues lastRoom = Config();
   Config().SetValues(room);
   if (std::ranges::count(rules_.types, room.gameId) == 0) return false;
 
   // A late answer may name another game than the one on screen, whose table cannot serve it.
   CurrentGame* previous = Games().GetCurrentGame();
   if (previous && Games().Type() != room.gameId) previous->Close();
+  if (!LooksAlike(lastRoom, Config())) Close();
 
   roomId_ = room.roomId;
   roomLv_ = room.roomLvl;

@@ -81,9 +81,20 @@ class TableCtrl : public CurrentGame {
     });
   }
 
+  // AddListener for a handler of the game's controller.
+  template <class Game, class Message>
+  void Handle(int command, void (Game::*handler)(const Message&)) {
+    AddListener<Message>(command, [game = static_cast<Game*>(this), handler](const Message& push) {
+      (game->*handler)(push);
+    });
+  }
+
   // The scene's prefab, which has a "PropLayer". The game type and the room's values are set by
   // now.
   virtual std::string_view Scene() const = 0;
+  // Whether the table that was built for one room of the game can show another. If not, it is built
+  // anew.
+  virtual bool LooksAlike(const RoomValues&, const RoomValues&) const { return true; }
   // Registers the game's handlers with AddListener, at the entry.
   virtual void AddEvent() = 0;
   // Builds the controls with AddControl. They close in the same order.

@@ -67,6 +67,7 @@ class RingSeat : public SeatFace {
 
   // Redraws the carried gold, the bet and the state.
   virtual void UpdatePlayerView();
+  void ShowCarry();
   void DoRoundOperate(double seconds);
   void StopTimer() { view_.progress.StopFillSprite(); }
   // A share of a pot has reached the seat.
@@ -86,7 +87,6 @@ class RingSeat : public SeatFace {
   void OnEmptySeatClick() override;
   const SeatLayout& layout() const;
   void PassMoneyToPlayer() const;
-  void ShowCarry();
   void SetBetView();
   void SetStatusView();
   void OnTimerStage(Node::TimerStage stage);

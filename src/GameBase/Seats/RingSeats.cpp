@@ -56,6 +56,16 @@ bool RingSeats::IsInMatch() const {
   return self && self->status() != SeatState::Out && self->status() != SeatState::Standing;
 }
 
+std::vector<RingSeat*> RingSeats::InDealingOrder(int bankerId) const {
+  const int first = GetPlayerSeat(bankerId) ? bankerId + 1 : 0;
+  std::vector<RingSeat*> order;
+  for (int turn = 0; turn < SeatCount(); ++turn) {
+    RingSeat* seat = GetPlayerSeat((first + turn) % SeatCount());
+    if (seat->HasPlayer()) order.push_back(seat);
+  }
+  return order;
+}
+
 void RingSeats::DoSitdown(int seatId) {
   if (GetSelfSeat() || !Config().CheckMoneyEnough(Config().minCarry, rules_.sitDownScene)) return;
   Module<BuyingControl>().New({.seatId = seatId, .scene = rules_.carryScene});
@@ -153,6 +163,10 @@ void RingSeats::UpdateOperateSeat(const SeatRecord& action) {
 
 void RingSeats::PlayWinEffect(int seatId, int64_t amount) {
   if (RingSeat* seat = GetPlayerSeat(seatId)) seat->PlayWinEffect(amount);
+}
+
+void RingSeats::ClearPokerData() {
+  for (const auto& seat : seats_) seat->cards() = {};
 }
 
 void RingSeats::UpdatePlayerInfo(const SeatRecord& player) {

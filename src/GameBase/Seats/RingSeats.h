@@ -22,6 +22,8 @@ class RingSeats : public SeatSet {
   RingSeat* GetSelfSeat() const override;
   bool IsFreeToLeave() const final;
   bool IsInMatch() const final;
+  // The seats that hold a player, from the one after the banker's round to the banker's.
+  std::vector<RingSeat*> InDealingOrder(int bankerId) const;
 
   // A tap on an empty seat: the carry-in box, or an offer to a player who is short of gold.
   void DoSitdown(int seatId);
@@ -38,6 +40,8 @@ class RingSeats : public SeatSet {
   void NextRound(int seatId, double seconds);
   void UpdateOperateSeat(const SeatRecord& action);
   void PlayWinEffect(int seatId, int64_t amount);
+  // Every seat forgets its tiles or cards.
+  void ClearPokerData();
 
   // These are ignored unless the seat holds the player whom they name.
   void UpdatePlayerInfo(const SeatRecord& player);

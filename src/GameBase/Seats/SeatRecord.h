@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Http/Data/PlayerPublicInfo.h"
@@ -30,6 +32,16 @@ enum class SeatState {
 };
 
 using SeatStateReader = SeatState (*)(int userStatus);
+
+// A game's `user_status`, and what it means.
+using SeatStateCode = std::pair<int, SeatState>;
+
+constexpr SeatState FindSeatState(std::span<const SeatStateCode> codes, int userStatus) {
+  for (const auto& [number, state] : codes) {
+    if (number == userStatus) return state;
+  }
+  return SeatState::Unknown;
+}
 
 class SeatStates {
  public:

@@ -1,6 +1,7 @@
 // One position's hand: code lays the tiles around its centre, and fills in the points or the name.
 import QtQuick
 import Kit
+import "../GameBase"
 
 Item {
     id: hand
@@ -65,13 +66,5 @@ Item {
             color: Theme.ink
         }
     }
-    Badge {
-        objectName: "GoldAnimat"
-        z: 20
-        visible: false
-        size: 26
-        color: Theme.night
-        border.color: Theme.gold
-        textColor: Theme.amount
-    }
+    GainLabel {}
 }

@@ -6,38 +6,12 @@ import "../GameBase"
 RulesSheet {
     title: _txt("How to play QiuQiu")
 
-    Column {
+    RulesSteps {
         width: 370
-        spacing: 18
-
-        Repeater {
-            model: [_txt("Everyone pays the ante and gets three tiles, then bets: check, call, raise or fold."),
-                    _txt("Those who stay in get a fourth tile and bet again."),
-                    _txt("Arrange your tiles into two pairs. A pair scores the last digit of its pips, so 9 is the best."),
-                    _txt("The higher pair is compared first, then the lower one. A special hand beats any points.")]
-
-            Row {
-                required property int index
-                required property string modelData
-
-                spacing: 12
-
-                Badge {
-                    width: height
-                    color: Theme.gold
-                    textColor: Theme.ink
-                    caption: String(parent.index + 1)
-                }
-                Label {
-                    width: 326
-                    size: 22
-                    wrap: true
-                    fontSizeMode: Text.FixedSize
-                    alignLeft: true
-                    caption: parent.modelData
-                }
-            }
-        }
+        steps: [_txt("Everyone pays the ante and gets three tiles, then bets: check, call, raise or fold."),
+                _txt("Those who stay in get a fourth tile and bet again."),
+                _txt("Arrange your tiles into two pairs. A pair scores the last digit of its pips, so 9 is the best."),
+                _txt("The higher pair is compared first, then the lower one. A special hand beats any points.")]
     }
     Column {
         anchors.right: parent.right

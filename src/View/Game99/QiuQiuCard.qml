@@ -1,23 +1,13 @@
 // A pooled tile, at the size of the player's own.
 import QtQuick
 import Kit
+import "../GameBase"
 
 Tile {
-    id: tile
-
-    property real wobble: 0
-
     width: 60
     height: 120
     faceUp: false
-    transform: Translate { x: shake.running ? tile.wobble : 0 }
+    transform: Translate { x: shake.offset }
 
-    SequentialAnimation {
-        id: shake
-        objectName: "shake"
-        loops: Animation.Infinite
-
-        NumberAnimation { target: tile; property: "wobble"; to: 5; duration: 60 }
-        NumberAnimation { target: tile; property: "wobble"; to: -5; duration: 60 }
-    }
+    Shake { id: shake }
 }

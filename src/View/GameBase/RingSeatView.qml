@@ -87,9 +87,12 @@ SeatFaceView {
         visible: false
         color: "#a0061a14"
 
-        Chip {
+        Sprite {
             objectName: "ChipIcon"
-            size: 28
+            width: 28
+            height: 28
+            atlas: "betting"
+            sprite: "chip_1"
         }
         Label {
             objectName: "LbChips"

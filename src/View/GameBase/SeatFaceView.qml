@@ -12,6 +12,7 @@ Item {
     property point at
     // The side of the photo on which the worn gift lies: -1 left, 1 right.
     property int giftSide: -1
+    property real giftReach: 60
     default property alias content: taken.data
     property alias plateLine: line.data
 
@@ -95,7 +96,7 @@ Item {
         }
         Sprite {
             objectName: "IconGift"
-            x: (parent.width - width) / 2 + seat.giftSide * 60
+            x: (parent.width - width) / 2 + seat.giftSide * seat.giftReach
             y: (parent.height - height) / 2 + 12
             z: 2
             width: 44

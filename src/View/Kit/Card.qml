@@ -8,8 +8,9 @@ Picture {
     // 1 hearts, 2 spades, 3 clubs, 4 diamonds.
     property int suit: 1
     property bool faceUp: true
+    property string back: "#b23a48"
 
     implicitWidth: 80
     implicitHeight: width * 1.4
-    layers: [faceUp ? { drawing: "Card", rank, suit } : { drawing: "Card", faceUp }]
+    layers: [faceUp ? { drawing: "Card", rank, suit } : { drawing: "Card", faceUp, back }]
 }

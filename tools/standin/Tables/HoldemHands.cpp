@@ -8,7 +8,7 @@
 namespace meja::standin {
 namespace {
 
-constexpr std::string_view kSuits = "dchs";
+constexpr std::string_view kSuits = "hscd";
 constexpr std::string_view kRanks = "23456789TJQKA";
 constexpr int kHandSize = 5;
 

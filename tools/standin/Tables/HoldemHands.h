@@ -31,7 +31,7 @@ inline constexpr int kAce = 14;
 
 constexpr int CardRank(int card) { return card % 256; }
 std::vector<int> AllCards();
-// The codes of "Ah Td 2c Ks": diamonds are suit 1, then clubs, hearts and spades.
+// The codes of "Ah Td 2c Ks": hearts are suit 1, then spades, clubs and diamonds.
 std::vector<int> Cards(std::string_view names);
 // The best five of up to seven cards; of fewer than five, all.
 HoldemHand RankCards(const std::vector<int>& cards);

@@ -35,12 +35,12 @@ void DrawBlank(QPainter& painter, const QRectF& box, QColor fill, QColor edge) {
   painter.setPen(Qt::NoPen);
 }
 
-void DrawBack(QPainter& painter, const QRectF& box) {
-  DrawBlank(painter, box, kBack, kBackEdge);
+void DrawBack(QPainter& painter, const QRectF& box, const QColor& color = kBack) {
+  DrawBlank(painter, box, color, kBackEdge);
   const double side = ShortSide(box);
   QColor ornament = kBackEdge;
   ornament.setAlphaF(0.45f);
-  painter.setBrush(kBack.darker(112));
+  painter.setBrush(color.darker(112));
   painter.setPen(QPen(ornament, side * 0.02));
   painter.drawRoundedRect(Inset(box, side * 0.14), side * 0.05, side * 0.05);
   painter.setBrush(ornament);
@@ -178,7 +178,9 @@ void DrawSuit(QPainter& painter, const QRectF& box, const QJsonObject& values) {
 void DrawCard(QPainter& painter, const QRectF& box, const QJsonObject& values) {
   const int rank = values["rank"].toInt();
   const int suit = values["suit"].toInt();
-  if (!values["faceUp"].toBool(true) || rank == 0) return DrawBack(painter, box);
+  if (!values["faceUp"].toBool(true) || rank == 0) {
+    return DrawBack(painter, box, ColorOf(values["back"], kBack));
+  }
 
   DrawBlank(painter, box, kIvory, kIvoryEdge);
   if (rank < 1 || rank > kAce) return;

@@ -1,0 +1,88 @@
+// A playing card: what its code says, and one pooled card on the table with its movements.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "GameBase/TableControl.h"
+
+namespace meja {
+
+// As the Card widget numbers them.
+enum class Suit { Hearts = 1, Spades, Clubs, Diamonds };
+
+// What a game's server means by the suits 1 to 4.
+using SuitMap = std::array<Suit, 4>;
+inline constexpr SuitMap kUsualSuits{Suit::Hearts, Suit::Spades, Suit::Clubs, Suit::Diamonds};
+
+struct CardFace {
+  int rank;  // From 2 to the ace, 14.
+  Suit suit;
+
+  bool operator==(const CardFace&) const = default;
+};
+
+// A code is the suit times 256 plus the rank. Nothing for a number that names no card.
+std::optional<CardFace> DecodeCard(int code, const SuitMap& suits = kUsualSuits);
+
+inline constexpr int kHiddenCard = 0;
+
+// Which of two cards of a row covers the other.
+enum class DepthRule { LastOnTop, FirstOnTop };
+
+struct CardStyle {
+  std::string_view back;  // Its colour, "#rrggbb".
+  double scale = 1;       // Of a card whose place has the scale 1.
+  DepthRule depthRule = DepthRule::LastOnTop;
+  SuitMap suits = kUsualSuits;
+  double flipSeconds = 0.5;
+};
+
+struct CardPlace {
+  Vec2 point = {};  // In the card's parent.
+  double scale = 1;
+  double tilt = 0;
+};
+
+class PlayingCard {
+ public:
+  // The card is the owner's until the table closes. It starts hidden.
+  PlayingCard(TableControl& owner, Node parent, const CardStyle& style);
+
+  Node sprite() const { return sprite_; }
+  int code() const { return code_; }
+  bool IsKnown() const { return DecodeCard(code_).has_value(); }
+  // Owns the task that moves the card.
+  Scope& motion() { return motion_; }
+
+  // Each of these two ends any movement. A card that is not known lies face down.
+  void SyncPokerCard(int code, const CardPlace& place);
+  void LayFaceDown(int code, const CardPlace& place);
+  // Starts from a point of the world, faint and small, as when it is drawn from the deck.
+  void Draw(int code, Vec2 deck, double scale);
+
+  // At full opacity.
+  Tween TransformTo(const CardPlace& place, double seconds) const;
+  // Turns a known card face up.
+  Task FlipCardView();
+  // Flies face down to a point of the world, and is recycled there.
+  void FoldCard(Vec2 target, double delay);
+  void SetMaskActive(bool isActive) const { mask_.SetActive(isActive); }
+  // By its place in a row, and the style's rule.
+  void SetDepth(int index) const;
+  // Hides it until it is laid or drawn again.
+  void Recycle();
+
+ private:
+  void Stop();
+  void OpenCardView() const;
+  void CloseCardView() const { sprite_.Set("faceUp", false); }
+
+  const CardStyle style_;
+  Node sprite_;
+  Node mask_;
+  int code_ = kHiddenCard;
+  Scope motion_;
+};
+
+}  // namespace meja
