@@ -14,6 +14,7 @@
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Controller/LoginCtrl.h"
 #include "Game99/Game99Ctrl.h"
+#include "GamePoker/GamePokerCtrl.h"
 
 namespace meja {
 

@@ -34,7 +34,8 @@ PokerControl::PokerControl(TableCtrl& table, Node layer, RingSeats& seats,
 std::vector<RingSeat*> PokerControl::InDealingOrder(const std::vector<int>& seatIds,
                                                     int bankerId) const {
   std::vector<RingSeat*> order = seats_.InDealingOrder(bankerId);
-  std::erase_if(order, [&](auto* seat) { return std::ranges::count(seatIds, seat->seatId()) == 0; });
+  std::erase_if(order,
+                [&](auto* seat) { return std::ranges::count(seatIds, seat->seatId()) == 0; });
   return order;
 }
 

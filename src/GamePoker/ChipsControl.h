@@ -20,7 +20,8 @@ class ChipsControl : public TableControl {
   // Gathers the seats' bets, after which the pots hold these amounts. Without a bet they stay as
   // they are.
   void SplitChipsToPond(std::vector<int64_t> ponds);
-  // Flies a player's shares from their pots. `landed` runs as the last one arrives, if there is one.
+  // Flies a player's shares from their pots. `landed` runs as the last one arrives, if there is
+  // one.
   void PlayFlyChipsResult(const WinUserInfo& entry, std::function<void()> landed);
   // Takes the chips away. None of them arrives.
   void Recycle();

@@ -42,7 +42,8 @@ void RecordOwnResult(SeatPlace& self, const GameOverPushMsg& result) {
   const int64_t playerId = self.player().playerId;
   for (const InfoExt& stat : result.playinfo()) {
     if (stat.uid() != playerId) continue;
-    self.Take({.gameStat = GameStat{.won_times = stat.won_times(), .lost_times = stat.lose_times()}});
+    self.Take(
+        {.gameStat = GameStat{.won_times = stat.won_times(), .lost_times = stat.lose_times()}});
   }
   if (!self.IsPlaying()) return;
   const bool isWin = std::ranges::any_of(result.user_info(), [playerId](const WinUserInfo& entry) {

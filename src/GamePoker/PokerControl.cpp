@@ -90,7 +90,8 @@ bool PokerControl::DrawPublicCard(int index, std::span<const int> codes, int whi
 Task PokerControl::DealFlop(std::vector<int> codes) {
   for (int index = 0; index < kFlopCards; ++index) {
     if (index > 0) co_await Seconds(kFlopGap);
-    if (DrawPublicCard(index, codes, index)) board_[index].TransformTo(BoardPlace(0), kGatherSeconds);
+    if (DrawPublicCard(index, codes, index))
+      board_[index].TransformTo(BoardPlace(0), kGatherSeconds);
   }
   co_await Seconds(kGatherSeconds);
   for (int index = 0; index < kFlopCards; ++index) {

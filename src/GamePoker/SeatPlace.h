@@ -17,7 +17,9 @@ class SeatPlace : public RingSeat {
   using RingSeat::RingSeat;
 
   // Takes and draws all that the record says.
-  void SetPlayerInfo(const UserInfo& player) { UpdatePlayerInfo(ReadSeat(player, cards().pokerType)); }
+  void SetPlayerInfo(const UserInfo& player) {
+    UpdatePlayerInfo(ReadSeat(player, cards().pokerType));
+  }
   // Takes the result without drawing it; the gold shows with the payout.
   void UpdateWinUserInfo(const UserInfo& player, int64_t addMoney);
   void UpdatePlayerView() override;

@@ -203,9 +203,9 @@ TEST_F(HoldemHand, ShowsNoFaceForABadCardAndIgnoresUnknownSeatsAndPots) {
   Hear(SERVER_MSGPOKER_NEXT_USERCHOICE, Turn(9, 0));
   EXPECT_EQ(FlyingChips(), 0u);
   Acts(1, USER_STATE_CALL, 1'000);
-  Deal(DEALPOKER_PROCESSS_FLOP, {0, Cards("Jh")[0], 256 + 15}, std::vector<int64_t>(11, 7), 10);
+  Deal(DEALPOKER_PROCESSS_FLOP, {0, Cards("Jh")[0], 256 + 15}, std::vector<int64_t>(11, 7));
   Deal(DEALPOKER_PROCESSS_TURN, {});
-  Deal(4, Cards("3h"));
+  Deal(4, Cards("3h"), {}, /*pokerType=*/10);
   Advance(1.5s);
   EXPECT_EQ(Board(), "Jh");
   EXPECT_EQ(std::ranges::count(errors(), "Deal a error card in func DealPublicPokerCard"), 3);

@@ -40,6 +40,8 @@ class HoldemPlay : public HoldemTest {
 };
 
 struct Visit {
+  friend void PrintTo(const Visit& visit, std::ostream* out) { *out << visit.name; }
+
   const char* name;
   GameType game;
   int level;
@@ -61,7 +63,12 @@ TEST_P(HoldemVisit, PlaysEveryStreetAtAFullTableAndWins) {
   script().hands.push_back(
       {.cards = {{0, Cards("Ah Kh")}}, .board = Cards("Qh Jh 2c 7d Th"), .button = 0});
   script().moves[3] = {{standin::Move::Fold}};
-  Enter(visit.game, 0, visit.level);
+  if (MatchGame(visit.game)) {
+    Games().RegistSNGGame(visit.game, visit.level);
+    AdvanceUntil([this] { return IsShown("LbLevel"); });
+  } else {
+    Enter(visit.game, 0, visit.level);
+  }
   EXPECT_TRUE(IsShown(visit.view));
   EXPECT_EQ(std::ssize(Games().GetAllNoNilSeat()), visit.seats);
 
@@ -96,11 +103,14 @@ TEST_P(HoldemVisit, PlaysEveryStreetAtAFullTableAndWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Skins, HoldemVisit,
-    testing::Values(Visit{"low", GameType::GamePoker, 1, 9, "GamePokerLowView"},
-                    Visit{"middle", GameType::GamePoker, MIDLV, 6, "GamePokerMiddleView"},
-                    Visit{"high", GameType::GamePoker, HIGHLV, 9, "GamePokerHighView"},
-                    Visit{"match", GameType::GamePokerSng, 2, 6, "GamePokerSngView"}),
-    [](const auto& test) { return test.param.name; });
+    testing::Values(Visit{"low9", GameType::GamePoker, 1, 9, "GamePokerLowView"},
+                    Visit{"low6", GameType::GamePoker, 2, 6, "GamePokerLowView"},
+                    Visit{"middle6", GameType::GamePoker, 4, 6, "GamePokerMiddleView"},
+                    Visit{"middle9", GameType::GamePoker, 5, 9, "GamePokerMiddleView"},
+                    Visit{"high9", GameType::GamePoker, 7, 9, "GamePokerHighView"},
+                    Visit{"high6", GameType::GamePoker, 8, 6, "GamePokerHighView"},
+                    Visit{"match9", GameType::GamePokerSng, 1, 9, "GamePokerSngView"},
+                    Visit{"match6", GameType::GamePokerSng, 2, 6, "GamePokerSngView"}));
 
 TEST_F(HoldemPlay, AnAllInPaysTheShortStackTheMainPotAndThePlayerTheSidePot) {
   FillWithCalmBots(6);
@@ -136,7 +146,7 @@ TEST_F(HoldemPlay, SitsByCarryInAndByQuickSeatAndTipsTheDealer) {
   EXPECT_TRUE(Sees(_txt("旁观玩家不能给小费！")));
 
   Tap("PlayerSeat_6");
-  Choose("BtnSubmit");
+  Choose("BtnSitdown");
   Advance(1.5s);
   ASSERT_NE(Games().GetMySeat(), nullptr);
   EXPECT_EQ(Games().GetMySeat()->player().seatId, 6);

@@ -14,7 +14,8 @@ TEST(HoldemLook, ColoursChipsByBigBlinds) {
   const std::pair<int64_t, const char*> kCases[] = {
       {-5, "chip_1"},     {8'000, "chip_1"},   {8'001, "chip_2"},   {27'001, "chip_3"},
       {64'001, "chip_4"}, {125'000, "chip_4"}, {125'001, "chip_5"}, {INT64_MAX, "chip_5"}};
-  for (const auto& [amount, sprite] : kCases) EXPECT_EQ(ChipSprite(amount, 1'000), sprite) << amount;
+  for (const auto& [amount, sprite] : kCases)
+    EXPECT_EQ(ChipSprite(amount, 1'000), sprite) << amount;
   EXPECT_EQ(ChipSprite(1'000, INT64_MAX), "chip_1");
 }
 
@@ -57,8 +58,8 @@ TEST_F(HoldemRoom, TakesItsSkinAndLabelFromTheLevel) {
   };
   Join(room);
   EXPECT_EQ(Label("GamePokerLowView/LbLevel"), label(_txt("初级场")));
-  for (const auto& [level, view, name] : {std::tuple{3, "GamePokerHighView", _txt("高级场")},
-                                          {8, "GamePokerLowView", ""}}) {
+  for (const auto& [level, view, name] :
+       {std::tuple{3, "GamePokerHighView", _txt("高级场")}, {8, "GamePokerLowView", ""}}) {
     room.set_lvl_name(level);
     Hear(SERVER_MSGPOKER_LOGINROOM_SUCCESS, room);
     Advance(0.5s);

@@ -147,7 +147,8 @@ class ScriptedHoldem : public HoldemTest {
   };
 
   void Shows(GameOverPushMsg& result, int seatId, std::string_view cards, int pokerType,
-             int64_t gain, std::string_view best = {}, const std::vector<Share>& shares = {}) const {
+             int64_t gain, std::string_view best = {},
+             const std::vector<Share>& shares = {}) const {
     WinUserInfo& entry = *result.add_user_info();
     UserInfo& player = *entry.mutable_user_info() = At(seatId, USER_STATE_SETTLE);
     player.clear_poker_data();
