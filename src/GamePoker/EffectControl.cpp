@@ -16,10 +16,8 @@ constexpr double kFinalScale = 5;
 
 }  // namespace
 
-EffectControl::EffectControl(TableCtrl& table, Node layer)
-    : TableControl(table),
-      banner_(layer.Child("EffectWin")),
-      specialWin_(layer.Child("EffectSpecialWin")) {}
+EffectControl::EffectControl(TableCtrl& table, Node banner, Node specialWin)
+    : TableControl(table), banner_(banner), specialWin_(specialWin) {}
 
 Task EffectControl::ShowBanner() {
   banner_.KillTweens();

@@ -11,7 +11,7 @@ namespace meja::poker {
 
 class EffectControl : public TableControl {
  public:
-  EffectControl(TableCtrl& table, Node layer);
+  EffectControl(TableCtrl& table, Node banner, Node specialWin);
 
   void PlayWinEffect() { playing_.Restart(ShowBanner()); }
   // Only for a seat that has gained. A flush or better gets more than the seat's own glow.

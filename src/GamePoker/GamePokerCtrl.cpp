@@ -103,7 +103,7 @@ void GamePokerCtrl::CreateControls(Node scene) {
   chips_ = &AddControl<ChipsControl>(view.chipsLayer, seats(), *ponds_);
   pokers_ = &AddControl<PokerControl>(view.pokerLayer, seats(), dealer);
   AddControl<ChatControl>(view.propLayer, ChatRules());
-  effects_ = &AddControl<EffectControl>(view.effectLayer);
+  effects_ = &AddControl<EffectControl>(view.effectWin, view.specialWin);
   AddControl<PropControl>(PropRules(), &dealer);
 }
 

@@ -132,6 +132,7 @@ TEST_F(HoldemHand, PaysOneWinnerAfterAnotherAndThenClears) {
   Advance(0.7s);
   EXPECT_EQ(Carry(0), "100K");
   EXPECT_EQ(Label("Poker_0/GoldAnimat"), "+20,000");
+  Shot("holdem-flush");
   EXPECT_TRUE(IsShown("EffectWin") && IsShown("EffectSpecialWin_1"));
   EXPECT_FALSE(IsShown("EffectSpecialWin_2") || IsShown(Seat(0, "WinEffect")));
 
@@ -140,6 +141,7 @@ TEST_F(HoldemHand, PaysOneWinnerAfterAnotherAndThenClears) {
   EXPECT_EQ(HandAt(0) + " " + HandAt(1), "(Ah) (Kh) Qs Qd");
   EXPECT_FALSE(IsShown("Poker_1/GoldAnimat")) << "it gained nothing";
   EXPECT_EQ(Pots(), "4K");
+  Shot("holdem-second-winner");
   Advance(2s);
   EXPECT_EQ(Pots(), "");
   EXPECT_EQ(Carry(2), "64K");

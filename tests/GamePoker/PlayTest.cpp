@@ -83,6 +83,7 @@ TEST_P(HoldemVisit, PlaysEveryStreetAtAFullTableAndWins) {
   Choose("BtnRaise");
   AdvanceUntil([this] { return IsShown("BtnPrePass") && Board() == "Qh Jh 2c 7d"; });
   Tap("BtnPrePass");
+  Advance(0.3s);
   Phase("turn");
   AwaitOwnTurn();
   EXPECT_EQ(Label("PokerType"), _txt("皇家同花顺"));

@@ -16,7 +16,8 @@ struct GamePokerView {
   Node pokerLayer = root.Child("PokerLayer");
   Node seatsLayer = root.Child("SeatsLayer");
   Node propLayer = root.Child("PropLayer");
-  Node effectLayer = root.Child("EffectLayer");
+  Node effectWin = root.Child("EffectLayer/EffectWin");
+  Node specialWin = seatsLayer.Child("EffectSpecialWin");
 };
 
 }  // namespace meja::poker

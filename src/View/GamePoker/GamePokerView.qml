@@ -63,6 +63,7 @@ FullView {
     FullView {
         objectName: "SeatsLayer"
 
+        SpecialWin {}
         Repeater {
             model: table.spots.length
 
@@ -129,7 +130,20 @@ FullView {
         }
     }
     MatchLayer {}
-    PokerEffects {}
+    FullView {
+        objectName: "EffectLayer"
+
+        Sprite {
+            objectName: "EffectWin"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 122
+            width: 330
+            height: 68
+            visible: false
+            atlas: "holdem"
+            sprite: "you_win"
+        }
+    }
     FullView { objectName: "PropLayer" }
     TableMenuView {}
 }
