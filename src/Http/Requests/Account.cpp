@@ -4,6 +4,7 @@
 #include "Host/Scene/ViewManager.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
+#include "Http/ForThisPlayer.h"
 #include "Http/Http.h"
 #include "Http/HttpApi.h"
 #include "Http/HttpParams.h"
@@ -26,9 +27,17 @@ Json LoginParams(LoginType kind) {
                         {"appsflyer_id", Device::AppsFlyerId()}});
 }
 
-// An answer that arrives after a logout must not reach the records of whoever plays next.
-bool IsGoodFor(int64_t playerId, const Json& answer) {
-  return IsOk(answer) && playerId == Player().playerId;
+void RecordGameData(const Json& answer) {
+  Config().InitGameData(answer);
+  Player().InitPlayerData(answer);
+}
+
+void RecordGameInfo(const Json& answer) {
+  Player().UpdateMoney(answer["money"]);
+  Player().UpdateExp(answer["exp"]);
+  Player().UpdateVip(answer["vipinfo"]);
+  Player().UpdateItems(answer);
+  Bus().Publish(EventMessage::Update_Player);
 }
 
 }  // namespace
@@ -65,28 +74,20 @@ void HttpRequest::Login(Scope& scope, LoginType kind, const Json& param, Done do
 void HttpRequest::InitGameData(Scope& scope, Done done) {
   const Callback<const Json&> reply(scope, done);
   Navigate().Open(BusyScreen{kInitSeconds});
-  Request(life_, HttpApi::Base_Init, {}, [reply, playerId = Player().playerId](const Json& answer) {
-    Navigate().Open(StopBusyStep{});
-    viewMgr().SetViewEvent(true);
-    if (IsGoodFor(playerId, answer)) {
-      Config().InitGameData(answer);
-      Player().InitPlayerData(answer);
-    }
-    reply(answer);
-  });
+  Request(life_, HttpApi::Base_Init, {},
+          [reply, record = ForThisPlayer(RecordGameData)](const Json& answer) {
+            Navigate().Open(StopBusyStep{});
+            viewMgr().SetViewEvent(true);
+            if (IsOk(answer)) record(answer);
+            reply(answer);
+          });
 }
 
 void HttpRequest::GetGameInfo(Scope& scope, Done done) {
   const Callback<const Json&> reply(scope, done);
   Request(life_, HttpApi::Get_GameInfo, {},
-          [reply, playerId = Player().playerId](const Json& answer) {
-            if (IsGoodFor(playerId, answer)) {
-              Player().UpdateMoney(answer["money"]);
-              Player().UpdateExp(answer["exp"]);
-              Player().UpdateVip(answer["vipinfo"]);
-              Player().UpdateItems(answer);
-              Bus().Publish(EventMessage::Update_Player);
-            }
+          [reply, record = ForThisPlayer(RecordGameInfo)](const Json& answer) {
+            if (IsOk(answer)) record(answer);
             reply(answer);
           });
 }

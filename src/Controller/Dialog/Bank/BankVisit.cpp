@@ -5,7 +5,7 @@
 #include "Host/Io/Encoding.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Answer.h"
-#include "Http/Data/GamePlayer.h"
+#include "Http/ForThisPlayer.h"
 
 namespace meja {
 
@@ -27,9 +27,8 @@ BankVisit::AnswerHandler BankVisit::Await(AnswerHandler record, AnswerHandler sh
     loading_.SetActive(false);
     if (IsOk(answer)) show(answer);
   });
-  return [record = std::move(record), finish, asker = Player().playerId](const Json& answer) {
-    // Another player may have signed in meanwhile, whose balances these are not.
-    if (record && IsOk(answer) && Player().playerId == asker) record(answer);
+  return [record = ForThisPlayer(std::move(record)), finish](const Json& answer) {
+    if (IsOk(answer)) record(answer);
     finish(answer);
   };
 }

@@ -10,6 +10,7 @@
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
+#include "Http/ForThisPlayer.h"
 #include "Http/Http.h"
 
 namespace meja {
@@ -140,10 +141,10 @@ void GiftDetailCtrl::Buy(const std::vector<GiftReceiver>& receivers) {
   Dismiss();
   HttpRequest::Ids ids;
   for (const GiftReceiver& receiver : receivers) ids.push_back(receiver.playerId);
-  const auto onAnswer = [detail = request_, receivers](const Json& answer) {
+  const auto onAnswer = ForThisPlayer([detail = request_, receivers](const Json& answer) {
     Loading().DoStop();
     OnBought(detail, receivers, answer);
-  };
+  });
   Loading().DoCall([&] { Http().BuyGift(life(), request_.gift.id, ids, onAnswer); });
 }
 
@@ -152,10 +153,10 @@ void GiftDetailCtrl::Use() {
   Dismiss();
   // The same gift may have come from the room since the dialog opened.
   if (request_.gift.IsWorn()) return;
-  const auto onAnswer = [gift = request_.gift](const Json& answer) {
+  const auto onAnswer = ForThisPlayer([gift = request_.gift](const Json& answer) {
     Loading().DoStop();
     if (IsOk(answer)) OnWorn(gift);
-  };
+  });
   Loading().DoCall([&] { Http().WearGift(life(), request_.gift.id, onAnswer); });
 }
 

@@ -2,16 +2,17 @@
 
 #include "Common/EventMessage.h"
 #include "Http/Answer.h"
-#include "Http/Data/GamePlayer.h"
+#include "Http/ForThisPlayer.h"
 
 namespace meja {
 
 std::function<void(const Json&)> CreditThen(Callback<const Json&> show) {
-  return [show, claimant = Player().playerId](const Json& answer) {
-    if (IsOk(answer) && Player().playerId == claimant) {
-      Player().UpdateMoney(answer["money"]);
-      Bus().Publish(EventMessage::Update_Player);
-    }
+  const auto credit = ForThisPlayer([](const Json& answer) {
+    Player().UpdateMoney(answer["money"]);
+    Bus().Publish(EventMessage::Update_Player);
+  });
+  return [credit, show](const Json& answer) {
+    if (IsOk(answer)) credit(answer);
     show(answer);
   };
 }

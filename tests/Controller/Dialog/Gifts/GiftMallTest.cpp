@@ -87,6 +87,17 @@ TEST_F(GiftMall, ADoubleTapBuysOnceAndALateAnswerStillCounts) {
   EXPECT_EQ(server.Count(GameServerCmd::Update_MsgSync_Req), 0);
 }
 
+TEST_F(GiftMall, ALateAnswerLeavesTheNextPlayersGoldAlone) {
+  server.Delay("GiftMall.buy", 3s);
+  Buy("101");
+  ++Player().playerId;
+  Player().money = 7;
+  Advance(3s);
+  EXPECT_EQ(server.account().giftId, 101);
+  EXPECT_EQ(Player().money, 7);
+  EXPECT_EQ(Player().giftIcon, "");
+}
+
 TEST_F(GiftMall, WearingMovesTheMarkerAndLeavesTheMallOpen) {
   Buy("101");
   Buy("102");
