@@ -112,6 +112,9 @@ void FriendChooser::Search() {
   FillCard(view_.found, *found, false);
   ShowSearchResult(true);
   chosen_ = *found;
+  // Or the list would go on marking a friend whom the transfer does not pay.
+  chosenIndex_.reset();
+  ShowList();
   changed_();
 }
 

@@ -45,7 +45,7 @@ class FriendChooser {
   bool hasAsked_ = false;
   std::vector<BankFriend> friends_;
   std::optional<BankFriend> chosen_;
-  std::optional<std::size_t> chosenIndex_;
+  std::optional<std::size_t> chosenIndex_;  // Only for a friend chosen from the list.
 };
 
 }  // namespace meja

@@ -9,7 +9,8 @@
 namespace meja {
 
 // What is sent for a wanted deposit, or nothing when the remain limit refuses it. A deposit that
-// would leave too little cash is lowered by the limit.
+// would leave too little cash is lowered by the limit, so that depositing everything leaves just
+// that much.
 std::optional<int64_t> AllowedDeposit(int64_t wanted, int64_t cash, int64_t remainLimit);
 
 class SafeBoxTab {

@@ -57,7 +57,7 @@ TEST_F(BankTransfer, TheButtonShowsWhomItPaysEvenWithoutAConfirm) {
   ChooseBudi();
   TapAndSettle("BtnFriend");
   Tap("Row_1/Right");
-  EXPECT_FALSE(IsShown("Row_1/Left/Mark"));
+  EXPECT_TRUE(IsShown("Row_1/Right/Mark") && !IsShown("Row_1/Left/Mark"));
   BackAndSettle();
   EXPECT_EQ(Label("LbFriend"), "Siti");
   Keys("100000");
@@ -67,6 +67,8 @@ TEST_F(BankTransfer, TheButtonShowsWhomItPaysEvenWithoutAConfirm) {
   TapAndSettle("BtnFriend");
   Search(kBudi);
   Shot("bank-friend-found");
+  Tap("BtnAllFriends");
+  EXPECT_FALSE(IsShown("Row_1/Right/Mark"));
   TapAndSettle("FriendsView/BtnClose");
   EXPECT_EQ(Label("LbFriend"), "Budi");
   EXPECT_EQ(server.Calls("Friend.friends"), 1);
