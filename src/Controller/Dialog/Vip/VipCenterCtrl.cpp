@@ -39,14 +39,13 @@ std::string PromptOf(const GamePlayer& player) {
 }
 
 std::string RulesText() {
+  // clang-format off
   return _txt("1.累计充值一定金额(无论购买何种商品),即可获得VIP身份标识\n") +
          _txt("2.VIP是游戏内尊贵的身份标识，共10个等级，通过累计消费提升等级\n") +
          _txt("3.成为VIP后，每个自然月内充值任意金额即可维持VIP等级\n") +
          _txt("4.若自然月内没有充值，下个月VIP等级下降1级，直至降到0，即失去贵族身份\n") +
-         _txt(
-             "5."
-             "VIP降级或失去VIP身份后，只要在任意自然月内充值任意金额，即可立即恢复到之前的最高等"
-             "级");
+         _txt("5.VIP降级或失去VIP身份后，只要在任意自然月内充值任意金额，即可立即恢复到之前的最高等级");
+  // clang-format on
 }
 
 }  // namespace
