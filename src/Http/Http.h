@@ -94,7 +94,7 @@ class HttpRequest {
   void InitNobleGift(Scope& scope, Text type, Done done = {});
   void GetStoreGiftSlot(Scope& scope, const Json& reward, Done done = {});
   void InitSumRecharge(Scope& scope, Done done = {});
-  void AwardSumRecharge(Scope& scope, int64_t num, Done done = {});
+  void AwardSumRecharge(Scope& scope, const Json& num, Done done = {});
   void PayPestaLotteryInit(Scope& scope, int payMode, Done done = {});
   void PayPestaReset(Scope& scope, int payMode, Done done = {});
 

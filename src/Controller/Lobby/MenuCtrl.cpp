@@ -69,6 +69,8 @@ void MenuCtrl::AddPanelEntries() {
   AddPanelEntry(view_.btnSettings, [] { Navigate().Open(SettingsScreen{}); });
   view_.btnFeedback.SetButton(Navigate().Has<FeedbackScreen>());
   AddPanelEntry(view_.btnFeedback, [] { Navigate().Open(FeedbackScreen{}); });
+  view_.btnRebate.SetButton(Navigate().Has<SumRechargeScreen>());
+  AddPanelEntry(view_.btnRebate, [] { Navigate().Open(SumRechargeScreen{}); });
   AddPanelEntry(view_.btnHorn, [] { Broadcasts().New(); });
   AddAudibleClick(life_, view_.btnFans, [] { Module<Social>().OpenFacebook(Config().fansUrl); });
 }
@@ -109,7 +111,9 @@ void MenuCtrl::SetReddotTips(bool animate) {
     if (animate && shakes) ShakeIcon(entry.Child("Icon"));
   };
   mark(view_.btnFeedback, tips.IsOn("feedback"));
-  mark(view_.btnMore, false, tips.IsOn("feedback"));
+  const bool hasRebate = tips.Group("activity")["pay-reback-money"] == Json(1);
+  mark(view_.btnRebate, false, hasRebate);
+  mark(view_.btnMore, false, tips.IsOn("feedback") || hasRebate);
   mark(view_.btnFreeGold,
        tips.IsAnyOn({"task", "login", "welfare", "playGifts"}) || tips.Get("videoreward") > 0);
   mark(view_.btnFriends,

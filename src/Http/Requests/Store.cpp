@@ -60,7 +60,7 @@ void HttpRequest::InitSumRecharge(Scope& scope, Done done) {
   Request(scope, HttpApi::SumRecharge_Init, {}, done);
 }
 
-void HttpRequest::AwardSumRecharge(Scope& scope, int64_t num, Done done) {
+void HttpRequest::AwardSumRecharge(Scope& scope, const Json& num, Done done) {
   Request(scope, HttpApi::SumRecharge_Award, {{"num", num}}, done);
 }
 

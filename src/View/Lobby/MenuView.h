@@ -22,6 +22,7 @@ struct MenuView {
   Node closeArea = root.Child("CloseArea");
   Node btnSettings = root.Child("BtnSettings");
   Node btnFeedback = root.Child("BtnFeedback");
+  Node btnRebate = root.Child("BtnRebate");
   Node btnHorn = root.Child("BtnHorn");
   Node btnFans = root.Child("BtnFans");
 };

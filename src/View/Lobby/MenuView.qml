@@ -115,6 +115,7 @@ FullView {
 
             Entry { objectName: "BtnSettings"; sprite: "icon_settings"; caption: _txt("Settings") }
             Entry { objectName: "BtnFeedback"; sprite: "icon_feedback"; caption: _txt("Feedback") }
+            Entry { objectName: "BtnRebate"; sprite: "icon_rebate"; caption: _txt("Top-up bonus") }
             Entry { objectName: "BtnHorn"; sprite: "icon_horn"; caption: _txt("Horn") }
             Entry { objectName: "BtnFans"; sprite: "icon_fans"; caption: _txt("Fan page") }
         }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "Host/Runtime/Json.h"
 #include "Host/Scene/Markup.h"
 
 namespace meja {
@@ -21,7 +20,7 @@ RechargeDay RechargeDay::Read(const Json& answer) {
   for (const Json& tier : answer["list"].Items()) {
     if (day.tiers.size() == kTiers) break;
     day.tiers.push_back(
-        {tier["num"].Int64(), tier["reward"].Int64(), static_cast<TierState>(tier["sts"].Int())});
+        {tier["num"], tier["reward"].Int64(), static_cast<TierState>(tier["sts"].Int())});
   }
   return day;
 }
@@ -42,8 +41,8 @@ double RechargeDay::Progress() const {
   const std::size_t reached = ReachedTier();
   const double anchor = ProgressAnchor(reached);
   if (reached == tiers.size()) return anchor;
-  const double from = reached == 0 ? 0 : static_cast<double>(tiers[reached - 1].num);
-  const double span = static_cast<double>(tiers[reached].num) - from;
+  const double from = reached == 0 ? 0 : tiers[reached - 1].num.Number();
+  const double span = tiers[reached].num.Number() - from;
   if (span <= 0) return anchor;
   return std::clamp(std::lerp(anchor, ProgressAnchor(reached + 1), (total - from) / span), 0.0,
                     1.0);

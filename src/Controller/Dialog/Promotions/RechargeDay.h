@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace meja {
+#include "Host/Runtime/Json.h"
 
-class Json;
+namespace meja {
 
 // `DNS`: the activity has not started.
 enum class TierState { CanPay = 1, CanGet = 2, Got = 3, End = 4, DNS = 5 };
@@ -15,7 +15,9 @@ enum class TierState { CanPay = 1, CanGet = 2, Got = 3, End = 4, DNS = 5 };
 struct RechargeTier {
   bool IsReached() const { return sts == TierState::CanGet || sts == TierState::Got; }
 
-  int64_t num = 0;  // The recharge total that reaches it.
+  // The recharge total that reaches it: money, so perhaps with a fraction. A claim names the tier
+  // by it, just as it came.
+  Json num;
   int64_t reward = 0;
   TierState sts = TierState::CanPay;
 };

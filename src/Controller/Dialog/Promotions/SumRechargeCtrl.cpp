@@ -77,7 +77,7 @@ void SumRechargeCtrl::Show(const RechargeDay& day) {
   const std::vector<Node> cards = view_.tiers.MakeRows(day.tiers.size());
   for (std::size_t i = 0; i < cards.size(); ++i) {
     DrawTier(cards[i], day.tiers[i]);
-    cards[i].Child("LbAmount").SetLabel(day.unit + numberFormat(day.tiers[i].num));
+    cards[i].Child("LbAmount").SetLabel(day.unit + numberFormat(day.tiers[i].num.Number()));
     cards[i].Child("Icon").SetSprite(Format("gold_icon%s", i + 2));
     cards[i].Child("Particle").SetActive(i + 1 == sparkling);
   }
@@ -116,11 +116,11 @@ void SumRechargeCtrl::DrawProgress(const RechargeDay& day) const {
     if (tier > day.tiers.size()) continue;
     mark.Set("anchor", ProgressAnchor(tier));
     mark.Set("highlighted", tier == day.ReachedTier());
-    mark.SetLabel(day.unit + numberFormat(day.tiers[tier - 1].num));
+    mark.SetLabel(day.unit + numberFormat(day.tiers[tier - 1].num.Number()));
   }
 }
 
-void SumRechargeCtrl::GetRechargeReward(int64_t num) {
+void SumRechargeCtrl::GetRechargeReward(const Json& num) {
   if (isBusy_) return;
   SetBusy(true);
   const auto show = [this](const Json& answer) {

@@ -22,7 +22,7 @@ class SumRechargeCtrl : public Dialog<SumRechargeView> {
   void Show(const RechargeDay& day);
   void DrawTier(Node card, const RechargeTier& tier);
   void DrawProgress(const RechargeDay& day) const;
-  void GetRechargeReward(int64_t num);
+  void GetRechargeReward(const Json& num);
 
   bool isBusy_ = false;
   bool isHelpDue_ = false;

@@ -1,4 +1,3 @@
-#include "Common/Destinations/Store.h"
 #include "Controller/Dialog/Promotions/RechargeDay.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
@@ -42,7 +41,9 @@ class Rebate : public StoreTest {
   }
 
   void Open() {
-    Navigate().Open(SumRechargeScreen{});
+    Tap("BtnMore");
+    Advance(500ms);
+    Tap("BtnRebate");
     Advance(500ms);
   }
   // Rp67,000, which reaches two tiers.
@@ -83,6 +84,17 @@ TEST_F(Rebate, FollowsTheDaysRechargesAndPaysEachTierOnce) {
   EXPECT_TRUE(IsShown("StoreView") && !IsShown("SumRechargeView"));
 }
 
+TEST_F(Rebate, MarksItsEntryWhileARewardWaits) {
+  EXPECT_FALSE(IsShown("BtnMore/RedDot"));
+  Recharge();
+  Back();
+  Advance(400ms);
+  Tap("BtnMore");
+  Advance(500ms);
+  EXPECT_TRUE(IsShown("BtnMore/RedDot") && IsShown("BtnRebate/RedDot"));
+  Shot("rebate-entry");
+}
+
 TEST_F(Rebate, CreditsAClaimThatIsAnsweredAfterTheClose) {
   Recharge();
   const int64_t before = Player().money;
@@ -92,6 +104,16 @@ TEST_F(Rebate, CreditsAClaimThatIsAnsweredAfterTheClose) {
   Advance(2500ms);
   EXPECT_EQ(Player().money, before + 5'000'000);
   EXPECT_FALSE(IsShown("RewardEffectView"));
+}
+
+TEST_F(Rebate, ClaimsATierThatCostsLessThanOneUnit) {
+  server.Answer("PayMoney.index", Json::Parse(R"({"unit": "$", "total": 0.99,
+    "list": [{"num": 0.99, "reward": 1000000, "sts": 2}]})"));
+  Recharge();
+  EXPECT_EQ(Label("Tiers/Row_1/LbAmount"), "$0.99");
+  Tap("Tiers/Row_1/BtnClaim");
+  Advance(200ms);
+  EXPECT_EQ(server.LastParams(kClaim)["num"].Number(), 0.99);
 }
 
 TEST_F(Rebate, ExplainsItselfOnceADayAndStampsClosedTiers) {
