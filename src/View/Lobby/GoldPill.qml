@@ -4,6 +4,8 @@ import Host
 import Kit
 
 Rectangle {
+    property alias labelName: money.objectName
+
     width: 256
     height: 56
     radius: height / 2
@@ -15,6 +17,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
     }
     Label {
+        id: money
         objectName: "LbMoney"
         x: 50
         width: parent.width - 106

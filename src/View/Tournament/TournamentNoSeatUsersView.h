@@ -1,0 +1,24 @@
+// The widgets of the spectator list.
+#pragma once
+
+#include "Host/Scene/Node.h"
+
+namespace meja {
+
+struct SpectatorRowView {
+  Node root;
+  Node playerName = root.Child("PlayerName");
+  Node moneyLabel = root.Child("MoneyLabel");
+  Node playerPhoto = root.Child("PlayerPhoto");
+  Node sex = root.Child("Sex");
+};
+
+struct TournamentNoSeatUsersView {
+  static constexpr auto kPrefab = "TournamentNoSeatUsersView";
+  Node root;
+  Node playerList = root.Child("PlayerList");
+  Node loading = root.Child("Prompt/Loading");
+  Node lbCount = root.Child("Prompt/Prompt");
+};
+
+}  // namespace meja
