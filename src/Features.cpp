@@ -7,6 +7,9 @@
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Dialog/Vip/VipFeature.h"
+#include "Controller/LoginCtrl.h"
+#include "Controller/Tournament/TournamentFeature.h"
+#include "Game99/Game99Ctrl.h"
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Controller/LoginCtrl.h"
 #include "Game99/Game99Ctrl.h"
@@ -25,6 +28,7 @@ void RegisterFeatures() {
   RegisterLogin();
   RegisterOffers();
   RegisterStore();
+  RegisterTournaments();
   game99::RegisterGame99();
   poker::RegisterGamePoker();
 }

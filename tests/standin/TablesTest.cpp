@@ -359,8 +359,8 @@ TEST_F(StandInTables, RefundsAMatchThatNeverStartsAndPlaysForAnIdlePlayerInOneTh
   EXPECT_EQ(Await<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push).status(), 1);
   Ask(User_CancelManagered_Req);
   EXPECT_EQ(Last<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push).status(), 2);
-  EXPECT_EQ(Await<MatchRiseBlind>(SERVER_MSG99_MATCH_RISE_BLIND).room_ante(), 500);
-  EXPECT_EQ(Await<StartGamePushMsg>(SERVER_MSG99_GAME_START).room_ante(), 500);
+  EXPECT_EQ(Await<MatchRiseBlind>(SERVER_MSG99_MATCH_RISE_BLIND).room_ante(), 2'500'000);
+  EXPECT_EQ(Await<StartGamePushMsg>(SERVER_MSG99_GAME_START).room_ante(), 2'500'000);
   Ask(CancelMatch_Req);
   EXPECT_EQ(LastError(), ERROR_FORBID_CANCLE_IN_MATCH);
   Ask(Logout_Room_Req);

@@ -18,6 +18,7 @@ void AddFeatures(Server& server) {
   FEATURE(RoomRewards);
   FEATURE(RingTables);
   FEATURE(Matches);
+  FEATURE(Seasons);
   FEATURE(Store);
   FEATURE(Offers);
 }

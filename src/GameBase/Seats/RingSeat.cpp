@@ -96,7 +96,9 @@ void RingSeat::Take(const SeatRecord& record) {
 
 void RingSeat::PassMoneyToPlayer() const {
   if (!IsSelf()) return;
-  const int64_t apart = ring_.rules().moneyExcludesCarry ? player_.carryMoney : 0;
+  // A match's chips are no gold.
+  const bool addsCarry = ring_.rules().moneyExcludesCarry && !MatchGame(Where().type);
+  const int64_t apart = addsCarry ? player_.carryMoney : 0;
   Player().UpdateMoney(SumIfItFits(player_.playerMoney, apart));
 }
 

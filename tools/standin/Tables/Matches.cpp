@@ -18,8 +18,8 @@ constexpr int64_t kFees[] = {10'000,    20'000,    50'000,    100'000,   200'000
 constexpr int kWinnerPercent = 70;
 constexpr int kWinnerPointsALevel = 10;
 constexpr int kSecondPointsALevel = 4;
-constexpr int64_t kChips = 10'000;
-constexpr int64_t kFirstStake = 250;
+constexpr int64_t kChips = 50'000'000;
+constexpr int64_t kFirstStake = 1'250'000;
 constexpr int kRiseSeconds = 45;
 constexpr double kFullTableSeconds = 1.5;
 
