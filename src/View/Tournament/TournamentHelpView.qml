@@ -23,6 +23,7 @@ BackFrame {
             width: parent.width
             size: 21
             wrap: true
+            fontSizeMode: Text.FixedSize
             alignLeft: true
         }
     }
