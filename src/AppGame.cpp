@@ -62,6 +62,8 @@ void AppGame::OnLoginLobby() {
 }
 
 void AppGame::OnLogoutLobby() {
+  // A pop-up that the logout closes must not bring up the next one over the login screen.
+  ClearAction();
   Module<MenuCtrl>().Hide();
   Module<PlayerCtrl>().Hide();
   Module<LobbyCtrl>().Hide();

@@ -12,6 +12,7 @@
 #include "Game99/Game99Ctrl.h"
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Controller/LoginCtrl.h"
+#include "Controller/Tournament/TournamentFeature.h"
 #include "Game99/Game99Ctrl.h"
 #include "GamePoker/GamePokerCtrl.h"
 

@@ -42,7 +42,8 @@ std::string Gold(int64_t amount) { return numberString(amount) + " gold"; }
 std::string RewardFor(int rank) { return Format("%dM", kTopRewardMillions / rank); }
 
 std::string NameOf(const MatchKind& kind) {
-  return (kind.game == GameType::Game99Sng ? "Domino QQ " : "Texas Poker ") + numberString(kind.fee);
+  return (kind.game == GameType::Game99Sng ? "Domino QQ " : "Texas Poker ") +
+         numberString(kind.fee);
 }
 
 Json ListMatches(const Json& params) {
@@ -212,8 +213,10 @@ class Season {
 void AddSeasons(Server& server) {
   Season& season = server.State<Season>();
   server.OnMethod("Match.lt", [](Account&, const Json& params) { return ListMatches(params); });
-  server.OnMethod("Match.index", [&season](Account& who, const Json&) { return season.Index(who); });
-  server.OnMethod("Match.popup", [&season](Account& who, const Json&) { return season.Popup(who); });
+  server.OnMethod("Match.index",
+                  [&season](Account& who, const Json&) { return season.Index(who); });
+  server.OnMethod("Match.popup",
+                  [&season](Account& who, const Json&) { return season.Popup(who); });
   server.OnMethod("Match.top",
                   [&season](Account& who, const Json& params) { return season.Top(who, params); });
   server.OnMethod("Match.uemail",

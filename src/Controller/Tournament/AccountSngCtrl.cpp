@@ -85,10 +85,9 @@ void AccountSngCtrl::ShowNamedPlayer() const {
 
 void AccountSngCtrl::OnShareClick() const {
   Module<Share>().OpenShareView(
-      _txt("快来玩呀"),
-      Format(_txt("我在%s鏖战群雄，获得 %s 第%s名，快来挑战我吧！游戏链接:%s"),
-             Module<AppConst>().productName, GameName(Games().Type()), request_.rank,
-             Config().appUrl));
+      _txt("快来玩呀"), Format(_txt("我在%s鏖战群雄，获得 %s 第%s名，快来挑战我吧！游戏链接:%s"),
+                               Module<AppConst>().productName, GameName(Games().Type()),
+                               request_.rank, Config().appUrl));
 }
 
 void AccountSngCtrl::OnNextClick() {

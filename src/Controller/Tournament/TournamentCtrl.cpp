@@ -94,8 +94,9 @@ void TournamentCtrl::OnPage(GameTab& tab, const Json& answer, int page) {
 }
 
 void TournamentCtrl::ShowMatches(const GameTab& tab) {
-  view_.matchList.SetRows(opening(), tab.list.size(),
-                          [this, &tab](Node row, int index) { SetMatchItemView({row}, tab, index); });
+  view_.matchList.SetRows(opening(), tab.list.size(), [this, &tab](Node row, int index) {
+    SetMatchItemView({row}, tab, index);
+  });
 }
 
 void TournamentCtrl::SetMatchItemView(const MatchRowView& row, const GameTab& tab, int index) {

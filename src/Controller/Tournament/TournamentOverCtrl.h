@@ -1,4 +1,5 @@
-// The login pop-up after a season's end: its best players, the player's rank, and a way to the hall.
+// The login pop-up after a season's end: its best players, the player's rank, and a way to the
+// hall.
 #pragma once
 
 #include "Controller/Dialog.h"

@@ -60,7 +60,9 @@ RankRow RankRow::From(const Json& row) {
           .reward = row["reward"].Text("0")};
 }
 
-int GetGroup(int64_t money) { return money >= kTopGroupFrom ? 3 : money > kMiddleGroupAbove ? 2 : 1; }
+int GetGroup(int64_t money) {
+  return money >= kTopGroupFrom ? 3 : money > kMiddleGroupAbove ? 2 : 1;
+}
 
 void PutRecommendedFirst(std::vector<MatchRow>& rows, int64_t money) {
   const int group = GetGroup(money);

@@ -10,7 +10,9 @@ struct MatchingView {
   static constexpr int REWARDINFO_NUM = 2;
 
   Node LbGold(int place) const { return rewardInfos.Child("LbGold_" + std::to_string(place)); }
-  Node LbIntegral(int place) const { return rewardInfos.Child("LbIntegral_" + std::to_string(place)); }
+  Node LbIntegral(int place) const {
+    return rewardInfos.Child("LbIntegral_" + std::to_string(place));
+  }
 
   Node root;
   Node iconSlash = root.Child("IconSlash");

@@ -17,7 +17,9 @@ struct TournamentOverView {
   static constexpr auto kPrefab = "TournamentOverView";
   static constexpr int RANKING_COUNT = 7;
 
-  TopPlayerView TopPlayer(int place) const { return {rank.Child("Player" + std::to_string(place))}; }
+  TopPlayerView TopPlayer(int place) const {
+    return {rank.Child("Player" + std::to_string(place))};
+  }
 
   Node root;
   Node overView = root.Child("OverView");

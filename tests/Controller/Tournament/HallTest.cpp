@@ -1,3 +1,4 @@
+#include "Common/ActionQueue.h"
 #include "Common/Destinations/Store.h"
 #include "Controller/Tournament/TournamentRecords.h"
 #include "Controller/Tournament/TournamentTest.h"
@@ -15,9 +16,9 @@ TEST(TournamentRules, TheMatchForThePlayersGoldComesFirst) {
   const struct {
     int64_t money;
     std::string rows, expected;
-  } cases[] = {{20'000'000, "ABCD", "ABCD"},  {20'000'001, "ABCD", "BACD"},
-               {99'999'999, "ABCD", "BACD"},  {100'000'000, "ABCD", "CABD"},
-               {100'000'000, "AB", "AB"},     {0, "", ""}};
+  } cases[] = {{20'000'000, "ABCD", "ABCD"}, {20'000'001, "ABCD", "BACD"},
+               {99'999'999, "ABCD", "BACD"}, {100'000'000, "ABCD", "CABD"},
+               {100'000'000, "AB", "AB"},    {0, "", ""}};
   for (const auto& [money, titles, expected] : cases) {
     std::vector<MatchRow> rows;
     for (const char title : titles) rows.emplace_back().title = title;
@@ -161,6 +162,13 @@ TEST_F(TournamentHall, ALogoutClosesItAndWhateverLiesOverIt) {
     Advance(3s);
     EXPECT_FALSE(IsShown("TournamentView") || IsShown("MatchingView"));
   }
+}
+
+TEST_F(TournamentHall, ALogoutEndsTheLoginChainAtTheSeasonsPopUp) {
+  Navigate().Open(TournamentOverScreen{});
+  AddAction([] { ADD_FAILURE() << "the next pop-up opened"; });
+  Navigate().Open(LogoutStep{});
+  EXPECT_FALSE(IsShown("TournamentOverView"));
 }
 
 TEST_F(TournamentHall, TheSeasonsEndGreetsAtLoginAndLeadsHere) {

@@ -89,7 +89,8 @@ TEST_P(TournamentMatch, IsWonThroughRisingStakesThenSharedAndPlayedAgain) {
 
   PlayUntil([&] { return Label("LbAudience") == "1"; });
   PlayUntil([&] { return IsShown("MatchLayer/LbPrompt"); });
-  EXPECT_NE(Label("MatchLayer/LbPrompt").find(numberFormat(2 * kind.firstStake)), std::string::npos);
+  EXPECT_NE(Label("MatchLayer/LbPrompt").find(numberFormat(2 * kind.firstStake)),
+            std::string::npos);
   ShotOfGame("rise");
   script.botMove = Move{Move::AllIn};
   PlayToResult();
