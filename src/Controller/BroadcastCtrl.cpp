@@ -61,10 +61,15 @@ void BroadcastCtrl::ShowHistory() {
 void BroadcastCtrl::ShowHorns() const { view_.lbHorns.SetLabel(numberFormat(Player().horn)); }
 
 void BroadcastCtrl::Send() {
+  // The text stays in the field until the answer, so a second tap would pay for it again.
+  if (!sending_.IsEmpty()) return;
   if (Player().horn <= 0) return OfferHorns();
   const std::string text = input_.Input();
   if (text.empty()) return;
-  Http().SendHorn(life(), text, [this](const Json& answer) {
+  // A late answer must not set the next player's count.
+  Bus().Listen(sending_, EventMessage::Logout_Lobby, [this] { sending_.Clear(); });
+  Http().SendHorn(sending_, text, [this](const Json& answer) {
+    sending_.Clear();
     if (!IsOk(answer)) return;
     Player().horn = answer["horn"].Int(Player().horn);
     input_.SetInput("");

@@ -33,6 +33,7 @@ class BroadcastCtrl : public Dialog<BroadcastView> {
   std::deque<BroadcastLine> history_;
   Node input_;  // Outlasts a close, as the view does.
   bool isClear_ = false;
+  Scope sending_;  // From a horn's request to its answer, even past a close.
 };
 
 BroadcastCtrl& Broadcasts();

@@ -69,7 +69,6 @@ TEST_F(Broadcast, CreditsADeliveryAtOnceAndShowsItAfterThePaymentOverlay) {
   EXPECT_TRUE(Sees("7,500"));
 
   Push(MsgType::UpdateMoney, {{"scene", "BankTransfer"}, {"money", 5}, {"msg", "Budi sent gold"}});
-  deliver();
   EXPECT_EQ(Label("AlertBox/LbMessage"), "Budi sent gold");
 
   Push(MsgType::GetHorn, {{"horn", 15}, {"horn_add", 10}});
@@ -223,6 +222,16 @@ TEST_F(Broadcast, SpendsAHornToReachEveryMarquee) {
   EXPECT_EQ(Player().horn, horns - 2);
   OpenDialog();
   EXPECT_EQ(Widget("InputHorn").Input(), "");
+}
+
+TEST_F(Broadcast, SpendsOneHornOnADoubleTap) {
+  OpenDialog();
+  Type("InputHorn", "Once");
+  server.Delay("Base.sendHorn", 1s);
+  Tap("BtnSend");
+  Tap("BtnSend");
+  Advance(2s);
+  EXPECT_EQ(server.Calls("Base.sendHorn"), 1);
 }
 
 TEST_F(Broadcast, SendsAPlayerWithoutHornsToTheStore) {
