@@ -16,6 +16,7 @@ class BoxQueue {
   // The box on screen has gone. The oldest waiting request is made again in the next frame.
   void Free();
   void Clear() { waiting_.clear(); }
+  bool IsEmpty() const { return !onScreen_ && waiting_.empty(); }
 
  private:
   struct Waiting {

@@ -142,7 +142,10 @@ void ErrorCtrl::AlertOfLogout(const std::string& text) {
                                 {dueLogout_, logOut});
   };
   show();
-  Bus().Listen(dueLogout_, EventMessage::Logout_Game, show);
+  // The request is dropped when a table closes while it waits, or when a box has the same text.
+  dueLogout_.Every(0, [show](double) {
+    if (Boxes().IsIdle()) show();
+  });
 }
 
 }  // namespace meja

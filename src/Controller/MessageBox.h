@@ -35,6 +35,8 @@ class MessageBox : public BaseCtrl {
   void CreateNotice(std::string message, double seconds = 0, Handler handler = {});
   // Drops the waiting requests; the box on screen stays.
   void ClearBoxes() { boxes_.Clear(); }
+  // Whether no box shows and none waits.
+  bool IsIdle() const { return boxes_.IsEmpty(); }
 
  private:
   enum class Kind { Alert = 1, Confirm, Notice };

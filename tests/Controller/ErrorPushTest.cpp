@@ -139,6 +139,17 @@ TEST_F(ErrorPush, StillLogsOutWhenATablesCloseDropsTheWaitingAlert) {
   EXPECT_TRUE(IsShown("BtnGuest"));
 }
 
+TEST_F(ErrorPush, StillLogsOutWhenTheSameTextIsAlreadyOnScreen) {
+  Push({.code = ERROR_CLIENT_FORBIDEN_USER, .show = MSG_SHOW_POPWIND_OK});
+  Push({.code = ERROR_CLIENT_FORBIDEN_USER, .action = kLogout});
+  Confirm();
+  Advance(500ms);
+  Confirm();
+  Advance(1s);
+  EXPECT_TRUE(IsShown("BtnGuest"));
+  EXPECT_FALSE(IsShown("AlertBox"));
+}
+
 TEST_F(ErrorPush, OffersThePaymentThatFitsThePlace) {
   std::vector<PaymentScene> offers;
   Navigate().Register<QuickPayScreen>([&](const auto& pay) { offers.push_back(pay.scene); });
