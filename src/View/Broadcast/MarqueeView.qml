@@ -1,9 +1,9 @@
-// The marquee, above the lobby's other views.
+// The marquee: above the lobby and the room list, below the more-games window.
 import QtQuick
 import Kit
 
 FullView {
-    z: 100
+    z: 4
 
     Item {
         objectName: "Holder"

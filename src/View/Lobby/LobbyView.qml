@@ -21,7 +21,7 @@ FullView {
         return own ?? usual.filter(isMain).concat(usual.filter(game => !isMain(game)))
     }
 
-    z: layout.item?.coversBars ? 3 : 0
+    z: layout.item?.coversBars ? 5 : 0
     onProductChanged: {
         const file = product.hasNewWindow ? "MoreGamesLayout.qml"
                    : product.hasPlayNow ? "PagedLayout.qml" : "ScrollLayout.qml"

@@ -8,7 +8,7 @@ FullView {
 
     property real openness: 1
 
-    z: 4
+    z: 3
 
     FullView {
         y: Math.max(0, 1 - view.openness) * height

@@ -5,6 +5,7 @@
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Http/Data/GamePlayer.h"
 #include "LobbyTest.h"
+#include "Net/BroadcastType.h"
 
 namespace meja {
 namespace {
@@ -166,7 +167,10 @@ TEST_F(LobbyGames, MoreGamesCloseByMaskOrBackKeyAndOutlastARoomList) {
   EXPECT_FALSE(IsShown("MoreGames") || IsShown("AppExitView"));
 
   Turn("LobbyView/BtnMore");
-  TapAt({-600, -330});
+  server.Broadcast(MsgType::Broadcast, {{"msg", "The mask covers the marquee too."}});
+  Advance(1s);
+  ASSERT_TRUE(IsShown("MarqueeBar"));
+  TapAt(Widget("MarqueeBar").Position());
   Advance(1s);
   EXPECT_FALSE(IsShown("MoreGames"));
 }

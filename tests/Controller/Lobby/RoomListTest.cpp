@@ -2,6 +2,7 @@
 #include "Common/Functions.h"
 #include "Controller/GameLoadingCtrl.h"
 #include "LobbyTest.h"
+#include "Net/BroadcastType.h"
 
 namespace meja {
 namespace {
@@ -34,6 +35,8 @@ TEST_F(RoomList, TakesTheLobbysPlaceAndGivesItBack) {
   EXPECT_FALSE(IsShown("MenuView") || IsShown("PlayerView") || IsShown("RankView"));
   EXPECT_EQ(Label("TableView/LbTitle"), _txt("QiuQiu"));
   EXPECT_EQ(Label("Table_2/LbStake"), Format(_txt("底注 %s"), "5,000"));
+  server.Broadcast(MsgType::SendHorn, {{"mid", 42}, {"nick", "Budi"}, {"msg", "Ayo main!"}});
+  Advance(5s);
   Shot("room-list");
   Tap("BtnHelp");
   EXPECT_EQ(rules, 1);
