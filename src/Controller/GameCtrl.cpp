@@ -21,6 +21,8 @@ namespace meja {
 namespace {
 
 constexpr double kOfflineToastSeconds = 1.5;
+constexpr int kSitOnArrival = 1;
+constexpr std::string_view kLastGameKey = "game_type";
 
 // A request with what every way into a room tells of the client and the player.
 template <class Request>
@@ -64,7 +66,7 @@ void GameCtrl::LoginGame(GameType type, int roomId, int gameLevel, LOGINROOMTYPE
   request.set_room_id(roomId);
   request.set_game_level(gameLevel);
   request.set_login_type(loginType);
-  request.set_auto_sit(1);
+  request.set_auto_sit(kSitOnArrival);
   if (SendOrComplain(GameServerCmd::Login_Room_Req, request)) GameLoading().New();
   Where().lastLoginGame = type;
 }
@@ -100,8 +102,12 @@ void GameCtrl::SetType(GameType type) {
   // A type without a controller could never be closed, so it leaves the player in the lobby.
   Where().type = current_ ? type : GameType::GameLobby;
   if (!current_) return;
-  Cache().SetValue("game_type", GameId(type));
+  Cache().SetValue(kLastGameKey, GameId(type));
   LogLumioEvent(LumioEvent::PlayStart);
+}
+
+GameType GameCtrl::LastPlayed() const {
+  return ToGameType(static_cast<int>(Cache().GetNumber(kLastGameKey)));
 }
 
 void GameCtrl::QuitGame() {

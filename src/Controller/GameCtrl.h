@@ -34,6 +34,8 @@ class GameCtrl {
   // A game calls it at each of its login successes.
   void SetType(GameType type);
   GameType Type() const { return Where().type; }
+  // This player's last game, also of an earlier run; GameLobby before the first.
+  GameType LastPlayed() const;
   // Leaves a table that is ready, as its menu's button does.
   void QuitGame();
   // Ends the current game and returns to the lobby. Does nothing in the lobby.

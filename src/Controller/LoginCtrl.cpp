@@ -7,6 +7,7 @@
 #include "Common/EventMessage.h"
 #include "Common/LogEvent.h"
 #include "Common/SoundName.h"
+#include "Controller/Entry.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/MessageBox.h"
 #include "Host/Io/AppConst.h"
@@ -36,11 +37,6 @@ constexpr std::string_view kDurationEvents[] = {
     LogEvent::LoginTime_LoginPhp, LogEvent::LoginTime_GetStoreData,
     LogEvent::LoginTime_ConnectServer, LogEvent::LoginTime_LoginServer};
 
-void OpenFeedback() {
-  soundMgr().PlayEffect(SoundName::Touch);
-  Navigate().Open(FeedbackScreen{.tabRootId = FeedbackScreen::Page::QuestionRoot});
-}
-
 void ReturnToRoom(int heldRoomId) {
   const GameType type = Games().Type();
   if (heldRoomId != 0) {
@@ -69,8 +65,8 @@ void LoginCtrl::New() {
   view_.lbVersion.SetLabel(AppVersion::VersionName());
   view_.btnGuest.AddClick(screen_, [this] { LoginGuest(); });
   view_.btnFacebook.AddClick(screen_, [this] { LoginFacebook(); });
-  view_.btnFeedBack.AddClick(screen_, OpenFeedback);
-  view_.btnFeedBack.SetButton(Navigate().Has<FeedbackScreen>());
+  AddEntry(screen_, view_.btnFeedBack,
+           FeedbackScreen{.tabRootId = FeedbackScreen::Page::QuestionRoot});
   Bus().Listen(screen_, EventMessage::Game_Resume, [this] { OnResume(); });
 
   const LoginType last = Player().GetLastLogin();

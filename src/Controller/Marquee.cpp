@@ -4,9 +4,8 @@
 #include "Common/Destinations/Rewards.h"
 #include "Common/Destinations/Social.h"
 #include "Common/EventMessage.h"
-#include "Common/SoundName.h"
 #include "Controller/BroadcastCtrl.h"
-#include "Host/Scene/SoundManager.h"
+#include "Controller/Entry.h"
 #include "Host/Scene/ViewManager.h"
 #include "Host/Sdk/WebView.h"
 #include "Http/Http.h"
@@ -81,14 +80,8 @@ void Marquee::SetBroadcastLabel(const MarqueeMessage& message) {
   view_.lbName.SetLabel(line.name);
   view_.lbContent.SetLabel(line.content);
   view_.btnName.SetActive(message.isHorn && !line.name.empty() && Navigate().Has<PersonScreen>());
-  view_.btnName.AddClick(life_, [senderId = line.senderId] {
-    soundMgr().PlayEffect(SoundName::Touch);
-    Navigate().Open(PersonScreen{senderId});
-  });
-  view_.bar.AddClick(life_, [this, url = message.url] {
-    soundMgr().PlayEffect(SoundName::Touch);
-    OpenTarget(url, life_);
-  });
+  AddEntry(life_, view_.btnName, PersonScreen{line.senderId});
+  AddAudibleClick(life_, view_.bar, [this, url = message.url] { OpenTarget(url, life_); });
 }
 
 }  // namespace meja

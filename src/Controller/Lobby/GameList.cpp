@@ -3,8 +3,8 @@
 #include "Common/BranchConfig.h"
 #include "Common/Destinations/Lobby.h"
 #include "Common/Functions.h"
+#include "Controller/Entry.h"
 #include "Controller/GameCtrl.h"
-#include "Controller/Lobby/Entry.h"
 #include "Http/Data/GameConfig.h"
 
 namespace meja {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Common/BranchConfig.h"
-#include "Controller/Lobby/Entry.h"
+#include "Controller/Entry.h"
 
 namespace meja {
 

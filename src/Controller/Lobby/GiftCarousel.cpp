@@ -2,7 +2,7 @@
 
 #include "Common/Destinations/Store.h"
 #include "Common/EventMessage.h"
-#include "Controller/Lobby/Entry.h"
+#include "Controller/Entry.h"
 #include "Controller/Lobby/GamePages.h"
 #include "Http/Data/GameConfig.h"
 

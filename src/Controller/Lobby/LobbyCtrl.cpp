@@ -4,8 +4,8 @@
 #include "Common/Destinations/Games.h"
 #include "Common/Destinations/Lobby.h"
 #include "Common/PlayerCache.h"
+#include "Controller/Entry.h"
 #include "Controller/GameCtrl.h"
-#include "Controller/Lobby/Entry.h"
 #include "Controller/Lobby/LobbyRankCtrl.h"
 #include "Controller/Lobby/MenuCtrl.h"
 #include "Controller/Lobby/PlayerCtrl.h"
@@ -21,7 +21,6 @@ using enum GameType;
 
 constexpr Vec2 kRest{0, -600};
 constexpr double kTapDelay = 1;
-constexpr std::string_view kLastGameKey = "game_type";
 constexpr std::string_view kOrderKey = "gameSort";
 
 GameType MainGame() { return BranchConfig::GetMainGame().value_or(GameLobby); }
@@ -37,7 +36,7 @@ Json ProductLayout() {
 }
 
 GameType LastPlayedGame() {
-  const GameType game = ToGameType(static_cast<int>(Cache().GetNumber(kLastGameKey)));
+  const GameType game = Games().LastPlayed();
   if (game == GameLobby) return MainGame();
   return MatchGame(game) ? Game99Sng : game;
 }

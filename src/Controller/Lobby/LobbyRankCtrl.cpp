@@ -4,7 +4,7 @@
 #include "Common/Destinations/Social.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
-#include "Controller/Lobby/Entry.h"
+#include "Controller/Entry.h"
 #include "Controller/Lobby/RoomSelectCtrl.h"
 #include "Host/Scene/Markup.h"
 #include "Host/Scene/ViewManager.h"

@@ -6,9 +6,9 @@
 #include "Common/Destinations/Store.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
+#include "Controller/Entry.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/LoadingCtrl.h"
-#include "Controller/Lobby/Entry.h"
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Controller/PromptBox.h"
 #include "Http/Data/GamePlayer.h"
@@ -68,8 +68,8 @@ void RoomSelectCtrl::OnCreate() {
 }
 
 void RoomSelectCtrl::AddButtons() {
-  AddClick(view_.btnQuickPlay, [this] {
-    if (!IsTouchDelay(kEnterDelay)) QuickPlay(request_.gameId);
+  view_.btnQuickPlay.AddClick(opening(), [this] {
+    if (AcceptEntry()) QuickPlay(request_.gameId);
   });
   AddEntry(opening(), view_.btnAddGold, StoreScreen{PaymentScene::Store_SelectRoomPlus});
   view_.btnHelp.SetActive(HasRules(request_.gameId));
@@ -78,6 +78,8 @@ void RoomSelectCtrl::AddButtons() {
   AddClick(view_.btnSwitch, [this] { SwitchGaple(); });
   ShowGapleSwitch();
 }
+
+bool RoomSelectCtrl::AcceptEntry() { return IsActive() && !IsTouchDelay(kEnterDelay); }
 
 void RoomSelectCtrl::RiseAfterTheLobby() {
   view_.root.KillTweens();
@@ -115,8 +117,8 @@ void RoomSelectCtrl::ShowRows(const OnlineUserCntPushMsg& answer) {
     rows[index].Set("place", index);
     FillRow(rows[index], ToGameType(answer.game_id()), place);
     // The server takes the row's position for the level, whatever it called that level.
-    AddClick(rows[index], [this, index] {
-      if (!IsTouchDelay(kEnterDelay)) Games().LoginGame(request_.gameId, 0, index + 1);
+    rows[index].AddClick(opening(), [this, index] {
+      if (AcceptEntry()) Games().LoginGame(request_.gameId, 0, index + 1);
     });
     if (place.level() == answer.recommend_level()) recommended = index;
   }

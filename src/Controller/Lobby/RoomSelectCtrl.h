@@ -23,6 +23,8 @@ class RoomSelectCtrl : public Dialog<TableView, RoomSelectRequest> {
   void OnClose() override;
 
   void AddButtons();
+  // Whether a tap on a row or on quick play counts.
+  bool AcceptEntry();
   void RiseAfterTheLobby();
   void ReqTableData();
   void OnLevels(const OnlineUserCntPushMsg& answer);

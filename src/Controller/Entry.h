@@ -1,4 +1,4 @@
-// Wires the buttons of the lobby's permanent views.
+// Wires the buttons of the views that are no dialogs: the login screen and the lobby.
 #pragma once
 
 #include "Common/Navigator.h"
