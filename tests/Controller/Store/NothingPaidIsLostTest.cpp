@@ -42,7 +42,7 @@ const Case kCases[] = {
     {"BroadcastNever", {LoseBroadcasts, SdkSuccess, KillAndLogIn}},
     {"OrderRefused", {}, false, true},
     {"SdkFailure", {SdkFailure}, false},
-    {"SdkCancel", {SdkCancel, WaitOutOverlay}, false},
+    {"SdkCancel", {SdkCancel}, false},
     {"StoreClosedFirst", {CloseStore, SdkSuccess}},
     {"OverlayTimedOutFirst", {WaitOutOverlay, SdkSuccess}},
     {"DeliveryFailsThenKilled", {FailDeliveries, SdkSuccess, ExpectReceiptOnDisk, KillAndLogIn}},

@@ -149,6 +149,27 @@ TEST_F(Purchase, ReportsATimeOutOnlyAgainstItsOwnOrder) {
   EXPECT_EQ(server.LastParams("Pay.sdkCode")["code"].Int(), 702);
 }
 
+TEST_F(Purchase, CancelledInTheAppStoreEndsAtOnceAndIsNoFailure) {
+  Buy(GooglePay);
+  billing().Finish(PaymentCode::Cancel);
+  EXPECT_FALSE(IsShown("PayLoadingView"));
+  Advance(122s);
+  EXPECT_FALSE(IsShown("AlertBox"));
+  EXPECT_EQ(server.Calls("Pay.sdkCode"), 0);
+
+  // A stray cancel ends neither a purchase that no app store has, nor a success.
+  const Json cancel{{"code", static_cast<int>(PaymentCode::Cancel)}};
+  Buy(Codapay_Gopay);
+  billing().Report(PayChannel::GooglePlay, cancel);
+  EXPECT_TRUE(IsShown("PayLoadingView"));
+  Confirm('a');
+  Advance(3s);
+  Buy(GooglePay);
+  Confirm('b');
+  billing().Report(PayChannel::GooglePlay, cancel);
+  EXPECT_TRUE(IsShown("PayLoadingView"));
+}
+
 TEST_F(Purchase, AsksBeforeAnSmsAndIsPaidOnThePage) {
   Buy(BlueSmsID);
   Advance(400ms);

@@ -96,7 +96,7 @@ void OfferCtrl::OnSwitchClick() {
 void OfferCtrl::OnBuyClick() {
   const auto& [goods, figures, choices] = offer_.levels[offer_.shown];
   BuyOffer({.payScene = scene_,
-            .goodsName = numberString(figures.namedGold) + _txt("金币"),
+            .goodsName = GoldName(figures.namedGold),
             .choices = choices,
             .giftmulti = offer_.giftmulti,
             .goodNum = form_.recommendsAsMuch ? goods.num_origin : 0,

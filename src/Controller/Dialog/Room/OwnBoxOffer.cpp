@@ -30,7 +30,7 @@ void Show(const OwnOfferView& view) {
 
 void Buy() {
   BuyOffer({.payScene = kScene,
-            .goodsName = numberString(FirstCode().gold) + _txt("金币"),
+            .goodsName = GoldName(FirstCode().gold),
             .choices = ChoicesOf(kScene)});
 }
 

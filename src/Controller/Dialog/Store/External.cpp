@@ -74,7 +74,11 @@ void External::OnPayResult(PayChannel channel, const Json& result) {
       Overlay().PayCompleted(result);
       break;
     case PaymentCode::Cancel:
-      if (!isAppStore) Overlay().PayFinish();
+      if (isAppStore) {
+        Overlay().PayCancelled();
+      } else {
+        Overlay().PayFinish();
+      }
       break;
     case PaymentCode::InitSuccess:
       if (isAppStore) Goods().QueryPrices(channel);

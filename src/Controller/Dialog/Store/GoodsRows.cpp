@@ -37,8 +37,6 @@ void ShowPrice(Node row, const StoreGoods& goods) {
 
 }  // namespace
 
-std::string GoldName(int64_t amount) { return Format(_txt("%s金币"), numberString(amount)); }
-
 void FillGoldRow(Node row, const StoreGoods& goods) {
   row.Child("Sprite").SetSpriteOr(goods.image, "gold_icon1");
   row.Child("LbGold").SetLabel(numberString(goods.num_real));

@@ -74,6 +74,13 @@ void PayLoadingCtrl::PayFinish() {
   Close();
 }
 
+void PayLoadingCtrl::PayCancelled() {
+  // An outcome stays for its second, and an overlay without an order is a later purchase's.
+  if (status_ != PayStatus::Loading || dealno_.empty()) return;
+  dealno_.clear();
+  Close();
+}
+
 Task PayLoadingCtrl::ShowSuccess() {
   ShowOutcome("success", _txt("支付成功"));
   co_await Seconds(kOutcomeSeconds);

@@ -25,6 +25,8 @@ class PayLoadingCtrl : public BaseCtrl {
   void SetPaySuccessFunc(Callback<> deliver);
   // The payment page has closed, so the outcome is not known yet.
   void PayFinish();
+  // The player has backed out of an app store's sheet: no answer will come, and nothing has failed.
+  void PayCancelled();
 
  private:
   enum class PayStatus { Closed, Loading, SdkCallback, PhpCallback };

@@ -39,6 +39,8 @@ void BuyOffer(const PayOffer& offer) {
   }
 }
 
+std::string GoldName(const TextValue& amount) { return numberString(amount) + _txt("金币"); }
+
 void ReportPayView(PaymentScene scene) {
   Http().ReportEvent(LogEvent::Event_PayViewShow, {{"scene", SceneTag(scene)}});
 }

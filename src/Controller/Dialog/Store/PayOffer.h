@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Functions.h"
 #include "Common/PaymentScene.h"
 #include "Controller/Dialog/Store/Checkout.h"
 #include "Http/Data/StoreGoods.h"
@@ -43,6 +44,9 @@ struct PayOffer {
 // Buys at once when the default is an app store's; otherwise the player chooses how to pay. Does
 // nothing when the goods list lacks the default goods.
 void BuyOffer(const PayOffer& offer);
+
+// "8.8M gold": what a purchase of gold is called.
+std::string GoldName(const TextValue& amount);
 
 // Reports that the scene's offer has come on screen.
 void ReportPayView(PaymentScene scene);

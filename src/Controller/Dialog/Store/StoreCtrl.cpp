@@ -7,15 +7,14 @@
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
-#include "Common/LogEvent.h"
 #include "Common/Paymode.h"
 #include "Controller/Dialog/Store/Checkout.h"
 #include "Controller/Dialog/Store/GoodsRows.h"
+#include "Controller/Dialog/Store/PayOffer.h"
 #include "Controller/Dialog/Store/PayRecordCtrl.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GamePlayer.h"
 #include "Http/Data/GoodsCatalog.h"
-#include "Http/Http.h"
 
 namespace meja {
 namespace {
@@ -86,7 +85,7 @@ void StoreCtrl::ShowGoodsList() {
   MakeModes(modes);
   MarkChoice();
   SetGoodsView();
-  Http().ReportEvent(LogEvent::Event_PayViewShow, {{"scene", SceneTag(request_.scene)}});
+  ReportPayView(request_.scene);
 }
 
 void StoreCtrl::MakeTabs(const std::vector<int>& tabs) {
@@ -157,7 +156,11 @@ void StoreCtrl::FillRow(Node row, StoreGoods goods) {
   // The price is that of the shelf that it stands on.
   goods.mode_id = mode_;
   const bool isGold = tab_ == kGoldTab;
-  isGold ? FillGoldRow(row, goods) : FillPropRow(row, goods);
+  if (isGold) {
+    FillGoldRow(row, goods);
+  } else {
+    FillPropRow(row, goods);
+  }
   const PurchaseRequest purchase{request_.scene, goods.id,
                                  isGold ? GoldName(goods.num_real) : EscapeMarkup(goods.name)};
   AddClick(row.Child("BtnBuy"), [purchase] { Module<Checkout>().QuickBuy(purchase); });
