@@ -77,7 +77,14 @@ void BroadcastPush::New() {
 
 template <class Step>
 void BroadcastPush::DeliverBy(const Json& record) {
-  AfterPayment([record] { Navigate().Open(Step{record}); });
+  AfterPayment([this, record, pushesAtArrival = moneyPushes_] {
+    Step step{record};
+    // A total that came while this one waited is the newer, and already holds the purchase.
+    if (record.Has("money") && moneyPushes_ != pushesAtArrival) {
+      step.delivery.Set("money", Player().money);
+    }
+    Navigate().Open(step);
+  });
 }
 
 void BroadcastPush::OnBroadcast(int type, const Json& record) {
@@ -122,6 +129,7 @@ void BroadcastPush::DeliverMoney(const Json& record) {
   const std::string message = record["msg"].Text();
   TellPaidOffer(scene);
   SetMoney(record);
+  if (record.Has("money")) ++moneyPushes_;
   if (!message.empty() && scene == "BankTransfer") {
     // Not a purchase, so it must not pass for the confirmation of one that is open.
     Boxes().CreateMessage(message);

@@ -26,6 +26,7 @@ class BroadcastPush {
   // Runs the action once the payment overlay, if one is up, has shown its success.
   void AfterPayment(std::function<void()> action);
 
+  int moneyPushes_ = 0;  // Counted, so that a waiting delivery knows when its total is stale.
   Scope life_;
 };
 

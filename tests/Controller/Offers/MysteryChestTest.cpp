@@ -72,6 +72,15 @@ TEST_F(MysteryChest, AResultWithNoChestTappedShowsOnlyTheReward) {
   EXPECT_TRUE(IsShown("RewardEffectView"));
 }
 
+TEST_F(MysteryChest, AWinDoesNotTakeBackGoldThatCameWhileItWaited) {
+  Choose("Chest1");
+  server.Broadcast(MsgType::GetChest, {{"box1", 21'000'000}, {"money", 777}});
+  server.Broadcast(MsgType::UpdateMoney, {{"scene", "BankTransfer"}, {"money", 999}});
+  Advance(1.1s);
+  EXPECT_EQ(Label("Chest1/MoneyLabel"), "21,000,000");
+  EXPECT_EQ(Player().money, 999);
+}
+
 TEST_F(MysteryChest, APurchaseShowsItsWinThroughACloseAndEndsTheDaysOffers) {
   ASSERT_TRUE(Config().IsUnfold(AutoOffer::Mysterious));
   const int64_t before = server.gold();

@@ -2,7 +2,6 @@
 
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
-#include "Common/LogEvent.h"
 #include "Controller/Dialog/Promotions/GoldClaim.h"
 #include "Controller/Dialog/Store/PayOffer.h"
 #include "Controller/Dialog/Store/PriceText.h"
@@ -59,7 +58,7 @@ void NobleGiftCtrl::ShowBuyPanel() {
   view_.title.SetSprite("title_" + Config().languageName);
   view_.buyPanel.ShowWindow(kWindowSeconds);
   if (request_.giftState == Purchase) {
-    Http().ReportEvent(LogEvent::Event_PayViewShow, {{"scene", SceneTag(request_.scene)}});
+    ReportPayView(request_.scene);
   }
   if (entries_.empty()) return;
 

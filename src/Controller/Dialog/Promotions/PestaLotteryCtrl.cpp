@@ -4,7 +4,6 @@
 
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
-#include "Common/LogEvent.h"
 #include "Common/SoundName.h"
 #include "Controller/Dialog/Store/PayOffer.h"
 #include "Controller/Dialog/Store/PriceText.h"
@@ -57,7 +56,7 @@ void PestaLotteryCtrl::OnCreate() {
   view_.won.SetActive(false);
   Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   Load();
-  Http().ReportEvent(LogEvent::Event_PayViewShow, {{"scene", SceneTag(request_.scene)}});
+  ReportPayView(request_.scene);
 }
 
 void PestaLotteryCtrl::OnClose() {

@@ -29,9 +29,8 @@ void Show(const OwnOfferView& view) {
 }
 
 void Buy() {
-  BuyOffer({.payScene = kScene,
-            .goodsName = GoldName(FirstCode().gold),
-            .choices = ChoicesOf(kScene)});
+  BuyOffer(
+      {.payScene = kScene, .goodsName = GoldName(FirstCode().gold), .choices = ChoicesOf(kScene)});
 }
 
 }  // namespace meja::OwnBoxOffer
