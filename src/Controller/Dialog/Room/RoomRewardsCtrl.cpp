@@ -11,6 +11,7 @@
 #include "Http/Answer.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
+#include "Http/ForThisPlayer.h"
 #include "Http/Http.h"
 
 namespace meja {
@@ -147,9 +148,10 @@ void RoomRewardsCtrl::Claim(const RoomReward& reward) {
     claim.taskId = reward.taskId;
     claim.gameId = GameId(Where().type);
   }
-  Http().GetMoneyReward(life(), reward.ClaimType(), claim, [this, reward](const Json& answer) {
+  const auto credit = ForThisPlayer([this, reward](const Json& answer) {
     if (IsOk(answer)) OnClaimed(reward, answer);
   });
+  Http().GetMoneyReward(life(), reward.ClaimType(), claim, credit);
 }
 
 void RoomRewardsCtrl::OnClaimed(const RoomReward& reward, const Json& answer) {

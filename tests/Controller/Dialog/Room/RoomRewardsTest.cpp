@@ -113,6 +113,19 @@ TEST_F(RoomRewards, AClaimAnsweredAfterTheTableClosedStillPays) {
   EXPECT_EQ(server.Calls(kList), asked);
 }
 
+TEST_F(RoomRewards, ALateClaimDoesNotReachThePlayerWhoSignedInSince) {
+  Open();
+  WinHands(1);
+  server.Delay(kClaim, 1s);
+  Tap("Reward_4");
+  Advance(100ms);
+  ++Player().playerId;
+  Player().money = 5;
+  Advance(2s);
+  EXPECT_EQ(server.Calls(kClaim), 1);
+  EXPECT_EQ(Player().money, 5);
+}
+
 TEST_F(RoomRewards, TheLoginRewardCountsDownAndLeadsToTheFreeGold) {
   std::optional<int> tab;
   Navigate().Register<FreeGoldScreen>([&](const FreeGoldScreen& screen) { tab = screen.tabId; });
