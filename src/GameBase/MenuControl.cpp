@@ -96,35 +96,41 @@ void MenuControl::OnEscape() {
 void MenuControl::OnLeaveClick() {
   if (IsTouchDelay(rules_.debounceSeconds)) return;
   soundMgr().PlayEffect(SoundName::Touch);
-  const auto leave = [this] { Net().Send(rules_.leave); };
-  if (MatchGame(Where().type)) {
-    AskUnless(!table().seatSet().IsInMatch(), TextKey{"退出比赛"},
-              TextKey{"当前正在比赛过程中,退出比赛将损失比赛中的所有筹码,且不会返回参赛金额\n"
-                      "是否确认退出比赛?"},
-              leave);
-  } else {
-    AskUnless(table().seatSet().IsFreeToLeave(), TextKey{"离开游戏"},
-              TextKey{"现在离开已下注的金币将不会返回\n是否退出?"}, leave);
-  }
+  ConfirmDeparture(Departure::Leave, [this] { Net().Send(rules_.leave); });
 }
 
 void MenuControl::OnStandUpClick() {
   if (IsTouchDelay(rules_.debounceSeconds) || !table().GetSelfSeat()) return;
-  AskUnless(table().seatSet().IsFreeToLeave(), TextKey{"站起"},
-            TextKey{"现在站起已下注的金币将不会返回\n是否站起?"},
-            [this] { Net().Send(rules_.standUp); });
+  ConfirmDeparture(Departure::StandUp, [this] { Net().Send(rules_.standUp); });
 }
 
 void MenuControl::OnChangeTableClick() {
   if (IsTouchDelay(rules_.debounceSeconds)) return;
-  AskUnless(table().seatSet().IsFreeToLeave(), TextKey{"换桌"},
-            TextKey{"现在换桌已下注的金币将不会返回\n是否换桌?"}, [] { Games().ChangeTable(); });
+  ConfirmDeparture(Departure::ChangeTable, [] { Games().ChangeTable(); });
 }
 
-void MenuControl::AskUnless(bool isFree, TextKey title, TextKey question,
-                            std::function<void()> action) {
-  if (isFree) return action();
-  Boxes().CreateConfirm(_txt(title), _txt(question), {scope(), std::move(action)});
+void MenuControl::ConfirmDeparture(Departure departure, std::function<void()> go) {
+  const SeatSet& seats = table().seatSet();
+  if (departure == Departure::Leave && MatchGame(Where().type)) {
+    if (!seats.IsInMatch()) return go();
+    return Ask(TextKey{"退出比赛"},
+               TextKey{"当前正在比赛过程中,退出比赛将损失比赛中的所有筹码,且不会返回参赛金额\n"
+                       "是否确认退出比赛?"},
+               go);
+  }
+  if (seats.IsFreeToLeave()) return go();
+  switch (departure) {
+    case Departure::Leave:
+      return Ask(TextKey{"离开游戏"}, TextKey{"现在离开已下注的金币将不会返回\n是否退出?"}, go);
+    case Departure::StandUp:
+      return Ask(TextKey{"站起"}, TextKey{"现在站起已下注的金币将不会返回\n是否站起?"}, go);
+    case Departure::ChangeTable:
+      return Ask(TextKey{"换桌"}, TextKey{"现在换桌已下注的金币将不会返回\n是否换桌?"}, go);
+  }
+}
+
+void MenuControl::Ask(TextKey title, TextKey question, std::function<void()> confirmed) {
+  Boxes().CreateConfirm(_txt(title), _txt(question), {scope(), std::move(confirmed)});
 }
 
 void MenuControl::UpdateMatchRank(int rank) {

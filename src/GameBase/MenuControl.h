@@ -34,6 +34,14 @@ class MenuControl : public TableControl, private TouchDelay {
   void UpdateMatchRank(int rank);
   void UpdateAudienceNum(int count);
 
+ protected:
+  enum class Departure { Leave, StandUp, ChangeTable };
+
+  // Lets the player go: at once, or after a question when that would lose a bet or a tournament. A
+  // game with other questions, or with a refusal, derives its menu.
+  virtual void ConfirmDeparture(Departure departure, std::function<void()> go);
+  void Ask(TextKey title, TextKey question, std::function<void()> confirmed);
+
  private:
   // The menu's place on the controller stack, under the table's panels and dialogs.
   class BackKey : public BaseCtrl {
@@ -51,7 +59,6 @@ class MenuControl : public TableControl, private TouchDelay {
   void OnEscape();
   void OnStandUpClick();
   void OnChangeTableClick();
-  void AskUnless(bool isFree, TextKey title, TextKey question, std::function<void()> action);
   void ShowSoundSwitch();
   void ShowSignalAndTime();
   void SetReddotTips();

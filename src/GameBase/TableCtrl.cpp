@@ -138,8 +138,10 @@ void TableCtrl::ShowKickout(int reason) {
       _txt(isUpgrade ? "服务器升级完成\n请重新进入房间" : "主人是否累了，回大厅休息下吧？");
   box.strLeft = _txt(isUpgrade ? "取消" : "返回大厅");
   box.strRight = _txt(isUpgrade ? "重新进入" : "再玩会儿");
-  Boxes().CreateCustomConfirm(box, {visit_, [] { Games().Close(); }},
-                              {visit_, [] { Games().LoginGame(Games().Type()); }});
+  const int nextRoom = rules_.kickoutKeepsRoom && !isUpgrade ? roomId_ : 0;
+  Boxes().CreateCustomConfirm(
+      box, {visit_, [] { Games().Close(); }},
+      {visit_, [nextRoom] { Games().LoginGame(Games().Type(), nextRoom); }});
 }
 
 void TableCtrl::OnSyncMsgHandler(std::string_view body) {

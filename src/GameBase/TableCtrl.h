@@ -31,6 +31,8 @@ struct TableRules {
   int leaveReply = GameServerCmd::Logout_Room_Res;
   int kickout = GameServerCmd::Kickout_Room_Push;
   bool kickoutTakesExp = true;
+  // Whether playing on after a kick-out asks for the same room. A retired server's room is gone.
+  bool kickoutKeepsRoom = false;
   // Chat lines and relays are written by peers. With this, one that names a seat which does not
   // hold its sender is dropped. A hall cannot ask it, since its senders may have no seat.
   bool checksSenders = true;

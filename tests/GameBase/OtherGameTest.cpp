@@ -3,6 +3,8 @@
 #include "Game99/Game99Rules.h"
 #include "Game99/ScriptedTable.h"
 #include "GameBase/Seats/RingSeats.h"
+#include "Net/Proto/ProxyServer.pb.h"
+#include "Net/RoomPayloads.h"
 #include "Support/HeardSounds.h"
 
 namespace meja::game99 {
@@ -38,17 +40,29 @@ struct Quitter : TableControl {
   std::string farewell = "a text that is too long to be stored in place";
 };
 
+// Holds the player at this table.
+struct StrictMenu : MenuControl {
+  using MenuControl::MenuControl;
+  void ConfirmDeparture(Departure departure, std::function<void()> go) override {
+    if (departure != Departure::ChangeTable) MenuControl::ConfirmDeparture(departure, go);
+  }
+};
+
 struct OtherCtrl : TableCtrl {
   OtherCtrl()
-      : TableCtrl({.types = kOtherTypes, .loginSuccess = kOtherLogin, .kickoutTakesExp = false}) {
+      : TableCtrl({.types = kOtherTypes,
+                   .loginSuccess = kOtherLogin,
+                   .kickoutTakesExp = false,
+                   .kickoutKeepsRoom = true,
+                   .checksSenders = false}) {
     ListenForEntry<LoginRoomSuccessRepMsg>(
         [this](const auto& login) { seats->SyncSeatPlayers(ReadSeats(login.user_info())); });
   }
   std::string_view Scene() const override { return "Game99View"; }
   void AddEvent() override {}
   void CreateControls(Node scene) override {
-    AddControl<MenuControl>(scene.Child("MenuLayer"),
-                            MenuRules{.payScene = {}, .rulesView = {}, .debounceSeconds = 1});
+    AddControl<StrictMenu>(scene.Child("MenuLayer"),
+                           MenuRules{.payScene = {}, .rulesView = {}, .debounceSeconds = 1});
     RingRules ring = kRing;
     ring.idlePlaces = kIdlePlaces;
     ring.moneyExcludesCarry = true;
@@ -84,18 +98,41 @@ TEST_F(OtherGame, GetsTheMenuAndTheSpectatorRulesOfItsRecords) {
   Tap("BtnLeave");
   Back();
   EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
+  Advance(1.5s);
+  TapInMenu("BtnTable");
+  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 0);
 
   game.SendInformation(1, "", {});
   EXPECT_TRUE(Sees(_txt("旁观玩家不能发言！")));
   EXPECT_FALSE(IsShown("NoticeBox"));
   game.SendToPlayer(1, 1, 1, 0);
   EXPECT_EQ(server.Count(GameServerCmd::Prop_ToPlayer_Req), 1);
+}
 
+TEST_F(OtherGame, AKickOutLeavesTheExperienceAndLeadsBackToARoomThatStillStands) {
+  JoinOther({Me(0)});
   const int64_t exp = Player().exp;
-  TickoutRoomPushMsg kick;
-  kick.mutable_exp_info()->set_all_exp(exp + 1);
-  Hear(GameServerCmd::Kickout_Room_Push, kick);
+  for (const auto& [reason, room] :
+       {std::pair{KICKOUT_TIMEOUT, kRoomId}, {KICKOUT_SERVER_RETIRED, 0}}) {
+    TickoutRoomPushMsg kick;
+    kick.set_reson(reason);
+    kick.mutable_exp_info()->set_all_exp(exp + 1);
+    Hear(GameServerCmd::Kickout_Room_Push, kick);
+    Choose("BtnCancel");
+    EXPECT_EQ(server.Last<LoginRoomReqMsg>().room_id(), room);
+    Hear(kOtherLogin, Room({Me(0)}, kOtherTypes[0]));
+  }
   EXPECT_EQ(Player().exp, exp);
+}
+
+TEST_F(OtherGame, HearsASenderWhoHoldsNoSeat) {
+  JoinOther({Other(1)});
+  ChatMsgPushMsg chat;
+  chat.set_chat_msg(WriteRoomChatPayload({.msgContent = "Halo", .senderId = 2, .playerId = 77}));
+  Hear(GameServerCmd::RoomChat_Msg_Push, chat);
+  EXPECT_TRUE(IsShown("PropLayer/Message"));
+  Hear(GameServerCmd::MsgSync_Push, WriteRoomRelay({.fromUid = 77, .fromId = 2, .toId = 1}));
+  EXPECT_TRUE(IsShown("PropLayer/UserIcon"));
 }
 
 TEST_F(OtherGame, SeatsSkipIdlePlacesAndDriveTheHandOfTheirPosition) {
