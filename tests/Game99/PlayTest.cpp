@@ -61,17 +61,43 @@ TEST_F(QiuQiuPlay, WinsAHandWithASidePotAndTakesTheGoldToTheLobby) {
   EXPECT_EQ(Player().money, server.account().gold.balance());
 }
 
-TEST_F(QiuQiuPlay, RejoinsInTheMiddleOfItsOwnTurn) {
+// The whole application, since only its own login answers a reconnection.
+class QiuQiuFromTheLobby : public QiuQiuPlay {
+  void SetUp() override {
+    OnlineTest::SetUp();
+    EnterLobby();
+  }
+};
+
+TEST_F(QiuQiuFromTheLobby, RejoinsItsHandAfterALostConnection) {
   script().Calm({2, 5});
   Enter(GameType::Game99, 0, 1);
   Await("BtnCheck");
+  const int roomId = Games().GetCurrentGame()->RoomId();
   const std::string point = Label("Poker_0/Point_1");
-  Games().LoginGame(GameType::Game99, Games().GetCurrentGame()->RoomId());
-  Advance(2s);
+  const auto rejoin = [&] {
+    const int logins = server.Count(GameServerCmd::Login_Room_Req);
+    server.DropConnection();
+    AdvanceUntil([&] { return server.Count(GameServerCmd::Login_Room_Req) > logins; });
+    Advance(1s);
+    EXPECT_EQ(Games().GetCurrentGame()->RoomId(), roomId);
+  };
+
+  rejoin();
   EXPECT_EQ(Label("Poker_0/Point_1"), point);
   EXPECT_TRUE(IsShown("Rounder"));
   Tap("BtnCheck");
+
+  // This time the hand goes on meanwhile, so the fourth tile is known only from the sync.
   Await("BtnPrePass");
+  ASSERT_EQ(Label("Poker_0/Point_2"), "?");
+  rejoin();
+  EXPECT_NE(Label("Poker_0/Point_2"), "?");
+
+  script().dealing = false;
+  PlayAlong(30s);
+  EXPECT_FALSE(IsShown("Poker_0/PokerScore"));
+  EXPECT_EQ(Player().money, server.account().gold.balance());
 }
 
 TEST_F(QiuQiuPlay, KeepsItsGoldInStepThroughSeveralHandsWithLivelyBots) {
