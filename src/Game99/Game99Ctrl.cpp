@@ -78,7 +78,7 @@ void Game99Ctrl::CreateControls(Node scene) {
   seats_ = &AddControl<SeatControl>(view.seatLayer, kRing);
   AddBettingControls(scene, kOperate);
   total_ = &AddControl<TotalControl>(view.betTotalLayer);
-  chips_ = &AddControl<ChipsControl>(view.chipsLayer, view.pondLayer);
+  chips_ = &AddControl<ChipsControl>(view.chipsLayer, view.pondLayer, kChips);
   pokers_ = &AddControl<PokerControl>(view.pokerLayer, seats(), *dealer_);
   pointer_ = &AddControl<TurnPointer>(view.rounder, seats());
   adjust_ = &AddControl<AdjustControl>(view.waitAdjust, seats(), pokers_->ownHand());

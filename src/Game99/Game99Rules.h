@@ -3,6 +3,7 @@
 
 #include "GameBase/Betting/OperateControl.h"
 #include "GameBase/ChatControl.h"
+#include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/DealerControl.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
@@ -45,6 +46,8 @@ inline constexpr PropRules kProps{.toPlayer = CLIENT_MSG99_REQUEST_FACEPROP,
 inline constexpr DealerRules kDealer{.tip = CLIENT_MSG99_REQUEST_TIP,
                                      .tipPush = SERVER_MSG99_USER_GIVE_TIP,
                                      .spectators = SpectatorRule::Notice};
+
+inline const ChipRules kChips{.crowdedFrom = 6, .crowdedCentre = {0, 2}, .crowdedScale = 0.75};
 
 inline constexpr OperateRules kOperate{
     .choiceCommand = CLIENT_MSG99_REQ_CHOICE,

@@ -20,9 +20,10 @@ TEST_F(QiuQiuHand, TellsAPlayerInNoHandWhatToDo) {
 
   SitsDown(Me(0));
   EXPECT_EQ(Label("WaitGame"), _txt("请等待下一局开始！"));
+  Advance(5s);
+  Shot("qiuqiu-waiting-for-a-hand");
   StandsUp(UidAt(2), 2);
   EXPECT_EQ(Label("WaitGame"), _txt("等待开局中..."));
-  Advance(3s);
   Shot("qiuqiu-waiting");
 
   StandsUp(Player().playerId, 0);
@@ -141,6 +142,30 @@ TEST_F(QiuQiuHand, PaysSidePotsOneAfterAnother) {
   EXPECT_EQ(ShownTotal(), 0);
 }
 
+TEST_F(QiuQiuHand, NoNumberOfPotsCoversAnOpenTile) {
+  const auto overlap = [](Node a, Node b) {
+    const Vec2 apart = a.Position() - b.Position();
+    const Vec2 reach = (a.Size() * a.Scale() + b.Size() * b.Scale()) * 0.5;
+    return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
+  };
+  Join(FullRoom());
+  for (const int potCount : {3, 5, 6, 8}) {
+    Hear(SERVER_MSG99_GAME_START, Start());
+    Hear(SERVER_MSG99_GAME_OVER, Result(std::vector<int>(potCount, 1)));
+    Advance(2.2s);
+    std::vector<Node> pots = Widget("ChipsLayer").Children();
+    for (int pot = 1; pot <= potCount; ++pot) pots.push_back(Widget(Format("Pond_%d", pot)));
+    for (const Node& hand : Widget("PokerMark").Children()) {
+      for (const Node& tile : hand.Children()) {
+        if (tile.Name() != "QiuQiuCard") continue;
+        EXPECT_TRUE(std::ranges::none_of(pots, [&](Node pot) { return overlap(pot, tile); }))
+            << potCount << " pots, " << hand.Name();
+      }
+    }
+  }
+  Shot("qiuqiu-eight-pots");
+}
+
 TEST_F(QiuQiuHand, ANewHandDuringThePayoutEndsIt) {
   JoinAndDeal();
   Hear(SERVER_MSG99_GAME_OVER, Result({4, 0, 6}, /*showTime=*/5));
@@ -214,9 +239,7 @@ TEST_F(QiuQiuHand, SurvivesImpossibleSeatsPotsAndAmounts) {
   EXPECT_FALSE(IsShown("Rounder") || IsShown("WaitAdjust"));
 
   Hear(SERVER_MSG99_GAME_OVER, Result({0, 1, 2, 3, 4, 5, 6, -1, 1, 99}, /*showTime=*/20));
-  Advance(2.2s);
-  Shot("qiuqiu-eight-pots");
-  Advance(15s);
+  Advance(17s);
   EXPECT_EQ(Label(Seat(4, "ChipsCarry/LbChips")), "555K");
   EXPECT_EQ(ShownChips(), 0u);
 }

@@ -99,6 +99,12 @@ Vec2 ChipsControl::RandomTablePoint() const {
   return rules_.centre + RandomOffset(rules_.scatter * ((1 + fullness) / 2));
 }
 
+ChipsControl::PotSpot ChipsControl::SpotOf(std::size_t pot, std::size_t potCount) const {
+  const Vec2 offset = PotPlace(pot, potCount);
+  if (potCount < rules_.crowdedFrom) return {rules_.centre + offset, 1};
+  return {rules_.crowdedCentre + offset * rules_.crowdedScale, rules_.crowdedScale};
+}
+
 void ChipsControl::SyncTableChips(int64_t amount) {
   for (const Chip* chip : ConvertToChips(amount, RandomTablePoint())) {
     PlayChip(chip->sprite, RandomTablePoint(), RandomTilt());
@@ -132,7 +138,7 @@ Task ChipsControl::PayOut(std::vector<Pot> pots, Callback<PotShare> paid, Callba
 
   for (std::size_t i = 0; i < pots.size(); ++i) {
     const Callback<> potDone = i + 1 == pots.size() ? done : Callback<>();
-    const Vec2 place = rules_.centre + PotPlace(i, pots.size());
+    const Vec2 place = SpotOf(i, pots.size()).place;
     bool anyFlies = false;
     for (const PotShare share : pots[i].shares) {
       const std::optional<Vec2> seat = SeatPoint(share.seatId);
@@ -163,23 +169,24 @@ std::vector<ChipsControl::Chips> ChipsControl::SplitIntoPots(const std::vector<P
   soundMgr().PlayEffect(SoundName::ChipsFly);
   std::vector<Chips> chipsOfPot;
   for (std::size_t i = 0; i < pots.size(); ++i) {
-    const Vec2 place = rules_.centre + PotPlace(i, pots.size());
-    chipsOfPot.push_back(ConvertToChips(pots[i].money, place, AllChips(), Bound::Pond));
+    const PotSpot spot = SpotOf(i, pots.size());
+    chipsOfPot.push_back(ConvertToChips(pots[i].money, spot.place, AllChips(), Bound::Pond));
     if (pots.size() == 1) continue;
-    ponds_.SetPond(i + 1, place, pots[i].money);
-    Stack(chipsOfPot.back(), place);
+    ponds_.SetPond(i + 1, spot.place, spot.scale, pots[i].money);
+    Stack(chipsOfPot.back(), spot);
   }
   ReleaseChips([](const Chip& chip) { return chip.flag != Bound::Pond; });
   return chipsOfPot;
 }
 
-void ChipsControl::Stack(const Chips& chips, Vec2 place) {
+void ChipsControl::Stack(const Chips& chips, PotSpot spot) {
   std::vector<bool> isSquare;
   for (const Chip* chip : chips) isSquare.push_back(IsSquare(chip->value));
   const std::vector<StackedChip> stacked = StackChips(isSquare);
   for (std::size_t i = 0; i < chips.size(); ++i) {
     chips[i]->sprite.SetDepth(++depth_);
-    PlayChip(chips[i]->sprite, place + stacked[i].offset, stacked[i].tilt);
+    chips[i]->sprite.SetScale(rules_.scale * spot.scale);
+    PlayChip(chips[i]->sprite, spot.place + stacked[i].offset * spot.scale, stacked[i].tilt);
   }
 }
 

@@ -19,6 +19,10 @@ struct ChipRules {
   Vec2 scatter{140, 60};  // Half the size of the area that a full table's chips cover.
   Vec2 gatherPoint{0, 230};
   double scale = 1;
+  // From this many pots on, they stand smaller and around another centre, clear of the open hands.
+  std::size_t crowdedFrom = kMostPots + 1;
+  Vec2 crowdedCentre = centre;
+  double crowdedScale = 1;
 };
 
 struct PotShare {
@@ -56,17 +60,22 @@ class ChipsControl : public TableControl {
     Bound flag = Bound::Table;
   };
   using Chips = std::vector<Chip*>;
+  struct PotSpot {
+    Vec2 place;
+    double scale;
+  };
 
   Chips ConvertToChips(int64_t amount, Vec2 start, Chips reusable = {}, Bound flag = Bound::Table);
   Chips AllChips();
   void ReleaseChips(const std::function<bool(const Chip&)>& which);
   Vec2 RandomTablePoint() const;
   std::optional<Vec2> SeatPoint(int seatId) const;
+  PotSpot SpotOf(std::size_t pot, std::size_t potCount) const;
 
   Task PayOut(std::vector<Pot> pots, Callback<PotShare> paid, Callback<> done);
   void Gather();
   std::vector<Chips> SplitIntoPots(const std::vector<Pot>& pots);
-  void Stack(const Chips& chips, Vec2 place);
+  void Stack(const Chips& chips, PotSpot spot);
   // False when there is nothing to fly.
   bool FlyToPlayer(const Chips& chips, Vec2 seat, std::function<void()> arrived);
 

@@ -4,11 +4,12 @@
 
 namespace meja {
 
-void PondControl::SetPond(std::size_t number, Vec2 place, int64_t amount) const {
+void PondControl::SetPond(std::size_t number, Vec2 place, double scale, int64_t amount) const {
   constexpr Vec2 kBelowThePot{0, -40};
   const Node badge = Badge(number);
   if (!badge) return;
-  badge.SetLocalPosition(place + kBelowThePot);
+  badge.SetLocalPosition(place + kBelowThePot * scale);
+  badge.SetScale(scale);
   badge.Child("Money").SetLabel(numberString(amount));
   badge.Child("Num").SetLabel(std::to_string(number));
 }

@@ -12,7 +12,7 @@ class PondControl {
  public:
   explicit PondControl(Node layer) : layer_(layer) {}
 
-  void SetPond(std::size_t number, Vec2 place, int64_t amount) const;
+  void SetPond(std::size_t number, Vec2 place, double scale, int64_t amount) const;
   void ClearPond(std::size_t number) const { Badge(number).SetActive(false); }
   void ClearAll() const;
 
