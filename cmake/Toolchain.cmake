@@ -26,4 +26,7 @@ if(MEJA_CHECK)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   # Relocating what the sanitizers add would slow the start of every test process.
   add_link_options(-fsanitize=address,undefined -no-pie)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # When it optimises, GCC 12 sees overlaps inside std::string that cannot happen (its bug 105329).
+  add_compile_options(-Wno-restrict)
 endif()
