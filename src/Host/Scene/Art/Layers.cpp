@@ -75,20 +75,9 @@ void PaintPlate(QPainter& painter, const QRectF& box, const QJsonObject& layer) 
   painter.drawRoundedRect(plate, radius, radius);
 }
 
-// The bytes come from anywhere, so only the plain bitmap formats are read, up to a sane size.
-QImage DecodePhoto(const QString& url) {
-  constexpr int kLargestSide = 8192;
-  QByteArray bytes = QByteArray::fromBase64(url.section(',', 1).toLatin1());
-  QBuffer buffer(&bytes);
-  QImageReader reader(&buffer);
-  reader.setAutoTransform(true);
-  if (!QByteArrayList{"png", "jpeg", "gif", "bmp"}.contains(reader.format())) return {};
-  const QSize size = reader.size();
-  return std::max(size.width(), size.height()) > kLargestSide ? QImage() : reader.read();
-}
-
 void PaintPhoto(QPainter& painter, const QRectF& box, const QJsonObject& layer) {
-  const QImage photo = DecodePhoto(layer["photo"].toString());
+  const QString base64 = layer["photo"].toString().section(',', 1);
+  const QImage photo = DecodePhoto(QByteArray::fromBase64(base64.toLatin1()));
   const QSize pixels = painter.transform().mapRect(box).size().toSize();
   if (photo.isNull() || pixels.isEmpty()) return;
   QBrush brush(photo.copy(Fit(photo.rect(), box.size()).toAlignedRect())
@@ -140,6 +129,16 @@ void Multiply(QImage& image, QColor tint) {
 }
 
 }  // namespace
+
+QImage DecodePhoto(QByteArray bytes) {
+  constexpr int kLargestSide = 8192;
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(true);
+  if (!QByteArrayList{"png", "jpeg", "gif", "bmp"}.contains(reader.format())) return {};
+  const QSize size = reader.size();
+  return std::max(size.width(), size.height()) > kLargestSide ? QImage() : reader.read();
+}
 
 QImage PaintLayers(const QJsonArray& layers, QSize pixels, double pixelsPerUnit, QColor tint) {
   // Without an alpha channel, the renderer copies the image and skips what lies beneath it.
