@@ -73,12 +73,10 @@ void Node::SetName(std::string_view name) const { Set("objectName", name); }
 void Node::SetParent(Node parent) const {
   if (!*this || !parent) return;
   const Vec2 world = Position();
-  const bool wasActive = IsActive();
-  SetPosition(world);
+  state_->Place(LocalPosition());  // Its anchors would not hold under another parent.
   state_->item->setParent(parent.state_->item);
   state_->item->setParentItem(parent.state_->item);
-  SetPosition(world);
-  SetActive(wasActive);
+  state_->Place(parent.ToLocal(world));
 }
 
 Node Node::Copy() const {

@@ -52,7 +52,7 @@ void LayOutAncestors(const QQuickItem* item) {
   }
 }
 
-void Place(const NodeState& state) {
+void Centre(const NodeState& state) {
   QQuickItem* item = state.item;
   if (!item || !item->parentItem()) return;
   item->setPosition(ToPoint(item->parentItem(), *state.placed) -
@@ -60,8 +60,8 @@ void Place(const NodeState& state) {
 }
 
 // From here on only code moves the item, and it stays centred when its size changes.
-void Free(const std::shared_ptr<NodeState>& state) {
-  QQuickItem* item = state->item;
+void Free(const NodeState& state) {
+  QQuickItem* item = state.item;
   const QSizeF size = item->size();
   auto* anchors = item->property("anchors").value<QObject*>();
   for (const char* name : {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter",
@@ -72,7 +72,7 @@ void Free(const std::shared_ptr<NodeState>& state) {
   if (item->size() != size) item->setSize(size);
   QQmlProperty::write(item, "x", item->x());
   QQmlProperty::write(item, "y", item->y());
-  const auto recentre = [state = state.get()] { Place(*state); };
+  const auto recentre = [&state] { Centre(state); };
   QObject::connect(item, &QQuickItem::widthChanged, item, recentre);
   QObject::connect(item, &QQuickItem::heightChanged, item, recentre);
 }
@@ -88,11 +88,18 @@ Vec2 Node::LocalPosition() const {
                    item->position() + QPointF(item->width() / 2, item->height() / 2));
 }
 
+void NodeState::Place(Vec2 position) {
+  if (!placed) {
+    authoredPlace = Module<Stage>().NodeOf(item).LocalPosition();
+    Free(*this);
+  }
+  placed = position;
+  Centre(*this);
+}
+
 void Node::SetLocalPosition(Vec2 position) const {
   if (!*this) return;
-  if (!state_->placed) Free(state_);
-  state_->placed = position;
-  Place(*state_);
+  state_->Place(position);
   if (!IsActive()) SetActive(true);
 }
 

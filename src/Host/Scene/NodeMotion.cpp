@@ -1,4 +1,5 @@
-// The tweens, authored animations and timers of a widget.
+// The tweens, authored animations and timers of a widget. A move shows its widget only at the
+// start, so one that is hidden on its way stays hidden.
 #include <cmath>
 
 #include "Host/Scene/Internal/Stage.h"
@@ -60,7 +61,7 @@ Tween Node::Move(double seconds, Vec2 local) const {
   SetActive(true);
   return StartTo(
       node, seconds, local, [node] { return node.LocalPosition(); },
-      [node](Vec2 position) { node.SetLocalPosition(position); });
+      [node](Vec2 position) { node.state()->Place(position); });
 }
 
 Tween Node::MoveWorld(double seconds, Vec2 world) const {
@@ -72,7 +73,7 @@ Tween Node::MovePath(double seconds, std::vector<Vec2> localPoints) const {
   return Start(*this, seconds,
                [node = *this, points = std::move(localPoints)]() mutable -> TweenState::Step {
                  points.insert(points.begin(), node.LocalPosition());
-                 return [node, points](double t) { node.SetLocalPosition(AlongPath(points, t)); };
+                 return [node, points](double t) { node.state()->Place(AlongPath(points, t)); };
                })
       .Ease(Easing::Linear);
 }

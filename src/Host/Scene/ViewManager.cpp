@@ -25,11 +25,7 @@ Node ViewManager::CreatePrefab(std::string_view name, Node parent) {
   QQuickItem* item = made.state()->item;
   if (item->objectName().isEmpty()) item->setObjectName(ToQt(name));
   made.state()->prefab = name;
-  if (!PlacesItself(item) && made.Size() != parent.Size()) {
-    const bool wasActive = made.IsActive();
-    made.SetLocalPosition({});
-    made.SetActive(wasActive);
-  }
+  if (!PlacesItself(item) && made.Size() != parent.Size()) made.state()->Place({});
   return made;
 }
 

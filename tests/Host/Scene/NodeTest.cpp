@@ -57,6 +57,29 @@ TEST_F(NodeTest, TweensCompleteOnHiddenWidgetsButNotOnceKilledOrDestroyed) {
   EXPECT_EQ(trace, "a");
 }
 
+TEST_F(NodeTest, AWidgetHiddenOnItsWayArrivesUnseen) {
+  const Node chip = ShowInline(R"(Chip { objectName: "Chip"; visible: false })").Child("Chip");
+  chip.Move(1, {100, 0});
+  Advance(500ms);
+  EXPECT_TRUE(chip.IsShown());
+  chip.SetActive(false);
+  Advance(500ms);
+  EXPECT_FALSE(chip.IsShown());
+  EXPECT_EQ(chip.LocalPosition(), (Vec2{100, 0}));
+}
+
+TEST_F(NodeTest, ACopyIsAFreshSiblingAndALabelMeasuresWhatItDraws) {
+  const Node label = viewMgr().CreatePrefab("Label", ShowInline(""));
+  label.SetLocalPosition({40, 30});
+  label.SetLabel("gold");
+  const Node copy = label.Copy();
+  EXPECT_EQ(copy.Label(), "");
+  copy.SetLabel("[ffd966]gold[-]");
+  EXPECT_EQ(copy.Position(), label.Position());
+  EXPECT_GT(label.LabelSize().x, 0);
+  EXPECT_EQ(copy.LabelSize(), label.LabelSize());
+}
+
 TEST_F(NodeTest, AuthoredAnimationsAndTimersFollowTheGameClock) {
   const Node root = ShowInline(R"(
     Item { id: star; objectName: "Star"; property real value
@@ -141,7 +164,9 @@ TEST_F(NodeTest, APooledObjectComesBackAsItsPrefabMadeIt) {
   const Node root = ShowInline("");
   gameMgr().CreatePool("Buttons", 1, 1, "Button");
   const Node used = gameMgr().GetPool("Buttons", root);
+  const Vec2 labelPlace = used.Child("Label").LocalPosition();
   used.Child("Label").SetLabel("used");
+  used.Child("Label").SetLocalPosition({50, 50});
   used.SetAlpha(0.5);
   used.AddClick(scope, Note("stale"));
   used.Move(1, {300, 0}).Then(scope, Note("moved"));
@@ -156,6 +181,7 @@ TEST_F(NodeTest, APooledObjectComesBackAsItsPrefabMadeIt) {
   EXPECT_NE(gameMgr().GetPool("Buttons", root), again);
   EXPECT_EQ(again.Label() + trace, "");
   EXPECT_EQ(again.Alpha(), 1);
+  EXPECT_EQ(again.Child("Label").LocalPosition(), labelPlace);
   EXPECT_EQ(again.Position(), Vec2{});
 }
 

@@ -25,6 +25,7 @@ void NodeState::Reset() {
   const Node node = Module<Stage>().NodeOf(item);
   node.KillTweens();
   for (const auto& [clip, playing] : clips) node.StopAnimation(clip);
+  if (placed) Place(authoredPlace);
   if (flip) node.SetFlip({});
   for (const auto& [property, value] : authored) item->setProperty(property.c_str(), value);
   for (const auto& [name, relay] : relays) relay->handler = {};

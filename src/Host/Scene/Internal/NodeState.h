@@ -19,6 +19,8 @@ class SignalRelay;
 struct NodeState {
   // Sets a property and remembers what the prefab gave it.
   void Write(const char* property, const QVariant& value);
+  // Moves the centre, without showing the widget.
+  void Place(Vec2 position);
   // Back to what the prefab made, without handlers or tweens.
   void Reset();
 
@@ -26,6 +28,7 @@ struct NodeState {
   QPointer<QQmlComponent> origin;
   std::string prefab;
   std::optional<Vec2> placed;  // The centre, once code has placed it.
+  Vec2 authoredPlace;          // Where it stood until then.
   FlipTransform* flip = nullptr;
   Vec2 flipDegrees;
   std::map<std::string, QVariant, std::less<>> authored;
