@@ -44,7 +44,7 @@ std::optional<AppVersion::Update> AppVersion::ReadUpdate(const Json& list) {
   const bool needsNoAsking = list["showtips"].Int() == 0 || Module<DeviceUtil>().IsWifi();
   return Update{.isFromStore = type == kStoreUpdate,
                 .isSilent = type == kResourceUpdate && needsNoAsking,
-                .isForced = list["enforce"].Int() != 0,
+                .isForced = list["enforce"].Bool(),
                 .url = list["url"].Text(),
                 .size = list["size"].Int64()};
 }
