@@ -48,6 +48,7 @@ void AppGame::OnStartGame() {
 }
 
 void AppGame::OnLoginLobby() {
+  isLoggedOut_ = false;
   // Until the start data has come, which the login asks for next.
   viewMgr().SetViewEvent(false);
   Broadcasts().ClearBroadcast();
@@ -62,8 +63,11 @@ void AppGame::OnLoginLobby() {
 }
 
 void AppGame::OnLogoutLobby() {
-  // A pop-up that the logout closes must not bring up the next one over the login screen.
+  isLoggedOut_ = true;
+  // The dialogs close next, and each close would open a waiting pop-up.
   ClearAction();
+  // The start data may never have come, and the login screen needs its taps.
+  viewMgr().SetViewEvent(true);
   Module<MenuCtrl>().Hide();
   Module<PlayerCtrl>().Hide();
   Module<LobbyCtrl>().Hide();
@@ -72,6 +76,7 @@ void AppGame::OnLogoutLobby() {
 void AppGame::OnLogutGame() {
   soundMgr().PlayMusic(SoundName::Lobby);
   Module<LobbyCtrl>().UpdateLobbyView(/*isLogoutGame=*/true);
+  if (isLoggedOut_) return;
   Navigate().Open(QueueReviewStep{});
   Navigate().Open(QueueStreakShareStep{});
   Config().AddMoneyInsufficientAction();

@@ -21,6 +21,7 @@ class AppGame {
   void OnLogoutLobby();
   void OnLogutGame();
 
+  bool isLoggedOut_ = false;  // From a logout to the next sign-in.
   Scope life_;
 };
 

@@ -2,11 +2,13 @@
 
 #include "Common/ActionQueue.h"
 #include "Common/Destinations/Boxes.h"
+#include "Common/Destinations/Lobby.h"
 #include "Common/Destinations/Rewards.h"
 #include "Common/EventMessage.h"
 #include "Common/KeyCode.h"
 #include "Common/PlayerCache.h"
 #include "Controller/RewardEffectBigCtrl.h"
+#include "Host/Scene/ViewManager.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Http.h"
 #include "Support/FakePlatform.h"
@@ -53,6 +55,26 @@ TEST_F(Application, AfterAGameWhatWasQueuedAtTheTableComesFirstAndTheMoneyCheckL
   EXPECT_EQ(steps, "vip ");
   for (int closed = 0; closed < 3; ++closed) DoAction();
   EXPECT_EQ(steps, "vip review share bankrupt");
+}
+
+TEST_F(Application, ALogoutLeavesNothingOverTheLoginScreen) {
+  LogInAsGuest();
+  ClearAction();
+  Navigate().Register<QueueReviewStep>([&](const auto&) { steps += "review "; });
+  auto& dialog = Module<RewardEffectBigCtrl>();
+  dialog.New({.isShowShare = true});
+  AddAction([this] { steps += "queued "; });
+  viewMgr().SetViewEvent(false);  // As while the start data is awaited.
+
+  Navigate().Open(LogoutStep{});
+  Bus().Publish(EventMessage::Logout_Game);  // A logout at a table closes the table next.
+  Advance(1s);
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_EQ(steps, "");
+
+  LogInAsGuest();
+  Bus().Publish(EventMessage::Logout_Game);
+  EXPECT_EQ(steps, "review ");
 }
 
 TEST_F(Application, OnlyTheBackKeyClosesABox) {

@@ -8,13 +8,11 @@ namespace meja {
 namespace {
 
 struct ControllerStack {
-  std::vector<BaseCtrl*> open;
+  std::vector<std::weak_ptr<BaseCtrl>> fromTop;
 };
 
-std::vector<BaseCtrl*> StackFromTop() {
-  const auto& open = Module<ControllerStack>().open;
-  return {open.rbegin(), open.rend()};
-}
+// A copy, since the hooks that a walk calls open and close controllers.
+std::vector<std::weak_ptr<BaseCtrl>> StackFromTop() { return Module<ControllerStack>().fromTop; }
 
 }  // namespace
 
@@ -24,15 +22,24 @@ bool BaseCtrl::Open() {
   if (owesCloseSteps_) RunCloseSteps();
   if (IsOpen()) return false;
   state_ = State::Active;
-  Module<ControllerStack>().open.push_back(this);
+  Push();
   return true;
+}
+
+void BaseCtrl::Push() {
+  auto& stack = Module<ControllerStack>().fromTop;
+  std::erase_if(stack, [](const auto& entry) { return entry.expired(); });
+  auto place = stack.begin();
+  while (place != stack.end() && place->lock()->StaysOnTop()) ++place;
+  stackEntry_ = std::shared_ptr<BaseCtrl>(this, [](BaseCtrl*) {});
+  stack.insert(place, stackEntry_);
 }
 
 void BaseCtrl::Close() {
   owesCloseSteps_ = true;
   if (IsOpen()) {
     state_ = State::Default;
-    std::erase(Module<ControllerStack>().open, this);
+    stackEntry_.reset();
     DoAction();
   }
   if (owesCloseSteps_) RunCloseSteps();
@@ -77,15 +84,16 @@ void BaseCtrl::DoUpdate(double interval, std::function<void(double)> update) {
 void BaseCtrl::DoAction() { meja::DoAction(); }
 
 void BaseCtrl::DoEscape() {
-  for (BaseCtrl* controller : StackFromTop()) {
-    if (controller->IsFadeOut()) return;
-    if (controller->IsActive() && !controller->OnEscape()) return;
+  for (const auto& entry : StackFromTop()) {
+    BaseCtrl* controller = entry.lock().get();
+    if (controller && (controller->IsFadeOut() || !controller->OnEscape())) return;
   }
 }
 
 void BaseCtrl::DoPause(bool paused) {
-  for (BaseCtrl* controller : StackFromTop()) {
-    if (controller->IsActive()) controller->OnPause(paused);
+  for (const auto& entry : StackFromTop()) {
+    BaseCtrl* controller = entry.lock().get();
+    if (controller && controller->IsActive()) controller->OnPause(paused);
   }
 }
 

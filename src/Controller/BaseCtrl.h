@@ -46,6 +46,8 @@ class BaseCtrl : protected TouchDelay {
   // True passes the back key on to the controller below.
   virtual bool OnEscape() { return false; }
   virtual void OnPause(bool /*paused*/) {}
+  // For a view that is drawn above those opened after it, and so takes the back key before them.
+  virtual bool StaysOnTop() const { return false; }
   // The queue step of a close.
   virtual void DoAction();
 
@@ -53,11 +55,14 @@ class BaseCtrl : protected TouchDelay {
   friend class DialogBase;
   enum class State { Default, Active, FadeOut };
 
+  void Push();
   void RunCloseSteps();
   virtual void ReleaseView() {}
 
   State state_ = State::Default;
   bool owesCloseSteps_ = false;
+  // Owns nothing. The stack points at it weakly, so a controller leaves when closed or destroyed.
+  std::shared_ptr<BaseCtrl> stackEntry_;
   Scope opening_;
   Scope life_;
 };

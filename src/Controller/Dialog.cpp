@@ -1,5 +1,6 @@
 #include "Controller/Dialog.h"
 
+#include "Common/EventMessage.h"
 #include "Common/SoundName.h"
 #include "Host/Scene/SoundManager.h"
 
@@ -11,6 +12,8 @@ void DialogBase::ShowView() {
   root_ = viewMgr().CreateBox(Prefab(), style_.layer);
   Bind(root_);
   AddClick(root_.Find("BtnClose"), [this] { OnCloseClick(); });
+  // It would stay over the login screen, with the last player's data, for whoever signs in next.
+  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   root_.ShowWindow(style_.openSeconds).Then(opening(), [this] { OnShown(); });
   OnCreate();
 }

@@ -1,5 +1,6 @@
 // The base of every dialog. It makes and binds the view, animates it in and out, wires "BtnClose"
-// and the back key, and keeps or destroys the view; a dialog adds only its own steps.
+// and the back key, closes at a logout, and keeps or destroys the view; a dialog adds only its own
+// steps.
 //
 //   class PayRecordCtrl : public Dialog<PayRecordView> {
 //    public:

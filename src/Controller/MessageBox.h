@@ -52,6 +52,7 @@ class MessageBox : public BaseCtrl {
   void Show(Box box);
   void OnClose() override;
   bool OnEscape() override;
+  bool StaysOnTop() const override { return true; }
 
   BoxQueue boxes_;
   Box box_;

@@ -1,6 +1,7 @@
 #include "Controller/Dialog.h"
 
 #include "Common/ActionQueue.h"
+#include "Controller/MessageBox.h"
 #include "Support/ClientTest.h"
 
 namespace meja {
@@ -72,6 +73,22 @@ TEST_F(DialogTest, TheBackKeyAndThePauseWalkDownTheStack) {
   BaseCtrl::DoPause(true);
   EXPECT_TRUE(top.IsActive() && middle.IsFadeOut() && bottom.IsActive());
   EXPECT_EQ(top.trace + middle.trace + bottom.trace, "paused paused ");
+}
+
+TEST_F(DialogTest, TheBackKeyReachesABoxBeforeADialogThatOpenedBeneathIt) {
+  NoteCtrl note;
+  Boxes().CreateNotice("In front");
+  note.New();
+  Back();
+  EXPECT_TRUE(Boxes().IsFadeOut() && note.IsActive());
+}
+
+TEST_F(DialogTest, OneThatIsDestroyedWhileOpenLeavesTheStack) {
+  NoteCtrl bottom;
+  bottom.New();
+  std::make_unique<NoteCtrl>()->New();
+  Back();
+  EXPECT_TRUE(bottom.IsFadeOut());
 }
 
 }  // namespace

@@ -62,7 +62,6 @@ void RoomSelectCtrl::OnCreate() {
   Net().Listen<OnlineUserCntPushMsg>(opening(), GameServerCmd::Online_User_Push,
                                      [this](const auto& answer) { OnLevels(answer); });
   Bus().Listen(opening(), EventMessage::Update_Player, [this] { ShowMoney(); });
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   ReqTableData();
   RiseAfterTheLobby();
 }

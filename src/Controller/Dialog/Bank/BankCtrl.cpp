@@ -2,7 +2,6 @@
 
 #include "Common/Destinations/Social.h"
 #include "Common/Destinations/Store.h"
-#include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Controller/MessageBox.h"
 #include "Http/Data/GameConfig.h"
@@ -50,8 +49,6 @@ void BankCtrl::OfferVip() {
 
 void BankCtrl::OnCreate() {
   visit_.emplace(*this, opening(), life(), view_.loading);
-  // An unlocked bank must not wait for whoever signs in next.
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   AddClick(view_.check.btnClose, [this] { OnCloseClick(); });
   AddClick(view_.operate.btnClose, [this] { OnCloseClick(); });
   if (!Player().bankPassword) {
