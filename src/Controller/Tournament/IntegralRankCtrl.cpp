@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Common/Destinations/Social.h"
-#include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Controller/Tournament/TournamentCtrl.h"
 #include "Http/Http.h"
@@ -34,7 +33,6 @@ void SetSubjoinInfo(const RankRowView& row, const RankRow& player) {
 }  // namespace
 
 void IntegralRankCtrl::OnCreate() {
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   const auto ask = [](const PageAsk& page) {
     Http().GetIntegralRank(page.scope, page.page, kCurrentSeason, page.done);
   };

@@ -38,7 +38,6 @@ void MatchingCtrl::OnCreate() {
                                if (EndsMatching(error.error_code())) Close();
                              });
   Bus().Listen(opening(), EventMessage::Login_Game, [this] { Close(); });
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
 
   Games().RegistSNGGame(request_.gameId, request_.gameLevel);
   giveUp_.After(kGiveUpSeconds, [this] { CloseWithToast(_txt("匹配超时")); });

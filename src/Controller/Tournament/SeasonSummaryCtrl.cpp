@@ -1,6 +1,5 @@
 #include "Controller/Tournament/SeasonSummaryCtrl.h"
 
-#include "Common/EventMessage.h"
 #include "Common/Functions.h"
 
 namespace meja {
@@ -16,7 +15,6 @@ void SeasonSummaryCtrl::OnCreate() {
   view_.lbRank.SetLabel(Format(_txt("排名： [4089F6]%s[-]"), request_.rank));
   view_.lbReward.SetLabel(Format(_txt("奖励： [FFD300]%s[-]"), request_.reward));
   view_.lbIntegral.SetLabel(Format(_txt("积分： [56F945]%s[-]"), request_.point));
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
 }
 
 void SeasonSummaryCtrl::OnShown() {

@@ -43,7 +43,6 @@ void TournamentCtrl::OnCreate() {
   Bus().Listen(opening(), EventMessage::Update_Player, [this] { SetMyInfoView(); });
   Bus().Listen(opening(), EventMessage::Login_Game, [this] { view_.root.SetActive(false); });
   Bus().Listen(opening(), EventMessage::Logout_Game, [this] { ActiveSelf(); });
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   // A frame later, so that whoever asked for the next match has asked to leave the table by then.
   DoLater(0, [this] { RegistPending(); });
 }

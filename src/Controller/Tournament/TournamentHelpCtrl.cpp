@@ -1,6 +1,5 @@
 #include "Controller/Tournament/TournamentHelpCtrl.h"
 
-#include "Common/EventMessage.h"
 #include "Controller/Tournament/Tabs.h"
 
 namespace meja {
@@ -11,7 +10,6 @@ void TournamentHelpCtrl::OnCreate() {
     view_.sng.SetActive(index == 0);
     view_.match.SetActive(index == 1);
   });
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
 }
 
 }  // namespace meja

@@ -1,6 +1,5 @@
 #include "Controller/Tournament/TournamentMsgCenterCtrl.h"
 
-#include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
 #include "Controller/Tournament/Tabs.h"
@@ -29,7 +28,6 @@ auto TournamentMsgCenterCtrl::Attended::From(const Json& match) -> Attended {
 
 void TournamentMsgCenterCtrl::OnCreate() {
   AddClick(view_.btnClose, [this] { OnCloseClick(); });
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
 
   ++reqNum_;
   mailSystemSn_ = 0;

@@ -1,6 +1,5 @@
 #include "Controller/Tournament/TournamentOverCtrl.h"
 
-#include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Controller/Tournament/TournamentCtrl.h"
 #include "Http/Http.h"
@@ -27,7 +26,6 @@ void ShowTopPlayer(const TopPlayerView& row, const RankRow& player, bool hasCapt
 void TournamentOverCtrl::OnCreate() {
   AddClick(view_.btnClose, [this] { OnCloseClick(); });
   AddClick(view_.btnCheck, [this] { OnCheckClick(); });
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   DoLater(kSuspenseSeconds, [this] {
     ActiveOverView();
     view_.loading.SetActive(true);

@@ -1,6 +1,5 @@
 #include "Controller/Dialog/Promotions/NobleGiftCtrl.h"
 
-#include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Controller/Dialog/Promotions/GoldClaim.h"
 #include "Controller/Dialog/Store/PayOffer.h"
@@ -30,7 +29,6 @@ void NobleGiftCtrl::OnCreate() {
   AddClick(view_.btnBuy, [this] { Buy(); });
   AddClick(view_.btnClaim, [this] { Claim(); });
   AddClick(view_.btnHelp, [this] { help_.Open(); });
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   Loading().DoCall([this] { Load(); });
 }
 

@@ -54,7 +54,6 @@ void PestaLotteryCtrl::OnCreate() {
   view_.btnTurn.SetActive(true);
   view_.btnTurn.SetButton(false);
   view_.won.SetActive(false);
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   Load();
   ReportPayView(request_.scene);
 }

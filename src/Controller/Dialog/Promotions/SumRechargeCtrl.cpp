@@ -45,7 +45,6 @@ void SumRechargeCtrl::OnCreate() {
   help_.SetText(HelpText());
   isHelpDue_ = Cache().GetValue(kHelpDateKey) != Today();
   if (isHelpDue_) Cache().SetValue(kHelpDateKey, Today());
-  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   isBusy_ = false;
   ReqHttpSetView();
 }
