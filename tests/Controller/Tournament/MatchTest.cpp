@@ -195,7 +195,8 @@ TEST_P(TournamentMatch, AnErrorThatClosesTheTableLeavesTheLedgersGold) {
   ExpectLedgerGoldInLobby();
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, TournamentMatch, testing::Values(GameType::Game99Sng),
+INSTANTIATE_TEST_SUITE_P(Games, TournamentMatch,
+                         testing::Values(GameType::Game99Sng, GameType::GamePokerSng),
                          [](const auto& info) {
                            return info.param == GameType::Game99Sng ? "QiuQiu" : "Holdem";
                          });
