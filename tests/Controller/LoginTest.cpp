@@ -144,6 +144,27 @@ TEST_F(LoginRoad, LogsInAgainAfterAReconnectionWithoutAnotherWelcome) {
   EXPECT_EQ(server.Count(Login_Room_Req), 0);
 }
 
+TEST_F(LoginRoad, RepeatsALobbyLoginThatWasLostAfterAReconnection) {
+  EnterLobby();
+  server.Silence(GameServerCmd::Login_Game_Req);
+  server.DropConnection();
+  Advance(5s);
+  server.Restore(GameServerCmd::Login_Game_Req);
+  AdvanceUntil([&] { return server.IsOnline(server.account()); }, 15s);
+  const int logins = server.Count(GameServerCmd::Login_Game_Req);
+  Advance(25s);
+  EXPECT_EQ(server.Count(GameServerCmd::Login_Game_Req), logins);
+}
+
+TEST_F(LoginRoad, OffersTheChoiceAgainWhenTheSocketNeverAnswers) {
+  server.Silence(GameServerCmd::Login_Game_Req);
+  Launch();
+  Tap("BtnGuest");
+  AdvanceUntil([&] { return IsShown("AlertBox"); });
+  EXPECT_TRUE(IsShown("BtnGuest"));
+  EXPECT_FALSE(server.IsConnected());
+}
+
 TEST_F(LoginRoad, ForgetsThePlayerAtALogout) {
   EnterLobby();
   Navigate().Open(LogoutStep{});
