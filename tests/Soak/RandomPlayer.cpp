@@ -26,9 +26,9 @@ constexpr double kLongestSwipe = 500;
 constexpr int kSwipeMoves = 4;
 
 // The chances in one step.
-constexpr double kKill = 0.001;
+constexpr double kKill = 0.0003;
 constexpr double kPause = 0.006;
-constexpr double kBack = 0.03;
+constexpr double kBack = 0.02;
 constexpr double kBackWhenLeaving = 0.5;
 constexpr double kTapAnywhere = 0.02;
 constexpr double kDoubleTap = 0.05;
@@ -72,6 +72,7 @@ void RandomPlayer::Step(Mood mood) {
     Relaunch();
   }
   weather.Blow();
+  if (!isLeaving) whims.Indulge();
   services.Answer(platform(), isLeaving);
   Act(mood);
   Wait(dice.OneOf(kWaits));

@@ -6,6 +6,7 @@
 #include "Soak/Services.h"
 #include "Soak/Taste.h"
 #include "Soak/Weather.h"
+#include "Soak/Whims.h"
 #include "Support/OnlineTest.h"
 
 namespace meja::soak {
@@ -31,6 +32,7 @@ class RandomPlayer : public OnlineTest {
   Dice dice;
   Journal journal{server};
   Weather weather{server, dice};
+  Whims whims{server, dice};
   Services services{server, dice};
   UnseenViews unseenViews;
 

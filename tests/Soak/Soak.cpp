@@ -30,8 +30,7 @@ constexpr Round kRounds[] = {{"roam", Mood::Roam, 120},
                              {"play", Mood::Play, 240},
                              {"compete", Mood::Compete, 300}};
 constexpr double kRoughnesses[] = {0, 0.02, 0.06, 0.2};
-constexpr int64_t kFortunes[] = {0, 3'000, 500'000, 20'000'000, 20'000'000, 5'000'000'000};
-constexpr double kNewFortune = 0.25;
+constexpr double kNewFortune = 0.15;
 
 // Longer than any time-out of the client's, and than a match's wait for its players.
 constexpr double kPatienceSeconds = 300;
@@ -65,7 +64,7 @@ class Soak : public RandomPlayer {
     journal.Note(
         fmt::format("ROUND: {}, with faults in {} of the messages", round.name, roughness));
     if (dice.Chance(kNewFortune)) {
-      server.account().gold.Set(dice.OneOf(kFortunes));
+      whims.ChangeFortune();
       Relaunch();
       if (!Rest()) return;
     }

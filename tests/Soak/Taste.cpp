@@ -17,22 +17,28 @@ struct Liking {
 constexpr Liking kLikings[] = {
     {{}, "BtnClose", 0.5},
     {{}, "BtnLeave", 0.2},
+    {{}, "BtnWithdraw", 0.2},
     {{}, "BtnStandup", 0.3},
     {{}, "Key", 0.5},
     {{}, "PreActions", 0.05},
     {{}, "BtnGiveup", 0.3},
+    {Mood::Roam, "LobbyView", 0.3},
+    {Mood::Shop, "LobbyView", 0.3},
     {Mood::Shop, "Store", 6},
     {Mood::Shop, "Pay", 6},
     {Mood::Shop, "Buy", 6},
     {Mood::Shop, "Gold", 3},
-    {Mood::Play, "LobbyView", 15},
-    {Mood::Play, "TableView", 15},
+    {Mood::Play, "LobbyView", 5},
+    {Mood::Play, "/Game", 10},
+    {Mood::Play, "/Table_", 10},
     {Mood::Play, "Quick", 15},
-    {Mood::Compete, "Match", 60},
-    {Mood::Compete, "Sng", 60},
-    {Mood::Compete, "SNG", 60},
+    {Mood::Compete, "LobbyView", 5},
+    {Mood::Compete, "Game_18", 100},
+    {Mood::Compete, "/Tournament", 100},
+    {Mood::Compete, "BtnRegist", 5},
     {Mood::Leave, "BtnClose", 40},
     {Mood::Leave, "BtnLeave", 40},
+    {Mood::Leave, "BtnExit", 40},
     // Starting afresh would hide a dead end.
     {Mood::Leave, "AppExitView", 0},
 };
@@ -63,8 +69,9 @@ const Target* Taste::Pick(const std::vector<Target>& targets, Mood mood) {
     const double novelty = 1 / std::sqrt(1.0 + picks_[target.path]);
     weights.push_back(WeightOf(target, mood) * novelty / namesakes[target.path]);
   }
-  const bool isAtTable = !targets.empty() && targets.front().layer == Layer::Table;
-  weights.push_back(isAtTable && mood != Mood::Leave ? kWatching : 0);
+  const bool canWatch = !targets.empty() && (targets.front().layer == Layer::Table ||
+                                             targets.front().path.starts_with("MatchingView"));
+  weights.push_back(canWatch && mood != Mood::Leave ? kWatching : 0);
 
   const std::size_t index = dice_.Weighted(weights);
   if (index == targets.size()) return nullptr;

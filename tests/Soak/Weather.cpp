@@ -15,6 +15,7 @@ constexpr double kDelays[] = {0.1, 0.4, 1, 3, 8, 14};
 constexpr double kOutages[] = {2, 10, 40};
 constexpr int kRefusalCodes[] = {-1, 1, 2, 3, 401, 500};
 // Against the chance that one message meets a fault.
+constexpr double kAnswerShare = 2.5;  // Answers are few, and have many fields.
 constexpr double kCutShare = 0.1;
 constexpr double kOutageShare = 0.03;
 
@@ -56,7 +57,7 @@ void Weather::Blow() {
 
 void Weather::Meet(Traffic& traffic) {
   if (traffic.kind == Kind::Answer) server_.Restore(traffic.method);  // A refusal holds once.
-  if (!dice_.Chance(roughness_)) return;
+  if (!dice_.Chance(roughness_ * (traffic.kind == Kind::Answer ? kAnswerShare : 1))) return;
   const bool isFromClient = traffic.kind == Kind::Request || traffic.kind == Kind::Command;
   std::string what;
   switch (dice_.Weighted({2, 1, isFromClient ? 1.0 : 6.0})) {
