@@ -17,7 +17,7 @@ class Journal {
   explicit Journal(const standin::Server& server) : server_(server) {}
 
   void Note(std::string_view step) const {
-    constexpr std::size_t kLongestLine = 200;
+    constexpr std::size_t kLongestLine = 1'000;
     fmt::print("{:8.2f} {}\n", server_.time(), step.substr(0, kLongestLine));
     std::fflush(stdout);
   }

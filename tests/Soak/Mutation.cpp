@@ -9,10 +9,10 @@ namespace {
 using google::protobuf::UnknownField;
 using google::protobuf::UnknownFieldSet;
 
-constexpr double kGoDeeper = 0.85;
-constexpr double kDrop = 0.15;
-constexpr double kRepeat = 0.1;
-constexpr double kAddField = 0.1;
+constexpr double kGoDeeper = 0.97;
+constexpr double kDrop = 0.08;
+constexpr double kRepeat = 0.06;
+constexpr double kAddField = 0.06;
 constexpr double kChangeKind = 0.3;
 constexpr int kRepeats[] = {1, 2, 12};
 constexpr int kHighestAddedField = 12;

@@ -1,4 +1,4 @@
-// Odd values, and messages with one field changed to such a value.
+// Odd values, and messages with a field changed to such a value.
 #pragma once
 
 #include <string>

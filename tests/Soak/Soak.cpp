@@ -29,7 +29,7 @@ constexpr Round kRounds[] = {{"roam", Mood::Roam, 120},
                              {"play", Mood::Play, 60},
                              {"play", Mood::Play, 240},
                              {"compete", Mood::Compete, 300}};
-constexpr double kRoughnesses[] = {0, 0.02, 0.06, 0.2};
+constexpr double kRoughnesses[] = {0, 0, 0.03, 0.1, 0.1, 0.2, 0.35};
 constexpr double kNewFortune = 0.15;
 
 // Longer than any time-out of the client's, and than a match's wait for its players.
@@ -68,6 +68,7 @@ class Soak : public RandomPlayer {
       Relaunch();
       if (!Rest()) return;
     }
+    server.Restore(GameServerCmd::GoldPool_Res);
     weather.Set(roughness);
     end = std::min(end, server.time() + round.seconds);
     while (server.time() < end && !HasFailure()) Step(round.mood);
@@ -94,6 +95,8 @@ class Soak : public RandomPlayer {
   // Goes to the lobby and stays until all is quiet. False after a failure.
   bool Rest() {
     const double deadline = server.time() + kPatienceSeconds;
+    // The lobby's prize pools count up for as long as they are told of, table or no table.
+    server.Drop(GameServerCmd::GoldPool_Res);
     double since = server.time();
     std::optional<Load> least;
     while (!HasFailure() && server.time() < deadline) {

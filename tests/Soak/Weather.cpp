@@ -14,10 +14,12 @@ enum Fault { kDelay, kLoss, kRefusalOrMutation };
 constexpr double kDelays[] = {0.1, 0.4, 1, 3, 8, 14};
 constexpr double kOutages[] = {2, 10, 40};
 constexpr int kRefusalCodes[] = {-1, 1, 2, 3, 401, 500};
-// Against the chance that one message meets a fault.
-constexpr double kAnswerShare = 2.5;  // Answers are few, and have many fields.
-constexpr double kCutShare = 0.1;
-constexpr double kOutageShare = 0.03;
+constexpr std::size_t kBytesForAChange = 20;
+constexpr std::size_t kMostChanges = 20;
+// The chances of a fault, against the roughness.
+constexpr double kShares[] = {0.5, 2.5, 0.3, 1};  // By kind. Answers are few, with many fields.
+constexpr double kCutShare = 0.05;
+constexpr double kOutageShare = 0.015;
 
 std::string NameOf(const Traffic& traffic) {
   constexpr const char* kKinds[] = {"request", "answer", "command", "push"};
@@ -57,10 +59,10 @@ void Weather::Blow() {
 
 void Weather::Meet(Traffic& traffic) {
   if (traffic.kind == Kind::Answer) server_.Restore(traffic.method);  // A refusal holds once.
-  if (!dice_.Chance(roughness_ * (traffic.kind == Kind::Answer ? kAnswerShare : 1))) return;
+  if (!dice_.Chance(roughness_ * kShares[static_cast<int>(traffic.kind)])) return;
   const bool isFromClient = traffic.kind == Kind::Request || traffic.kind == Kind::Command;
   std::string what;
-  switch (dice_.Weighted({2, 1, isFromClient ? 1.0 : 6.0})) {
+  switch (dice_.Weighted({2, 1, isFromClient ? 1.0 : 12.0})) {
     case kDelay:
       traffic.delay = dice_.OneOf(kDelays);
       what = fmt::format(" is {} s late", traffic.delay);
@@ -70,7 +72,7 @@ void Weather::Meet(Traffic& traffic) {
       what = " is lost";
       break;
     case kRefusalOrMutation:
-      what = isFromClient ? Refuse(traffic) : Mutate(traffic);
+      what = isFromClient ? Refuse(traffic) : MutateSome(traffic);
       break;
   }
   Strike(NameOf(traffic) + what);
@@ -91,14 +93,23 @@ std::string Weather::Refuse(Traffic& traffic) {
                      static_cast<int>(error.show_type()));
 }
 
+std::string Weather::MutateSome(Traffic& traffic) {
+  std::string changes = " gets";
+  const std::size_t most = 1 + traffic.body.size() / kBytesForAChange;
+  for (std::size_t left = 1 + dice_.Below(std::min(most, kMostChanges)); left > 0; --left) {
+    changes += Mutate(traffic);
+  }
+  return changes;
+}
+
 std::string Weather::Mutate(Traffic& traffic) {
-  if (traffic.kind == Kind::Push) return ": " + MutateFrame(traffic.body, dice_);
+  if (traffic.kind == Kind::Push) return " " + MutateFrame(traffic.body, dice_);
   // The code stays: no client can keep an order that the server falsely calls delivered.
   Json answer = Json::Parse(traffic.body);
   Json data = answer["data"];
   const std::string change = MutateJson(data, dice_);
   traffic.body = answer.Set("data", data).Dump();
-  return ": data" + change;
+  return " data" + change;
 }
 
 void Weather::Strike(std::string_view what) {

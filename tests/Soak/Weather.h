@@ -12,7 +12,7 @@ class Weather {
   Weather(TestServer& server, Dice& dice);
   ~Weather();
 
-  // The share of the messages that meet a fault. With 0 the stand-in answers again.
+  // About the share of the messages that meet a fault. With 0 the stand-in answers again.
   void Set(double roughness);
   // Between two of the player's steps: may cut the connection, or begin or end an outage.
   void Blow();
@@ -24,6 +24,7 @@ class Weather {
  private:
   void Meet(Traffic& traffic);
   std::string Refuse(Traffic& traffic);
+  std::string MutateSome(Traffic& traffic);
   std::string Mutate(Traffic& traffic);
   void Strike(std::string_view what);
 
