@@ -28,7 +28,7 @@ constexpr int kSwipeMoves = 4;
 // The chances in one step.
 constexpr double kKill = 0.0003;
 constexpr double kPause = 0.006;
-constexpr double kBack = 0.02;
+constexpr double kBack = 0.012;
 constexpr double kBackWhenLeaving = 0.5;
 constexpr double kTapAnywhere = 0.02;
 constexpr double kDoubleTap = 0.05;

@@ -28,7 +28,7 @@ constexpr Round kRounds[] = {{"roam", Mood::Roam, 120},
                              {"shop", Mood::Shop, 90},
                              {"play", Mood::Play, 60},
                              {"play", Mood::Play, 240},
-                             {"compete", Mood::Compete, 300}};
+                             {"compete", Mood::Compete, 420}};
 constexpr double kRoughnesses[] = {0, 0, 0.03, 0.1, 0.1, 0.2, 0.35};
 constexpr double kNewFortune = 0.15;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "Common/Whereabouts.h"
+
 namespace meja::soak {
 namespace {
 
@@ -18,9 +20,10 @@ constexpr Liking kLikings[] = {
     {{}, "BtnClose", 0.5},
     {{}, "BtnLeave", 0.2},
     {{}, "BtnWithdraw", 0.2},
+    {{}, "AppExitView/BtnLeave", 0.3},
     {{}, "BtnStandup", 0.3},
     {{}, "Key", 0.5},
-    {{}, "PreActions", 0.05},
+    {{}, "PreActions", 0.02},
     {{}, "BtnGiveup", 0.3},
     {Mood::Roam, "LobbyView", 0.3},
     {Mood::Shop, "LobbyView", 0.3},
@@ -33,9 +36,10 @@ constexpr Liking kLikings[] = {
     {Mood::Play, "/Table_", 10},
     {Mood::Play, "Quick", 15},
     {Mood::Compete, "LobbyView", 5},
-    {Mood::Compete, "Game_18", 100},
+    {Mood::Compete, "/Game_", 0.05},
+    {Mood::Compete, "/Game_18", 2000},
     {Mood::Compete, "/Tournament", 100},
-    {Mood::Compete, "BtnRegist", 5},
+    {Mood::Compete, "BtnRegist", 20},
     {Mood::Leave, "BtnClose", 40},
     {Mood::Leave, "BtnLeave", 40},
     {Mood::Leave, "BtnExit", 40},
@@ -43,8 +47,10 @@ constexpr Liking kLikings[] = {
     {Mood::Leave, "AppExitView", 0},
 };
 // At a table the hand comes first, and the player often just watches.
-constexpr std::string_view kHandWords[] = {"Operate", "Action", "Adjust"};
+constexpr std::string_view kHandWords[] = {"Operate", "Action", "Adjust", "BtnSeat",
+                                           "BtnHostingCancel"};
 constexpr double kHandFactor = 25;
+constexpr double kDistraction = 0.08;
 constexpr double kWatching = 3;
 
 double WeightOf(const Target& target, Mood mood) {
@@ -55,8 +61,12 @@ double WeightOf(const Target& target, Mood mood) {
     const bool applies = !liking.mood || (liking.mood == mood && target.layer != Layer::Table);
     if (applies && has(liking.word)) weight *= liking.factor;
   }
-  if (mood != Mood::Leave && std::ranges::any_of(kHandWords, has)) weight *= kHandFactor;
-  return weight;
+  if (mood == Mood::Leave) return weight;
+  if (std::ranges::any_of(kHandWords, has)) return weight * kHandFactor;
+  const bool isKeen = mood == Mood::Play || mood == Mood::Compete;
+  if (!isKeen || Where().InLobby()) return weight;
+  if (target.layer == Layer::Table) return weight * kDistraction;
+  return has("BtnClose") || has("Mask") ? weight * kHandFactor : weight;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr int kRefusalCodes[] = {-1, 1, 2, 3, 401, 500};
 constexpr std::size_t kBytesForAChange = 20;
 constexpr std::size_t kMostChanges = 20;
 // The chances of a fault, against the roughness.
-constexpr double kShares[] = {0.5, 2.5, 0.3, 1};  // By kind. Answers are few, with many fields.
+constexpr double kShares[] = {0.5, 2.5, 0.3, 1.5};  // By kind. Answers are few, with many fields.
 constexpr double kCutShare = 0.05;
 constexpr double kOutageShare = 0.015;
 
