@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "GamePoker/HoldemTest.h"
+#include "Http/Data/GameConfig.h"
 #include "standin/Tables/BettingTable.h"
 
 namespace meja::poker {
@@ -163,6 +164,39 @@ TEST_F(HoldemPlay, SitsByCarryInAndByQuickSeatAndTipsTheDealer) {
   Choose("BtnSeat");
   EXPECT_NE(Games().GetMySeat(), nullptr);
   EXPECT_EQ(Player().money, server.gold());
+}
+
+TEST_F(HoldemPlay, APlayerWhoFoldsAndStandsUpIsPoorerByTheBets) {
+  FillWithCalmBots(6);
+  script().hands.push_back({.button = 4});  // The player posts the big blind.
+  const int64_t before = server.gold();
+  Enter(GameType::GamePoker, 0, 1);
+  AwaitOwnTurn();
+  Choose("BtnRaise_2");
+  AwaitOwnTurn();
+  Choose("BtnGiveup");
+  EXPECT_EQ(server.gold(), before - 3 * Config().bigBlind);
+  EXPECT_EQ(Player().money, server.gold());
+  TapInMenu("BtnStandup");
+  ASSERT_EQ(Games().GetMySeat(), nullptr);
+  EXPECT_EQ(Player().money, server.gold());
+}
+
+TEST_F(HoldemPlay, PaysForPropsThatFlyToAPlayerAndToTheDealer) {
+  FillWithCalmBots(6);
+  script().dealing = false;
+  const int64_t before = server.gold();
+  Enter(GameType::GamePoker, 0, 1);
+  for (const auto& [target, prop] :
+       {std::pair{"PlayerSeat_5", "UserBox/Prop_4"}, {"Dealer", "DealerBox/Prop_4"}}) {
+    Choose(target);
+    Tap(prop);
+    Advance(1s);
+    EXPECT_EQ(Widget("PropLayer/PropAnimat").Position(), Widget(target).Position()) << target;
+    EXPECT_EQ(Player().money, server.gold());
+    Advance(5s);
+  }
+  EXPECT_EQ(server.gold(), before - 2 * Config().propGold);
 }
 
 TEST_F(HoldemPlay, RejoinsInTheMiddleOfItsOwnTurn) {

@@ -152,6 +152,7 @@ TEST_F(HoldemRoom, FitsEightPotsAndNineBets) {
   RunOut({9'000, 16'000, 28'000, 66'000, 125'500, 1'250'000, 48'000, 2'000});
   for (int seatId = 0; seatId < 9; ++seatId) Acts(seatId, USER_STATE_ALLIN, 8'888 * (seatId + 1));
   Advance(0.5s);
+  EXPECT_EQ(Pots(), "9K 16K 28K 66K 125.5K 1.25M 48K 2K");
   Shot("holdem-eight-pots");
 }
 
