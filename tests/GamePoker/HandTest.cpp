@@ -105,6 +105,14 @@ TEST_F(HoldemHand, AutoCheckNeverGoesAllIn) {
   Tap("BtnAllIn");
   EXPECT_EQ(Sent(), "raise:60000");
 
+  arm("BtnPreOneBet", 0);
+  TurnChoicePushMsg allOrNothing = OwnOffer(90'000, SHOW_CONT_ALLIN);
+  allOrNothing.clear_call_money();
+  allOrNothing.mutable_opera_info(1)->set_show_flag(SHOW_FLAG_HIDE);
+  Hear(SERVER_MSGPOKER_NEXT_USERCHOICE, allOrNothing);
+  EXPECT_EQ(Sent(), "");
+  EXPECT_TRUE(IsShown("BtnAllIn"));
+
   arm("BtnPreBet", 1'000);
   OwnTurn(4'000);
   EXPECT_EQ(Sent(), "call:4000");

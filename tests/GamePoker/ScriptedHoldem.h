@@ -78,7 +78,7 @@ class ScriptedHoldem : public HoldemTest {
   }
 
   // A turn of the player's, with three quick raises of which the last is disabled.
-  void OwnTurn(int64_t toCall, BtnShowContent raise = SHOW_CONT_RAISE) {
+  TurnChoicePushMsg OwnOffer(int64_t toCall, BtnShowContent raise) const {
     TurnChoicePushMsg turn = Turn(ownSeat, toCall);
     const auto offer = [&](int content, int64_t least, int64_t most, int flag = SHOW_FLAG_ENABLE) {
       OperaInfo& slot = *turn.add_opera_info();
@@ -93,7 +93,11 @@ class ScriptedHoldem : public HoldemTest {
     offer(SHOW_CONT_1XPOND, 0, 6'000);
     offer(SHOW_CONT_3XPOND, 0, 18'000, SHOW_FLAG_DISABLE);
     offer(raise, 2'000, 60'000);
-    Hear(SERVER_MSGPOKER_NEXT_USERCHOICE, turn);
+    return turn;
+  }
+
+  void OwnTurn(int64_t toCall, BtnShowContent raise = SHOW_CONT_RAISE) {
+    Hear(SERVER_MSGPOKER_NEXT_USERCHOICE, OwnOffer(toCall, raise));
     Advance(0.4s);
   }
 

@@ -69,6 +69,9 @@ void OperateControl::SetControl(ActionSlots slots, std::optional<int64_t> callMo
   DropStaleCall(callMoney);
   slots_ = std::move(slots);
   slots_.resize(kSlotCount);
+  // "Auto check" stakes nothing, even at a turn that names no amount to call and offers no check.
+  const bool isAutoCheck = armed_ == PreAction::PreLastBet && preCallMoney_ == 0;
+  if (isAutoCheck && CallSlot().content != SHOW_CONT_CHECK) Arm(PreAction::NoPre);
   if (armed_ == PreAction::NoPre) return ShowButtons();
   Send(PreActionChoice(armed_, CallSlot(), RaiseSlot()));
   Arm(PreAction::NoPre);
