@@ -1,0 +1,191 @@
+// meja-bench [MEASURE...]: runs the other programs and prints each figure beside its floor and its
+// target. docs/performance.md has the method.
+#include <fmt/core.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QThread>
+#include <optional>
+
+#include "Measure.h"
+#include "Program.h"
+
+namespace meja::bench {
+namespace {
+
+constexpr int kStarts = 9;
+constexpr int kRepeats = 3;
+constexpr int kSettleSeconds = 2;
+constexpr int kRestSeconds = 10;
+constexpr int kPlaySeconds = 15;
+
+struct Line {
+  std::string name;
+  std::string unit;
+  double figure = 0;
+  std::optional<double> floor = {};
+  double target = 0;
+  bool isTargetARatio = false;
+};
+
+void PrintRow(const auto&... cells) {
+  fmt::print("{:<44}{:>10}{:>10}{:>7}{:>9}  {}\n", cells...);
+  std::fflush(stdout);
+}
+
+void Print(const Line& line) {
+  const auto amount = [&](double value) { return fmt::format("{:.1f} {}", value, line.unit); };
+  const double ratio = line.figure / line.floor.value_or(1);
+  PrintRow(line.name, amount(line.figure), line.floor ? amount(*line.floor) : "-",
+           line.floor ? fmt::format("{:.2f}", ratio) : "-",
+           fmt::format("{} {}", line.target, line.isTargetARatio ? "x" : line.unit),
+           (line.isTargetARatio ? ratio : line.figure) <= line.target ? "holds" : "MISSED");
+}
+
+// A stand-in, and a new player's data folder.
+class Service {
+ public:
+  Service() { standin_.AwaitLine({"ready"}); }
+
+  Program StartClient() const {
+    return {
+        "meja", {"--config", settings_, "--data", folder_.filePath("data")}, Program::Probe::With};
+  }
+
+ private:
+  QTemporaryDir folder_;
+  QString settings_ = folder_.filePath("settings.json");
+  Program standin_{"meja-standin", {"--write-config", settings_}};
+};
+
+Program StartEmptyWindow() { return {"meja-floor", {}, Program::Probe::With}; }
+
+double PlayScene(const QString& name) {
+  return Program("meja-scenes", {"--gtest_filter=" + name}).Figure();
+}
+
+void EnterLobby(Program& client) {
+  client.Await("BtnGuest");
+  client.Tap("BtnGuest");
+  client.Await("BtnStore");
+  do {
+    QThread::sleep(kSettleSeconds);
+  } while (client.TryTap("BtnClose"));
+}
+
+template <class Start>
+double TimeToDraw(Start start, const QByteArray& widget) {
+  QElapsedTimer clock;
+  clock.start();
+  Program program = start();
+  program.Await(widget);
+  return clock.nsecsElapsed() * 1e-6;
+}
+
+// A figure and its floor take turns, so that both meet the same load.
+Line MeasureStart() {
+  std::vector<double> figures, floors;
+  const Service service;
+  for (int i = 0; i < kStarts; ++i) {
+    floors.push_back(TimeToDraw(StartEmptyWindow, "Empty"));
+    figures.push_back(TimeToDraw([&] { return service.StartClient(); }, "BtnGuest"));
+  }
+  return {"start to the login screen", "ms", Median(figures), Median(floors), 2.5, true};
+}
+
+Line MeasureFrame() {
+  std::vector<double> figures, floors;
+  for (int i = 0; i < kRepeats; ++i) {
+    floors.push_back(Program("meja-floor", {"chips"}).Figure());
+    figures.push_back(PlayScene("Table.ChipsInFlight"));
+  }
+  return {
+      "frame with 600 chips, 95th percentile", "ms", Median(figures), Median(floors), 1.6, true};
+}
+
+// Each opening has a process of its own, so that none profits from another.
+Line MeasureDialogs() {
+  Line slowest{.unit = "ms", .target = 50};
+  const QString list =
+      Program("meja-scenes", {"--gtest_filter=*FirstOpening*", "--gtest_list_tests"}).Finish();
+  for (const QString& word : list.simplified().split(' ')) {
+    if (!word.startsWith("IsDrawn/")) continue;
+    std::vector<double> times;
+    for (int i = 0; i < kRepeats; ++i) times.push_back(PlayScene("*." + word));
+    if (Median(times) <= slowest.figure) continue;
+    slowest.figure = Median(times);
+    slowest.name = "slowest first opening: " + word.section('/', 1).toStdString();
+  }
+  if (slowest.name.empty()) throw std::runtime_error("no dialog is listed");
+  return slowest;
+}
+
+Line MeasureMemory() {
+  Program empty = StartEmptyWindow();
+  empty.Await("Empty");
+  const Service service;
+  Program client = service.StartClient();
+  EnterLobby(client);
+  client.Tap("GamePlayNow");
+  client.Await("PropLayer");
+  QThread::sleep(kPlaySeconds);
+  return {"resident memory at a table", "MB", client.ResidentMegabytes(), empty.ResidentMegabytes(),
+          100};
+}
+
+Line MeasureGrowth() {
+  return {"memory growth over 200 table visits", "%", PlayScene("Table.Visits"), {}, 2};
+}
+
+Line MeasureRest() {
+  const Service service;
+  Program client = service.StartClient();
+  EnterLobby(client);
+  QThread::sleep(kRestSeconds);
+  const double before = client.ProcessorSeconds();
+  QThread::sleep(kRestSeconds);
+  const double share = (client.ProcessorSeconds() - before) / kRestSeconds;
+  client.Await("BtnStore");  // It has been alive all along.
+  return {"processor time in a lobby at rest", "%", share * 100, {}, 2};
+}
+
+constexpr std::pair<const char*, Line (*)()> kMeasures[] = {
+    {"start", MeasureStart},   {"frame", MeasureFrame},   {"dialogs", MeasureDialogs},
+    {"memory", MeasureMemory}, {"growth", MeasureGrowth}, {"rest", MeasureRest},
+};
+
+// No display, and no keychain. The usual offscreen screen is too small for the window.
+void SetSurroundings(const QTemporaryDir& folder) {
+  QFile screens(folder.filePath("screens.json"));
+  screens.open(QIODevice::WriteOnly);
+  screens.write(R"({"screens": [{"name": "Bench", "width": 1920, "height": 1080}]})");
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+  qputenv("QT_QUICK_BACKEND", "software");
+  qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+void Run(const QStringList& chosen) {
+  for (const QString& name : chosen) {
+    if (std::ranges::none_of(kMeasures, [&](const auto& known) { return name == known.first; })) {
+      throw std::runtime_error("no measure is named " + name.toStdString());
+    }
+  }
+  const QTemporaryDir folder;
+  SetSurroundings(folder);
+  PrintRow("measure", "figure", "floor", "ratio", "target", "");
+  for (const auto& [name, measure] : kMeasures) {
+    if (chosen.isEmpty() || chosen.contains(name)) Print(measure());
+  }
+}
+
+}  // namespace
+}  // namespace meja::bench
+
+int main(int argc, char** argv) try {
+  const QCoreApplication application(argc, argv);
+  meja::bench::Run(application.arguments().mid(1));
+} catch (const std::runtime_error& error) {
+  fmt::print(stderr, "meja-bench: {}\n", error.what());
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,114 @@
+// The first opening of each dialog, from the request to the first frame that draws it.
+#include "Common/Destinations/Games.h"
+#include "Common/Destinations/Lobby.h"
+#include "Common/Destinations/Store.h"
+#include "Common/Destinations/Vip.h"
+#include "Common/Navigator.h"
+#include "Controller/BroadcastCtrl.h"
+#include "Controller/Dialog/Gifts/GiftDetailCtrl.h"
+#include "Controller/Dialog/Room/AccountCtrl.h"
+#include "Controller/Dialog/Room/BuyingControl.h"
+#include "Controller/Dialog/Room/ChatCtrl.h"
+#include "Controller/Dialog/Room/GameBoxCtrl.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
+#include "Controller/Dialog/Store/PayModeSelectCtrl.h"
+#include "Controller/Dialog/Store/PayRecordCtrl.h"
+#include "Controller/Dialog/Vip/VipLevelCtrl.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/Lobby/AppExitCtrl.h"
+#include "Controller/MessageBox.h"
+#include "Controller/RewardEffectBigCtrl.h"
+#include "Controller/RewardEffectCtrl.h"
+#include "Controller/UpgradeCtrl.h"
+#include "Measure.h"
+#include "Support/OnlineTest.h"
+#include "Support/Window.h"
+
+namespace meja::bench {
+namespace {
+
+struct Opening {
+  const char* name;
+  void (*open)();
+  bool isAtTable = false;
+};
+
+template <class Screen>
+void Go() {
+  Navigate().Open(Screen{});
+}
+
+template <class Screen, PaymentScene scene>
+void Offer() {
+  Navigate().Open(Screen{scene});
+}
+
+template <class Controller>
+void New() {
+  Module<Controller>().New();
+}
+
+void ChoosePayMode() {
+  constexpr auto kScene = PaymentScene::Firstpay_Btn;
+  Module<PayModeSelectCtrl>().New({.payScene = kScene, .choices = ChoicesOf(kScene)});
+}
+
+constexpr Opening kOpenings[] = {
+    {"Alert", [] { Boxes().CreateMessage("The table is full."); }},
+    {"Confirm", [] { Boxes().CreateConfirm("Leave", "Leave the table?"); }},
+    {"Exit", New<AppExitCtrl>},
+    {"Horn", New<BroadcastCtrl>},
+    {"LevelUp", New<UpgradeCtrl>},
+    {"Reward", [] { Module<RewardEffectCtrl>().New({.money = 50'000}); }},
+    {"BigReward", [] { Module<RewardEffectBigCtrl>().New({.money = 1'250'000}); }},
+    {"Rooms", [] { Navigate().Open(RoomSelectScreen{GameType::Game99}); }},
+    {"QiuQiuRules", Go<RulesScreen<GameType::Game99>>},
+    {"PokerRules", Go<RulesScreen<GameType::GamePoker>>},
+    {"Store", Go<StoreScreen>},
+    {"StoreHelp", Go<StoreHelpScreen>},
+    {"PayRecord", New<PayRecordCtrl>},
+    {"PayMode", ChoosePayMode},
+    {"QuickPay", Offer<QuickPayScreen, PaymentScene::Fastpay_99PayBtn>},
+    {"CheapPay", Offer<CheapPayScreen, PaymentScene::Fastpay_99PayBtn>},
+    {"BankerPay", Offer<BankerPayScreen, PaymentScene::Fastpay_99HBanker>},
+    {"FirstPay", Go<FirstPayScreen>},
+    {"Chest", Go<MysteriousChestScreen>},
+    {"NobleGift", Go<NobleGiftScreen>},
+    {"CardLottery", Go<PestaLotteryScreen>},
+    {"RechargeRebate", Go<SumRechargeScreen>},
+    {"VipCenter", Go<VipCenterScreen>},
+    {"VipLevel", [] { Module<VipLevelCtrl>().New(VipChange::Upgrade); }},
+    {"Bank", Go<BankScreen>},
+    {"GiftMall", Go<GiftMallScreen>},
+    {"GiftDetail", New<GiftDetailCtrl>},
+    {"CarryIn", New<BuyingControl>, true},
+    {"Chat", [] { Module<ChatCtrl>().Show(); }, true},
+    {"PlayerBox", [] { Module<GameBoxCtrl>().Show(GameBoxCtrl::Player, Games().GetMySeat()); },
+     true},
+    {"RoomRewards", [] { Module<RoomRewardsCtrl>().Show(); }, true},
+    {"RoundResult", [] { Module<AccountCtrl>().New({.gain = 50'000, .showSeconds = 3}); }, true},
+};
+
+class FirstOpening : public OnlineTest, public testing::WithParamInterface<Opening> {};
+
+TEST_P(FirstOpening, IsDrawn) {
+  EnterLobby();
+  if (GetParam().isAtTable) Games().LoginGame(GameType::Game99, /*roomId=*/0, /*gameLevel=*/1);
+  Advance(2s);
+  window::Settle();
+
+  const std::size_t shownBefore = window::ShownItems().size();
+  const double time = Milliseconds([this] {
+    GetParam().open();
+    Frame();  // It brings the stand-in's answers.
+    window::Settle();
+  });
+  ASSERT_GT(window::ShownItems().size(), shownBefore) << "nothing has opened";
+  Report("opening", time);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, FirstOpening, testing::ValuesIn(kOpenings),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace meja::bench

@@ -1,0 +1,83 @@
+// meja-floor [chips]: bare Qt Quick, as an empty window or with plain images in flight.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+#include "Flights.h"
+
+namespace meja::bench {
+namespace {
+
+constexpr int kChipSize = 46;
+
+QUrl DiscPicture() {
+  QImage disc(kChipSize, kChipSize, QImage::Format_ARGB32_Premultiplied);
+  disc.fill(Qt::transparent);
+  {
+    QPainter painter(&disc);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(disc.rect());
+  }
+  QBuffer png;
+  disc.save(&png, "png");
+  return QUrl("data:image/png;base64," + png.data().toBase64());
+}
+
+void FlyImages(QQmlEngine& engine, QQuickWindow& window) {
+  struct Flight {
+    QQuickItem* image;
+    Landing from;
+    Landing to;
+  };
+  QQmlComponent image(&engine);
+  image.setData("import QtQuick\nImage {}", {});
+  const QVariantMap properties{{"source", DiscPicture()},
+                               {"parent", QVariant::fromValue(window.contentItem())}};
+  std::vector<Flight> flights;
+  for (int i = 0; i < kChips; ++i) {
+    flights.push_back({qobject_cast<QQuickItem*>(image.createWithInitialProperties(properties))});
+    flights.back().image->setParent(&window);
+  }
+  while (!window.isExposed() || flights.back().image->width() == 0) qApp->processEvents();
+
+  const QPointF centre(window.width() / 2.0, window.height() / 2.0);
+  Landings landings;
+  int frame = 0;
+  const auto launch = [&] {
+    frame = 0;
+    for (Flight& flight : flights) flight.from = std::exchange(flight.to, landings.Next());
+  };
+  ReportFrameTime(launch, [&] {
+    const double time = 1.0 * ++frame / kFramesOfAFlight;
+    const double done = time * (2 - time);
+    for (const auto& [item, from, to] : flights) {
+      item->setPosition(centre + from.place + (to.place - from.place) * done);
+      item->setRotation(from.degrees + (to.degrees - from.degrees) * done);
+    }
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &update);
+  });
+}
+
+}  // namespace
+}  // namespace meja::bench
+
+int main(int argc, char** argv) {
+  const QGuiApplication application(argc, argv);
+  QQmlEngine engine;
+  QQmlComponent component(&engine);
+  component.setData(R"(import QtQuick
+                       Window { width: 1280; height: 720; visible: true
+                                Item { objectName: "Empty" } })",
+                    {});
+  const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+  if (!window) qFatal("%s", qPrintable(component.errorString()));
+  if (!application.arguments().contains("chips")) return application.exec();
+  meja::bench::FlyImages(engine, *window);
+}

@@ -1,0 +1,42 @@
+// What the benchmark's programs share. Each reports a figure as a line: "figure NAME VALUE".
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace meja::bench {
+
+inline void Report(const char* name, double value) {
+  std::printf("figure %s %f\n", name, value);
+  std::fflush(stdout);
+}
+
+template <class Work>
+double Milliseconds(Work work) {
+  QElapsedTimer clock;
+  clock.start();
+  work();
+  return clock.nsecsElapsed() * 1e-6;
+}
+
+inline double Percentile(std::vector<double> values, int percent) {
+  std::ranges::sort(values);
+  return values[(values.size() - 1) * percent / 100];
+}
+
+inline double Median(std::vector<double> values) { return Percentile(std::move(values), 50); }
+
+inline QByteArray ReadProcessFile(qint64 processId, const char* name) {
+  QFile file(QString("/proc/%1/%2").arg(processId).arg(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline double ResidentMegabytes(qint64 processId) {
+  const QByteArray status = ReadProcessFile(processId, "status").simplified();
+  return status.mid(status.indexOf("VmRSS:")).split(' ').value(1).toDouble() / 1024;
+}
+
+}  // namespace meja::bench

@@ -1,0 +1,39 @@
+// One of the programs beside the benchmark, running for as long as this object lives. Whatever
+// goes wrong throws a std::runtime_error that quotes its output.
+#pragma once
+
+#include <QProcess>
+
+namespace meja::bench {
+
+class Program {
+ public:
+  enum class Probe { Without, With };
+
+  Program(const QString& name, const QStringList& arguments, Probe probe = Probe::Without);
+  ~Program();
+
+  // Waits for a line that starts with one of these, and gives it.
+  QByteArray AwaitLine(const QByteArrayList& starts);
+  // Waits for the program to succeed, and gives all that it printed.
+  QByteArray Finish();
+  // The same, for the one figure that it reported.
+  double Figure();
+
+  // Orders for the probe.
+  void Await(const QByteArray& widget) { Order("await " + widget); }
+  bool TryTap(const QByteArray& widget) { return Order("tap " + widget); }
+  void Tap(const QByteArray& widget);
+
+  double ResidentMegabytes() const;
+  double ProcessorSeconds() const;
+
+ private:
+  bool Order(const QByteArray& order);
+  [[noreturn]] void Fail(const QByteArray& why);
+
+  QProcess process_;
+  QByteArray output_;
+};
+
+}  // namespace meja::bench
