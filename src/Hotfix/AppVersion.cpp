@@ -27,6 +27,7 @@ void AppVersion::OnVersion(std::function<void()> start) {
   view_ = viewMgr().Create<BootView>(Layer::Login);
   view_.lbName.SetLabel(Module<AppConst>().productName);
   view_.lbVersion.SetLabel(VersionName());
+  view_.btnRetry.AddClick(life_, [this] { DoCheck(); });
   DoCheck();
 }
 
@@ -50,6 +51,7 @@ std::optional<AppVersion::Update> AppVersion::ReadUpdate(const Json& list) {
 }
 
 void AppVersion::DoCheck() {
+  view_.root.Set("stopped", false);
   askedAt_ = Module<Clock>().UnixMilliseconds();
   HttpSender::CheckVersion({life_, [this](const Json& answer) { Checking(answer); }});
 }
@@ -57,7 +59,7 @@ void AppVersion::DoCheck() {
 void AppVersion::Checking(const Json& answer) {
   ReportDuration();
   if (!IsOk(answer)) {
-    // Without a retry on offer this is the end, perhaps with no message at all.
+    // A refusal may come with no message at all. A network error has its own box.
     if (CodeOf(answer) != kTransportFailure) view_.root.Set("stopped", true);
     return;
   }

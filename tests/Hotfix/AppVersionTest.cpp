@@ -141,13 +141,17 @@ TEST_F(UpdateCheck, ADownloadThatCannotBeInstalledLetsThePlayerGoOnUnlessItIsFor
   EXPECT_EQ(starts, 1);
 }
 
-TEST_F(UpdateCheck, AServerErrorStopsTheStart) {
+TEST_F(UpdateCheck, AServerErrorStopsTheStartUntilARetry) {
   server.Refuse(kMethod, 9, "Closed for repairs@@Back at noon");
   Check();
   EXPECT_EQ(Label("LbMessage"), "Closed for repairs\nBack at noon");
   Choose("BtnRight");
   EXPECT_TRUE(Sees(_txt("The game cannot start right now. Please try again later.")));
   EXPECT_EQ(starts, 0);
+  Shot("update-refused");
+  server.Restore(kMethod);
+  Choose("BtnRetry");
+  EXPECT_EQ(starts, 1);
 }
 
 TEST_F(UpdateCheck, ANetworkErrorOffersToRetryOrQuit) {

@@ -25,6 +25,7 @@ constexpr Liking kLikings[] = {
     {{}, "Key", 0.5},
     {{}, "PreActions", 0.02},
     {{}, "BtnGiveup", 0.3},
+    {{}, "AllIn", 4},  // Else no match would end within a round.
     {Mood::Roam, "LobbyView", 0.3},
     {Mood::Shop, "LobbyView", 0.3},
     {Mood::Shop, "Store", 6},

@@ -11,6 +11,7 @@ struct BootView {
   Node root;
   Node lbName = root.Child("LbName");
   Node lbVersion = root.Child("LbVersion");
+  Node btnRetry = root.Child("BtnRetry");
 };
 
 }  // namespace meja

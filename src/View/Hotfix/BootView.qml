@@ -37,6 +37,13 @@ FullView {
         caption: view.stopped ? _txt("The game cannot start right now. Please try again later.")
                               : _txt("Checking for updates…")
     }
+    Button {
+        objectName: "BtnRetry"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 420
+        visible: view.stopped
+        caption: _txt("重试")
+    }
     Label {
         objectName: "LbVersion"
         x: 1056
