@@ -1,5 +1,7 @@
 #include "Controller/Tournament/MatchingCtrl.h"
 
+#include <cmath>
+
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Controller/GameCtrl.h"
@@ -17,6 +19,7 @@ constexpr int kUsualSeats = 9;
 constexpr double kGiveUpSeconds = 8;
 constexpr double kWithdrawAfterSeconds = 10;
 constexpr double kToastSeconds = 2;
+constexpr double kMillisASecond = 1000;
 
 bool EndsMatching(int errorCode) {
   return errorCode == ERROR_LOGIN_LESS_MONEY || errorCode == ERROR_SYSTEM_UNKNOW ||
@@ -27,7 +30,7 @@ bool EndsMatching(int errorCode) {
 
 void MatchingCtrl::OnCreate() {
   maxPeople_ = kUsualSeats;
-  matchingTime_ = 0;
+  matchingMillis_ = 0;
   AddClick(view_.btnWithdraw, [this] { OnWithdrawClick(); });
   Net().Listen<SngMatchMsg>(opening(), GameServerCmd::SngMatchingMsg_Push,
                             [this](const auto& status) { OnSngMatchingHandler(status); });
@@ -77,9 +80,10 @@ void MatchingCtrl::ShowMatchingSuccessAnim() const {
 }
 
 void MatchingCtrl::UpdateCountdown(double elapsed) {
-  matchingTime_ += elapsed;
-  view_.lbTime.SetLabel(getMSTime(matchingTime_));
-  const bool mayWithdraw = matchingTime_ > kWithdrawAfterSeconds;
+  matchingMillis_ += std::llround(elapsed * kMillisASecond);
+  const double seconds = static_cast<double>(matchingMillis_) / kMillisASecond;
+  view_.lbTime.SetLabel(getMSTime(seconds));
+  const bool mayWithdraw = seconds > kWithdrawAfterSeconds;
   view_.btnWithdraw.SetActive(mayWithdraw);
   view_.lbWithdrawDesc.SetActive(!mayWithdraw);
 }

@@ -24,7 +24,7 @@ class MatchingCtrl : public Dialog<MatchingView, Registration> {
   void CloseWithToast(const std::string& text);
 
   int maxPeople_ = 0;
-  double matchingTime_ = 0;
+  int64_t matchingMillis_ = 0;  // Whole, since nine inexact seconds can sum to less than 9.
   Scope giveUp_{opening()};
   Scope countUp_{opening()};
 };

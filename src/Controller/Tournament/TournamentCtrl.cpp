@@ -48,6 +48,9 @@ void TournamentCtrl::OnCreate() {
 }
 
 void TournamentCtrl::OnIndex(const Json& answer) {
+  view_.loading.SetActive(false);
+  // After a failure too: the top bar then comes in alone, with the way out.
+  if (!Module<MatchingCtrl>().IsActive()) Show();
   if (!IsOk(answer)) return;
   view_.lbTitle.SetLabel(SeasonTitle(answer["season"].Int(1)));
   if (answer.Has("tips")) {
@@ -57,8 +60,6 @@ void TournamentCtrl::OnIndex(const Json& answer) {
     SetRankReward(Standing::From(answer["top"]));
     InitData();
   }
-  if (!Module<MatchingCtrl>().IsActive()) Show();
-  view_.loading.SetActive(false);
   if (answer.Has("summary")) Module<SeasonSummaryCtrl>().New(Standing::From(answer["summary"]));
 }
 

@@ -107,12 +107,12 @@ TEST_F(TournamentHall, WithoutMatchesShowsTheServersTextAndStillTheSummary) {
   Shot("tournament-hall-closed");
 }
 
-TEST_F(TournamentHall, TheBackKeyLeavesAHallThatFailedToLoad) {
+TEST_F(TournamentHall, AHallThatFailedToLoadStopsWaitingAndCanBeLeft) {
   server.Refuse("Match.index", 1, "Busy");
   OpenHall();
   BackAndWait();
-  EXPECT_FALSE(IsShown("Top"));
-  BackAndWait();
+  EXPECT_FALSE(IsShown("TournamentView/Loading") || IsShown("LeftTabs") || IsShown("Bottom"));
+  TapAndWait("Top/BtnClose");
   EXPECT_FALSE(IsShown("TournamentView"));
 }
 
@@ -227,11 +227,12 @@ TEST_F(TournamentMatching, ShowsTheTermsAndOffersWithdrawalAfterTenSeconds) {
   EXPECT_EQ(Label("LbIntegral_2"), PointsText(12));
   EXPECT_EQ(Label("LbRaiseBlind"), Format(_txt("底注增加间隔:  %sS"), 45));
   Back();
-  Advance(9s);
-  EXPECT_FALSE(IsShown("BtnWithdraw"));
-  EXPECT_GE(Label("LbTime"), "00:08");
-  Shot("tournament-matching");
-  Advance(1.6s);
+  for (int second = 1; second <= 11; ++second) {
+    if (second == 9) Shot("tournament-matching");
+    Advance(1s);
+    EXPECT_EQ(Label("LbTime"), Format("00:%02d", second));
+    EXPECT_EQ(IsShown("BtnWithdraw"), second > 10) << second;
+  }
   Shot("tournament-matching-withdraw");
   Withdraw();
   ExpectBackInHall();
@@ -285,7 +286,7 @@ TEST_F(TournamentMatching, OnlyThreeErrorsEndIt) {
   ExpectLedgerGoldInLobby();
 }
 
-TEST_F(TournamentMatching, AfterALostConnectionThePlayerWithdrawsAndHasTheFeeBack) {
+TEST_F(TournamentMatching, AfterALostConnectionThePlayerWithdrawsAndPaysNothing) {
   const int64_t gold = server.gold();
   Register();
   server.SetReachable(false);
