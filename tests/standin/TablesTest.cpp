@@ -341,11 +341,11 @@ TEST_F(StandInTables, PlaysAMatchToItsEndWithOnlyFeesAndPrizesInTheLedger) {
   }
 }
 
-TEST_F(StandInTables, RefundsAMatchThatNeverStartsAndPlaysForAnIdlePlayerInOneThatDoes) {
+TEST_F(StandInTables, ChargesOnlyForAMatchThatStartsAndPlaysForAnIdlePlayer) {
   const int64_t gold = AllGold();
   Register(GameType::GamePokerSng);
   Register(GameType::Game99Sng);
-  EXPECT_EQ(player.gold.balance(), startGold - 20'000);
+  EXPECT_EQ(player.gold.balance(), startGold);
   Ask(CancelMatch_Req);
   EXPECT_EQ(heard[CancelMatch_Res].size(), 1u);
   Register(GameType::Game99Sng);
@@ -354,9 +354,17 @@ TEST_F(StandInTables, RefundsAMatchThatNeverStartsAndPlaysForAnIdlePlayerInOneTh
   EXPECT_EQ(player.gold.balance(), startGold);
 
   Connect();
+  // The gold goes elsewhere while the table fills.
+  Register(GameType::Game99Sng);
+  player.gold.Set(19'999);
+  EXPECT_EQ(Await<ErrorPushMsg>(Error_Message_Push).error_code(), ERROR_LOGIN_LESS_MONEY);
+  EXPECT_EQ(table(), nullptr);
+  player.gold.Set(startGold);
+
   script.Calm({});
   Register(GameType::Game99Sng);
   EXPECT_EQ(Await<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push).status(), 1);
+  EXPECT_EQ(player.gold.balance(), startGold - 20'000);
   Ask(User_CancelManagered_Req);
   EXPECT_EQ(Last<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push).status(), 2);
   EXPECT_EQ(Await<MatchRiseBlind>(SERVER_MSG99_MATCH_RISE_BLIND).room_ante(), 2'500'000);

@@ -1,6 +1,7 @@
 // Whole matches against the stand-in's bots, from the hall to the result and on.
 #include "Common/Destinations/Social.h"
 #include "Controller/GameCtrl.h"
+#include "Controller/Tournament/TournamentRecords.h"
 #include "Controller/Tournament/TournamentTest.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
@@ -129,6 +130,7 @@ TEST_P(TournamentMatch, IsWatchedToItsEndAfterAKnockOut) {
   AwaitTable();
   PlayToResult();
   EXPECT_EQ(Label("No_3/LbNo"), std::to_string(kind.players));
+  EXPECT_EQ(Label("Reward/LbIntegral"), PointsText(-3));
   EXPECT_FALSE(IsShown("BtnShare"));
   ShotOfGame("out");
   TapAndWait("BtnSidelines");

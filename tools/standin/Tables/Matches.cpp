@@ -18,6 +18,8 @@ constexpr int64_t kFees[] = {10'000,    20'000,    50'000,    100'000,   200'000
 constexpr int kWinnerPercent = 70;
 constexpr int kWinnerPointsALevel = 10;
 constexpr int kSecondPointsALevel = 4;
+constexpr int kFirstOutPoints = -3;
+constexpr int kHoldemMatchSeats = 9;
 constexpr int64_t kChips = 50'000'000;
 constexpr int64_t kFirstStake = 1'250'000;
 constexpr int kRiseSeconds = 45;
@@ -28,12 +30,13 @@ class Matching {
   explicit Matching(Server& server) : server_(server) {}
 
   void Register(Account& player, const SNGPlayReqMsg& request) {
-    Refund(player);
+    Forget(player);
     server_.rooms().Leave(player);
-    const std::vector<MatchKind> kinds = MatchList(ToGameType(request.game_id()));
+    const std::vector<MatchKind> kinds =
+        MatchList(ToGameType(request.game_id()), server_.State<TableScript>().holdemSeats);
     const std::size_t index = std::max(request.game_level(), 1) - 1;
     if (index >= kinds.size()) return server_.PushError(player, ERROR_ROOM_HAS_CLOSE);
-    if (!player.gold.Debit(kinds[index].fee, "match fee")) {
+    if (player.gold.balance() < kinds[index].fee) {
       return server_.PushError(player, ERROR_LOGIN_LESS_MONEY);
     }
     entries_[player.id].kind = kinds[index];
@@ -45,7 +48,7 @@ class Matching {
     if (table && table->terms().isMatch) {
       return server_.PushError(player, ERROR_FORBID_CANCLE_IN_MATCH);
     }
-    Refund(player);
+    Forget(player);
     server_.Push(player, CancelMatch_Res);
   }
 
@@ -58,6 +61,10 @@ class Matching {
     }
     const MatchKind kind = entry->second.kind;
     entries_.erase(entry);
+    if (!player.gold.Debit(kind.fee, "match fee")) {
+      server_.PushError(player, ERROR_LOGIN_LESS_MONEY);
+      return nullptr;
+    }
     return std::make_unique<MatchTable>(server_, RoomSetup{setup.id, kind.game, kind.level}, kind,
                                         player);
   }
@@ -70,7 +77,7 @@ class Matching {
   };
 
   void Gather(Account& player) {
-    if (!server_.IsOnline(player) || server_.rooms().Of(player)) return Refund(player);
+    if (!server_.IsOnline(player) || server_.rooms().Of(player)) return Forget(player);
     Entry& entry = entries_.at(player.id);
     const MatchKind& kind = entry.kind;
     if (entry.gathered == kind.players) {
@@ -94,11 +101,8 @@ class Matching {
                   [this, &player] { Gather(player); });
   }
 
-  void Refund(Account& player) {
-    if (const auto entry = entries_.extract(player.id)) {
-      player.gold.Credit(entry.mapped().kind.fee, "match refund");
-    }
-  }
+  // Nothing is owed: the fee is taken only as the table opens.
+  void Forget(const Account& player) { entries_.erase(player.id); }
 
   Server& server_;
   std::map<int, Entry> entries_;  // By player.
@@ -107,15 +111,16 @@ class Matching {
 }  // namespace
 
 Prize MatchKind::PrizeFor(int rank) const {
+  if (rank == players) return {.points = kFirstOutPoints};
   return rank >= 1 && rank <= std::ssize(prizes) ? prizes[rank - 1] : Prize{};
 }
 
-std::vector<MatchKind> MatchList(GameType game) {
+std::vector<MatchKind> MatchList(GameType game, std::optional<int> holdemSeats) {
   std::vector<MatchKind> kinds;
   if (game != GameType::Game99Sng && game != GameType::GamePokerSng) return kinds;
+  const int players = IsHoldem(game) ? holdemSeats.value_or(kHoldemMatchSeats) : kQiuQiuSeats;
   for (const int64_t fee : kFees) {
     const int level = static_cast<int>(kinds.size()) + 1;
-    const int players = SeatCount(game, level);
     const int64_t first = fee * players * kWinnerPercent / 100;
     kinds.push_back({.game = game,
                      .level = level,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Common/GameType.h"
@@ -14,7 +15,7 @@ struct Prize {
 };
 
 struct MatchKind {
-  // Nothing for a place below the prizes.
+  // Nothing for a place below the prizes; the last place costs points.
   Prize PrizeFor(int rank) const;
 
   GameType game = GameType::Game99Sng;
@@ -27,8 +28,8 @@ struct MatchKind {
   int riseSeconds = 0;  // The stake doubles this often.
 };
 
-// By rising fee; empty for a game that has no matches.
-std::vector<MatchKind> MatchList(GameType game);
+// By rising fee; empty for a game that has no matches. Hold'em seats nine unless told otherwise.
+std::vector<MatchKind> MatchList(GameType game, std::optional<int> holdemSeats = {});
 
 struct MatchPlace {
   int playerId = 0;

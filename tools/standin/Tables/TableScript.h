@@ -32,7 +32,7 @@ struct TableScript {
     chatter = false;
   }
 
-  std::optional<int> holdemSeats;  // 6 or 9, in a ring room; else by the level.
+  std::optional<int> holdemSeats;  // 6 or 9; else by the level, and 9 in a match.
   bool autoSit = true;             // False: the player arrives at a ring table as a spectator.
   std::optional<int> playerSeat;
   std::optional<std::vector<int>> botSeats;  // Of a ring table; a match fills every seat.
