@@ -139,7 +139,7 @@ void Game99Ctrl::OnRoundNextHandler(const TurnChoicePushMsg& turn) {
 }
 
 void Game99Ctrl::OnOperateBrocastHandler(const UserChoiceRetPushMsg& action) {
-  if (IsOwnSeat(action.seat_id())) operate().Reset();
+  if (IsOwnSeat(action.seat_id())) OnOwnAction(action.opera_money());
   seats().UpdateOperateSeat(ReadSeat(action));
   chips_->BetingChips(action.seat_id(), action.opera_money());
   total_->SetTotal(action.ante_money());

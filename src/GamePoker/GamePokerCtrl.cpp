@@ -17,7 +17,6 @@
 #include "GamePoker/PokerControl.h"
 #include "GamePoker/Showdown.h"
 #include "GamePoker/TableLook.h"
-#include "Http/Data/GamePlayer.h"
 #include "View/GamePoker/GamePokerView.h"
 
 namespace meja::poker {
@@ -36,13 +35,6 @@ std::string Blinds(const Message& message) {
 
 void AnnounceNextBlinds(const MatchRiseBlind& rise) {
   Toasts().CreateDropDown(Format(_txt("下一局盲注增长至%s"), Blinds(rise)), kTableToastSeconds);
-}
-
-// The result lists only those who stayed in, so no later push of the hand tells a player who folds
-// or stands up what is left.
-void SpendOnBet(int64_t amount) {
-  if (amount <= 0 || MatchGame(Games().Type())) return;
-  Player().UpdateMoney(Player().money - std::min(amount, Player().money));
 }
 
 // Before the seat takes the result, so that one who has folded is known by it.
@@ -167,10 +159,7 @@ void GamePokerCtrl::OnRoundNextHandler(const TurnChoicePushMsg& turn) {
 }
 
 void GamePokerCtrl::OnOperateBrocastHandler(const UserChoiceRetPushMsg& action) {
-  if (IsOwnSeat(action.seat_id())) {
-    operate().Reset();
-    SpendOnBet(action.opera_money());
-  }
+  if (IsOwnSeat(action.seat_id())) OnOwnAction(action.opera_money());
   chips_->BetingChips(action.seat_id(), action.opera_money());
   seats().NextRound(kNoSeat, 0);
   seats().UpdateOperateSeat(SeatRecord::From(action, ReadSeatState));

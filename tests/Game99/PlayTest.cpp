@@ -61,6 +61,18 @@ TEST_F(QiuQiuPlay, WinsAHandWithASidePotAndTakesTheGoldToTheLobby) {
   EXPECT_EQ(Player().money, server.account().gold.balance());
 }
 
+TEST_F(QiuQiuPlay, StandingUpInTheMiddleOfAHandLeavesTheBetBehind) {
+  script().Calm({2, 5});
+  Enter(GameType::Game99, 0, 1);
+  TapWhenOffered("BtnRaise");
+  Choose("BtnRaise6");
+  TapInMenu("BtnStandup");
+  Choose("BtnSubmit");
+  Advance(1s);
+  ASSERT_EQ(Games().GetCurrentGame()->GetSelfSeat(), nullptr);
+  EXPECT_EQ(Player().money, server.account().gold.balance());
+}
+
 // The whole application, since only its own login answers a reconnection.
 class QiuQiuFromTheLobby : public QiuQiuPlay {
   void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include "Common/Whereabouts.h"
 #include "GameBase/Seats/RingSeats.h"
+#include "Http/Data/GamePlayer.h"
 
 namespace meja {
 
@@ -14,6 +15,13 @@ void BettingTableCtrl::AddBettingControls(Node scene, const OperateRules& rules)
 bool BettingTableCtrl::IsOwnSeat(int seatId) const {
   const RingSeat* self = seats().GetSelfSeat();
   return self && self->seatId() == seatId;
+}
+
+void BettingTableCtrl::OnOwnAction(int64_t bet) {
+  operate().Reset();
+  // No later push of the hand tells a player who drops out of it what is left.
+  if (bet <= 0 || MatchGame(Where().type)) return;
+  Player().UpdateMoney(Player().money - std::min(bet, Player().money));
 }
 
 void BettingTableCtrl::OnSitDown(const SeatRecord& player) {

@@ -23,6 +23,8 @@ class BettingTableCtrl : public RingTableCtrl {
   bool IsOwnSeat(int seatId) const;
   void OnSitDown(const SeatRecord& player);
   void OnStandUp(int64_t playerId, int seatId);
+  // The server has taken the player's choice, which put `bet` on the table.
+  void OnOwnAction(int64_t bet);
   // Starts the seat's timer, and offers a seated player the choices or the pre-actions.
   void OnTurn(const TurnChoicePushMsg& turn);
 
