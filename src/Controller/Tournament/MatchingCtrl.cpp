@@ -37,21 +37,26 @@ void MatchingCtrl::OnCreate() {
   Net().ListenRaw(opening(), GameServerCmd::CancelMatch_Res,
                   [this](std::string_view) { CloseWithToast(_txt("退赛成功")); });
   Net().Listen<ErrorPushMsg>(opening(), GameServerCmd::Error_Message_Push,
-                             [this](const auto& error) {
-                               if (EndsMatching(error.error_code())) Close();
-                             });
+                             [this](const auto& error) { OnError(error.error_code()); });
   Bus().Listen(opening(), EventMessage::Login_Game, [this] { Close(); });
 
   Games().RegistSNGGame(request_.gameId, request_.gameLevel);
   giveUp_.After(kGiveUpSeconds, [this] { CloseWithToast(_txt("匹配超时")); });
 }
 
+void MatchingCtrl::OnError(int code) {
+  if (EndsMatching(code)) return Close();
+  if (code != ERROR_FORBID_CANCLE_IN_MATCH || !Where().InLobby()) return;
+  // The match has begun, but its table never came. A new lobby login leads back to it.
+  Close();
+  Net().Connect();
+}
+
 void MatchingCtrl::OnSngMatchingHandler(const SngMatchMsg& status) {
   giveUp_.Clear();
-  if (status.has_up_blind_time()) {
-    ShowTerms(status);
-    if (countUp_.IsEmpty()) countUp_.Every(1, [this](double elapsed) { UpdateCountdown(elapsed); });
-  }
+  if (status.has_up_blind_time()) ShowTerms(status);
+  // Also without the terms, since the count brings the only way out.
+  if (countUp_.IsEmpty()) countUp_.Every(1, [this](double elapsed) { UpdateCountdown(elapsed); });
   view_.lbNowPeople.SetLabel(std::to_string(status.match_cnt()));
   if (status.match_cnt() == maxPeople_) ShowMatchingSuccessAnim();
 }

@@ -16,6 +16,7 @@ class MatchingCtrl : public Dialog<MatchingView, Registration> {
   void OnClose() override;
   bool OnEscape() override { return false; }
 
+  void OnError(int code);
   void OnSngMatchingHandler(const SngMatchMsg& status);
   void ShowTerms(const SngMatchMsg& status);
   void ShowMatchingSuccessAnim() const;

@@ -241,6 +241,19 @@ TEST_F(TournamentMatching, ShowsTheTermsAndOffersWithdrawalAfterTenSeconds) {
   ExpectLedgerGoldInLobby();
 }
 
+TEST_F(TournamentMatching, FindsAMatchThatBeganWithoutItsTable) {
+  // Neither the terms nor the table arrive.
+  server.Intercept([statuses = 0](Traffic& traffic) mutable {
+    if (traffic.kind != Traffic::Kind::Push || traffic.command == Heart_Beat_Res) return;
+    traffic.lost = traffic.command != SngMatchingMsg_Push || ++statuses == 1;
+  });
+  Register();
+  AdvanceUntil([&] { return server.rooms().Of(server.account()) != nullptr; });
+  server.Intercept({});
+  Withdraw();
+  AdvanceUntil([&] { return IsShown("Game99SngView") && !IsShown("MatchingView"); }, 5s);
+}
+
 TEST_F(TournamentMatching, GivesUpAfterEightSilentSeconds) {
   server.Silence(SNG_Play_Req);
   Register();
@@ -262,7 +275,7 @@ TEST_F(TournamentMatching, CopesWithStatusesThatLackTheTermsOrThePrizes) {
   status.set_total_cnt(3);
   server.Push(SngMatchingMsg_Push, status);
   Advance(12s);
-  EXPECT_EQ(Label("LbTime"), "00:00");
+  EXPECT_TRUE(IsShown("BtnWithdraw"));
   EXPECT_FALSE(IsShown("IconSlash") || IsShown("LbMatchSuccess"));
 
   status.set_up_blind_time(30);
