@@ -16,7 +16,7 @@ namespace {
 constexpr int kStarts = 9;
 constexpr int kRepeats = 3;
 constexpr int kSettleSeconds = 2;
-constexpr int kRestSeconds = 10;
+constexpr int kRestSeconds = 15;
 constexpr int kPlaySeconds = 15;
 
 struct Line {
@@ -29,7 +29,7 @@ struct Line {
 };
 
 void PrintRow(const auto&... cells) {
-  fmt::print("{:<44}{:>10}{:>10}{:>7}{:>9}  {}\n", cells...);
+  fmt::print("{:<52}{:>10}{:>10}{:>7}{:>9}  {}\n", cells...);
   std::fflush(stdout);
 }
 
@@ -45,7 +45,7 @@ void Print(const Line& line) {
 // A stand-in, and a new player's data folder.
 class Service {
  public:
-  Service() { standin_.AwaitLine({"ready"}); }
+  Service() { standin_.AwaitLine("ready"); }
 
   Program StartClient() const {
     return {
@@ -137,16 +137,25 @@ Line MeasureGrowth() {
   return {"memory growth over 200 table visits", "%", PlayScene("Table.Visits"), {}, 2};
 }
 
+// The lobby has small animations every few seconds. The figure is of the seconds without any.
 Line MeasureRest() {
   const Service service;
   Program client = service.StartClient();
   EnterLobby(client);
-  QThread::sleep(kRestSeconds);
-  const double before = client.ProcessorSeconds();
-  QThread::sleep(kRestSeconds);
-  const double share = (client.ProcessorSeconds() - before) / kRestSeconds;
-  client.Await("BtnStore");  // It has been alive all along.
-  return {"processor time in a lobby at rest", "%", share * 100, {}, 2};
+  client.HasDrawnMeanwhile();
+  std::vector<double> all, still;
+  for (int i = 0; i < kRestSeconds; ++i) {
+    const double before = client.ProcessorSeconds();
+    QThread::sleep(1);
+    all.push_back((client.ProcessorSeconds() - before) * 100);
+    if (!client.HasDrawnMeanwhile()) still.push_back(all.back());
+  }
+  if (still.empty()) throw std::runtime_error("the lobby never stands still");
+  return {fmt::format("processor in a still lobby ({:.1f} % with animations)", Mean(all)),
+          "%",
+          Mean(still),
+          {},
+          2};
 }
 
 constexpr std::pair<const char*, Line (*)()> kMeasures[] = {

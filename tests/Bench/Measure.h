@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <vector>
 
 namespace meja::bench {
@@ -29,13 +30,14 @@ inline double Percentile(std::vector<double> values, int percent) {
 
 inline double Median(std::vector<double> values) { return Percentile(std::move(values), 50); }
 
-inline QByteArray ReadProcessFile(qint64 processId, const char* name) {
-  QFile file(QString("/proc/%1/%2").arg(processId).arg(name));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+inline double Mean(const std::vector<double>& values) {
+  return std::reduce(values.begin(), values.end()) / values.size();
 }
 
 inline double ResidentMegabytes(qint64 processId) {
-  const QByteArray status = ReadProcessFile(processId, "status").simplified();
+  QFile file(QString("/proc/%1/status").arg(processId));
+  if (!file.open(QIODevice::ReadOnly)) qFatal("the measured process has ended");
+  const QByteArray status = file.readAll().simplified();
   return status.mid(status.indexOf("VmRSS:")).split(' ').value(1).toDouble() / 1024;
 }
 

@@ -1,7 +1,8 @@
 // Preloaded into an unchanged Qt Quick program, to watch and tap its window. It reads one order a
-// line, and answers "done" or "absent":
+// line, and answers "yes" or "no":
 //   await NAME   once a frame that shows the widget has been drawn
-//   tap NAME     at once, on the frontmost widget of that name
+//   tap NAME     at once, on the frontmost widget of that name, if there is one
+//   drawn        whether a frame has been drawn since it was last asked
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -23,8 +24,8 @@ QQuickItem* FindShown(QQuickItem* item, const QString& name) {
   return nullptr;
 }
 
-void Answer(bool isDone) {
-  std::puts(isDone ? "done" : "absent");
+void Answer(bool isSo) {
+  std::puts(isSo ? "probe: yes" : "probe: no");
   std::fflush(stdout);
 }
 
@@ -54,11 +55,13 @@ class Probe final : public QObject {
     }
     const QString name = line.trimmed().split(' ').last();
     if (line.startsWith("tap")) return Answer(Tap(name));
+    if (line.startsWith("drawn")) return Answer(std::exchange(hasDrawn_, false));
     awaited_ = name;
     if (window_) window_->update();
   }
 
   void OnDrawn() {
+    hasDrawn_ = true;
     if (awaited_.isEmpty() || !FindShown(window_->contentItem(), awaited_)) return;
     awaited_.clear();
     Answer(true);
@@ -79,6 +82,7 @@ class Probe final : public QObject {
   QSocketNotifier orders_{STDIN_FILENO, QSocketNotifier::Read};
   QQuickWindow* window_ = nullptr;
   QString awaited_;
+  bool hasDrawn_ = false;
 };
 
 void StartProbe() { new Probe; }

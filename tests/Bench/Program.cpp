@@ -31,15 +31,13 @@ Program::~Program() {
   process_.waitForFinished();
 }
 
-QByteArray Program::AwaitLine(const QByteArrayList& starts) {
+QByteArray Program::AwaitLine(const QByteArray& start) {
   const QDeadlineTimer deadline(kLinePatienceMs);
   do {
     while (process_.canReadLine()) {
       const QByteArray line = process_.readLine();
       output_ += line;
-      for (const QByteArray& start : starts) {
-        if (line.startsWith(start)) return line;
-      }
+      if (line.startsWith(start)) return line;
     }
   } while (process_.waitForReadyRead(static_cast<int>(deadline.remainingTime())));
   Fail("does not answer");
@@ -67,7 +65,7 @@ void Program::Tap(const QByteArray& widget) {
 bool Program::Order(const QByteArray& order) {
   output_ += order + '\n';
   process_.write(order + '\n');
-  return AwaitLine({"done", "absent"}).startsWith("done");
+  return AwaitLine("probe: ").contains("yes");
 }
 
 double Program::ResidentMegabytes() const { return bench::ResidentMegabytes(process_.processId()); }

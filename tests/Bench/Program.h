@@ -13,8 +13,8 @@ class Program {
   Program(const QString& name, const QStringList& arguments, Probe probe = Probe::Without);
   ~Program();
 
-  // Waits for a line that starts with one of these, and gives it.
-  QByteArray AwaitLine(const QByteArrayList& starts);
+  // Waits for a line that starts like this, and gives it.
+  QByteArray AwaitLine(const QByteArray& start);
   // Waits for the program to succeed, and gives all that it printed.
   QByteArray Finish();
   // The same, for the one figure that it reported.
@@ -24,6 +24,7 @@ class Program {
   void Await(const QByteArray& widget) { Order("await " + widget); }
   bool TryTap(const QByteArray& widget) { return Order("tap " + widget); }
   void Tap(const QByteArray& widget);
+  bool HasDrawnMeanwhile() { return Order("drawn"); }
 
   double ResidentMegabytes() const;
   double ProcessorSeconds() const;

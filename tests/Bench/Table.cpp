@@ -68,6 +68,8 @@ TEST_F(Table, Visits) {
       Enter(i % 2 ? GameType::GamePoker : GameType::Game99);
       Watch(8s);
       Games().QuitGame();
+      Watch(1s);
+      if (IsShown("ConfirmBox")) Tap("ConfirmBox/BtnSubmit");
       AdvanceUntil([] { return !Games().GetCurrentGame(); });
       Watch(2s);
       server.ForgetTraffic();
