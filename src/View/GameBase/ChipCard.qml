@@ -1,25 +1,13 @@
-// A pooled chip with its value.
+// A pooled chip with its value. The value is part of the picture: hundreds of chips fly and turn at
+// once, and a turned label is drawn anew at every angle.
 import QtQuick
-import Kit
+import Meja.Art
 
-Sprite {
-    id: chip
+Picture {
+    property string sprite
+    property string caption
 
-    property alias caption: number.caption
-
-    atlas: "chips"
     width: 46
     height: 46
-
-    Label {
-        id: number
-        objectName: "Number"
-        anchors.centerIn: parent
-        width: 32
-        size: 14
-        minimumPixelSize: 7
-        bold: true
-        color: ({ chip_1: "#005938", chip_2: "#0d2e85", chip_3: "#540dab",
-                  chip_4: "#94121a", chip_5: "#1f222b", chip_6: "#d98000" })[chip.sprite] ?? Theme.ink
-    }
+    layers: sprite ? [Object.assign({ caption }, atlasEntry("chips", sprite).layers[0])] : []
 }

@@ -149,7 +149,7 @@ void DrawChip(QPainter& painter, const QRectF& box, const QJsonObject& values) {
   const QColor face = ColorOf(values["face"], color.darker(118));
   disc({}, 35, face);
   DrawCaption(painter, Around({}, {68, 46}), values["caption"].toVariant().toString(),
-              qGray(face.rgb()) > 170 ? kBlack : QColor(Qt::white));
+              ColorOf(values["ink"], qGray(face.rgb()) > 170 ? kBlack : QColor(Qt::white)));
 }
 
 void DrawPips(QPainter& painter, const QRectF& box, const QJsonObject& values) {
