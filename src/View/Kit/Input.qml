@@ -1,9 +1,9 @@
 // A field for one line of text. It signals `edited` and `accepted`.
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import QtQuick.Templates as T
 import Kit
 
-Basic.TextField {
+T.TextField {
     id: field
 
     property bool password: false
@@ -16,6 +16,8 @@ Basic.TextField {
     rightPadding: 18
     color: Theme.text
     placeholderTextColor: Qt.darker(Theme.muted, 1.25)
+    selectionColor: Theme.blue
+    selectedTextColor: Theme.text
     font.family: Theme.font
     font.pixelSize: 24
     verticalAlignment: TextInput.AlignVCenter
@@ -29,5 +31,19 @@ Basic.TextField {
         color: Theme.well
         border.color: field.activeFocus ? Theme.gold : Theme.line
         border.width: 2
+    }
+
+    Text {
+        anchors.fill: parent
+        anchors.leftMargin: field.leftPadding
+        anchors.rightMargin: field.rightPadding
+        visible: !field.length && !field.preeditText
+        text: field.placeholderText
+        textFormat: Text.PlainText
+        color: field.placeholderTextColor
+        font: field.font
+        elide: Text.ElideRight
+        horizontalAlignment: field.horizontalAlignment
+        verticalAlignment: field.verticalAlignment
     }
 }
