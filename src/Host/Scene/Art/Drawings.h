@@ -10,6 +10,7 @@ namespace meja {
 
 inline constexpr char kTextFamily[] = "Noto Sans";
 inline constexpr char kEmojiFamily[] = "Noto Color Emoji";
+inline constexpr char kIconFamily[] = "Material Icons";
 
 // A drawing may leave the painter in any state.
 using Drawing = void (*)(QPainter& painter, const QRectF& box, const QJsonObject& values);

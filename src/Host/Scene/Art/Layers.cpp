@@ -45,7 +45,7 @@ void PaintIcon(QPainter& painter, const QRectF& box, const QJsonObject& layer) {
   constexpr int kEm = 96;
   const QString name = layer["icon"].toString();
   if (name.isEmpty()) return;
-  QFont font("Material Icons");
+  QFont font(kIconFamily);
   font.setPixelSize(kEm);
   // A known name is a ligature, one em wide.
   if (QFontMetrics(font).horizontalAdvance(name) > kEm * 3 / 2) {

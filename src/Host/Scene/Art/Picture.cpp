@@ -1,27 +1,24 @@
 #include "Host/Scene/Art/Picture.h"
 
-#include <QCache>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QStandardPaths>
 #include <cmath>
 
 #include "Host/Runtime/Client.h"
 #include "Host/Scene/Art/Drawings.h"
 #include "Host/Scene/Art/Layers.h"
+#include "Host/Scene/Art/PictureCache.h"
 #include "Host/Scene/Geometry.h"
 
 namespace meja {
 namespace {
 
 constexpr QSize kLargestImage(4096, 4096);
-constexpr qsizetype kCacheBytes = 48 << 20;
-
-struct PictureCache {
-  QCache<QByteArray, QImage> images{kCacheBytes};
-};
 
 // In quarter steps, so that dragging the window's edge repaints rarely.
 double PixelsPerUnit(const QQuickWindow& window) {
@@ -32,12 +29,19 @@ double PixelsPerUnit(const QQuickWindow& window) {
 QImage CachedImage(const QJsonArray& layers, QSize size, double pixelsPerUnit, QColor tint) {
   const QJsonArray identity{layers, size.width(), size.height(), pixelsPerUnit, tint.name()};
   const QByteArray key = QJsonDocument(identity).toJson(QJsonDocument::Compact);
-  auto& images = Module<PictureCache>().images;
-  if (const QImage* known = images.object(key)) return *known;
+  return Module<PictureCache>().Get(key,
+                                    [&] { return PaintLayers(layers, size, pixelsPerUnit, tint); });
+}
 
-  const QImage image = PaintLayers(layers, size, pixelsPerUnit, tint);
-  images.insert(key, new QImage(image), image.sizeInBytes() + key.size());
-  return image;
+// The icon font is also installed packed for the web. Qt would take that, and unpack it at each
+// use.
+void PreferPlainIconFont() {
+  const QString file = QStandardPaths::locate(
+      QStandardPaths::GenericDataLocation,
+      "fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+  // Asking makes Qt list the system's fonts first, so that this file takes the other's place.
+  if (!file.isEmpty() && QFontDatabase::hasFamily(kIconFamily))
+    QFontDatabase::addApplicationFont(file);
 }
 
 }  // namespace
@@ -104,6 +108,7 @@ void InstallArt() {
   if (!QFont::substitutes(kTextFamily).isEmpty()) return;
   QFont::insertSubstitutions(kTextFamily, {"Noto Sans Thai", kEmojiFamily, "WenQuanYi Micro Hei"});
   QGuiApplication::setFont(QFont(kTextFamily));
+  PreferPlainIconFont();
   qmlRegisterType<Picture>("Meja.Art", 1, 0, "Picture");
 }
 

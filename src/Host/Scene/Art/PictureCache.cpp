@@ -1,0 +1,41 @@
+#include "Host/Scene/Art/PictureCache.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace meja {
+namespace {
+
+// Enough for the cards and chips that come and go, but not for the scenery of a closed screen.
+constexpr qsizetype kUnusedBytes = 2 << 20;
+
+}  // namespace
+
+QImage PictureCache::Get(const QByteArray& key, const std::function<QImage()>& paint) {
+  if (!entries_.contains(key)) {
+    DropUnused();
+    entries_.insert(key, {paint()});
+  }
+  Entry& entry = entries_[key];
+  entry.lastUse = ++uses_;
+  return entry.image;
+}
+
+void PictureCache::DropUnused() {
+  std::vector<std::pair<quint64, QByteArray>> unused;
+  for (const auto& [key, entry] : entries_.asKeyValueRange()) {
+    if (entry.image.isDetached()) unused.emplace_back(entry.lastUse, key);
+  }
+  std::ranges::sort(unused, std::greater());
+  qsizetype room = kUnusedBytes;
+  for (const auto& [lastUse, key] : unused) {
+    const qsizetype bytes = entries_[key].image.sizeInBytes() + key.size();
+    if (bytes <= room) {
+      room -= bytes;
+    } else {
+      entries_.remove(key);
+    }
+  }
+}
+
+}  // namespace meja
