@@ -9,8 +9,10 @@
 #include "Host/Runtime/Log.h"
 #include "Host/Scene/Art/Picture.h"
 #include "Host/Scene/Atlas.h"
+#include "Host/Scene/Internal/Bytecode.h"
 #include "Host/Scene/Internal/TouchArea.h"
 #include "Host/Scene/Internal/Tweener.h"
+#include "Host/Scene/Internal/WindowTuning.h"
 #include "Host/Scene/Markup.h"
 #include "Host/Scene/ResourceManager.h"
 
@@ -62,12 +64,13 @@ void PrefabContext::fillRow(QQuickItem* list, QQuickItem* row, int index) const 
 Stage::Stage()
     : engine_(std::make_unique<QQmlEngine>()), window_(std::make_unique<QQuickWindow>()) {
   InstallArt();
+  InstallBytecode();
   qmlRegisterType<TouchArea>("Host", 1, 0, "TouchArea");
   engine_->addImportPath("qrc:/View");
   engine_->rootContext()->setContextObject(&context_);
-  for (QDirIterator files(":/View", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-       files.hasNext();) {
+  for (QDirIterator files(":/View", QDirIterator::Subdirectories); files.hasNext();) {
     const QFileInfo file = files.nextFileInfo();
+    if (!file.filePath().endsWith(".qml")) continue;
     if (prefabPaths_.contains(file.baseName())) {
       LogFault("two prefabs are named " + file.baseName().toStdString());
     }
@@ -76,6 +79,7 @@ Stage::Stage()
 
   window_->setTitle("Meja");
   window_->setColor(Qt::black);
+  TuneWindow(*window_);
   window_->resize(static_cast<int>(kStageSize.x), static_cast<int>(kStageSize.y));
   root_ = MakeStageSized(new QQuickItem, window_->contentItem());
   root_->setTransformOrigin(QQuickItem::TopLeft);
