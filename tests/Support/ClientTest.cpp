@@ -171,7 +171,7 @@ void ClientTest::Shot(std::string_view name) {
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
   const QString file = ToQt(name) + '-' + qEnvironmentVariable("MEJA_LANG", "en") + ".png";
-  EXPECT_TRUE(Module<Stage>().window().grabWindow().save(QDir(folder).filePath(file)));
+  EXPECT_TRUE(window::SavePicture(QDir(folder).filePath(file)));
 }
 
 void ClientTest::Tap(std::string_view path) {

@@ -90,5 +90,14 @@ std::vector<std::string> ClippedTexts() {
   return clipped;
 }
 
+bool SavePicture(const QString& file) {
+  Stage& stage = Module<Stage>();
+  const Node night = stage.Instantiate(stage.Prefab("Backdrop"), stage.root());
+  const std::unique_ptr<QQuickItem> item(night.state()->item);
+  item->setZ(-1);
+  Settle();
+  return TheWindow().grabWindow().save(file);
+}
+
 }  // namespace window
 }  // namespace meja

@@ -37,6 +37,8 @@ void TypeText(std::string_view text);
 std::vector<QQuickItem*> ShownItems();
 // The texts of the shown labels that do not fit their boxes.
 std::vector<std::string> ClippedTexts();
+// Writes what is shown, with the night behind it where a test has opened no screen below.
+bool SavePicture(const QString& file);
 
 }  // namespace window
 }  // namespace meja
