@@ -30,8 +30,8 @@ TEST_F(BoxesTest, ShowOneAtATimeAndDropOnlyTheTextOnScreen) {
 }
 
 TEST_F(BoxesTest, TheBackKeyIsTheRightButtonAndCountsOnce) {
-  Boxes().CreateCustomConfirm({.message = "Leave the table?\nYour bet of [ffd966]12.5K[-] stays."},
-                              Note("left"), Note("right"));
+  Boxes().CreateCustomConfirm({.message = _txt("你确定要离开游戏吗？")}, Note("left"),
+                              Note("right"));
   Advance(400ms);
   Shot("box-confirm");
   Back();
@@ -40,8 +40,9 @@ TEST_F(BoxesTest, TheBackKeyIsTheRightButtonAndCountsOnce) {
   Advance(400ms);
   EXPECT_EQ(trace, "right");
 
-  Boxes().CreateCustomMessage({.message = "1. First\n2. Second <b>", .alignLeft = true}, {},
-                              Note("!"));
+  const std::string rules =
+      _txt("1.vip4用户开启[ff0000]汇款[-]功能\n") + _txt("2.汇款只能从现金转出\n");
+  Boxes().CreateCustomMessage({.message = rules, .alignLeft = true}, {}, Note("!"));
   Advance(400ms);
   Shot("box-alert");
   EXPECT_FALSE(IsShown("BtnClose"));
@@ -51,7 +52,7 @@ TEST_F(BoxesTest, TheBackKeyIsTheRightButtonAndCountsOnce) {
 }
 
 TEST_F(BoxesTest, ATappedNoticeLeavesNoTimerForTheNextBox) {
-  Boxes().CreateNotice("Saved", 2, Note("notice"));
+  Boxes().CreateNotice(_txt("设置密码成功"), 2, Note("notice"));
   AddAction([] { Boxes().CreateMessage("Queued step"); });
   Advance(1s);
   Shot("box-notice");
@@ -63,7 +64,7 @@ TEST_F(BoxesTest, ATappedNoticeLeavesNoTimerForTheNextBox) {
 
 TEST_F(BoxesTest, ToastsFollowEachOtherAndClearingLeavesNoTimer) {
   Toasts().CreateDropDown("One", 2, Note("1"));
-  Toasts().CreateDropDown("Not enough gold for this room", 2, Note("2"));
+  Toasts().CreateDropDown(_txt("房间人数已满,请稍候重试"), 2, Note("2"));
   Advance(3500ms);
   EXPECT_EQ(trace, "1");
   Shot("toast");

@@ -26,8 +26,9 @@ class ScriptedTable : public TableTest {
   static int UidAt(int seatId) { return 9000 + seatId; }
 
   static UserInfo Other(int seatId, EUserState state = USER_STATE_WAITOTHER, int vipLv = 0) {
-    constexpr const char* kNames[] = {"Dewi", "Budi", "Somchai", "Agus", "Nok", "Putri", "Chai"};
-    const PlayerPublicInfo info{.name = kNames[seatId], .sex = seatId % 2, .vipLv = vipLv};
+    constexpr const char* kNames[] = {"Dewi", "Budi", "Kanya", "Agus", "Nok", "Chai", "Putri"};
+    const PlayerPublicInfo info{
+        .name = kNames[seatId], .sex = seatId % 2, .gameInfo = Player().gameInfo, .vipLv = vipLv};
     UserInfo user;
     user.set_uid(UidAt(seatId));
     user.set_seat_id(seatId);

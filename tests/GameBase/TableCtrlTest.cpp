@@ -40,7 +40,7 @@ TEST_F(TableLife, WhatArrivesWhileTheSceneLoadsFollowsTheSyncInOrder) {
 
   EXPECT_FALSE(GameLoading().IsOpen());
   ASSERT_EQ(Games().GetAllNoNilSeat().size(), 1u);
-  EXPECT_EQ(Games().GetAllNoNilSeat()[0]->player().userName, "Somchai");
+  EXPECT_EQ(Games().GetAllNoNilSeat()[0]->player().userName, "Kanya");
   EXPECT_EQ(Config().minCarry, 20'000);
   EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 0);
   EXPECT_EQ(platform().analytics.Named(LogEvent::Event_PlayGame).size(), 1u);

@@ -78,9 +78,14 @@ TEST_F(TableTalk, ALineGoesOutAndShowsWhenItComesBack) {
   Says({.expressionId = 103, .senderId = 6, .playerId = UidAt(6)});
   Advance(0.3s);
   EXPECT_EQ(Widget("PropLayer/Expression").Position(), Widget(Seat(6)).Position());
-  Shot("table-chat");
   Advance(3s);
   EXPECT_EQ(OnScreen(), 0u);
+
+  Says({.msgContent = _txt(kQuickSentences[6]), .senderId = 4, .playerId = UidAt(4)});
+  Says({.msgContent = _txt(kQuickSentences[9]), .senderId = 2, .playerId = UidAt(2)});
+  Says({.expressionId = 103, .senderId = 6, .playerId = UidAt(6)});
+  Advance(0.3s);
+  Shot("table-chat");
 }
 
 TEST_F(TableTalk, WhatABlockedOrFalseSenderSaysIsDropped) {

@@ -21,8 +21,8 @@ class ScriptedHoldem : public HoldemTest {
 
   // With cards, unless the player waits for the next hand: "Ah Kh" for the own seat.
   UserInfo At(int seatId, EUserState state = USER_STATE_WAITOTHER, int64_t bet = 0) const {
-    constexpr const char* kNames[] = {"Dewi",  "Budi", "Somchai", "Agus", "Nok",
-                                      "Putri", "Chai", "Siti",    "Farid"};
+    constexpr const char* kNames[] = {"Dewi", "Budi",  "Kanya", "Agus", "Nok",
+                                      "Chai", "Putri", "Farid", "Siti"};
     const PlayerPublicInfo info{.name = kNames[seatId % 9], .sex = seatId % 2};
     const bool isOwn = seatId == ownSeat;
     UserInfo user;

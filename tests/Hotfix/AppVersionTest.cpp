@@ -11,6 +11,7 @@ constexpr char kMethod[] = "Base.upgrade";
 constexpr char kUrl[] = "https://store.example/meja";
 constexpr int kApp = 1;
 constexpr int kResources = 2;
+constexpr char kNotes[] = "1. Faster tables\n2. New gifts in the shop\n3. Fewer lost connections";
 
 class UpdateCheck : public OnlineTest {
  protected:
@@ -19,13 +20,8 @@ class UpdateCheck : public OnlineTest {
     Advance(0.5s);
   }
   void Offer(int type, bool forced, Json more = {}) {
-    Json update{
-        {"type", type},
-        {"enforce", forced ? 1 : 0},
-        {"showtips", 1},
-        {"url", kUrl},
-        {"size", 4096},
-        {"content", "1. Faster tables\n2. New gifts in the gift mall\n3. Fewer lost connections"}};
+    Json update{{"type", type}, {"enforce", forced ? 1 : 0}, {"showtips", 1}, {"url", kUrl},
+                {"size", 4096}, {"content", kNotes}};
     standin::Merge(update, more);
     server.Answer(kMethod, {{"debug", 0}, {"version", "2.0"}, {"list", update}});
   }
@@ -87,13 +83,15 @@ TEST_F(UpdateCheck, AnOptionalUpdateStartsTheGameEitherWay) {
 
 TEST_F(UpdateCheck, AForcedUpdateComesBackUntilTheServerDropsIt) {
   std::string notes;
-  for (int line = 0; line < 30; ++line) notes += "One of a great many improvements\n";
+  for (int minor = 9; minor >= 0; --minor) {
+    notes += "Meja 1." + std::to_string(minor) + "\n" + kNotes + "\n\n";
+  }
   Offer(kApp, true, {{"content", notes}});
   Check();
   EXPECT_FALSE(IsShown("BtnCancel") || IsShown("LbReward"));
+  Shot("update-forced");
   Drag("ScrollMessage", {0, 100});
   EXPECT_GT(Widget("ScrollMessage").ScrollOffset().y, 0);
-  Shot("update-forced");
   Choose("BtnSubmit");
   EXPECT_EQ(starts, 0);
   EXPECT_EQ(platform().app.openedUrls.size(), 1u);

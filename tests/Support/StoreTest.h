@@ -26,7 +26,8 @@ class StoreTest : public OnlineTest {
 
   // Starts a purchase and waits for the answer to its order.
   void Buy(int mode, int type = goodType::gold) {
-    Module<Checkout>().QuickBuy({PaymentScene::Store_Task, Cheapest(mode, type).id, "3M gold"});
+    Module<Checkout>().QuickBuy(
+        {PaymentScene::Store_Task, Cheapest(mode, type).id, Served("3M gold")});
     Advance(100ms);
   }
 

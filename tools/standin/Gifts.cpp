@@ -89,7 +89,7 @@ std::vector<Json> GiftsOf(Server& server, const Account& player, Shelf shelf, in
     if (gift.category != category || (shelf == Shelf::Owned && !owned.contains(gift.id))) continue;
     Json entry{{"id", gift.id}, {"name", gift.name}, {"icon", gift.icon}};
     if (shelf == Shelf::Owned) {
-      entry.Set("exdesc", gift.days == 0 ? "∞" : fmt::format("{}d", gift.days));
+      entry.Set("exdesc", gift.days == 0 ? "∞" : fmt::format("{} days", gift.days));
     } else {
       entry.Set("price", gift.price).Set("exdays", gift.days);
       if (gift.tag) entry.Set("tab", gift.tag);

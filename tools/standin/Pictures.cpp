@@ -1,4 +1,4 @@
-// Players' pictures, uploaded or drawn from the player's id, and plain banners for events.
+// Players' pictures, uploaded or drawn from the player's id, and landscapes for events.
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -29,6 +29,21 @@ QImage Backdrop(QSize size, int hue) {
   sky.setColorAt(0, QColor::fromHsv(hue % kHues, 110, 240));
   sky.setColorAt(1, QColor::fromHsv((hue + 30) % kHues, 170, 170));
   QPainter(&image).fillRect(image.rect(), sky);
+  return image;
+}
+
+// A sunset over hills.
+QImage Landscape(int hue) {
+  QImage image = Backdrop({640, 360}, hue);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0xffe9a8));
+  painter.drawEllipse(QRect(310, 110, 120, 120));
+  painter.setBrush(QColor::fromHsv(hue, 170, 110));
+  painter.drawEllipse(QRect(-80, 190, 520, 400));
+  painter.setBrush(QColor::fromHsv(hue, 190, 70));
+  painter.drawEllipse(QRect(200, 250, 620, 360));
   return image;
 }
 
@@ -92,7 +107,7 @@ void AddPictures(Server& server) {
   server.OnPage("/player/",
                 [&server](const PageRequest& page) { return PlayerPicture(server, page.path); });
   server.OnPage("/event/", [](const PageRequest& page) {
-    return AsPng(Backdrop({320, 180}, std::hash<std::string>()(page.path) % kHues));
+    return AsPng(Landscape(std::hash<std::string>()(page.path) % kHues));
   });
 }
 

@@ -118,7 +118,7 @@ class Season {
       mails.push_back({{"d", Date(sentAt)},
                        {"t", server_.clock().Format("%H:%M", sentAt)},
                        {"tmpl", form},
-                       {"msg", form == 0 ? "Season {1} is on. Climb the rank to win gold!" : ""},
+                       {"msg", form == 0 ? "Season {1} is on. Climb the ranking to win gold!" : ""},
                        {"val", Json::List(values[form])}});
     }
     return Page(mails, params).Set("sn", kMailCount);

@@ -58,7 +58,8 @@ SeatFaceView {
     TurnTimer {
         objectName: "Progress"
         anchors.centerIn: parent
-        width: 86
+        z: -1  // Around the photo's frame, and under its VIP tag.
+        width: 96
         visible: false
     }
     Sprite {

@@ -21,8 +21,9 @@ class MysteryChest : public OfferTest {
 
   // The server's result, and the second for which the overlay shows it.
   void Deliver() {
-    server.Broadcast(MsgType::GetChest,
-                     {{"box1", 21'000'000}, {"box2", 9'500'000}, {"box3", "x"}, {"money", 777}});
+    server.Broadcast(
+        MsgType::GetChest,
+        {{"box1", 21'000'000}, {"box2", 9'500'000}, {"box3", 12'000'000}, {"money", 777}});
     Advance(1.1s);
   }
 };
@@ -44,7 +45,7 @@ TEST_F(MysteryChest, ShakesInTurnUntilOneIsBoughtAndRevealsTheWinThere) {
   EXPECT_EQ(Player().money, 777);
   EXPECT_EQ(Label("Chest1/MoneyLabel"), "9,500,000");
   EXPECT_EQ(Label("Chest2/MoneyLabel"), "21,000,000");
-  EXPECT_EQ(Label("Chest3/MoneyLabel"), "0");
+  EXPECT_EQ(Label("Chest3/MoneyLabel"), "12,000,000");
   EXPECT_FALSE(IsShown("RewardEffectView") || IsShown("PromptLabel") || TryTap(Widget("Chest1")));
   Advance(1s);
   EXPECT_TRUE(IsShown("RewardEffectView"));
@@ -74,10 +75,11 @@ TEST_F(MysteryChest, AResultWithNoChestTappedShowsOnlyTheReward) {
 
 TEST_F(MysteryChest, AWinDoesNotTakeBackGoldThatCameWhileItWaited) {
   Choose("Chest1");
-  server.Broadcast(MsgType::GetChest, {{"box1", 21'000'000}, {"money", 777}});
+  server.Broadcast(MsgType::GetChest, {{"box1", 21'000'000}, {"box3", "x"}, {"money", 777}});
   server.Broadcast(MsgType::UpdateMoney, {{"scene", "BankTransfer"}, {"money", 999}});
   Advance(1.1s);
   EXPECT_EQ(Label("Chest1/MoneyLabel"), "21,000,000");
+  EXPECT_EQ(Label("Chest3/MoneyLabel"), "0");
   EXPECT_EQ(Player().money, 999);
 }
 

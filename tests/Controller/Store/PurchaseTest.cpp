@@ -262,7 +262,8 @@ TEST_F(Purchase, KeepsAReceiptForABuyerWhoWasSignedOutMeanwhile) {
 
 TEST_F(Purchase, OfAnOfferIsDirectForAnAppStoreAndOtherwiseAsksHowToPay) {
   const auto offerOf = [](PaymentScene scene) {
-    return PayOffer{.payScene = scene, .goodsName = "10M gold", .choices = ChoicesOf(scene)};
+    return PayOffer{
+        .payScene = scene, .goodsName = Served("10M gold"), .choices = ChoicesOf(scene)};
   };
   BuyOffer(offerOf(PaymentScene::Store_Task));
   BuyOffer({.choices = {{.goods_id = 999'999, .mode_id = BlueSmsID}}});
@@ -274,7 +275,7 @@ TEST_F(Purchase, OfAnOfferIsDirectForAnAppStoreAndOtherwiseAsksHowToPay) {
   BuyOffer(offer);
   Advance(400ms);
   EXPECT_EQ(Label("GoodInfo/LbPrice"), "12,000 IDR");
-  EXPECT_EQ(Label("RecommendPay/GoodName"), "48M Gold");
+  EXPECT_EQ(Label("RecommendPay/GoodName"), Served("48M gold"));
   Shot("pay-mode-selection");
   Tap("RecommendPay/BtnPay");
   Advance(100ms);

@@ -110,7 +110,7 @@ TEST_F(StoreScreenTest, LoadsTheGoodsItselfAndStaysEmptyWhenThatFails) {
   Close();
   server.Restore("Store.goodsList");
   Open({.tabId = StoreScreen::kToolsTab, .payMode = BlueSmsID});
-  EXPECT_EQ(Label("Goods_1/LbTitle"), "Horn  ×5");
+  EXPECT_EQ(Label("Goods_1/LbTitle"), Served("Horn") + "  ×5");
   EXPECT_TRUE(IsShown("Paymode_101/Selected"));
 }
 

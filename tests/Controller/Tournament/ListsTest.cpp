@@ -116,7 +116,7 @@ TEST_F(TournamentLists, APastMatchUnfoldsOnceHoweverSlowItsDetails) {
   EXPECT_EQ(server.Calls("Match.uainfo"), 2);
   EXPECT_EQ(Gap(1), 180);
   EXPECT_EQ(Gap(2), 80);
-  EXPECT_EQ(Label("Message_1/award"), "98K gold");
+  EXPECT_EQ(Label("Message_1/award"), Served("98K gold"));
   EXPECT_FALSE(IsShown("rebuyLabel"));
 
   server.Restore("Match.uainfo");

@@ -214,9 +214,14 @@ TEST_F(TournamentTable, TheSecondPlaceMayShareAndAResultWithoutAPrizeKeepsTheGol
   EXPECT_EQ(Label("ResultAnim/LbNo"), "CONGRATULATIONS");
   EXPECT_TRUE(IsShown("BtnShare"));
   EXPECT_EQ(Player().money, server.gold());
-  Shot("tournament-second");
   Back();
   EXPECT_FALSE(IsShown("AccountSngView"));
+
+  result.mutable_reward()->set_add_chips(105'000);
+  result.mutable_reward()->set_add_score(12);
+  Navigate().Open(TournamentResultStep{result});
+  Advance(1s);
+  Shot("tournament-second");
 }
 
 TEST_F(TournamentTable, SpectatorsAreListedOnceAndLeadToTheirProfiles) {
@@ -234,6 +239,7 @@ TEST_F(TournamentTable, SpectatorsAreListedOnceAndLeadToTheirProfiles) {
     user.set_uid(bot->id);
     user.set_user_name(bot->name);
     user.set_all_momey(bot->gold.balance());
+    user.set_photo(bot->avatarUrl);
     user.set_sex(bot->sex);
     user.set_vip_lvl(bot->vip);
   }

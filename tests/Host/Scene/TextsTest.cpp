@@ -152,7 +152,9 @@ TEST(Texts, EveryKeyInUseIsTranslated) {
   std::set<std::string> translated;
   for (const std::string& path : ListAssets("text")) {
     const Json file = Json::Parse(ReadAsset(path));
-    for (const auto& member : file.Members()) translated.insert(member.key);
+    for (const auto& member : file.Members()) {
+      EXPECT_TRUE(translated.insert(member.key).second) << "defined twice: " << member.key;
+    }
   }
   std::map<std::string, std::set<std::string>> keysByFile;
   for (const char* ending : {".cpp", ".h", ".qml"}) {

@@ -21,14 +21,18 @@ TEST_F(DesktopServices, PaymentsWaitInLineAndEndAsThePersonPicks) {
   billing.SetListener({scope, [&](PayChannel, const Json& result) { results.push_back(result); }});
   for (const char* id : {"A", "B", "C", "D"}) {
     billing.Pay(PayChannel::GooglePlay,
-                {{"orderId", id}, {"name", "12M [b]Gold"}, {"price", 0.99}, {"currency", "USD"}});
+                {{"orderId", id},
+                 {"name", *id == 'B' ? "12M [b]Gold" : "12M" + _txt("金币")},
+                 {"price", 0.99},
+                 {"currency", "USD"}});
   }
   EXPECT_TRUE(Sees("USD 0.99"));
   EXPECT_TRUE(Sees(_txt("Simulated: pick the outcome")));
-  EXPECT_TRUE(Label("LbMessage").starts_with("12M [b]Gold"));
   Shot("sheet-payment");
 
-  for (const char* button : {"BtnFailure", "BtnSuccess", "BtnCancel"}) Tap(button);
+  Tap("BtnFailure");
+  EXPECT_TRUE(Label("LbMessage").starts_with("12M [b]Gold"));
+  for (const char* button : {"BtnSuccess", "BtnCancel"}) Tap(button);
   EXPECT_TRUE(Module<Sheet>().Cancel());
   EXPECT_FALSE(Module<Sheet>().Cancel());
   EXPECT_FALSE(IsShown("PlatformSheet"));

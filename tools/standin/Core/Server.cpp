@@ -11,6 +11,7 @@
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
+#include "standin/Core/Wording.h"
 
 namespace meja::standin {
 namespace {
@@ -121,11 +122,15 @@ Reply Server::Call(const Json& envelope, std::optional<WebForm::File> file) {
   const auto found = methods_.find(request.method);
   if (found == methods_.end()) return Reply::Error(kUnknownMethod);
   Reply reply = found->second(request);
-  if (reply.code != 0 || !request.player) return reply;
-  const auto [first, last] = extensions_.equal_range(request.method);
-  for (auto extension = first; extension != last; ++extension) {
-    Merge(reply.data, extension->second(*request.player));
+  if (reply.code == 0 && request.player) {
+    const auto [first, last] = extensions_.equal_range(request.method);
+    for (auto extension = first; extension != last; ++extension) {
+      Merge(reply.data, extension->second(*request.player));
+    }
   }
+  const std::string language = envelope["lang"].Text();
+  reply.message = Reword(reply.message, language);
+  reply.data = RewordAnswer(reply.data, language);
   return reply;
 }
 

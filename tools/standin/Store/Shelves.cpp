@@ -28,20 +28,20 @@ struct Product {
 };
 
 constexpr Product kProducts[] = {
-    {goodType::gold, 5'000, 3 * kMillion, "Gold", "gold_icon1", 0, 1},
-    {goodType::gold, 12'000, 8 * kMillion, "Gold", "gold_icon2", 10},
-    {goodType::gold, 55'000, 40 * kMillion, "Gold", "gold_icon3", 20, 2},
-    {goodType::gold, 110'000, 90 * kMillion, "Gold", "gold_icon4", 35},
-    {goodType::gold, 275'000, 240 * kMillion, "Gold", "gold_icon5", 40},
-    {goodType::gold, 550'000, 500 * kMillion, "Gold", "gold_icon6", 50, 3},
+    {goodType::gold, 5'000, 3 * kMillion, "gold", "gold_icon1", 0, 1},
+    {goodType::gold, 12'000, 8 * kMillion, "gold", "gold_icon2", 10},
+    {goodType::gold, 55'000, 40 * kMillion, "gold", "gold_icon3", 20, 2},
+    {goodType::gold, 110'000, 90 * kMillion, "gold", "gold_icon4", 35},
+    {goodType::gold, 275'000, 240 * kMillion, "gold", "gold_icon5", 40},
+    {goodType::gold, 550'000, 500 * kMillion, "gold", "gold_icon6", 50, 3},
     {goodType::horn, 5'000, 5, "Horn", "prop_horn"},
     {goodType::horn, 12'000, 15, "Horn", "prop_horn"},
-    {goodType::nobleGift, 55'000, 1, "Noble gift", "prop_noble"},
+    {goodType::nobleGift, 55'000, 1, "Noble Gift Pack", "prop_noble"},
     {goodType::susunTool, 5'000, 20, "Susun sorter", "prop_trim"},
     {goodType::remiTool, 5'000, 20, "Remi counter", "prop_remi"},
     {goodType::gapleTool, 5'000, 20, "Gaple counter", "prop_gaple"},
     {goodType::mysterious, 12'000, 8 * kMillion, "Mystery chest", "prop_chest"},
-    {kCardFlipType, 12'000, 8 * kMillion, "Card flip", "prop_chest"},
+    {kCardFlipType, 12'000, 8 * kMillion, "Lucky Flip", "prop_chest"},
 };
 
 // A scene's offer. Its gift id is its place here, from 1.

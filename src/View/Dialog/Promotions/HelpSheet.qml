@@ -37,7 +37,7 @@ Popup {
     Label {
         y: parent.height - 50
         width: parent.width
-        caption: _txt("Tap to go on")
+        caption: _txt("Tap to continue")
         size: 20
         color: "#8a7550"
     }

@@ -36,7 +36,7 @@ DialogFrame {
 
             Label {
                 height: bonus.height
-                caption: _txt("Win up to")
+                caption: _txt("Bonus up to")
                 size: 20
                 color: Theme.muted
             }
@@ -97,7 +97,7 @@ DialogFrame {
                 Label {
                     y: 612
                     width: parent.width
-                    caption: _txt("Tap to go on")
+                    caption: _txt("Tap to continue")
                 }
             }
         },

@@ -35,7 +35,6 @@ class Rebate : public StoreTest {
     StoreTest::SetUp();
     EnterLobbyWithPrices();
     Open();
-    Shot("rebate-help");
     Tap("Help/Mask");
     Advance(400ms);
   }
@@ -126,6 +125,11 @@ TEST_F(Rebate, ExplainsItselfOnceADayAndStampsClosedTiers) {
   EXPECT_FALSE(IsShown("Help"));
   EXPECT_EQ(Label("Tiers/Row_1/Stamp"), _txt("Ended"));
   Shot("rebate-closed-tiers");
+  Tap("SumRechargeView/BtnHelp");
+  Advance(400ms);
+  Shot("rebate-help");
+  Tap("Help/Mask");
+  Advance(400ms);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Controller/Dialog/Room/ChatCtrl.h"
+#include "Controller/Dialog/Room/TableTalk.h"
 #include "FakeTableTest.h"
 
 namespace meja {
@@ -71,7 +72,9 @@ TEST_F(ChatPanel, RecordsTheNewestHundredLinesOfThisVisitLiterally) {
   Shot("room-chat-no-record");
   chat().AddRecord("[b]Budi", "100%s [ff0000]<b>");
   EXPECT_EQ(Label("LbRecord"), "\n[b]Budi: 100%s [ff0000]<b>");
-  for (int i = 1; i < 100; ++i) chat().AddRecord("Nok", _txt("Well played!"));
+  for (int i = 1; i < 100; ++i) {
+    chat().AddRecord(i % 2 ? "Nok" : "Agus", _txt(kQuickSentences[i % std::size(kQuickSentences)]));
+  }
   chat().AddRecord("Chai", _txt("Don't go, one more round!") + " " + _txt("This is my lucky day!"));
   Shot("room-chat-record");
   const std::string record = Label("LbRecord");

@@ -1,0 +1,128 @@
+#include "standin/Core/Wording.h"
+
+#include <algorithm>
+
+namespace meja::standin {
+namespace {
+
+// A phrase may hold one "{}", which stands for an amount such as "3" or "12.5K".
+struct Phrase {
+  std::string_view en, id, th;
+};
+
+constexpr std::string_view kAmount = "{}";
+constexpr std::string_view kAmountCharacters = "0123456789.,KMB";
+constexpr std::string_view kReadMembers[] = {"name", "title", "msg", "reward", "exdesc"};
+
+constexpr Phrase kPhrases[] = {
+    // Goods, prizes and tasks.
+    {"{} gold", "{} koin", "{} ทอง"},
+    {"Win {} gold", "Menangkan {} koin", "ชิง {} ทอง"},
+    {"Horn", "Toa", "โทรโข่ง"},
+    {"Noble Gift Pack", "Paket Bangsawan", "แพ็กขุนนาง"},
+    {"Susun sorter", "Penyusun kartu Susun", "ตัวช่วยจัดไพ่สามกอง"},
+    {"Remi counter", "Penghitung kartu Remi", "ตัวนับไพ่ Remi"},
+    {"Gaple counter", "Penghitung kartu Gaple", "ตัวนับไพ่ Gaple"},
+    {"Mystery chest", "Peti misteri", "หีบปริศนา"},
+    {"Lucky Flip", "Pesta Kartu", "เปิดไพ่ลุ้นโชค"},
+    {"Play {} hands", "Main {} ronde", "เล่น {} รอบ"},
+    {"Win {} hand", "Menang {} ronde", "ชนะ {} รอบ"},
+    {"Win {} hands", "Menang {} ronde", "ชนะ {} รอบ"},
+    {"Season {1} is on. Climb the ranking to win gold!",
+     "Musim {1} dimulai. Naikkan peringkatmu dan menangkan koin!",
+     "ฤดูกาล {1} เริ่มแล้ว ไต่อันดับเพื่อชิงทอง!"},
+
+    // Gifts.
+    {"{} days", "{} hari", "{} วัน"},
+    {"Treats", "Traktiran", "ของฝาก"},
+    {"Pets", "Peliharaan", "สัตว์เลี้ยง"},
+    {"Luxury", "Mewah", "ของหรู"},
+    {"Rose", "Mawar", "กุหลาบ"},
+    {"Coffee", "Kopi", "กาแฟ"},
+    {"Iced tea", "Es teh", "ชาเย็น"},
+    {"Ice cream", "Es krim", "ไอศกรีม"},
+    {"Doughnut", "Donat", "โดนัท"},
+    {"Satay", "Sate", "สะเต๊ะ"},
+    {"Noodles", "Mi", "ก๋วยเตี๋ยว"},
+    {"Coconut", "Kelapa", "มะพร้าว"},
+    {"Mango", "Mangga", "มะม่วง"},
+    {"Watermelon", "Semangka", "แตงโม"},
+    {"Chocolate", "Cokelat", "ช็อกโกแลต"},
+    {"Cake", "Kue", "เค้ก"},
+    {"Pizza", "Piza", "พิซซ่า"},
+    {"Sushi", "Sushi", "ซูชิ"},
+    {"Balloon", "Balon", "ลูกโป่ง"},
+    {"Sunflower", "Bunga matahari", "ทานตะวัน"},
+    {"Hibiscus", "Bunga sepatu", "ชบา"},
+    {"Bouquet", "Buket", "ช่อดอกไม้"},
+    {"Teddy bear", "Boneka beruang", "ตุ๊กตาหมี"},
+    {"Lucky clover", "Semanggi hoki", "ใบโคลเวอร์"},
+    {"Kitten", "Anak kucing", "ลูกแมว"},
+    {"Puppy", "Anak anjing", "ลูกสุนัข"},
+    {"Rabbit", "Kelinci", "กระต่าย"},
+    {"Parrot", "Nuri", "นกแก้ว"},
+    {"Turtle", "Kura-kura", "เต่า"},
+    {"Orangutan", "Orang utan", "อุรังอุตัง"},
+    {"Panda", "Panda", "แพนด้า"},
+    {"Tiger", "Harimau", "เสือ"},
+    {"Elephant", "Gajah", "ช้าง"},
+    {"Peacock", "Merak", "นกยูง"},
+    {"Dragon", "Naga", "มังกร"},
+    {"Watch", "Jam tangan", "นาฬิกา"},
+    {"Ring", "Cincin", "แหวน"},
+    {"Scooter", "Skuter", "สกู๊ตเตอร์"},
+    {"Trophy", "Piala", "ถ้วยรางวัล"},
+    {"Diamond", "Berlian", "เพชร"},
+    {"Race car", "Mobil balap", "รถแข่ง"},
+    {"Yacht", "Kapal pesiar", "เรือยอชต์"},
+    {"Crown", "Mahkota", "มงกุฎ"},
+
+    // The refusals that ordinary play can meet.
+    {"The password is wrong.", "Kata sandi salah.", "รหัสผ่านไม่ถูกต้อง"},
+    {"You do not have enough gold.", "Koinmu tidak cukup.", "ทองของคุณไม่พอ"},
+    {"At least 20M gold must remain after the transfer and its fee.",
+     "Setelah transfer dan biayanya, sisa koinmu minimal 20M.",
+     "หลังหักยอดโอนและค่าธรรมเนียม ต้องเหลือทองอย่างน้อย 20M"},
+    {"Choose your card's issuer first.", "Pilih penerbit kartumu dulu.", "กรุณาเลือกผู้ออกบัตรก่อน"},
+    {"This reward cannot be claimed now.", "Hadiah ini belum bisa diambil.", "ยังรับรางวัลนี้ไม่ได้"},
+    {"Please sign in again.", "Silakan masuk lagi.", "กรุณาเข้าสู่ระบบใหม่"},
+};
+
+// What `text` has in place of the pattern's "{}"; empty where it does not fit the pattern.
+std::string_view AmountIn(std::string_view text, std::string_view pattern) {
+  const std::size_t at = pattern.find(kAmount);
+  if (at == pattern.npos || !text.starts_with(pattern.substr(0, at))) return {};
+  text.remove_prefix(at);
+  const std::string_view amount = text.substr(0, text.find_first_not_of(kAmountCharacters));
+  return text.substr(amount.size()) == pattern.substr(at + kAmount.size()) ? amount : "";
+}
+
+}  // namespace
+
+std::string Reword(std::string_view english, std::string_view language) {
+  if (language != "id" && language != "th") return std::string(english);
+  for (const Phrase& phrase : kPhrases) {
+    const std::string_view amount = AmountIn(english, phrase.en);
+    if (amount.empty() && english != phrase.en) continue;
+    std::string text(language == "id" ? phrase.id : phrase.th);
+    return amount.empty() ? text : text.replace(text.find(kAmount), kAmount.size(), amount);
+  }
+  return std::string(english);
+}
+
+Json RewordAnswer(const Json& answer, std::string_view language) {
+  if (answer.IsList()) {
+    Json list = Json::List();
+    for (const Json& item : answer.Items()) list.Push(RewordAnswer(item, language));
+    return list;
+  }
+  if (!answer.IsObject()) return answer;
+  Json record = Json::Object();
+  for (const auto& [key, value] : answer.Members()) {
+    const bool isRead = value.IsText() && std::ranges::count(kReadMembers, key) > 0;
+    record.Set(key, isRead ? Json(Reword(value.Text(), language)) : RewordAnswer(value, language));
+  }
+  return record;
+}
+
+}  // namespace meja::standin
