@@ -54,14 +54,15 @@ TEST_F(RewardPopups, ItemsStandCentredInTheirOrderAndThePopupGoesByItself) {
 
 TEST_F(RewardPopups, ALaterRewardTakesOver) {
   int replaced = 0;
-  Module<RewardEffectCtrl>().New({.horn = 1,
-                                  .money = 5000,
-                                  .sortcard = 2,
-                                  .remi_note = 3,
-                                  .gaple_note = 4,
-                                  .extend = RewardItem{"score", "20"},
-                                  .gifts = {{"", "Rose"}, {"", "Cake"}, {"", "Car"}},
-                                  .func = Count(replaced)});
+  Module<RewardEffectCtrl>().New(
+      {.horn = 1,
+       .money = 5000,
+       .sortcard = 2,
+       .remi_note = 3,
+       .gaple_note = 4,
+       .extend = RewardItem{"score", "20"},
+       .gifts = {{"gift_rose", "Rose"}, {"gift_cake", "Cake"}, {"gift_race_car", "Race car"}},
+       .func = Count(replaced)});
   Advance(1.6s);
   Shot("reward-many");
   EXPECT_LT(Slots().back().Position().x, kStageSize.x / 2 - 60);

@@ -35,6 +35,7 @@ class ScriptedTable : public TableTest {
     user.set_user_status(state);
     user.set_user_info(info.ToString());
     user.set_user_money(2'400'000);
+    user.mutable_exp_info()->set_all_exp(Player().exp);
     user.set_carry_money(96'000 + seatId * 58'000);
     return user;
   }

@@ -4,6 +4,7 @@
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Support/OnlineTest.h"
+#include "standin/Core/Wording.h"
 
 namespace meja {
 namespace {
@@ -60,6 +61,15 @@ TEST(Ledger, CreditsAnOrderOnceAndNeverOverdraws) {
   EXPECT_FALSE(gold.Credit(INT64_MAX, "win"));
   EXPECT_TRUE(gold.Debit(200, "bet"));
   EXPECT_EQ(gold.balance(), 300);
+}
+
+TEST(Wording, TranslatesWhatAPlayerReadsAndKeepsItsAmounts) {
+  const Json answer = Json::Parse(R"({"list": [{"title": "Win 12.5K gold", "icon": "Rose"},
+      {"name": "Rose", "reward": 5}, {"name": "Win some gold"}], "none": []})");
+  EXPECT_EQ(standin::RewordAnswer(answer, "id"),
+            Json::Parse(R"({"list": [{"title": "Menangkan 12.5K koin", "icon": "Rose"},
+      {"name": "Mawar", "reward": 5}, {"name": "Win some gold"}], "none": []})"));
+  EXPECT_EQ(standin::RewordAnswer(answer, "en"), answer);
 }
 
 TEST_F(StandIn, ALoginFillsTheRecordsWithWhatFeaturesAdded) {

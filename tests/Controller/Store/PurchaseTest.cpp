@@ -261,7 +261,7 @@ TEST_F(Purchase, KeepsAReceiptForABuyerWhoWasSignedOutMeanwhile) {
 }
 
 TEST_F(Purchase, OfAnOfferIsDirectForAnAppStoreAndOtherwiseAsksHowToPay) {
-  const auto offerOf = [](PaymentScene scene) {
+  const auto offerOf = [this](PaymentScene scene) {
     return PayOffer{
         .payScene = scene, .goodsName = Served("10M gold"), .choices = ChoicesOf(scene)};
   };

@@ -130,10 +130,11 @@ TEST_F(GiftMall, TooLittleGoldClosesTheMallAndOffersQuickPay) {
 
 TEST_F(GiftMall, AGiftThatThisVersionCannotDrawAsksForAnUpdate) {
   server.Answer("GiftMall.gifts", Json::Parse(R"({"attach": 1, "list": [
-      {"id": 9, "name": "[b]Comet", "icon": 977, "price": 100, "tab": 4}]})"));
+      {"id": 8, "name": "[b]Meteor", "icon": 976, "price": 100},
+      {"id": 9, "name": "Comet", "icon": 977, "price": 100, "tab": 4}]})"));
   OpenMall();
   EXPECT_EQ(Widget("9/Icon").Sprite(), "gift_default");
-  EXPECT_EQ(Label("9/LbName"), "[b]Comet");
+  EXPECT_EQ(Label("8/LbName"), "[b]Meteor");
   TapAndWait("9");
   EXPECT_TRUE(Sees(_txt("[FF3F3F]请升级版本查看礼物详情[-]")));
   Shot("gifts-detail-unknown");

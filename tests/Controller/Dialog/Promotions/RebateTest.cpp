@@ -119,7 +119,9 @@ TEST_F(Rebate, ExplainsItselfOnceADayAndStampsClosedTiers) {
   Back();
   Advance(400ms);
   server.Answer("PayMoney.index", Json::Parse(R"({"start": "01/03", "end": "07/03", "unit": "Rp",
-    "list": [{"num": 12000, "reward": 1000000, "sts": 4}, {"num": 55000, "reward": 5000000, "sts": 5}]
+    "list": [{"num": 12000, "reward": 1000000, "sts": 4}, {"num": 55000, "reward": 5000000, "sts": 4},
+      {"num": 110000, "reward": 12000000, "sts": 5}, {"num": 275000, "reward": 35000000, "sts": 5},
+      {"num": 550000, "reward": 80000000, "sts": 5}]
   })"));
   Open();
   EXPECT_FALSE(IsShown("Help"));
@@ -128,8 +130,6 @@ TEST_F(Rebate, ExplainsItselfOnceADayAndStampsClosedTiers) {
   Tap("SumRechargeView/BtnHelp");
   Advance(400ms);
   Shot("rebate-help");
-  Tap("Help/Mask");
-  Advance(400ms);
 }
 
 }  // namespace
