@@ -161,6 +161,18 @@ TEST_F(Socket, KeepsTryingAfterACutUntilTheServerIsBack) {
   EXPECT_EQ(server.Last<HomeMsgFlagReqMsg>().flag(), 2);
 }
 
+TEST_F(Socket, LetsASlowConnectFinishButNotAStuckOne) {
+  server.SetConnectTime(60);
+  server.DropConnection();
+  Advance(10s);
+  EXPECT_EQ(server.connectAttempts(), 1);
+
+  server.SetConnectTime(5);
+  Advance(11s);
+  EXPECT_EQ(server.connectAttempts(), 2);
+  EXPECT_TRUE(Net().IsConnected());
+}
+
 TEST_F(Socket, LogsOutForGood) {
   Player().ClearLogin();
   Advance(20s);

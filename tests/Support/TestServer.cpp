@@ -105,7 +105,7 @@ class TestServer::Socket final : public SocketTransport, public standin::Link {
     events_ = std::move(events);
     const bool isOurs =
         address == server_.options().socketAddress && port == server_.options().socketPort;
-    server_.After(inFlight_, 0, [this, isOurs] {
+    server_.After(inFlight_, server_.connectSeconds_, [this, isOurs] {
       isUp_ = isOurs && server_.reachable_;
       isUp_ ? events_.connected() : events_.failed();
     });

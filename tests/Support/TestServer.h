@@ -93,6 +93,8 @@ class TestServer : public standin::Server {
   void PushBytes(std::string bytes);  // Not framed, not enciphered.
 
   void DropConnection();
+  // How long a connect takes from now on.
+  void SetConnectTime(double seconds) { connectSeconds_ = seconds; }
   // While unreachable, the connection is cut and each web request and connect fails.
   void SetReachable(bool reachable);
   // Sees all traffic after the rules above, to inject faults of any kind.
@@ -128,6 +130,7 @@ class TestServer : public standin::Server {
   std::map<int, std::vector<std::string>> commands_;
   std::vector<std::string> fetchedUrls_;
   int connectAttempts_ = 0;
+  double connectSeconds_ = 0;
 
   // Shared with the client, which may go before or after this server.
   std::shared_ptr<Socket> socket_;

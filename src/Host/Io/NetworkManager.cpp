@@ -4,18 +4,33 @@
 #include "Host/Io/SocketTransport.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Runtime/Log.h"
+#include "Host/Runtime/Scheduler.h"
 
 namespace meja {
+namespace {
+
+// A slow link may need longer to connect than the game waits before it asks again.
+constexpr double kConnectSeconds = 10;
+
+}  // namespace
 
 void NetworkManager::SendConnect() {
+  if (GameTime() < connectingUntil_) return;
   Forget();
+  connectingUntil_ = GameTime() + kConnectSeconds;
+  const auto report = [this](Event<> outcome) {
+    return Callback<>(connection_, [this, outcome] {
+      connectingUntil_ = 0;
+      Bus().Publish(outcome);
+    });
+  };
   const AppConst& settings = Module<AppConst>();
   Module<SocketTransport>().Connect(
       settings.socketAddress, settings.socketPort,
-      {.connected = {connection_, [] { Bus().Publish(kSocketConnected); }},
+      {.connected = report(kSocketConnected),
        .received = {connection_, [this](std::string_view bytes) { Receive(bytes); }},
-       .failed = {connection_, [] { Bus().Publish(kSocketException); }},
-       .disconnected = {connection_, [] { Bus().Publish(kSocketDisconnect); }}});
+       .failed = report(kSocketException),
+       .disconnected = report(kSocketDisconnect)});
 }
 
 void NetworkManager::SendMessage(std::string_view frame) { Module<SocketTransport>().Send(frame); }
@@ -37,6 +52,7 @@ void NetworkManager::Receive(std::string_view bytes) {
 
 void NetworkManager::Forget() {
   connection_.Clear();
+  connectingUntil_ = 0;
   frames_ = {};
 }
 

@@ -16,7 +16,7 @@ inline constexpr Event<std::string_view> kSocketMessage{"20"};  // One whole fra
 
 class NetworkManager {
  public:
-  // Replaces the connection that is up or being made.
+  // Replaces the connection that is up. One that is being made gets 10 seconds first.
   void SendConnect();
   void SendMessage(std::string_view frame);
   // Also raises the disconnect notification.
@@ -28,6 +28,7 @@ class NetworkManager {
 
   FrameSplitter frames_;
   Scope connection_;
+  double connectingUntil_ = 0;
 };
 
 NetworkManager& NetworkMgr();
