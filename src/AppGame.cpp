@@ -33,9 +33,9 @@ void AppGame::Launch() {
 
 void AppGame::OnStartGame() {
   Module<LoginCtrl>().New();
-  Module<PlayerCtrl>().New();
-  Module<LobbyCtrl>().New();
-  Module<MenuCtrl>().New();
+  // The login screen is drawn first; the lobby is made while the player looks at it.
+  constexpr double kLobbyDelay = 0.3;
+  life_.After(kLobbyDelay, [this] { MakeLobby(); });
   Module<ErrorCtrl>().New();
   Module<Marquee>().New();
   Module<BroadcastPush>().New();
@@ -47,8 +47,16 @@ void AppGame::OnStartGame() {
   LogLumioEvent(LumioEvent::Launch);
 }
 
+void AppGame::MakeLobby() {
+  if (Module<LobbyCtrl>().IsOpen()) return;
+  Module<PlayerCtrl>().New();
+  Module<LobbyCtrl>().New();
+  Module<MenuCtrl>().New();
+}
+
 void AppGame::OnLoginLobby() {
   isLoggedOut_ = false;
+  MakeLobby();
   // Until the start data has come, which the login asks for next.
   viewMgr().SetViewEvent(false);
   Broadcasts().ClearBroadcast();

@@ -17,6 +17,7 @@ class AppGame {
   void OnDestroy();
 
  private:
+  void MakeLobby();
   void OnLoginLobby();
   void OnLogoutLobby();
   void OnLogutGame();
