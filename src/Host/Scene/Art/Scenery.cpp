@@ -74,7 +74,7 @@ void DrawRays(QPainter& painter, const QRectF& box, const QJsonObject& values) {
   light.setStops({{0, WithAlpha(color, 0.7f)}, {1, WithAlpha(color, 0)}});
   painter.fillPath(rays, light);
   light.setRadius(disc.width() / 3);
-  painter.fillRect(disc, light);
+  painter.fillRect(Around(disc.center(), disc.size() * 2 / 3), light);
 }
 
 void DrawSparkle(QPainter& painter, const QRectF& box, const QJsonObject& values) {
