@@ -6,6 +6,7 @@
 #include "Common/Navigator.h"
 #include "Controller/BroadcastCtrl.h"
 #include "Controller/Dialog/Gifts/GiftDetailCtrl.h"
+#include "Controller/Dialog/Offers/PropPayCtrl.h"
 #include "Controller/Dialog/Room/AccountCtrl.h"
 #include "Controller/Dialog/Room/BuyingControl.h"
 #include "Controller/Dialog/Room/ChatCtrl.h"
@@ -19,6 +20,12 @@
 #include "Controller/MessageBox.h"
 #include "Controller/RewardEffectBigCtrl.h"
 #include "Controller/RewardEffectCtrl.h"
+#include "Controller/Tournament/AccountSngCtrl.h"
+#include "Controller/Tournament/IntegralRankCtrl.h"
+#include "Controller/Tournament/MatchingCtrl.h"
+#include "Controller/Tournament/SeasonSummaryCtrl.h"
+#include "Controller/Tournament/TournamentHelpCtrl.h"
+#include "Controller/Tournament/TournamentMsgCenterCtrl.h"
 #include "Controller/UpgradeCtrl.h"
 #include "Measure.h"
 #include "Support/OnlineTest.h"
@@ -81,6 +88,16 @@ constexpr Opening kOpenings[] = {
     {"Bank", Go<BankScreen>},
     {"GiftMall", Go<GiftMallScreen>},
     {"GiftDetail", New<GiftDetailCtrl>},
+    {"Tournament", Go<TournamentScreen>},
+    {"TournamentHelp", New<TournamentHelpCtrl>},
+    {"TournamentMail", New<TournamentMsgCenterCtrl>},
+    {"TournamentRanking", New<IntegralRankCtrl>},
+    {"SeasonOver", Go<TournamentOverScreen>},
+    {"SeasonSummary", New<SeasonSummaryCtrl>},
+    {"Matching", New<MatchingCtrl>},
+    {"MatchResult", New<AccountSngCtrl>, true},
+    {"Spectators", Go<SpectatorListScreen>, true},
+    {"PropPay", [] { Module<PropPayCtrl>().New(PaymentScene::Fastpay_Props, {}); }, true},
     {"CarryIn", New<BuyingControl>, true},
     {"Chat", [] { Module<ChatCtrl>().Show(); }, true},
     {"PlayerBox", [] { Module<GameBoxCtrl>().Show(GameBoxCtrl::Player, Games().GetMySeat()); },
