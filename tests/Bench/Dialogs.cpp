@@ -97,7 +97,7 @@ constexpr Opening kOpenings[] = {
     {"Matching", New<MatchingCtrl>},
     {"MatchResult", New<AccountSngCtrl>, true},
     {"Spectators", Go<SpectatorListScreen>, true},
-    {"PropPay", [] { Module<PropPayCtrl>().New(PaymentScene::Fastpay_Props, {}); }, true},
+    {"PropPay", [] { Module<PropPayCtrl>().New(PaymentScene::Proppay_RoomSusun, {}); }, true},
     {"CarryIn", New<BuyingControl>, true},
     {"Chat", [] { Module<ChatCtrl>().Show(); }, true},
     {"PlayerBox", [] { Module<GameBoxCtrl>().Show(GameBoxCtrl::Player, Games().GetMySeat()); },

@@ -5,6 +5,7 @@
 #include "Flights.h"
 #include "Game99/Game99Ctrl.h"
 #include "GameBase/Chips/ChipsControl.h"
+#include "Host/Runtime/Log.h"
 #include "Support/OnlineTest.h"
 #include "Support/Window.h"
 
@@ -61,6 +62,10 @@ TEST_F(Table, ChipsInFlight) {
 TEST_F(Table, Visits) {
   constexpr int kFirstVisits = 20;
   constexpr int kVisits = 200;
+  // The harness would keep every line.
+  Module<Log>().SetSink([](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Fault) ADD_FAILURE() << line;
+  });
   EnterLobby();
   const auto residentAfter = [this](int visits) {
     for (int i = 0; i < visits && !HasFailure(); ++i) {
