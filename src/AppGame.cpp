@@ -32,10 +32,11 @@ void AppGame::Launch() {
 }
 
 void AppGame::OnStartGame() {
-  Module<LoginCtrl>().New();
-  // The login screen is drawn first; the lobby is made while the player looks at it.
+  // The lobby is made once the login screen has been drawn, but in time to hear of any login.
   constexpr double kLobbyDelay = 0.3;
   life_.After(kLobbyDelay, [this] { MakeLobby(); });
+  Bus().Listen(life_, kLoginSent, [this] { MakeLobby(); });
+  Module<LoginCtrl>().New();
   Module<ErrorCtrl>().New();
   Module<Marquee>().New();
   Module<BroadcastPush>().New();
@@ -56,7 +57,6 @@ void AppGame::MakeLobby() {
 
 void AppGame::OnLoginLobby() {
   isLoggedOut_ = false;
-  MakeLobby();
   // Until the start data has come, which the login asks for next.
   viewMgr().SetViewEvent(false);
   Broadcasts().ClearBroadcast();

@@ -94,6 +94,7 @@ void LoginCtrl::LoginGuest() {
   soundMgr().PlayEffect(SoundName::Touch);
   ShowChoice(false);
   Reach(Stage::HttpSent);
+  Bus().Publish(kLoginSent);
   Http().LoginGuest(screen_, [this](const Json& answer) { OnHttpAnswer(answer); });
 }
 
@@ -127,6 +128,7 @@ void LoginCtrl::AskSocialProfile() {
 
 void LoginCtrl::SendSocialLogin() {
   Reach(Stage::HttpSent);
+  Bus().Publish(kLoginSent);
   Http().LoginFacebook(screen_, [this](const Json& answer) { OnHttpAnswer(answer); });
 }
 

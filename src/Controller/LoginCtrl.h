@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Scope.h"
 #include "View/Login/LoginView.h"
 
 namespace meja {
+
+inline constexpr Event<> kLoginSent{"LoginSent"};
 
 class LoginCtrl {
  public:
