@@ -1,5 +1,7 @@
 #include "Host/Scene/Art/PictureCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -8,8 +10,12 @@ namespace {
 
 // Enough for the cards and chips that come and go, but not for the scenery of a closed screen.
 constexpr qsizetype kUnusedBytes = 2 << 20;
+constexpr int kLargeBytes = 512 << 10;
 
 }  // namespace
+
+// Left to itself, the allocator comes to put large images on the heap, where each leaves a hole.
+PictureCache::PictureCache() { mallopt(M_MMAP_THRESHOLD, kLargeBytes); }
 
 QImage PictureCache::Get(const QByteArray& key, const std::function<QImage()>& paint) {
   if (!entries_.contains(key)) {

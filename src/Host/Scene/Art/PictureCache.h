@@ -10,6 +10,8 @@ namespace meja {
 
 class PictureCache {
  public:
+  PictureCache();
+
   QImage Get(const QByteArray& key, const std::function<QImage()>& paint);
 
  private:
