@@ -108,7 +108,10 @@ TEST_F(TableTalk, WhatABlockedOrFalseSenderSaysIsDropped) {
 
   Hear(GameServerCmd::MsgSync_Push, WriteRoomRelay({UidAt(3), 3, 0}));
   EXPECT_TRUE(IsShown("PropLayer/UserIcon"));
-  Advance(2.6s);
+  Back();
+  Advance(0.6s);
+  Shot("table-friend-request");
+  Advance(2s);
   EXPECT_EQ(OnScreen(), 0u);
 }
 

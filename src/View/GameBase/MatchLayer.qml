@@ -27,7 +27,7 @@ FullView {
     Badge {
         objectName: "LbPrompt"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 236
+        y: 243
         visible: false
         size: 22
         color: Theme.shade

@@ -31,7 +31,7 @@ FullView {
     }
     Label {
         x: 140
-        y: 510
+        y: view.stopped ? 450 : 510
         width: 1000
         color: Theme.muted
         caption: view.stopped ? _txt("The game cannot start right now. Please try again later.")
@@ -40,7 +40,7 @@ FullView {
     Button {
         objectName: "BtnRetry"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 420
+        y: 516
         visible: view.stopped
         caption: _txt("重试")
     }

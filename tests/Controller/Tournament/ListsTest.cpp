@@ -59,6 +59,11 @@ TEST_F(TournamentLists, TheRankIgnoresThePageOfAnEarlierOpening) {
   EXPECT_EQ(Label("MyInfo/LbName"), "Quokka");
   EXPECT_EQ(Label("LbCountDown"), "0Day 00:00:00");
   EXPECT_EQ(Player().matchRank, "500+");
+
+  BackAndWait();
+  server.Answer("Match.top", Json::Parse(R"({"list": [], "sec": 1209000,
+      "user": {"rank": 612, "nick": "Guest1", "sex": 1, "point": 38}})"));
+  TapAndWait("BtnRanking");
   Shot("tournament-rank-empty");
 }
 
