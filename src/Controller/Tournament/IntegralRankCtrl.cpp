@@ -16,7 +16,7 @@ constexpr std::string_view kCrowns[] = {"crown_gold", "crown_silver", "crown_cop
 void SetBaseInfo(const RankRowView& row, const RankRow& player) {
   row.root.SetActive(true);
   row.photo.SetUserPhoto(player.sex, player.avatar);
-  row.lbRank.SetLabel(std::to_string(player.rank));
+  row.lbRank.SetLabel(player.rankText);
   row.lbName.SetLabel(player.nick);
   row.lbIntegral.SetLabel(player.point);
   row.iconGender.SetSprite(player.sex == 0 ? "sex_0" : "sex_1");

@@ -55,6 +55,7 @@ RankRow RankRow::From(const Json& row) {
           .avatar = Player().GetAvatarUrl(mid, row["fbuid"].Text()),
           .sex = row["sex"].Int(),
           .rank = row["rank"].Int(),
+          .rankText = EscapeMarkup(row["rank"].Text("0")),
           .nick = EscapeMarkup(row["nick"].Text(kDefaultNick)),
           .point = row["point"].Text("0"),
           .reward = row["reward"].Text("0")};

@@ -49,7 +49,8 @@ struct RankRow {
   std::string avatar;
   int sex = 0;
   int rank = 0;
-  std::string nick;  // Escaped for markup.
+  std::string rankText;  // As the server words it, such as "500+".
+  std::string nick;      // Escaped for markup.
   std::string point;
   std::string reward;
 };

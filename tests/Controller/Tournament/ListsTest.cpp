@@ -62,8 +62,9 @@ TEST_F(TournamentLists, TheRankIgnoresThePageOfAnEarlierOpening) {
 
   BackAndWait();
   server.Answer("Match.top", Json::Parse(R"({"list": [], "sec": 1209000,
-      "user": {"rank": 612, "nick": "Guest1", "sex": 1, "point": 38}})"));
+      "user": {"rank": "500+", "nick": "Guest1", "sex": 1, "point": 38}})"));
   TapAndWait("BtnRanking");
+  EXPECT_EQ(Label("MyInfo/LbRank"), "500+");
   Shot("tournament-rank-empty");
 }
 
