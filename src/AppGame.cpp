@@ -53,6 +53,8 @@ void AppGame::MakeLobby() {
   Module<PlayerCtrl>().New();
   Module<LobbyCtrl>().New();
   Module<MenuCtrl>().New();
+  // The first text field loads a part of Qt, which no dialog should have to wait for.
+  viewMgr().CreateBox("Input", Layer::Lobby).Destroy();
 }
 
 void AppGame::OnLoginLobby() {
