@@ -12,6 +12,7 @@
 #include "Common/Whereabouts.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Scene/GameManager.h"
+#include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Soak/RandomPlayer.h"
 
@@ -113,6 +114,7 @@ class Soak : public RandomPlayer {
                std::min(now.tasks, least.value_or(now).tasks)};
       if (server.time() < since + kRestSeconds || !IsInLobby() || HasLeftovers(*least)) continue;
       loadAtRest_ = least;
+      hadCarousel_ = HasCarousel();
       wasAtTable_ = false;
       return true;
     }
@@ -170,8 +172,12 @@ class Soak : public RandomPlayer {
   }
 
   bool HasLeftovers(const Load& load) const {
-    return wasAtTable_ && loadAtRest_ && load.Exceeds(*loadAtRest_);
+    return wasAtTable_ && loadAtRest_ && HasCarousel() == hadCarousel_ &&
+           load.Exceeds(*loadAtRest_);
   }
+
+  // The lobby's offers turn, on a task of their own, only for a player who has never paid.
+  static bool HasCarousel() { return Config().switches.IsOn("firstpay"); }
 
   void FailToRest(const std::optional<Load>& least) {
     if (least && HasLeftovers(*least)) {
@@ -192,6 +198,7 @@ class Soak : public RandomPlayer {
   }
 
   std::optional<Load> loadAtRest_;
+  bool hadCarousel_ = false;
   bool wasAtTable_ = false;
   std::string loginButton_;
   int tables_ = 0;
