@@ -29,6 +29,23 @@ TEST_F(BoxesTest, ShowOneAtATimeAndDropOnlyTheTextOnScreen) {
   EXPECT_FALSE(IsShown("AlertBox"));
 }
 
+TEST_F(BoxesTest, AHandlersBoxComesFirstAndClearingKeepsOnlyTheBoxOnScreen) {
+  Boxes().CreateMessage("First", {scope, [] { Boxes().CreateConfirm("", "From the handler"); }});
+  Boxes().CreateMessage("Waiting", Note("waited "));
+  Answer("AlertBox/BtnSubmit");
+  EXPECT_EQ(Label("ConfirmBox/LbMessage"), "From the handler");
+  Answer("ConfirmBox/BtnSubmit");
+  EXPECT_EQ(Label("AlertBox/LbMessage"), "Waiting");
+
+  Boxes().CreateMessage("Dropped");
+  Boxes().ClearBoxes();
+  EXPECT_TRUE(IsShown("AlertBox"));
+  Answer("AlertBox/BtnSubmit");
+  EXPECT_EQ(trace, "waited ");
+  EXPECT_FALSE(IsShown("AlertBox"));
+  EXPECT_TRUE(Boxes().IsIdle());
+}
+
 TEST_F(BoxesTest, TheBackKeyIsTheRightButtonAndCountsOnce) {
   Boxes().CreateCustomConfirm({.message = _txt("你确定要离开游戏吗？")}, Note("left"),
                               Note("right"));

@@ -2,6 +2,7 @@
 
 #include "Common/ActionQueue.h"
 #include "Controller/MessageBox.h"
+#include "Controller/TouchDelay.h"
 #include "Support/ClientTest.h"
 
 namespace meja {
@@ -19,6 +20,7 @@ class NoteCtrl : public Dialog<NoteView, std::string> {
 
   Callback<> answer;
   bool passesBackKey = false;
+  std::function<void()> onClose;
   std::string trace;
 
  private:
@@ -27,7 +29,10 @@ class NoteCtrl : public Dialog<NoteView, std::string> {
     view_.root.Child("BtnClose").SetActive(true);
     answer = {opening(), [this] { trace += "answer "; }};
   }
-  void OnClose() override { trace += "closed:" + view_.message.Label() + " "; }
+  void OnClose() override {
+    trace += "closed:" + view_.message.Label() + " ";
+    if (onClose) onClose();
+  }
   bool OnEscape() override { return passesBackKey || Dialog::OnEscape(); }
   void OnPause(bool) override { trace += "paused "; }
 };
@@ -62,6 +67,39 @@ TEST_F(DialogTest, ReopenedByItsOwnQueueStepItKeepsTheNewView) {
   Back();
   Advance(400ms);
   EXPECT_FALSE(note.IsOpen());
+}
+
+TEST_F(DialogTest, AClosePassesTheQueueOnBeforeItTidiesUp) {
+  NoteCtrl bottom, middle, top, next;
+  int steps = 0;
+  AddAction([&] { ++steps; });
+  middle.Close();  // Not open: its own steps, and no step of the queue.
+  EXPECT_EQ(middle.trace, "closed: ");
+  EXPECT_EQ(steps, 0);
+
+  ClearAction();
+  for (NoteCtrl* note : {&bottom, &middle, &top}) note->New("note");
+  AddAction([&] { next.New("next"); });
+  middle.onClose = [&] { middle.trace += next.IsActive() ? "after" : "before"; };
+  middle.Close();
+  EXPECT_EQ(middle.trace, "closed: closed:note after");
+
+  // The stack is now next, top, bottom.
+  next.passesBackKey = true;
+  Back();
+  EXPECT_TRUE(next.IsActive() && top.IsFadeOut() && bottom.IsActive());
+  EXPECT_FALSE(middle.IsOpen());
+}
+
+TEST_F(DialogTest, TouchesTooSoonAfterTheLastAcceptedOneAreIgnored) {
+  TouchDelay buttons;
+  // The first touch of the run counts, however early it comes.
+  EXPECT_FALSE(buttons.IsTouchDelay(30));
+  Advance(500ms);
+  EXPECT_TRUE(buttons.IsTouchDelay(1));
+  Advance(600ms);
+  EXPECT_FALSE(buttons.IsTouchDelay(1));
+  EXPECT_TRUE(buttons.IsTouchDelay(1));
 }
 
 TEST_F(DialogTest, TheBackKeyAndThePauseWalkDownTheStack) {
