@@ -28,6 +28,8 @@ TEST_F(LocalCache, DocumentsReachTheNextRunOnlyWhenSaved) {
 TEST_F(LocalCache, ABrokenFileIsAbsentAndNoKeyLeavesTheFolder) {
   SaveFile(DataPath() + "player/Broken", "{\"cut");
   EXPECT_TRUE(Cache().GetCache("Broken").IsAbsent());
+  SaveFile(DataPath() + "player/Broken", "[7]");  // Looked for again at the next use.
+  EXPECT_EQ(Cache().GetCache("Broken"), Json::Parse("[7]"));
 
   SaveFile(DataPath() + "outside", "1");
   EXPECT_TRUE(Cache().GetCache("../outside").IsAbsent());
