@@ -217,6 +217,23 @@ TEST_F(TableTalk, ATipFliesToTheDealerWhoThrowsARoseBack) {
   EXPECT_EQ(offers->front().scene, PaymentScene::Fastpay_Tips);
 }
 
+TEST_F(TableTalk, AClosePutsBackWhatIsInTheAirAndStopsWhatWasToCome) {
+  JoinSeated();
+  Throws(UidAt(3), 3, 0, 1, 10);
+  Throws(UidAt(6), 6, 2, kPropKnife, 10);
+  Says({.msgContent = "Sampai jumpa", .senderId = 4, .playerId = UidAt(4)});
+  Says({.expressionId = 5, .senderId = 2, .playerId = UidAt(2)});
+  Tips(UidAt(3), 3);
+  Hear(GameServerCmd::MsgSync_Push, WriteRoomRelay({UidAt(3), 3, 0}));
+  Advance(1.2s);
+  ASSERT_GE(OnScreen(), 6u);
+
+  Games().Close();
+  ExpectNothingLeft();
+  Advance(6s);
+  EXPECT_EQ(OnScreen(), 0u);
+}
+
 TEST(DealerThanks, ComeForOneTipInTenInFiveWays) {
   Random random(1);
   std::multiset<std::string_view> said;
