@@ -54,7 +54,8 @@ void ChatControl::OnChatHandler(std::string_view payload) {
   if (!position) return;
   if (chat->expressionId > 0) return scope().Run(PlayExpression(chat->expressionId, *position));
   if (chat->msgContent.empty()) return;
-  Module<ChatCtrl>().AddRecord(chat->senderName, chat->msgContent);
+  Module<ChatCtrl>().AddRecord(table().SenderName(chat->senderId, chat->senderName),
+                               chat->msgContent);
   scope().Run(ShowBubble(chat->msgContent, *position));
 }
 

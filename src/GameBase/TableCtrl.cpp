@@ -157,6 +157,11 @@ std::optional<Vec2> TableCtrl::SenderPosition(int64_t playerId, int seatId) cons
   return seatSet_->GetPosBySeatId(seatId);
 }
 
+std::string TableCtrl::SenderName(int seatId, std::string_view written) const {
+  const TableSeat* seat = rules_.checksSenders ? seatSet_->GetPlayerSeat(seatId) : nullptr;
+  return seat ? seat->player().userInfo.GetLongName() : std::string(written);
+}
+
 void TableCtrl::OnLeaveClick() {
   if (menu_) menu_->OnLeaveClick();
 }

@@ -69,6 +69,9 @@ class TableCtrl : public CurrentGame {
   PropFlights& flights() const { return *flights_; }
   // Where a peer's chat line or relay comes from. Nothing for one that is to be dropped.
   std::optional<Vec2> SenderPosition(int64_t playerId, int seatId) const;
+  // Who said a line that SenderPosition let through. Where senders are checked, the seat's holder
+  // is known, and the name that the peer wrote need not be believed.
+  std::string SenderName(int seatId, std::string_view written) const;
 
  protected:
   explicit TableCtrl(TableRules rules);

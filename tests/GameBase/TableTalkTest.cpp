@@ -113,6 +113,12 @@ TEST_F(TableTalk, WhatABlockedOrFalseSenderSaysIsDropped) {
   Shot("table-friend-request");
   Advance(2s);
   EXPECT_EQ(OnScreen(), 0u);
+
+  // The record names a line's sender as the table knows them, whatever they wrote.
+  Says({.msgContent = "Psst", .senderId = 3, .senderName = "[ff0000]Dewi", .playerId = UidAt(3)});
+  Tap("BtnChat");
+  Choose("ChatPanel/Tab_3");
+  EXPECT_EQ(Label("LbRecord"), "\nAgus: Psst");
 }
 
 TEST_F(TableTalk, ASpectatorIsToldNoAndSendsNothing) {
