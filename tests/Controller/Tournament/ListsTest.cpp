@@ -24,6 +24,8 @@ TEST_F(TournamentLists, TheRankPagesCountsDownAndOpensProfiles) {
   server.Extend("Match.top", Json::Parse(R"({"sec": 90061, "user": {"rank": 14}})"));
   Open("BtnRanking");
   EXPECT_EQ(Label("LbCountDown"), "01Day 01:01:01");
+  // The rank echoes nothing: only the latest request's answer is heard.
+  EXPECT_FALSE(server.LastParams("Match.top").Has("attach"));
   EXPECT_EQ(Widget("Rank_3/IconCrown").Sprite(), "crown_coppery");
   EXPECT_FALSE(IsShown("Rank_3/LbRank") || IsShown("Rank_4/IconCrown"));
   EXPECT_EQ(Label("Rank_4/LbRank"), "4");
@@ -101,6 +103,26 @@ TEST_F(TournamentLists, TheMailPagesToItsEnd) {
   TapAndWait("Tab2");
   EXPECT_TRUE(IsShown("NoMessage"));
   Shot("tournament-attended-empty");
+}
+
+TEST_F(TournamentLists, AFailedPageOfEitherTabIsAskedForAgainByTheNextDrag) {
+  const struct {
+    const char *tab, *method, *list, *empty, *row;
+  } tabs[] = {{"Tab1", "Match.uemail", "MailList", "NoMail", "mail_1"},
+              {"Tab2", "Match.uattend", "MessageList", "NoMessage", "Message_1"}};
+  for (const auto& tab : tabs) server.Refuse(tab.method, 1, "Busy");
+  Open("BtnEmail");
+  for (const auto& tab : tabs) {
+    SCOPED_TRACE(tab.tab);
+    // The mail asks at opening, the past matches when their tab is first shown.
+    if (tab.tab != tabs[0].tab) TapAndWait(tab.tab);
+    BackAndWait();
+    EXPECT_FALSE(IsShown("Hint/Loading") || IsShown(tab.empty));
+    server.Restore(tab.method);
+    DragToEnd(tab.list);
+    EXPECT_TRUE(IsShown(tab.row));
+    EXPECT_EQ(server.Calls(tab.method), 2);
+  }
 }
 
 TEST_F(TournamentLists, APastMatchUnfoldsOnceHoweverSlowItsDetails) {
