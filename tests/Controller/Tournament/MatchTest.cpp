@@ -188,6 +188,23 @@ TEST_P(TournamentMatch, IsLeftBeforeTheNextIsAskedForWithOrWithoutAHall) {
   server.Intercept({});
 }
 
+TEST_P(TournamentMatch, ALogoutBeforeTheLeaveReplyDropsTheNextMatch) {
+  LoseFirstHand();
+  RegisterInHall();
+  AwaitTable();
+  PlayToResult();
+  server.Silence(Logout_Room_Req);
+  TapAndWait("BtnNext");
+  const int logins = server.Calls("User.login");
+  server.PushError(server.account(), ERROR_SYSTEM_UNKNOW_RELOGIN);
+  AdvanceUntil([&] { return server.Calls("User.login") > logins; });
+  AdvanceUntil([&] { return IsShown("PlayerView/LbMoney"); });
+  Advance(3s);
+  EXPECT_EQ(server.Count(SNG_Play_Req), 1);
+  EXPECT_FALSE(IsShown("MatchingView"));
+  ExpectLedgerGoldInLobby();
+}
+
 TEST_P(TournamentMatch, AnErrorThatClosesTheTableLeavesTheLedgersGold) {
   RegisterInHall();
   AwaitTable();
