@@ -6,6 +6,7 @@
 
 #include "Common/Functions.h"
 #include "standin/Core/Server.h"
+#include "standin/Paging.h"
 #include "standin/Tables/Matches.h"
 
 namespace meja::standin {
@@ -29,14 +30,6 @@ constexpr int kKeptPoints = 38;
 constexpr int kMailCount = 12;
 constexpr int kMailTemplates = 6;
 
-Json Page(const std::vector<Json>& rows, const Json& params) {
-  const int64_t first = int64_t{kPageSize} * (std::max(params["page"].Int(), 1) - 1);
-  const int64_t end = std::min<int64_t>(first + kPageSize, std::ssize(rows));
-  Json list = Json::List();
-  for (int64_t index = first; index < end; ++index) list.Push(rows[index]);
-  return {{"list", list}, {"has", end < std::ssize(rows) ? 1 : 0}, {"attach", params["attach"]}};
-}
-
 std::string Gold(int64_t amount) { return numberString(amount) + " gold"; }
 
 std::string RewardFor(int rank) { return Format("%dM", kTopRewardMillions / rank); }
@@ -55,7 +48,7 @@ Json ListMatches(const Json& params) {
                     {"icon", Format("sng_reward_%d", (kind.level - 1) / kLevelsAnIcon + 1)},
                     {"lvl", kind.level}});
   }
-  return Page(rows, params);
+  return PageOf(rows, params, kPageSize);
 }
 
 struct Attendance {
@@ -81,7 +74,7 @@ class Season {
   }
 
   Json Top(const Account& player, const Json& params) {
-    return Page(Ranking(), params)
+    return PageOf(Ranking(), params, kPageSize)
         .Set("user", OwnRow(player))
         .Set("sec", kSeasonLength - server_.clock().UnixSeconds() % kSeasonLength);
   }
@@ -121,7 +114,7 @@ class Season {
                        {"msg", form == 0 ? "Season {1} is on. Climb the ranking to win gold!" : ""},
                        {"val", Json::List(values[form])}});
     }
-    return Page(mails, params).Set("sn", kMailCount);
+    return PageOf(mails, params, kPageSize).Set("sn", kMailCount);
   }
 
   Json Attended(const Account& player, const Json& params) {
@@ -133,7 +126,7 @@ class Season {
                       {"price", match.kind.fee},
                       {"rank", match.rank}});
     }
-    return Page(rows, params);
+    return PageOf(rows, params, kPageSize);
   }
 
   Reply Details(const Account& player, const Json& params) {
