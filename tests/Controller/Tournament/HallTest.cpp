@@ -2,6 +2,7 @@
 #include "Common/Destinations/Store.h"
 #include "Controller/Tournament/TournamentRecords.h"
 #include "Controller/Tournament/TournamentTest.h"
+#include "Net/Network.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Support/HeardSounds.h"
@@ -296,6 +297,22 @@ TEST_F(TournamentMatching, OnlyThreeErrorsEndIt) {
     server.PushError(server.account(), code);
     ExpectBackInHall();
   }
+  ExpectLedgerGoldInLobby();
+}
+
+TEST_F(TournamentMatching, WithTheConnectionDownSaysSoAndGivesUp) {
+  OpenHall();
+  server.SetReachable(false);
+  server.DropConnection();
+  AdvanceUntil([] { return !Net().IsConnected(); });
+  Tap("Match_1/BtnRegist");
+  EXPECT_TRUE(Sees(_txt("网络错误，请检查网络后重试!")));
+  server.SetReachable(true);
+  Advance(7.5s);
+  EXPECT_TRUE(IsShown("MatchingView"));
+  Advance(0.6s);
+  ExpectBackInHall();
+  EXPECT_EQ(server.Count(SNG_Play_Req), 0);
   ExpectLedgerGoldInLobby();
 }
 
