@@ -31,7 +31,7 @@ class LobbyGames : public LobbyTest {
 
 TEST_F(LobbyGames, OnlyAGameThatThisClientHasCanBeTapped) {
   EnterLobby();
-  for (const int id : {3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 22}) {
+  for (const int id : {3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 21, 22}) {
     EXPECT_EQ(Widget(Format("Game_%s", id)).IsEnabled(), Games().HasGame(ToGameType(id))) << id;
   }
   EXPECT_EQ(Widget("Game_18").IsEnabled(), Navigate().Has<TournamentScreen>());
