@@ -206,6 +206,12 @@ TEST_F(Ring, TheOwnSeatFollowsThePlayerAndReportsAHigherVipLevel) {
   Bus().Publish(EventMessage::Update_Player);
   EXPECT_EQ(server.Last<ModifyUserInfoRepMsg>(GameServerCmd::User_InfoModify_Rep).user_info(),
             Player().ToString());
+  // The seat learns the new level only from the room's own record of the player.
+  Bus().Publish(EventMessage::Update_Player);
+  EXPECT_EQ(server.Count(GameServerCmd::User_InfoModify_Rep), 2);
+  SitsDown(Me(2));
+  Bus().Publish(EventMessage::Update_Player);
+  EXPECT_EQ(server.Count(GameServerCmd::User_InfoModify_Rep), 2);
 
   Tap(Seat(3, "IconGift"));
   ASSERT_EQ(malls->size(), 1u);
