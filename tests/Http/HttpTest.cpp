@@ -150,6 +150,18 @@ TEST_F(HttpCalls, ALostOrUnreadableAnswerIsANetworkError) {
   }
 }
 
+TEST_F(HttpCalls, OverlappingCallsGetTheirOwnAnswersInTheOrderTheyEnd) {
+  server.Answer("Task.daily", {{"tasks", 1}});
+  server.Answer("Base.notice", {{"notices", 2}});
+  server.Delay("Task.daily", 2s);
+  std::vector<std::string> heard;
+  Http().GetTask(scope, [&](const Json& answer) { heard.push_back(answer.Dump()); });
+  Http().GetNoticeList(scope, [&](const Json& answer) { heard.push_back(answer.Dump()); });
+  Advance(3s);
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{R"({"notices":2,"code":0})", R"({"tasks":1,"code":0})"}));
+}
+
 TEST_F(HttpCalls, ALoginThatFailsOrNamesNoPlayerLeavesTheRecordsAlone) {
   server.Refuse("User.login", 2);
   LogIn();
