@@ -118,6 +118,10 @@ TEST_F(HttpCalls, APictureTravelsAsAFilePart) {
   EXPECT_EQ(file->fileName, "5021_0.jpg");
   EXPECT_EQ(file->bytes, "jpeg bytes");
 
+  Http().DeleteImage(scope, "album", "5021_1");
+  EXPECT_EQ(server.LastParams("Base.upload").Dump(), R"({"type":"album","filename":"5021_1"})");
+  EXPECT_FALSE(server.LastFile("Base.upload"));
+
   Http().SendFeedback(scope, "Hello", {}, 1);
   EXPECT_EQ(server.Calls("Feedback.add"), 1);
   EXPECT_FALSE(server.LastFile("Feedback.add"));
@@ -148,6 +152,18 @@ TEST_F(HttpCalls, ALostOrUnreadableAnswerIsANetworkError) {
     EXPECT_TRUE(SeesNetworkError());
     CloseAlert();
   }
+}
+
+TEST_F(HttpCalls, OverlappingCallsGetTheirOwnAnswersInTheOrderTheyEnd) {
+  server.Answer("Task.daily", {{"tasks", 1}});
+  server.Answer("Base.notice", {{"notices", 2}});
+  server.Delay("Task.daily", 2s);
+  std::vector<std::string> heard;
+  Http().GetTask(scope, [&](const Json& answer) { heard.push_back(answer.Dump()); });
+  Http().GetNoticeList(scope, [&](const Json& answer) { heard.push_back(answer.Dump()); });
+  Advance(3s);
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{R"({"notices":2,"code":0})", R"({"tasks":1,"code":0})"}));
 }
 
 TEST_F(HttpCalls, ALoginThatFailsOrNamesNoPlayerLeavesTheRecordsAlone) {
@@ -191,6 +207,13 @@ TEST_F(HttpCalls, ARefreshReachesOnlyThePlayerWhoAskedForIt) {
   EXPECT_EQ(Player().horn, 4);
   EXPECT_EQ(updates, 1);
 
+  server.Refuse("Base.gameinfo", 3);
+  Http().GetGameInfo(scope, Keep());
+  EXPECT_EQ(Await(), R"({"code":3})");
+  EXPECT_EQ(Player().money, 777);
+  EXPECT_EQ(updates, 1);
+
+  server.Answer("Base.gameinfo", {{"money", 888}});
   Http().GetGameInfo(scope, Keep());
   Player().ClearLogin();
   Await();
