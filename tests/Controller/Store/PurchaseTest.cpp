@@ -250,6 +250,25 @@ TEST_F(Purchase, RetriesAndReportsReceiptsAndDeliversThemOneByOneAtTheNextLogin)
   EXPECT_EQ(Player().money, before + 2 * Cheapest(GooglePay).num_real);
 }
 
+TEST_F(Purchase, DeliversTheReceiptsBehindOneThatTheServerRefuses) {
+  const int64_t before = server.gold();
+  server.Fail("Pay.googlePay");
+  // The app store restores a purchase that another account made on this device.
+  billing().Report(PayChannel::GooglePlay, {{"code", 0}, {"orderId", "880000"}});
+  Buy(GooglePay);
+  billing().Finish(PaymentCode::Success);
+  Advance(16s);
+  server.Restore("Pay.googlePay");
+  RestartClient();
+  EnterLobby();
+  Advance(17s);
+  EXPECT_EQ(server.gold(), before + Cheapest(GooglePay).num_real);
+  EXPECT_EQ(Player().money, server.gold());
+  const Json stored = Json::Parse(StoredReceipts());
+  ASSERT_EQ(stored.Items().size(), 1u);
+  EXPECT_EQ(stored.At(0)["orderId"].Text(), "880000");
+}
+
 TEST_F(Purchase, KeepsAReceiptForABuyerWhoWasSignedOutMeanwhile) {
   Buy(GooglePay);
   Player().ClearLogin();

@@ -22,9 +22,17 @@ void ReceiptDeliverer::Take(int64_t buyerId, const Json& receipt) {
 }
 
 void ReceiptDeliverer::DeliverStored() {
+  sent_.clear();
+  DeliverNext();
+}
+
+void ReceiptDeliverer::DeliverNext() {
   const int64_t buyerId = Player().playerId;
-  const Json oldest = GetOrderCache(buyerId).At(0);
-  if (oldest.HasValue()) life_.Run(Deliver(std::make_shared<Delivery>(Delivery{buyerId, oldest})));
+  const Json stored = GetOrderCache(buyerId);
+  for (const Json& receipt : stored.Items()) {
+    if (!sent_.insert(receipt["orderId"].Text()).second) continue;
+    return life_.Run(Deliver(std::make_shared<Delivery>(Delivery{buyerId, receipt, false, true})));
+  }
 }
 
 Json ReceiptDeliverer::GetOrderCache(int64_t buyerId) const {
@@ -36,9 +44,13 @@ Task ReceiptDeliverer::Deliver(std::shared_ptr<Delivery> delivery) {
   co_await Seconds(kResendSeconds);
   if (delivery->isConfirmed) co_return;
   Send(delivery);
-  if (store_ != PayChannel::GooglePlay) co_return;
-  co_await Seconds(kReportSeconds);
-  if (!delivery->isConfirmed) Module<Analytics>().ReportError(delivery->receipt.Dump());
+  // The last answer has time to come before anything follows.
+  co_await Seconds(store_ == PayChannel::GooglePlay ? kReportSeconds : kResendSeconds);
+  if (delivery->isConfirmed) co_return;
+  if (store_ == PayChannel::GooglePlay) Module<Analytics>().ReportError(delivery->receipt.Dump());
+  // A receipt that the server keeps refusing, such as one that the app store restored for another
+  // account, must not hold back those behind it.
+  if (delivery->passesOn && IsSignedIn(delivery->buyerId)) DeliverNext();
 }
 
 void ReceiptDeliverer::Send(const std::shared_ptr<Delivery>& delivery) {
