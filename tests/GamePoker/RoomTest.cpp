@@ -1,8 +1,10 @@
 // The hold'em room around the hands: skins, seat counts, sitting down, the menu and the tournament.
 #include "Common/Destinations/Games.h"
+#include "Common/EventMessage.h"
 #include "GameBase/PlayingCard.h"
 #include "GamePoker/ScriptedHoldem.h"
 #include "GamePoker/TableLook.h"
+#include "Host/Runtime/EventBus.h"
 #include "Net/RoomPayloads.h"
 
 namespace meja::poker {
@@ -101,6 +103,18 @@ TEST_F(HoldemRoom, AsksOnlyAPlayerInTheHandBeforeLeavingAndIgnoresAHastySecondTa
   EXPECT_EQ(server.Count(GameServerCmd::User_StandUp_Req), 1);
   TapInMenu("BtnTable");
   EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 0);
+}
+
+// The seat's money is what lies outside the table, also after the gold changed elsewhere.
+TEST_F(HoldemRoom, LeavesTheCarryOutOfTheOwnMoneyWhenTheGoldChanges) {
+  JoinAndDeal();
+  Player().UpdateMoney(Player().money + 100'000);
+  Bus().Publish(EventMessage::Update_Player);
+  EXPECT_EQ(Games().GetMySeat()->player().playerMoney, kOutside + 100'000);
+  Tap(Seat(0, "PlayerPhoto"));
+  Advance(0.5s);
+  EXPECT_EQ(Label("PlayerCard/LbMoney"), numberString(kOutside + 100'000));
+  EXPECT_EQ(Player().money, kOutside + kCarry + 100'000);
 }
 
 TEST_F(HoldemRoom, DropsAChatLineOrRelayFromASeatThatDoesNotHoldItsSender) {

@@ -1,5 +1,7 @@
 #include "GameBase/Seats/RingSeat.h"
 
+#include <algorithm>
+
 #include "Common/SoundName.h"
 #include "Common/Whereabouts.h"
 #include "GameBase/Seats/RingSeats.h"
@@ -94,12 +96,14 @@ void RingSeat::Take(const SeatRecord& record) {
   if (record.exp && IsSelf()) Player().UpdateExp(*record.exp);
 }
 
-void RingSeat::PassMoneyToPlayer() const {
-  if (!IsSelf()) return;
+int64_t RingSeat::CarryApart() const {
   // A match's chips are no gold.
   const bool addsCarry = ring_.rules().moneyExcludesCarry && !MatchGame(Where().type);
-  const int64_t apart = addsCarry ? player_.carryMoney : 0;
-  Player().UpdateMoney(SumIfItFits(player_.playerMoney, apart));
+  return addsCarry ? player_.carryMoney : 0;
+}
+
+void RingSeat::PassMoneyToPlayer() const {
+  if (IsSelf()) Player().UpdateMoney(SumIfItFits(player_.playerMoney, CarryApart()));
 }
 
 void RingSeat::PlayerSitDown(const SeatRecord& record) {
@@ -137,7 +141,9 @@ void RingSeat::UpdateBetInfo(int64_t bet) {
   SetBetView();
 }
 
-void RingSeat::UpdateSelf() { player_.playerMoney = Player().money; }
+void RingSeat::UpdateSelf() {
+  player_.playerMoney = std::max<int64_t>(Player().money - CarryApart(), 0);
+}
 
 void RingSeat::SetManageredStatus(bool isHosted) { view_.hosting.SetActive(isHosted && !IsSelf()); }
 

@@ -62,7 +62,7 @@ class RingSeat : public SeatFace {
   void UpdateBetInfo(int64_t bet);
   void SetManageredStatus(bool isHosted);
   void PlayerStandUp();
-  // Takes the player record's money.
+  // Takes the player record's money, less the carry where the seat's money leaves that out.
   void UpdateSelf();
 
   // Redraws the carried gold, the bet and the state.
@@ -86,6 +86,8 @@ class RingSeat : public SeatFace {
  private:
   void OnEmptySeatClick() override;
   const SeatLayout& layout() const;
+  // What the player record's money holds beyond the seat's money.
+  int64_t CarryApart() const;
   void PassMoneyToPlayer() const;
   void SetBetView();
   void SetStatusView();
