@@ -105,6 +105,28 @@ TEST_F(HoldemRoom, AsksOnlyAPlayerInTheHandBeforeLeavingAndIgnoresAHastySecondTa
   EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 0);
 }
 
+TEST_F(HoldemRoom, StandsUpOnlyThePlayerThatTheSeatHolds) {
+  JoinAndDeal();
+  OwnTurn(0);
+  const auto standUp = [this](int64_t playerId, int seatId) {
+    SomeStandUpPushMsg push;
+    push.set_uid(playerId);
+    push.set_seat_id(seatId);
+    Hear(GameServerCmd::Player_StandUp_Push, push);
+  };
+  standUp(9005, 3);
+  standUp(9003, 0);
+  standUp(9003, 12);
+  EXPECT_EQ(std::ssize(Games().GetAllNoNilSeat()), 9);
+  EXPECT_EQ(NameLine(3), "Agus");
+  EXPECT_TRUE(IsShown("BtnCheck"));
+  EXPECT_EQ(HandAt(0), "Ah Kh");
+
+  standUp(9003, 3);
+  EXPECT_EQ(std::ssize(Games().GetAllNoNilSeat()), 8);
+  EXPECT_TRUE(IsShown("BtnCheck"));
+}
+
 // The seat's money is what lies outside the table, also after the gold changed elsewhere.
 TEST_F(HoldemRoom, LeavesTheCarryOutOfTheOwnMoneyWhenTheGoldChanges) {
   JoinAndDeal();

@@ -30,7 +30,7 @@ void BettingTableCtrl::OnSitDown(const SeatRecord& player) {
 }
 
 void BettingTableCtrl::OnStandUp(int64_t playerId, int seatId) {
-  if (IsOwnSeat(seatId)) {
+  if (IsOwnSeat(seatId) && playerId == Player().playerId) {
     operate().Reset();
     operate().ManagedChange(false);
   }

@@ -111,9 +111,8 @@ bool RingSeats::SetPlayerSitDown(const SeatRecord& player) {
 }
 
 void RingSeats::SetPlayerStandUp(int64_t playerId, int seatId) {
-  RingSeat* seat = GetPlayerSeat(seatId);
-  if (!seat) return;
-  seat->PlayerStandUp();
+  if (!Holds(seatId, playerId)) return;
+  GetPlayerSeat(seatId)->PlayerStandUp();
   ShowSeats();
   if (playerId == Player().playerId) {
     Config().CheckMoneyEnough(Config().minCarry, rules_.bankruptScene);

@@ -35,6 +35,7 @@ class RingSeats : public SeatSet {
   void SyncSeatPlayers(const std::vector<SeatRecord>& players);
   // False for a record that names no seat or no player.
   bool SetPlayerSitDown(const SeatRecord& player);
+  // Only while the seat holds that player.
   void SetPlayerStandUp(int64_t playerId, int seatId);
   // Stops the running turn timer, and starts that of the seat, if the id names one.
   void NextRound(int seatId, double seconds);
