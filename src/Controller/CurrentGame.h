@@ -19,7 +19,7 @@ struct SeatPlayer {
   std::string userName = {};  // Not yet escaped for markup.
   PlayerPublicInfo userInfo = {};
   int64_t exp = 0;
-  int64_t playerMoney = 0;  // The whole money.
+  int64_t playerMoney = 0;  // The whole money, or where a game counts the carry apart, the rest.
   int64_t carryMoney = 0;   // The part that is at the table.
 };
 
