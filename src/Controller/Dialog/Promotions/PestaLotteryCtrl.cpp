@@ -70,8 +70,8 @@ void PestaLotteryCtrl::Load() {
   if (!goods) return Close();
   payMode_ = goods->mode_id;
   flipPrice_ = codes.front().price;
-  view_.lbPrompt.SetLabel(
-      Format(_txt("单次开奖仅需%s，最多4次必中大奖"), PriceText(*goods, PriceForm::ShortCurrency)));
+  view_.lbPrompt.SetLabel(Format(_txt("单次开奖仅需%s，最多4次必中大奖"),
+                                 PriceText(*goods, PriceForm::ShortSpaceCurrency)));
   view_.loading.SetActive(true);
   Http().PayPestaLotteryInit(opening(), payMode_, [this](const Json& answer) {
     view_.loading.SetActive(false);

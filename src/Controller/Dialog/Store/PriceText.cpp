@@ -21,6 +21,8 @@ std::string ListPrice(const StoreGoods& goods, PriceForm form) {
       return currency + TextValue(goods.price).text;
     case PriceForm::ShortCurrency:
       return numberExact(goods.price) + currency;
+    case PriceForm::ShortSpaceCurrency:
+      return numberExact(goods.price) + " " + currency;
     case PriceForm::FullSpaceCurrency:
       break;
   }

@@ -14,6 +14,7 @@ enum class PriceForm {
   CurrencyShort,       // IDR12K
   CurrencyPlain,       // IDR12000
   ShortCurrency,       // 12KIDR
+  ShortSpaceCurrency,  // 12K IDR
   FullSpaceCurrency,   // 12,000 IDR
 };
 

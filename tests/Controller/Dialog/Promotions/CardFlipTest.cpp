@@ -68,6 +68,7 @@ TEST_F(CardFlip, SellsACardRevealsItAndKeepsTheTurnUntilItIsReset) {
   Open();
   EXPECT_EQ(server.LastParams(kIndex)["mode_id"].Int(), Paymode::GooglePay);
   EXPECT_EQ(Label("LbBonus"), "+200%");
+  EXPECT_EQ(Label("LbPrompt"), Format(_txt("单次开奖仅需%s，最多4次必中大奖"), "12K IDR"));
   EXPECT_FALSE(TryTap(Widget("Card_1")));
   Shot("card-flip-preview");
   const Vec2 home = Widget("Card_4").Position();
