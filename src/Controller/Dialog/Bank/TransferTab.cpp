@@ -51,7 +51,8 @@ void TransferTab::Refresh() const {
   ShowCash(view_.cash);
   ShowAsUsable(view_.btnTransfer, pad_.amount() <= Player().money);
   const int percent = FeePercent(Player().vipLv);
-  const double fee = static_cast<double>(pad_.amount() * percent) / 100;
+  // In floating point: the percent is the server's, and a product of integers might not fit.
+  const double fee = static_cast<double>(pad_.amount()) * percent / 100;
   view_.feeLine.SetActive(MayTransfer());
   view_.lbFee.SetLabel(
       Format(_txt("[b99167]手续费[7780e9]%s%%[-]:%s[-]"), percent, numberFormat(fee)));
