@@ -11,6 +11,11 @@ void BoxQueue::Request(std::string message, std::function<void()> show) {
   }
 }
 
+bool BoxQueue::Withdraw(std::string_view message) {
+  std::erase_if(waiting_, [message](const Waiting& waiting) { return waiting.message == message; });
+  return onScreen_ == message;
+}
+
 void BoxQueue::Free() {
   onScreen_.reset();
   next_.Clear();

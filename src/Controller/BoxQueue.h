@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Host/Runtime/Scope.h"
 
@@ -16,6 +17,8 @@ class BoxQueue {
   // The box on screen has gone. The oldest waiting request is made again in the next frame.
   void Free();
   void Clear() { waiting_.clear(); }
+  // Drops the waiting requests with this text, and answers whether a box with it is on screen.
+  bool Withdraw(std::string_view message);
   bool IsEmpty() const { return !onScreen_ && waiting_.empty(); }
 
  private:

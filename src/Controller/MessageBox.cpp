@@ -73,6 +73,10 @@ void MessageBox::Show(Box box) {
   AddClick(root_.Child("BtnClose"), chooseRight);
 }
 
+void MessageBox::Withdraw(std::string_view message) {
+  if (boxes_.Withdraw(message)) Close();
+}
+
 bool MessageBox::OnEscape() {
   soundMgr().PlayEffect(SoundName::Touch);
   FadeOut(root_, box_.right);

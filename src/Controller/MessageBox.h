@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Controller/BaseCtrl.h"
 #include "Controller/BoxQueue.h"
@@ -35,6 +36,9 @@ class MessageBox : public BaseCtrl {
   void CreateNotice(std::string message, double seconds = 0, Handler handler = {});
   // Drops the waiting requests; the box on screen stays.
   void ClearBoxes() { boxes_.Clear(); }
+  // Takes back a question that no longer stands: its box closes at once without running a handler,
+  // or its waiting request is dropped.
+  void Withdraw(std::string_view message);
   // Whether no box shows and none waits.
   bool IsIdle() const { return boxes_.IsEmpty(); }
 

@@ -1,5 +1,7 @@
 #include "GameBase/MenuControl.h"
 
+#include <utility>
+
 #include "Common/Destinations/Games.h"
 #include "Common/Destinations/Lobby.h"
 #include "Common/Destinations/Rewards.h"
@@ -130,7 +132,12 @@ void MenuControl::ConfirmDeparture(Departure departure, std::function<void()> go
 }
 
 void MenuControl::Ask(TextKey title, TextKey question, std::function<void()> confirmed) {
-  Boxes().CreateConfirm(_txt(title), _txt(question), {scope(), std::move(confirmed)});
+  question_ = _txt(question);
+  Boxes().CreateConfirm(_txt(title), question_, {scope(), std::move(confirmed)});
+}
+
+void MenuControl::WithdrawQuestion() {
+  if (!question_.empty()) Boxes().Withdraw(std::exchange(question_, {}));
 }
 
 void MenuControl::UpdateMatchRank(int rank) {
@@ -164,6 +171,7 @@ void MenuControl::SetReddotTips() {
 }
 
 void MenuControl::OnClose() {
+  WithdrawQuestion();
   backKey_.Close();
   Module<RulesBox>().Close();
   if (rules_.hasMiniSlot) Navigate().Open(CloseMiniSlotStep{});

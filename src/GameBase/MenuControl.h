@@ -2,6 +2,8 @@
 // and the back key.
 #pragma once
 
+#include <string>
+
 #include "Common/PaymentScene.h"
 #include "Controller/BaseCtrl.h"
 #include "GameBase/MenuList.h"
@@ -30,6 +32,9 @@ class MenuControl : public TableControl, private TouchDelay {
   MenuControl(TableCtrl& table, Node layer, MenuRules rules);
 
   void OnLeaveClick();
+  // A question before leaving belongs to the stay at the table: it goes when the stay ends another
+  // way, while a box that tells why stays.
+  void WithdrawQuestion();
   // These change nothing outside a tournament. Rank 0 hides the rank.
   void UpdateMatchRank(int rank);
   void UpdateAudienceNum(int count);
@@ -65,6 +70,7 @@ class MenuControl : public TableControl, private TouchDelay {
   void OnClose() override;
 
   MenuRules rules_;
+  std::string question_;
   TableMenuView view_;
   MenuList list_;
   BackKey backKey_;

@@ -127,6 +127,7 @@ void TableCtrl::Close() {
 void TableCtrl::OnKickoutHandler(const TickoutRoomPushMsg& push) {
   if (push.has_user_money()) Player().UpdateMoney(push.user_money());
   if (rules_.kickoutTakesExp && push.has_exp_info()) Player().UpdateExp(push.exp_info().all_exp());
+  if (menu_) menu_->WithdrawQuestion();
   ShowKickout(push.reson());
   Module<RoomRewardsCtrl>().EndPlayboxCountdown();
 }

@@ -1,9 +1,11 @@
 #include "Common/Destinations/Games.h"
 #include "Common/Destinations/Store.h"
 #include "Common/EventMessage.h"
+#include "Controller/ErrorCtrl.h"
 #include "Game99/ScriptedTable.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GameConfig.h"
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
 
 namespace meja::game99 {
 namespace {
@@ -34,6 +36,46 @@ TEST_F(TableMenu, AsksOnlyAPlayerWhoWouldLoseABet) {
     Changes(Me(0, USER_STATE_GIVEUP));
     TapInMenu(flow.entry);
     EXPECT_EQ(server.Count(flow.command), 2);
+  }
+}
+
+TEST_F(TableMenu, AQuestionBeforeLeavingGoesWithTheStayAndLeavesTheReason) {
+  Module<ErrorCtrl>().New();
+  ErrorPushMsg idle;
+  idle.set_error_code(ERROR_LONG_TIME_NO_ACTION);
+  idle.set_show_type(MSG_SHOW_POPWIND_OK);
+  TickoutRoomPushMsg kick;
+  kick.set_reson(KICKOUT_TIMEOUT);
+  const struct {
+    const char* how;
+    std::function<void()> end;
+    const char* reason;  // The box that must stay, with its text.
+    std::string text;
+  } kEnds[] = {{"closed", [] { Games().Close(); }, nullptr, {}},
+               {"error", [&] { Hear(GameServerCmd::Error_Message_Push, idle); }, "AlertBox",
+                _txt("由于您长时间未操作,系统已将您移出赛事,你可以选择其他赛事重新参加")},
+               {"kicked", [&] { Hear(GameServerCmd::Kickout_Room_Push, kick); }, "ConfirmBox",
+                _txt("主人是否累了，回大厅休息下吧？")}};
+  for (const char* entry : {"BtnLeave", "BtnStandup", "BtnTable"}) {
+    for (const auto& end : kEnds) {
+      SCOPED_TRACE(std::string(entry) + " " + end.how);
+      Join(Room({Me(0, USER_STATE_CALL), Other(3)}));
+      TapInMenu(entry);
+      ASSERT_TRUE(IsShown("ConfirmBox"));
+      end.end();
+      Advance(0.5s);
+      if (end.reason) {
+        EXPECT_EQ(Label(std::string(end.reason) + "/LbMessage"), end.text);
+        Choose(std::string(end.reason) + "/BtnSubmit");
+      }
+      EXPECT_FALSE(IsShown("ConfirmBox"));
+      EXPECT_FALSE(IsShown("AlertBox"));
+      EXPECT_EQ(Games().GetCurrentGame(), nullptr);
+      EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 0);
+      EXPECT_EQ(server.Count(CLIENT_MSG99_REQUEST_STANDUP), 0);
+      EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 0);
+      ExpectNothingLeft();
+    }
   }
 }
 
