@@ -5,6 +5,7 @@
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
 #include "Common/LogEvent.h"
+#include "Common/Whereabouts.h"
 #include "Controller/Dialog/Room/GameBoxCtrl.h"
 #include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Controller/GameCtrl.h"
@@ -37,6 +38,16 @@ void OnLeaveReply(const LeaveRoomRepMsg& reply) {
 
 TableCtrl::TableCtrl(TableRules rules) : rules_(rules) {
   for (const GameType type : rules_.types) Games().Register(type, *this);
+  // A kick-out that comes after the table has closed still brings the gold that the server kept.
+  // The game last asked for takes it, so that one push is applied once.
+  Net().Listen<TickoutRoomPushMsg>(life_, rules_.kickout, [this](const TickoutRoomPushMsg& push) {
+    const auto last = Where().lastLoginGame;
+    if (state_ != State::Default || Games().GetCurrentGame() || !last) return;
+    if (std::ranges::count(rules_.types, *last) == 0) return;
+    if (push.has_user_money()) Player().UpdateMoney(push.user_money());
+    if (rules_.kickoutTakesExp && push.has_exp_info())
+      Player().UpdateExp(push.exp_info().all_exp());
+  });
 }
 
 TableCtrl::~TableCtrl() = default;

@@ -127,6 +127,19 @@ TEST_F(TableLife, AKickOutOffersAnotherRoomOrTheLobby) {
   ExpectNothingLeft();
 }
 
+TEST_F(TableLife, AKickOutAfterTheCloseOnlyBringsTheGold) {
+  Join(Room({Me(0), Other(3)}));
+  Games().Close();
+  Advance(0.5s);
+  Kick(KICKOUT_TIMEOUT, 4'000'000);
+  Advance(0.5s);
+  EXPECT_EQ(Player().money, 4'000'000);
+  EXPECT_EQ(Player().exp, 4'000);
+  EXPECT_FALSE(Sees(_txt("主人是否累了，回大厅休息下吧？")));
+  EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), 1);
+  ExpectNothingLeft();
+}
+
 TEST_F(TableLife, AChangeOfTableKeepsTheSceneButAnotherGameTypeGetsItsOwn) {
   Join(Room({Me(0), Other(3)}));
   const Node layer = Widget("SeatsLayer");
