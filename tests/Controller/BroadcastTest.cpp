@@ -254,10 +254,11 @@ TEST_F(Broadcast, KeepsTheLastHundredLinesUntilTheyAreDeleted) {
   Horn("Ayo main bareng, meja masih kosong!", {{"gameid", 8}, {"speed", 0.1}});
   Push(MsgType::Broadcast,
        {{"no", 4}, {"args", Json::List({"Somchai", 1, "50M"})}, {"speed", 0.1}});
-  Push(MsgType::Broadcast, {{"msg", "Maintenance tonight at 02:00."}, {"speed", 0.1}});
+  const std::string notice = Served("Maintenance tonight at 02:00.");
+  Push(MsgType::Broadcast, {{"msg", notice}, {"speed", 0.1}});
   Advance(2s);
   OpenDialog();
-  EXPECT_EQ(Label("HistoryList/Row_100/LbContent"), "Maintenance tonight at 02:00.");
+  EXPECT_EQ(Label("HistoryList/Row_100/LbContent"), notice);
   Horn("Good luck, everyone!", {{"speed", 0.1}});
   Advance(500ms);
   Shot("horn-history");

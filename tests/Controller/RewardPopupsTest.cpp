@@ -26,17 +26,18 @@ class RewardPopups : public ClientTest {
 
 TEST_F(RewardPopups, ItemsStandCentredInTheirOrderAndThePopupGoesByItself) {
   AddAction([this] { ++actions; });
+  const std::string bouquet = Served("A very large bouquet of roses");
   Module<RewardEffectCtrl>().New({.horn = 1200,
                                   .money = 2'500'000,
                                   .remi_note = 1500,
-                                  .gifts = {{"no such picture", "A very large bouquet of roses"}},
+                                  .gifts = {{"no such picture", bouquet}},
                                   .func = Count(closed)});
   Advance(1s);
   Shot("reward");
   const std::pair<double, std::string> expected[] = {{-261, Format(_txt("%s个"), "1200")},
                                                      {-87, "2,500,000"},
                                                      {87, Format(_txt("%s个"), "1,500")},
-                                                     {261, "A very large bouquet of roses"}};
+                                                     {261, bouquet}};
   const std::vector<Node> slots = Slots();
   ASSERT_EQ(slots.size(), std::size(expected));
   for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -54,15 +55,16 @@ TEST_F(RewardPopups, ItemsStandCentredInTheirOrderAndThePopupGoesByItself) {
 
 TEST_F(RewardPopups, ALaterRewardTakesOver) {
   int replaced = 0;
-  Module<RewardEffectCtrl>().New(
-      {.horn = 1,
-       .money = 5000,
-       .sortcard = 2,
-       .remi_note = 3,
-       .gaple_note = 4,
-       .extend = RewardItem{"score", "20"},
-       .gifts = {{"gift_rose", "Rose"}, {"gift_cake", "Cake"}, {"gift_race_car", "Race car"}},
-       .func = Count(replaced)});
+  Module<RewardEffectCtrl>().New({.horn = 1,
+                                  .money = 5000,
+                                  .sortcard = 2,
+                                  .remi_note = 3,
+                                  .gaple_note = 4,
+                                  .extend = RewardItem{"score", "20"},
+                                  .gifts = {{"gift_rose", Served("Rose")},
+                                            {"gift_cake", Served("Cake")},
+                                            {"gift_race_car", Served("Race car")}},
+                                  .func = Count(replaced)});
   Advance(1.6s);
   Shot("reward-many");
   EXPECT_LT(Slots().back().Position().x, kStageSize.x / 2 - 60);

@@ -11,17 +11,20 @@ constexpr char kMethod[] = "Base.upgrade";
 constexpr char kUrl[] = "https://store.example/meja";
 constexpr int kApp = 1;
 constexpr int kResources = 2;
-constexpr char kNotes[] = "1. Faster tables\n2. New gifts in the shop\n3. Fewer lost connections";
 
 class UpdateCheck : public OnlineTest {
  protected:
+  std::string Notes() {
+    return "1. " + Served("Faster tables") + "\n2. " + Served("New gifts in the shop") + "\n3. " +
+           Served("Fewer lost connections");
+  }
   void Check() {
     Module<AppVersion>().OnVersion([this] { ++starts; });
     Advance(0.5s);
   }
   void Offer(int type, bool forced, Json more = {}) {
     Json update{{"type", type}, {"enforce", forced ? 1 : 0}, {"showtips", 1}, {"url", kUrl},
-                {"size", 4096}, {"content", kNotes}};
+                {"size", 4096}, {"content", Notes()}};
     standin::Merge(update, more);
     server.Answer(kMethod, {{"debug", 0}, {"version", "2.0"}, {"list", update}});
   }
@@ -84,7 +87,7 @@ TEST_F(UpdateCheck, AnOptionalUpdateStartsTheGameEitherWay) {
 TEST_F(UpdateCheck, AForcedUpdateComesBackUntilTheServerDropsIt) {
   std::string notes;
   for (int minor = 9; minor >= 0; --minor) {
-    notes += "Meja 1." + std::to_string(minor) + "\n" + kNotes + "\n\n";
+    notes += "Meja 1." + std::to_string(minor) + "\n" + Notes() + "\n\n";
   }
   Offer(kApp, true, {{"content", notes}});
   Check();

@@ -14,6 +14,7 @@
 #include "Host/Scene/Markup.h"
 #include "Support/FakePlatform.h"
 #include "Support/Window.h"
+#include "standin/Core/Wording.h"
 
 namespace meja {
 namespace {
@@ -122,6 +123,10 @@ void ClientTest::ProvideTransports(Client& client) {
 
 FakePlatform& ClientTest::platform() { return run_->platform; }
 const std::string& ClientTest::dataFolder() const { return dataFolder_; }
+
+std::string ClientTest::Served(std::string_view english) {
+  return standin::Reword(english, platform().settings.language);
+}
 
 void ClientTest::Frame() {
   QCoreApplication::sendPostedEvents();

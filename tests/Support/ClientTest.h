@@ -36,6 +36,8 @@ class ClientTest : public testing::Test {
   void RestartClient();
   FakePlatform& platform();
   const std::string& dataFolder() const;
+  // A text of the stand-in, as it reaches a client in the language of this run.
+  std::string Served(std::string_view english);
 
   // Time, in frames of 1/50 second.
   void Frame();

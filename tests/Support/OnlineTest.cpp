@@ -12,7 +12,6 @@
 #include "Net/Network.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Support/FakePlatform.h"
-#include "standin/Core/Wording.h"
 
 namespace meja {
 namespace {
@@ -31,10 +30,6 @@ void SendLobbyLogin() {
 }
 
 }  // namespace
-
-std::string OnlineTest::Served(std::string_view english) {
-  return standin::Reword(english, platform().settings.language);
-}
 
 void OnlineTest::Launch() {
   Module<AppGame>().Launch();

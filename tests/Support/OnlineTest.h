@@ -23,9 +23,6 @@ class OnlineTest : public ClientTest {
   // no pop-up. It loads no goods list, and does not log in again after a reconnection.
   void SignIn();
 
-  // A text of the stand-in, as it reaches a client in the language of this run.
-  std::string Served(std::string_view english);
-
   TestServer server;
 };
 

@@ -86,8 +86,11 @@ TEST_F(TournamentHall, AsksAgainAfterAFailedPageAndIgnoresAStaleOne) {
 }
 
 TEST_F(TournamentHall, WithoutMatchesShowsTheServersTextAndStillTheSummary) {
-  server.Answer("Match.index", Json::Parse(R"({"tips": "The next season opens on Monday.",
-      "season": 5, "summary": {"season": 4, "point": 38, "reward": "5M"}})"));
+  const std::string tips = Served("The next season opens on Monday.");
+  Json answer =
+      Json::Parse(R"({"season": 5, "summary": {"season": 4, "point": 38, "reward": "5M"}})");
+  answer.Set("tips", tips);
+  server.Answer("Match.index", answer);
   Navigate().Open(TournamentScreen{});
   Advance(0.2s);
   EXPECT_EQ(Label("LbSeason"), "S4x");
@@ -102,7 +105,7 @@ TEST_F(TournamentHall, WithoutMatchesShowsTheServersTextAndStillTheSummary) {
   Advance(kAnimation);
   EXPECT_FALSE(IsShown("SeasonSummaryView"));
 
-  EXPECT_EQ(Label("NoTournament"), "The next season opens on Monday.");
+  EXPECT_EQ(Label("NoTournament"), tips);
   EXPECT_FALSE(IsShown("LeftTabs") || IsShown("Bottom"));
   EXPECT_EQ(server.Calls("Match.lt"), 0);
   Shot("tournament-hall-closed");

@@ -76,6 +76,17 @@ constexpr Phrase kPhrases[] = {
     {"Race car", "Mobil balap", "รถแข่ง"},
     {"Yacht", "Kapal pesiar", "เรือยอชต์"},
     {"Crown", "Mahkota", "มงกุฎ"},
+    {"Comet", "Komet", "ดาวหาง"},
+    {"A very large bouquet of roses", "Buket mawar yang sangat besar", "ช่อกุหลาบ ขนาดใหญ่"},
+
+    // Notices: the season, maintenance and the notes of a new version.
+    {"The next season opens on Monday.", "Musim berikutnya dibuka hari Senin.",
+     "ฤดูกาลหน้าจะเปิดวันจันทร์"},
+    {"Maintenance tonight at 02:00.", "Pemeliharaan malam ini pukul 02.00.",
+     "ปิดปรับปรุงระบบคืนนี้เวลา 02:00 น."},
+    {"Faster tables", "Meja lebih cepat", "โต๊ะเร็วขึ้น"},
+    {"New gifts in the shop", "Hadiah baru di toko", "ของขวัญใหม่ในร้านค้า"},
+    {"Fewer lost connections", "Koneksi lebih jarang putus", "หลุดการเชื่อมต่อน้อยลง"},
 
     // The refusals that ordinary play can meet.
     {"The password is wrong.", "Kata sandi salah.", "รหัสผ่านไม่ถูกต้อง"},

@@ -129,9 +129,10 @@ TEST_F(GiftMall, TooLittleGoldClosesTheMallAndOffersQuickPay) {
 }
 
 TEST_F(GiftMall, AGiftThatThisVersionCannotDrawAsksForAnUpdate) {
-  server.Answer("GiftMall.gifts", Json::Parse(R"({"attach": 1, "list": [
+  server.Answer("GiftMall.gifts", Json::Parse(Format(R"({"attach": 1, "list": [
       {"id": 8, "name": "[b]Meteor", "icon": 976, "price": 100},
-      {"id": 9, "name": "Comet", "icon": 977, "price": 100, "tab": 4}]})"));
+      {"id": 9, "name": "%s", "icon": 977, "price": 100, "tab": 4}]})",
+                                                     Served("Comet"))));
   OpenMall();
   EXPECT_EQ(Widget("9/Icon").Sprite(), "gift_default");
   EXPECT_EQ(Label("8/LbName"), "[b]Meteor");
