@@ -20,6 +20,7 @@ constexpr int kKickOutReasons[] = {KICKOUT_TIMEOUT, KICKOUT_SERVER_RETIRED, KICK
 constexpr int kTurnSeconds[] = {15, 15, 15, 5};
 constexpr double kSetsSwitch = 0.3;
 constexpr double kLocksBank = 0.25;
+constexpr double kForcesUpdate = 0.3;
 constexpr auto kBankPassword = "111111";
 constexpr double kSeatsAtOnce = 0.8;
 constexpr double kKickOut = 0.002;
@@ -28,7 +29,8 @@ constexpr double kLevelUp = 0.004;
 constexpr double kFriendRequest = 0.004;
 
 // What the version check may offer: an app from the store, or resources to download, which the
-// player may take or leave.
+// player must or may take. The offer holds for one check, as `Weather` restores each method that
+// was answered, so that a forced update leaves no dead end.
 constexpr int kStoreUpdate = 1;
 constexpr int kResourceUpdate = 2;
 constexpr std::optional<int> kUpdates[] = {{}, {}, kStoreUpdate, kResourceUpdate};
@@ -62,10 +64,10 @@ void Whims::ChangeFortune() {
 void Whims::OfferUpdate() {
   const std::optional<int> type = dice_.OneOf(kUpdates);
   if (!type) return server_.Restore(kVersionCheck);
-  journal_.Note(fmt::format("  server: offers an update of type {}", *type));
-  const Json update{{"type", *type}, {"enforce", 0},
+  const Json update{{"type", *type}, {"enforce", dice_.Chance(kForcesUpdate) ? 1 : 0},
                     {"showtips", 1}, {"url", server_.Url("/page/update")},
                     {"size", 4096},  {"content", "Faster tables, and new gifts"}};
+  journal_.Note("  server: offers an update, " + update.Dump());
   server_.Answer(kVersionCheck, {{"debug", 0}, {"version", "2.0"}, {"list", update}});
 }
 
