@@ -97,12 +97,23 @@ class Finder {
   bool isAllCovered_ = false;
 };
 
-// The files that the shown items were written in, or derive from.
-void CollectFiles(QQuickItem* item, QSet<QString>& files) {
-  if (!item->isVisible()) return;
-  if (const QQmlData* data = QQmlData::get(item)) {
+void CollectFilesOf(const QObject* object, QSet<QString>& files) {
+  if (const QQmlData* data = QQmlData::get(object)) {
     for (auto* context = data->context; context; context = context->linkedContext().data()) {
       files.insert(context->urlString());
+    }
+  }
+}
+
+// The files that the shown items were written in, or derive from. Of what else they hold, such as
+// an animation, only what runs counts.
+void CollectFiles(QQuickItem* item, QSet<QString>& files) {
+  if (!item->isVisible()) return;
+  CollectFilesOf(item, files);
+  for (const QObject* helper : item->children()) {
+    const QVariant running = helper->property("running");
+    if (!helper->isQuickItemType() && (!running.isValid() || running.toBool())) {
+      CollectFilesOf(helper, files);
     }
   }
   for (QQuickItem* child : item->childItems()) CollectFiles(child, files);

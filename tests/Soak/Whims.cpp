@@ -1,7 +1,12 @@
 #include "Soak/Whims.h"
 
+#include "Host/Io/Encoding.h"
+#include "Http/Data/LevelTable.h"
 #include "Http/Data/VipConfig.h"
+#include "Net/BroadcastType.h"
+#include "Net/GameServerCmd.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
+#include "Net/RoomPayloads.h"
 #include "standin/Tables/BettingTable.h"
 
 namespace meja::soak {
@@ -11,10 +16,25 @@ constexpr const char* kSwitches[] = {"paycancel", "payconfirm", "firstpay", "oth
                                      "season_pop"};
 constexpr int64_t kFortunes[] = {0, 3'000, 500'000, 20'000'000, 20'000'000, 5'000'000'000};
 constexpr int kKickOutReasons[] = {KICKOUT_TIMEOUT, KICKOUT_SERVER_RETIRED, KICKOUT_OVER_OUT};
+// Short turns run out while the player still looks on.
+constexpr int kTurnSeconds[] = {15, 15, 15, 5};
 constexpr double kSetsSwitch = 0.3;
+constexpr double kLocksBank = 0.25;
+constexpr double kForcesUpdate = 0.3;
+constexpr auto kBankPassword = "111111";
 constexpr double kSeatsAtOnce = 0.8;
 constexpr double kKickOut = 0.002;
 constexpr double kStandUp = 0.002;
+constexpr double kLevelUp = 0.004;
+constexpr double kFriendRequest = 0.004;
+
+// What the version check may offer: an app from the store, or resources to download, which the
+// player must or may take. The offer holds for one check, as `Weather` restores each method that
+// was answered, so that a forced update leaves no dead end.
+constexpr int kStoreUpdate = 1;
+constexpr int kResourceUpdate = 2;
+constexpr std::optional<int> kUpdates[] = {{}, {}, kStoreUpdate, kResourceUpdate};
+constexpr auto kVersionCheck = "Base.upgrade";
 
 }  // namespace
 
@@ -34,21 +54,64 @@ void Whims::ChangeFortune() {
   player.gold.Set(dice_.OneOf(kFortunes));
   player.vip = dice_.Int(0, VipConfig::MaxLevel);
   player.vipMax = std::max(player.vip, player.vipMax);
-  journal_.Note(fmt::format("  server: sets {} gold, VIP {}", player.gold.balance(), player.vip));
+  player.bankPassword = dice_.Chance(kLocksBank) ? Md5(kBankPassword) : "";
+  journal_.Note(fmt::format("  server: sets {} gold, VIP {}, {} bank password",
+                            player.gold.balance(), player.vip,
+                            player.bankPassword.empty() ? "no" : "a"));
+  OfferUpdate();
+}
+
+void Whims::OfferUpdate() {
+  const std::optional<int> type = dice_.OneOf(kUpdates);
+  if (!type) return server_.Restore(kVersionCheck);
+  const Json update{{"type", *type}, {"enforce", dice_.Chance(kForcesUpdate) ? 1 : 0},
+                    {"showtips", 1}, {"url", server_.Url("/page/update")},
+                    {"size", 4096},  {"content", "Faster tables, and new gifts"}};
+  journal_.Note("  server: offers an update, " + update.Dump());
+  server_.Answer(kVersionCheck, {{"debug", 0}, {"version", "2.0"}, {"list", update}});
 }
 
 void Whims::Indulge() {
-  server_.State<standin::TableScript>().autoSit = dice_.Chance(kSeatsAtOnce);
+  auto& script = server_.State<standin::TableScript>();
+  script.autoSit = dice_.Chance(kSeatsAtOnce);
   standin::Account& player = server_.account();
   standin::BettingTable* table = standin::BettingTable::Of(server_, player);
+  if (!table) script.turnSeconds = dice_.OneOf(kTurnSeconds);
   if (!table || MatchGame(table->game())) return;
+  standin::Seat* seat = table->SeatOf(player);
   if (dice_.Chance(kKickOut)) {
     journal_.Note("  server: kicks the player out");
     table->KickOut(player, dice_.OneOf(kKickOutReasons));
-  } else if (standin::Seat* seat = table->SeatOf(player); seat && dice_.Chance(kStandUp)) {
+  } else if (seat && dice_.Chance(kStandUp)) {
     journal_.Note("  server: stands the player up");
     table->StandUp(*seat);
+  } else if (seat && dice_.Chance(kLevelUp)) {
+    RaiseLevel(player);
+  } else if (dice_.Chance(kFriendRequest)) {
+    std::vector<const standin::Seat*> taken;
+    for (const standin::Seat& other : table->seats()) {
+      if (other.who) taken.push_back(&other);
+    }
+    if (taken.empty()) return;
+    const standin::Seat& from = *dice_.OneOf(taken);
+    const standin::Seat& to = *dice_.OneOf(taken);
+    if (!from.who->isBot || &from == &to) return;
+    journal_.Note(fmt::format("  server: seat {} asks seat {} to be friends", from.id, to.id));
+    table->PushAll(GameServerCmd::MsgSync_Push, WriteRoomRelay({from.who->id, from.id, to.id}));
   }
+}
+
+// As after a hand that earned the next level: its experience, and its award.
+void Whims::RaiseLevel(standin::Account& player) {
+  const int level = GetPresentLevel(player.exp) + 1;
+  if (level > kMaxPlayerLevel) return;
+  const LevelRow& row = GetUpgradeConfigArgs()[level - 1];
+  player.exp = row.grade;
+  player.gold.Credit(row.awardGold, "level up");
+  journal_.Note(fmt::format("  server: raises the player to level {}", level));
+  server_.Broadcast(
+      player, MsgType::UpgradeLevel,
+      {{"level", level}, {"addMoney", row.awardGold}, {"money", player.gold.balance()}});
 }
 
 }  // namespace meja::soak

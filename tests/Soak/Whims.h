@@ -12,12 +12,17 @@ class Whims {
   // From now on each login gets other switches.
   Whims(TestServer& server, Dice& dice);
 
-  // Makes the player poor or rich, which the client learns at its next login.
+  // Makes the player poor or rich, and may lock their bank or offer an update. The client learns of
+  // it at its next launch.
   void ChangeFortune();
-  // Between two of the player's steps: may stand the player up, or kick them out.
+  // Between two of the player's steps: may stand the player up, kick them out, raise their level,
+  // or have a bot ask someone at the table to be friends.
   void Indulge();
 
  private:
+  void OfferUpdate();
+  void RaiseLevel(standin::Account& player);
+
   TestServer& server_;
   Dice& dice_;
   Journal journal_{server_};
