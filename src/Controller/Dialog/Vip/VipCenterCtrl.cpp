@@ -1,6 +1,7 @@
 #include "Controller/Dialog/Vip/VipCenterCtrl.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Common/Destinations/Store.h"
 #include "Common/EventMessage.h"
@@ -80,6 +81,7 @@ void VipCenterCtrl::OnCloseClick() { areRulesOpen_ ? CloseRules() : Dismiss(); }
 void VipCenterCtrl::OnClose() {
   areRulesOpen_ = false;
   view_.rules.SetActive(false);
+  cards_.clear();
   view_.cards.MakeRows(0);
   view_.strip.KillTweens();
   view_.strip.ResetScroll();
@@ -94,12 +96,28 @@ void VipCenterCtrl::ShowPlayer() {
 }
 
 void VipCenterCtrl::MakeCards() {
-  int level = 0;
-  for (const Node& holder : view_.cards.MakeRows(MaxLevel)) {
-    FillVipCard(holder.Child("Card"), ++level);
-    const double paySum = VipConfig::GetLevel(level).PaySum(Player().vipCurrency);
-    holder.Child("PaySum").SetLabel(Format(_txt("累计花费[bdf271]%s[-]"), MoneyText(paySum)));
+  cards_ = view_.cards.MakeRows(MaxLevel);
+  // The card on show and its neighbours are filled at once, the others over the next frames, so
+  // that the centre is drawn sooner.
+  const int shown = std::clamp(Player().vipLv, 1, MaxLevel);
+  for (int level = shown - 1; level <= shown + 1; ++level) FillCard(level);
+  opening().Run(FillOtherCards(shown));
+}
+
+Task VipCenterCtrl::FillOtherCards(int shown) {
+  for (int level = 1; level <= MaxLevel; ++level) {
+    if (std::abs(level - shown) <= 1) continue;
+    co_await NextFrame();
+    FillCard(level);
   }
+}
+
+void VipCenterCtrl::FillCard(int level) {
+  if (level < 1 || level > static_cast<int>(cards_.size())) return;
+  const Node& holder = cards_[level - 1];
+  FillVipCard(holder.Child("Card"), level);
+  const double paySum = VipConfig::GetLevel(level).PaySum(Player().vipCurrency);
+  holder.Child("PaySum").SetLabel(Format(_txt("累计花费[bdf271]%s[-]"), MoneyText(paySum)));
 }
 
 void VipCenterCtrl::GoToCard(int level) {

@@ -1,6 +1,8 @@
 // The VIP centre: the player's level, what each level brings, and the rules.
 #pragma once
 
+#include <vector>
+
 #include "Controller/Dialog.h"
 #include "View/Dialog/Vip/VipCenterView.h"
 
@@ -18,12 +20,15 @@ class VipCenterCtrl : public Dialog<VipCenterView> {
 
   void ShowPlayer();
   void MakeCards();
+  Task FillOtherCards(int shown);
+  void FillCard(int level);
   void GoToCard(int level);
   void OnDragEnd();
   void OpenRules();
   void CloseRules();
 
-  int card_ = 1;  // The level on show.
+  std::vector<Node> cards_;  // One a level, from 1.
+  int card_ = 1;             // The level on show.
   double offsetAtPress_ = 0;
   bool areRulesOpen_ = false;
 };

@@ -49,6 +49,11 @@ TEST_F(VipScreens, TheRulesOpenByThemselvesOnceAndTheBackKeyClosesThemFirst) {
   GoBack();
   EXPECT_FALSE(IsShown("VipPrompt"));
   ExpectCard(5);
+  // The cards out of sight are filled in the frames after the opening.
+  for (const int level : {1, 3, 7, 10}) {
+    EXPECT_EQ(Label(Format("Level_%s/Frame", level)),
+              Format(_txt("VIP%s专属头像框和红名特权"), level));
+  }
   Shot("vip-centre");
   GoBack();
   EXPECT_FALSE(IsShown("VipCenterView"));
