@@ -4,6 +4,7 @@
 #include "Controller/Dialog/Store/External.h"
 #include "Controller/Dialog/Store/PayOffer.h"
 #include "Controller/Dialog/Store/PriceText.h"
+#include "Controller/LoginCtrl.h"
 #include "Host/Io/KeyValueStore.h"
 #include "Host/Sdk/Desktop/SimulatedServices.h"
 #include "Http/Data/GameConfig.h"
@@ -277,6 +278,26 @@ TEST_F(Purchase, KeepsAReceiptForABuyerWhoWasSignedOutMeanwhile) {
   Advance(6s);
   EXPECT_EQ(server.Calls("Pay.googlePay"), 0);
   EXPECT_EQ(Json::Parse(StoredReceipts()).Items().size(), 1u);
+}
+
+// The overlay goes with the player, and the purchase is credited once they are back.
+TEST_F(Purchase, LeavesTheLoginScreenFreeAtALogoutAndIsCreditedAfterTheNextLogin) {
+  const int64_t before = server.gold();
+  Buy(GooglePay);
+  ASSERT_TRUE(IsShown("PayLoadingView"));
+  ASSERT_EQ(billing().payments.size(), 1u);
+  Module<LoginCtrl>().Logout();
+  Advance(1s);
+  EXPECT_FALSE(IsShown("PayLoadingView"));
+  billing().Finish(PaymentCode::Success);
+  Advance(1s);
+  EXPECT_EQ(Json::Parse(StoredReceipts()).Items().size(), 1u);
+
+  EXPECT_TRUE(TryTap(Widget("BtnGuest")));
+  Advance(8s);
+  EXPECT_EQ(server.gold(), before + Cheapest(GooglePay).num_real);
+  EXPECT_EQ(Player().money, server.gold());
+  EXPECT_EQ(Json::Parse(StoredReceipts()).Items().size(), 0u);
 }
 
 TEST_F(Purchase, OfAnOfferIsDirectForAnAppStoreAndOtherwiseAsksHowToPay) {

@@ -1,5 +1,6 @@
 #include "Controller/Dialog/Store/PayLoadingCtrl.h"
 
+#include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/PartnerLog.h"
 #include "Controller/Dialog/Store/PayErrors.h"
@@ -24,6 +25,9 @@ void PayLoadingCtrl::New(Callback<> continuation) {
   dealno_.clear();
   sdkMessage_.clear();
   outcome_.After(kTimeOutSeconds, [this] { Fail(CustomErrorCode::TimeOut); });
+  // It would cover the login screen until its time-out. A receipt stays stored for its buyer, and a
+  // confirmation's steps run all the same.
+  Bus().Listen(opening(), EventMessage::Logout_Lobby, [this] { Close(); });
   if (continuation) opening().Run(CountDown(continuation));
 }
 
