@@ -28,6 +28,9 @@ constexpr Phrase kPhrases[] = {
     {"Play {} hands", "Main {} ronde", "เล่น {} รอบ"},
     {"Win {} hand", "Menang {} ronde", "ชนะ {} รอบ"},
     {"Win {} hands", "Menang {} ronde", "ชนะ {} รอบ"},
+    {"Play {} hands of Texas hold'em", "Main {} ronde Texas hold'em", "เล่นเท็กซัสโฮลเด็ม {} รอบ"},
+    {"Top up once", "Isi ulang sekali", "เติมเงิน 1 ครั้ง"},
+    {"{cnt} gold", "{cnt} koin", "{cnt} ทอง"},
     {"Season {1} is on. Climb the ranking to win gold!",
      "Musim {1} dimulai. Naikkan peringkatmu dan menangkan koin!",
      "ฤดูกาล {1} เริ่มแล้ว ไต่อันดับเพื่อชิงทอง!"},
@@ -96,6 +99,8 @@ constexpr Phrase kPhrases[] = {
      "หลังหักยอดโอนและค่าธรรมเนียม ต้องเหลือทองอย่างน้อย 20M"},
     {"Choose your card's issuer first.", "Pilih penerbit kartumu dulu.", "กรุณาเลือกผู้ออกบัตรก่อน"},
     {"This reward cannot be claimed now.", "Hadiah ini belum bisa diambil.", "ยังรับรางวัลนี้ไม่ได้"},
+    {"No more videos today.", "Tidak ada video lagi hari ini.", "วันนี้ไม่มีวิดีโอแล้ว"},
+    {"This video has been paid for.", "Video ini sudah dibayar.", "วิดีโอนี้รับรางวัลไปแล้ว"},
     {"Please sign in again.", "Silakan masuk lagi.", "กรุณาเข้าสู่ระบบใหม่"},
 };
 
