@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "standin/Core/Server.h"
+#include "standin/FreeGold.h"
 #include "standin/Main/SocketFront.h"
 #include "standin/Main/WebFront.h"
 
@@ -51,6 +52,8 @@ int Run(const QCoreApplication& application) {
                         .socketAddress = kLoopback,
                         .socketPort = socket.serverPort(),
                         .seed = arguments.value("seed").toULongLong()});
+  // A person at the window is greeted by the free gold of the day, as a real service does.
+  server.State<FreeGold>().greetsAtLogin = true;
   ServeWeb(http, server, gateway);
   ServeSocket(socket, server, gateway);
 

@@ -51,29 +51,29 @@ Item {
         radius: 16
         color: Theme.cream
         visible: complete.visible
-
-        Label {
-            id: complete
-            objectName: "LbComplete"
-            y: 70
-            width: parent.width
-            height: 60
-            size: 36
-            bold: true
-            color: Theme.ink
-            visible: false
-        }
-        Label {
-            objectName: "LbCompleteTip"
-            x: 30
-            y: 160
-            width: parent.width - 60
-            height: 80
-            size: 26
-            wrap: true
-            color: Theme.ink
-            visible: false
-        }
+    }
+    Label {
+        id: complete
+        objectName: "LbComplete"
+        x: 30
+        y: 220
+        width: parent.width - 60
+        height: 60
+        size: 36
+        bold: true
+        color: Theme.ink
+        visible: false
+    }
+    Label {
+        objectName: "LbCompleteTip"
+        x: 60
+        y: 310
+        width: parent.width - 120
+        height: 80
+        size: 26
+        wrap: true
+        color: Theme.ink
+        visible: false
     }
     Row {
         objectName: "Rewards"
