@@ -12,8 +12,8 @@ TEST_F(Centre, OpensFromTheMenuOnTheFirstTabWithADotAndShowsEachTab) {
   Advance(1s);
   EXPECT_EQ(Module<FreeGoldCtrl>().currentTab(), FreeGoldCtrl::LogInReward);
   Shot("freegold-timed");
-  for (const auto& [tab, name] : {std::pair{1, "signin"}, {2, "tasks"}, {4, "playgift"},
-                                  {5, "videos"}}) {
+  for (const auto& [tab, name] :
+       {std::pair{1, "signin"}, {2, "tasks"}, {4, "playgift"}, {5, "videos"}}) {
     SelectTab(tab);
     Shot(std::string("freegold-") + name);
   }

@@ -22,10 +22,8 @@ constexpr int64_t kThousand = 1000;
 }  // namespace
 
 LogInRewardCtrl::LogInRewardCtrl()
-    : video_({.send =
-                  [](Scope& scope, const std::string& source, auto done) {
-                    Http().GetHeavenGiftTime(scope, source, done);
-                  },
+    : video_({.send = [](Scope& scope, const std::string& source,
+                         auto done) { Http().GetHeavenGiftTime(scope, source, done); },
               .answerStopsBusy = false}) {}
 
 void LogInRewardCtrl::Show(FreeGoldCentre& centre, Node panel) {
@@ -108,18 +106,18 @@ void LogInRewardCtrl::LayOutShortcut() {
 }
 
 void LogInRewardCtrl::OnClaim() {
-  Claims().Claim(claim::kWelfare, *this,
-                 {.applied = [this](const Json& answer) { hasAd_ = answer["ad"].Int() == 1; },
-                  .shown = {centre_->opening(), [this](const Json& answer, RewardItems&) {
-                              if (!IsOk(answer)) return;
-                              StartCountdown(std::max(0.0, answer["interval"].Number()));
-                              ShowReady(false);
-                              LayOutShortcut();
-                              reels_.Rest();
-                              wrap_.Every(0, [this](double) { reels_.Wrap(); });
-                              show_.Restart(Spin(answer["reward"].Int64(),
-                                                 answer["randmoney"].Int64()));
-                            }}});
+  Claims().Claim(
+      claim::kWelfare, *this,
+      {.applied = [this](const Json& answer) { hasAd_ = answer["ad"].Int() == 1; },
+       .shown = {centre_->opening(), [this](const Json& answer, RewardItems&) {
+                   if (!IsOk(answer)) return;
+                   StartCountdown(std::max(0.0, answer["interval"].Number()));
+                   ShowReady(false);
+                   LayOutShortcut();
+                   reels_.Rest();
+                   wrap_.Every(0, [this](double) { reels_.Wrap(); });
+                   show_.Restart(Spin(answer["reward"].Int64(), answer["randmoney"].Int64()));
+                 }}});
 }
 
 Task LogInRewardCtrl::Spin(int64_t reward, int64_t shown) {

@@ -113,8 +113,9 @@ void PlayGiftCtrl::DrawStatus(int status, int64_t packs) {
   view_.btnBuy.Parent().SetActive(offer.has_value());
   if (offer) {
     view_.lbPrice.SetLabel(offer->price);
-    view_.lbDescribe.SetLabel(Format(_txt("[752700]仅需[FF2400]%s[-]，你将获得%s + %s个玩牌礼包[-]"),
-                                     offer->price, numberFormat(offer->code.gold), packs));
+    view_.lbDescribe.SetLabel(
+        Format(_txt("[752700]仅需[FF2400]%s[-]，你将获得%s + %s个玩牌礼包[-]"), offer->price,
+               numberFormat(offer->code.gold), packs));
   }
   centre_->AddTabClick(view_.btnBuy, [this] { OnBuy(); });
   centre_->AddTabClick(view_.btnWatch, [this] { OnWatch(); });

@@ -181,9 +181,8 @@ void SignInCtrl::OnTodayTap() {
   };
   const bool sent = Claims().Claim(
       claim::kLoginWeek, *this,
-      {.isLast = [this](const Json& answer) {
-         return answer["reward"].Int64() > 0 && TakesLastReward();
-       },
+      {.isLast =
+           [this](const Json& answer) { return answer["reward"].Int64() > 0 && TakesLastReward(); },
        .shown = {centre_->opening(), [this, restore](const Json& answer, RewardItems&) {
                    if (!IsOk(answer)) return restore();
                    if (answer["reward"].Int64() <= 0) return;
@@ -226,7 +225,7 @@ void SignInCtrl::ToggleTip(std::size_t chest) {
   const Node tip = view_.Chest(chest + 1).Child("Instruction");
   if (openTip_ == chest) {
     openTip_.reset();
-    tip.CloseWindow(kTipSeconds);
+    tip.CloseWindow(kTipSeconds).Then(centre_->opening(), [tip] { tip.SetActive(false); });
     return;
   }
   CloseTips();

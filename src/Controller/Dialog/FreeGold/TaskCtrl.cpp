@@ -105,7 +105,8 @@ void TaskCtrl::ShowRows(const Json& answer) {
   rows_.clear();
   counter_ = 0;
   for (const Node& view : view_.list.MakeRows(list.size())) {
-    Row& row = rows_.emplace_back(Row{DailyTask::Read(list[rows_.size()], answer["progress"]), view});
+    Row& row =
+        rows_.emplace_back(Row{DailyTask::Read(list[rows_.size()], answer["progress"]), view});
     if (row.task.status == DailyTask::ToClaim) ++counter_;
     Draw(row);
     centre_->AddTabClick(view.Child("BtnReceive"), [this, view] { OnClaim(view); });

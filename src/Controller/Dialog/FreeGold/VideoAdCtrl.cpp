@@ -102,7 +102,8 @@ void VideoAdCtrl::Draw() {
 void VideoAdCtrl::DrawHint() const {
   std::string hint;
   if (left_ > 0) {
-    hint = Format(_txt("[6B331A]观看1段视频，赢取%s，剩余[3ABC29]%s[-]次。[-]"), rewardText_, left_);
+    hint =
+        Format(_txt("[6B331A]观看1段视频，赢取%s，剩余[3ABC29]%s[-]次。[-]"), rewardText_, left_);
   } else if (HasBankruptVideo()) {
     hint = Format(_txt("[6B331A]您已破产，观看视频广告即可获得%s金币[-]"),
                   numberFormat(Config().status.bankrupt_money));
