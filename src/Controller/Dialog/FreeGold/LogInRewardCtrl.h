@@ -6,10 +6,10 @@
 
 #include "Controller/Dialog/FreeGold/DigitReels.h"
 #include "Controller/Dialog/FreeGold/FreeGoldTab.h"
-#include "Controller/TouchDelay.h"
 #include "Controller/Dialog/Rewards/VideoFlow.h"
-#include "View/Dialog/FreeGold/FreeGoldView.h"
+#include "Controller/TouchDelay.h"
 #include "Host/Runtime/Task.h"
+#include "View/Dialog/FreeGold/FreeGoldView.h"
 
 namespace meja {
 

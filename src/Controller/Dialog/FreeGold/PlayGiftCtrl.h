@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Controller/Dialog/FreeGold/FreeGoldTab.h"
-#include "Controller/TouchDelay.h"
 #include "Controller/Dialog/Rewards/VideoFlow.h"
+#include "Controller/TouchDelay.h"
 #include "View/Dialog/FreeGold/FreeGoldView.h"
 
 namespace meja {

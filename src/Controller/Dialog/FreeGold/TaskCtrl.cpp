@@ -15,8 +15,9 @@
 namespace meja {
 namespace {
 
-constexpr double kRowPitch = 80;
 constexpr int kGold = 1;
+constexpr double kRowPitch = 80;
+constexpr double kSlideSeconds = 0.2;
 constexpr const char* kRewardSprites[] = {"tool_gold", "tool_remi", "tool_gaple", "tool_susun",
                                           "tool_horn"};
 
@@ -104,7 +105,11 @@ void TaskCtrl::ShowRows(const Json& answer) {
   const std::vector<Json>& list = answer["list"].Items();
   rows_.clear();
   counter_ = 0;
-  for (const Node& view : view_.list.MakeRows(list.size())) {
+  const std::vector<Node> views = view_.list.MakeRows(list.size());
+  const Vec2 size = view_.list.Size();
+  view_.list.SetSize({size.x, kRowPitch * static_cast<double>(views.size())});
+  for (const Node& view : views) {
+    view.SetLocalPosition(PlaceOf(rows_.size()));
     Row& row =
         rows_.emplace_back(Row{DailyTask::Read(list[rows_.size()], answer["progress"]), view});
     if (row.task.status == DailyTask::ToClaim) ++counter_;
@@ -138,6 +143,11 @@ void TaskCtrl::Draw(const Row& row) {
   view.Child("BtnGuide").SetActive(hasJump && task.status == DailyTask::InProgress);
 }
 
+Vec2 TaskCtrl::PlaceOf(std::size_t index) const {
+  const Vec2 list = view_.list.Size();
+  return {0, list.y / 2 - kRowPitch / 2 - kRowPitch * static_cast<double>(index)};
+}
+
 TaskCtrl::Row* TaskCtrl::FindRow(Node rowView) {
   const auto found = std::ranges::find(rows_, rowView, &Row::view);
   return found == rows_.end() ? nullptr : &*found;
@@ -165,12 +175,9 @@ void TaskCtrl::RemoveRow(Node rowView) {
   const std::size_t place = found - rows_.begin();
   rowView.SetActive(false);
   rows_.erase(found);
-  for (std::size_t below = place; below < rows_.size(); ++below) {
-    const Node view = rows_[below].view;
-    view.Move(0.2, view.LocalPosition() + Vec2{0, kRowPitch});
-  }
   for (std::size_t index = 0; index < rows_.size(); ++index) {
     rows_[index].view.SetName("Task_" + std::to_string(index + 1));
+    if (index >= place) rows_[index].view.Move(kSlideSeconds, PlaceOf(index));
   }
   rowView.SetName("Task_" + std::to_string(rows_.size() + 1));
   view_.completeLabel.SetActive(rows_.empty());

@@ -67,6 +67,8 @@ class TaskCtrl : public FreeGoldTab, protected TouchDelay {
   void OnGuide(Node rowView);
   void RemoveRow(Node rowView);
   Row* FindRow(Node rowView);
+  // Where the row of that place stands in the list.
+  Vec2 PlaceOf(std::size_t index) const;
 
   FreeGoldCentre* centre_ = nullptr;
   TaskView view_;

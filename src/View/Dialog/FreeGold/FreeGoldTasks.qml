@@ -7,13 +7,15 @@ Item {
         anchors.fill: parent
         anchors.margins: 14
 
-        Rows {
+        // Code places the rows, and slides them up when one leaves.
+        Item {
             objectName: "TaskList"
-            rowName: "Task_"
-            row: FreeGoldTaskRow {}
-            move: Transition {
-                NumberAnimation { property: "y"; duration: 200 }
-            }
+
+            property Component row: FreeGoldTaskRow {}
+            property string rowName: "Task_"
+
+            width: 838
+            height: 80
         }
     }
     Label {
