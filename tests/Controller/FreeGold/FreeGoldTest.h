@@ -30,6 +30,17 @@ class FreeGoldTest : public StoreTest {
     Tap("FreeGoldView/BtnClose");
     Advance(1s);
   }
+  // The server refuses the claim of that button, and the player reads why.
+  void TapRefusedClaim(std::string_view button) {
+    server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
+    Tap(button);
+    Advance(1s);
+    DismissAlert();
+  }
+  void DismissAlert() {
+    Tap("AlertBox/BtnSubmit");
+    Advance(500ms);
+  }
   // The reward pop-up has come and gone.
   void SeeReward() {
     AdvanceUntil([&] { return IsShown("RewardEffectView"); });

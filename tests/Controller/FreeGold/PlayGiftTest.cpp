@@ -71,11 +71,7 @@ TEST_F(PlayGift, ShowsWhatTheDayGivesWithTheHandsNeeded) {
 
 TEST_F(PlayGift, ARefusedClaimKeepsTheThreeWays) {
   Open();
-  server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
-  Tap("RewardReceive/BtnReceive");
-  Advance(1s);
-  Tap("AlertBox/BtnSubmit");
-  Advance(500ms);
+  TapRefusedClaim("RewardReceive/BtnReceive");
   EXPECT_TRUE(IsShown("Rewards"));
   EXPECT_TRUE(Config().reddottips.IsOn("playGifts"));
   ExpectGoldIsTheLedgers();

@@ -106,8 +106,7 @@ TEST_F(SignIn, ARefusedOrLostClaimPutsTheWeekBackAndTodayMayBeTappedAgain) {
     Open();
     Tap(Day(kToday));
     Advance(1s);
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
+    DismissAlert();
     EXPECT_DOUBLE_EQ(Bar(), 0.17) << isLost;
     EXPECT_EQ(Marks(kToday), "S--") << isLost;
     EXPECT_TRUE(IsShown("Animation_signin"));

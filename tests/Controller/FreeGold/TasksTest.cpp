@@ -74,11 +74,7 @@ TEST_F(Tasks, ClaimsDoneTasksOneBringingItsFollowUpAndTheOtherLeavingTheList) {
 TEST_F(Tasks, ARefusedClaimKeepsTheRowAndItsButton) {
   PlayThreeHands();
   Open();
-  server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
-  Tap(Row(1) + "/BtnReceive");
-  Advance(1s);
-  Tap("AlertBox/BtnSubmit");
-  Advance(500ms);
+  TapRefusedClaim(Row(1) + "/BtnReceive");
   EXPECT_TRUE(IsShown(Row(1) + "/BtnReceive"));
   ExpectGoldIsTheLedgers();
 }

@@ -118,11 +118,7 @@ TEST_F(TimedReward, CountsDownToTheClaimAndAVideoShortensTheWait) {
 
 TEST_F(TimedReward, ARefusedClaimKeepsTheClaimButton) {
   Open();
-  server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
-  Tap("BtnGet");
-  Advance(1s);
-  Tap("AlertBox/BtnSubmit");
-  Advance(500ms);
+  TapRefusedClaim("BtnGet");
   EXPECT_TRUE(IsShown("BtnGet"));
   ExpectGoldIsTheLedgers();
 }

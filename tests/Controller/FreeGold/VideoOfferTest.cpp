@@ -19,8 +19,7 @@ class VideoOffer : public FreeGoldTest {
   void LeaveOneVideo() { standing().day.videosWatched = 4; }
   void SeeNoVideoBox() {
     EXPECT_TRUE(Sees(_txt(kNoVideo)));
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
+    DismissAlert();
   }
 };
 
@@ -110,7 +109,7 @@ TEST_F(VideoOffer, SaysSoWhenNoVideoComesAndMayBeTappedAgain) {
   videos().report(VideoAdEvent::Skipped, "test");
   Advance(100ms);
   EXPECT_FALSE(Sees(_txt(kNoVideo)));
-  // Other codes change nothing, and a late video still pays.
+  // Other codes change nothing, and a video that is slow to load still pays.
   Tap("VideoAdView/BtnWatch");
   Advance(100ms);
   videos().report(VideoAdEvent::Skipped, "test");
@@ -183,8 +182,7 @@ TEST_F(VideoOffer, ARefusedVideoPaysNothingAndStartsNoCooldown) {
   server.Refuse(kPlayEnd, 1, "No more videos today.");
   Tap("VideoAdView/BtnWatch");
   WatchVideo();
-  Tap("AlertBox/BtnSubmit");
-  Advance(500ms);
+  DismissAlert();
   EXPECT_TRUE(Cache().GetValue("AdWatchTime").empty());
   EXPECT_TRUE(Widget("VideoAdView/BtnWatch").IsEnabled());
   ExpectGoldIsTheLedgers();
