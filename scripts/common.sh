@@ -39,6 +39,7 @@ install_packages() {
 # that it prints to build/PRESET.log, which a failure names. CMAKE_BUILD_PARALLEL_LEVEL limits the
 # number of jobs.
 build() (
+  set -o pipefail
   cd "$root"
   local log=$root/build/$1.log
   mkdir -p build
@@ -46,8 +47,9 @@ build() (
   if [[ ! -f build/$1/build.ninja ]] && ! cmake --preset "$1" --log-level=WARNING >>"$log" 2>&1; then
     build_failed "$log"
   fi
-  cmake --build --preset "$@" 2>&1 | tee -a "$log" | show_progress "$1" "$log"
-  ((PIPESTATUS[0] == 0)) || build_failed "$log"
+  if ! cmake --build --preset "$@" 2>&1 | tee -a "$log" | show_progress "$1" "$log"; then
+    build_failed "$log"
+  fi
 )
 
 # show_progress PRESET LOG: reads the build's lines. A terminal sees them counted on one line, which
