@@ -129,6 +129,18 @@ TEST_F(StoreScreenTest, RedeemsAPrepaidCardWithoutTheOverlay) {
   EXPECT_FALSE(IsShown("PayLoadingView"));
 }
 
+// The field takes a press while the store closes, and is gone before the finger lifts.
+TEST_F(StoreScreenTest, ClosesUnderAFingerOnItsCardField) {
+  EnterLobbyWithPrices();
+  Open({.payMode = MogPlay});
+  Tap("StoreView/BtnClose");
+  Press(Widget("Serial2Input").Position());
+  Advance(400ms);
+  EXPECT_FALSE(IsShown("StoreView"));
+  Release();
+  Tap("MenuView/BtnVip");
+}
+
 TEST_F(StoreScreenTest, LeadsALapsedVipToTheVipCentre) {
   server.account().vip = 0;
   EnterLobbyWithPrices();
