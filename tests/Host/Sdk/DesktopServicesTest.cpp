@@ -28,7 +28,7 @@ TEST_F(DesktopServices, PaymentsWaitInLineAndEndAsThePersonPicks) {
   }
   EXPECT_TRUE(Sees("USD 0.99"));
   EXPECT_TRUE(Sees(_txt("Simulated: pick the outcome")));
-  EXPECT_EQ(Label("BtnFailure"), _txt("Declined"));
+  EXPECT_EQ(Label("BtnFailure"), _txt("Decline"));
   Shot("sheet-payment");
 
   Tap("BtnFailure");

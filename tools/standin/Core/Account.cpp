@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Common/GameType.h"
+#include "Http/Data/VipConfig.h"
 
 namespace meja::standin {
 namespace {
@@ -45,6 +47,20 @@ Json RoundsFor(int64_t exp) {
 
 }  // namespace
 
+void Account::CountVipIn(const std::string& vipCurrency) {
+  if (vipCurrency == currency) return;
+  const auto sumIn = [&](const std::string& unit, int level) {
+    return VipConfig::GetLevel(level).PaySum(unit);
+  };
+  const int next = std::min(vipMax + 1, VipConfig::MaxLevel);
+  const double step = sumIn(currency, next) - sumIn(currency, vipMax);
+  const double share = step > 0 ? (paySum - sumIn(currency, vipMax)) / step : 0;
+  paySum =
+      sumIn(vipCurrency, vipMax) + share * (sumIn(vipCurrency, next) - sumIn(vipCurrency, vipMax));
+  payUp = std::max(0.0, sumIn(vipCurrency, next) - paySum);
+  currency = vipCurrency;
+}
+
 Json Account::VipInfo() const {
   return {{"vip", vip}, {"vipmax", vipMax}, {"currency", currency}, {"payup", payUp}};
 }
@@ -78,13 +94,23 @@ Accounts::Accounts(std::string pictureRoot) : pictureRoot_(std::move(pictureRoot
     account.rounds = RoundsFor(bot.exp);
     bots_.push_back(&account);
   }
-  latest_ = &AddPlayer();
+  latest_ = unclaimed_ = &AddPlayer();
 }
 
-Account& Accounts::LogIn(const std::string& identity) {
-  if (byIdentity_.empty()) byIdentity_[identity] = latest_;
+Account& Accounts::LogInGuest(const std::string& device) {
+  return Known("guest:" + device, [this]() -> Account& {
+    Account* const first = std::exchange(unclaimed_, nullptr);
+    return first ? *first : AddPlayer();
+  });
+}
+
+Account& Accounts::LogInSocial(const std::string& profile, const std::string& name, int sex) {
+  return Known("social:" + profile, [&]() -> Account& { return AddMember(name, sex); });
+}
+
+Account& Accounts::Known(const std::string& identity, const std::function<Account&()>& make) {
   Account*& account = byIdentity_[identity];
-  if (!account) account = &AddPlayer();
+  if (!account) account = &make();
   latest_ = account;
   return *account;
 }
@@ -113,6 +139,22 @@ Account& Accounts::AddPlayer() {
   player.payUp = 900'000;
   player.horns = player.sortCards = player.remiNotes = player.gapleNotes = 5;
   return player;
+}
+
+// Another person than the device's guest: poorer, and not as far up the VIP levels.
+Account& Accounts::AddMember(const std::string& name, int sex) {
+  const int number = static_cast<int>(all_.size() - bots_.size());
+  Account& member =
+      Add(kFirstPlayerId + number, name.empty() ? fmt::format("Member{}", number + 1) : name);
+  member.sex = sex;
+  member.gold.Set(45'000'000);
+  member.exp = 3'100;
+  member.rounds = RoundsFor(member.exp);
+  member.vip = member.vipMax = 2;
+  member.paySum = 90'000;
+  member.payUp = 30'000;
+  member.horns = member.sortCards = member.remiNotes = member.gapleNotes = 2;
+  return member;
 }
 
 }  // namespace meja::standin
