@@ -57,8 +57,7 @@ void SimulatedBilling::Pay(PayChannel channel, const Json& order) {
     if (code == PaymentCode::Success && channel == PayChannel::Mimopay) TellServer(order);
     Report(channel, SimulatedReceipt(channel, order, code));
   };
-  Module<Sheet>().Simulate(NameOf(channel), message,
-                           {_txt("Pay"), _txt("Declined"), _txt("Cancel the purchase")},
+  Module<Sheet>().Simulate(NameOf(channel), message, {_txt("Pay"), _txt("Decline"), _txt("Cancel")},
                            {scope_, report});
 }
 
