@@ -35,6 +35,11 @@ constexpr Bot kBots[] = {
     {"Kanya", 0, 0, 45'050'000, 4'100},      {"Arjun", 1, 3, 252'600'000, 21'800},
 };
 
+// Rich and senior enough to reach every screen.
+constexpr Start kGuest{"Guest", 120'000'000, 8'600, 5, 900'000, 900'000, 5};
+// Another person than the device's guest: poorer, and not as far up the VIP levels.
+constexpr Start kMember{"Member", 45'000'000, 3'100, 2, 90'000, 30'000, 2};
+
 // A record that grows with experience, and differs a little from game to game.
 Json RoundsFor(int64_t exp) {
   Json rounds = Json::List();
@@ -126,35 +131,27 @@ Account& Accounts::Add(int id, std::string name) {
                                    .avatarUrl = fmt::format("{}{}_0.jpg-small", pictureRoot_, id)});
 }
 
-// Rich and senior enough to reach every screen.
-Account& Accounts::AddPlayer() {
-  const int number = static_cast<int>(all_.size() - bots_.size());
-  Account& player = Add(kFirstPlayerId + number, fmt::format("Guest{}", number + 1));
-  player.sex = 1;
-  player.gold.Set(120'000'000);
-  player.exp = 8'600;
-  player.rounds = RoundsFor(player.exp);
-  player.vip = player.vipMax = 5;
-  player.paySum = 900'000;
-  player.payUp = 900'000;
-  player.horns = player.sortCards = player.remiNotes = player.gapleNotes = 5;
-  return player;
+Account& Accounts::AddPlayer() { return AddPlayer(kGuest, ""); }
+
+Account& Accounts::AddMember(const std::string& name, int sex) {
+  Account& member = AddPlayer(kMember, name);
+  member.sex = sex;
+  return member;
 }
 
-// Another person than the device's guest: poorer, and not as far up the VIP levels.
-Account& Accounts::AddMember(const std::string& name, int sex) {
+Account& Accounts::AddPlayer(const Start& start, const std::string& name) {
   const int number = static_cast<int>(all_.size() - bots_.size());
-  Account& member =
-      Add(kFirstPlayerId + number, name.empty() ? fmt::format("Member{}", number + 1) : name);
-  member.sex = sex;
-  member.gold.Set(45'000'000);
-  member.exp = 3'100;
-  member.rounds = RoundsFor(member.exp);
-  member.vip = member.vipMax = 2;
-  member.paySum = 90'000;
-  member.payUp = 30'000;
-  member.horns = member.sortCards = member.remiNotes = member.gapleNotes = 2;
-  return member;
+  Account& player = Add(kFirstPlayerId + number,
+                        name.empty() ? fmt::format("{}{}", start.name, number + 1) : name);
+  player.sex = 1;
+  player.gold.Set(start.gold);
+  player.exp = start.exp;
+  player.rounds = RoundsFor(player.exp);
+  player.vip = player.vipMax = start.vip;
+  player.paySum = start.paySum;
+  player.payUp = start.payUp;
+  player.horns = player.sortCards = player.remiNotes = player.gapleNotes = start.items;
+  return player;
 }
 
 }  // namespace meja::standin

@@ -55,6 +55,17 @@ struct Account {
   std::string giftIcon;
 };
 
+// What a new player's account holds. Its sums are in IDR.
+struct Start {
+  const char* name;  // Followed by a number where the player has none.
+  int64_t gold;
+  int64_t exp;
+  int vip;
+  double paySum;
+  double payUp;
+  int items;  // Of each kind.
+};
+
 // Accounts are never removed, so a reference to one stays good.
 class Accounts {
  public:
@@ -79,6 +90,7 @@ class Accounts {
   Account& Add(int id, std::string name);
   Account& AddPlayer();
   Account& AddMember(const std::string& name, int sex);
+  Account& AddPlayer(const Start& start, const std::string& name);
   Account& Known(const std::string& identity, const std::function<Account&()>& make);
 
   std::string pictureRoot_;
