@@ -58,7 +58,8 @@ std::optional<std::string> FindMisuse(std::span<const CommandTable* const> table
                      Carries(known->body), use.message ? use.message->GetTypeName() : "bytes");
 }
 
-void CheckCommandUse(CommandUse use, std::span<const CommandTable* const> further) {
+void CheckCommandUse([[maybe_unused]] CommandUse use,
+                     [[maybe_unused]] std::span<const CommandTable* const> further) {
   if constexpr (kChecksWire) {
     std::vector<const CommandTable*> tables(CommandTables().begin(), CommandTables().end());
     tables.insert(tables.end(), further.begin(), further.end());
