@@ -73,10 +73,12 @@ std::string Server::Url(std::string_view path) const {
 }
 
 void Server::Push(const Account& player, int command, const NetMessage& message) {
+  CheckCommandUse({Direction::In, command, &message});
   if (IsOnline(player)) Push(player, command, message.SerializePartialAsString());
 }
 
 void Server::Push(const Account& player, int command, std::string_view body) {
+  CheckCommandUse({Direction::In, command, nullptr, /*relays=*/true});
   if (IsOnline(player)) links_[player.id]->Send(command, body);
 }
 
