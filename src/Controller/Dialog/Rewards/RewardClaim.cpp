@@ -44,8 +44,8 @@ void RewardClaims::Apply(const ClaimKind& kind, const ClaimSteps& steps, const J
   steps.shown(answer, reward);
   if (!IsOk(answer)) return;
   const bool hasGold = reward.money.value_or(0) > 0;
-  const bool shows = kind.popup == ClaimPopup::Always ||
-                     (kind.popup == ClaimPopup::WhileShown && isShown);
+  const bool shows =
+      kind.popup == ClaimPopup::Always || (kind.popup == ClaimPopup::WhileShown && isShown);
   if (shows && (hasGold || !kind.needsGold)) Module<RewardEffectCtrl>().New(reward);
 }
 

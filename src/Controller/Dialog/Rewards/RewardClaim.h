@@ -26,7 +26,7 @@ struct ClaimKind {
   bool isBusy = false;      // The player waits under the busy overlay.
   bool isGoldOnly = false;  // The answer brings "money", the balance, and "reward", the gold won.
   ClaimPopup popup = ClaimPopup::WhileShown;
-  bool needsGold = false;       // The pop-up shows only when the claim brought gold.
+  bool needsGold = false;        // The pop-up shows only when the claim brought gold.
   std::string_view reddot = {};  // The red-dot key that goes out with the last reward.
 };
 

@@ -31,7 +31,8 @@ bool VideoFlow::Start(std::function<void(const Json&)> answered) {
       [this] {
         Log(LogEvent::VideoAds_Request);
         Module<VideoAds>().InitVideoAds(
-            {run_, [this](VideoAdEvent event, const std::string& source) { OnEvent(event, source); }});
+            {run_,
+             [this](VideoAdEvent event, const std::string& source) { OnEvent(event, source); }});
       },
       LoadingCtrl::kUsualDelay, {run_, [this] { OnTimeOut(); }}, offer_.leavesScreenUsable);
   return true;
