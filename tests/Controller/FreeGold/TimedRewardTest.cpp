@@ -61,6 +61,7 @@ TEST_F(TimedReward, ClaimsOnceTheWaitIsOverAndSpinsTheReelsToTheGold) {
   Shot("freegold-timed-spin");
   AdvanceUntil([&] { return IsShown("RewardEffectView"); });
   EXPECT_EQ(Reels(rest), fmt::format("{:05}", (server.gold() - before) / 1000));
+  AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
   Shot("freegold-timed-won");
 }
 
