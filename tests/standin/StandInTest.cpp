@@ -17,7 +17,9 @@ class StandIn : public OnlineTest {
   // The answer is absent until it arrives.
   void Ask(std::string_view method) {
     answer = {};
-    Http().Request(scope, method, Json::Object(), [this](const Json& got) { answer = got; });
+    // As the server sent it: what a test reads is no read of the client's.
+    Http().Request(scope, method, Json::Object(),
+                   [this](const Json& got) { answer = Json::Parse(got.Dump()); });
     Frame();
   }
 
