@@ -52,7 +52,7 @@ constexpr Method kMethods[] = {
                "player.bank.bankmoney:number player.bank.remainlimit:number "
                "player.bank.transferlimit:number server:object server.ip:text "
                "server.port:number switch:object reward:object reward.bankrupt:object "
-               "reward.bankrupt.trigger_money:number reward.bankrupt.grant_times:number "
+               "reward.bankrupt.trigger_money:number "
                "reward_remain_times:object reward_remain_times.register:number "
                "reward_remain_times.giftnoble:number reward_remain_times.bankrupt:number "
                "reward_remain_times.bankruptad:number reward_remain_times.bankrupt_money:number "
@@ -86,7 +86,8 @@ constexpr Method kMethods[] = {
      .calledWhen = "when the lobby opens: the wealth strip",
      .onRefusal = "the wealth strip stays hidden",
      .params = "type:text",
-     .answer = "list:list " MEJA_RANKED,
+     .answer = "list:list list[].mid:number list[].nick:text list[].sex:number list[].fbuid:text "
+               "list[].rank:number",
      .isOptionalAtStart = true},
 
     // The lobby and its dialogs.

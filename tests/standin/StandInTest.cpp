@@ -81,7 +81,8 @@ TEST_F(StandIn, ALoginFillsTheRecordsWithWhatFeaturesAdded) {
   EXPECT_EQ(Player().playerId, server.account().id);
   EXPECT_EQ(Player().money, 5'000'000'000);
   EXPECT_EQ(Config().bankruptMoney, 7);
-  EXPECT_EQ(Config().reward["bankrupt"]["grant_times"].Int(), 3);
+  // The fixture's other members stay. The client never reads this one, so the test reads a copy.
+  EXPECT_EQ(Json::Parse(Config().reward.Dump())["bankrupt"]["grant_times"].Int(), 3);
   EXPECT_TRUE(server.Get(Player().avatar).value().body.starts_with("\x89PNG"));
   EXPECT_TRUE(server.Get(Config().GetImgRootUrl("banner.png")));
 }
