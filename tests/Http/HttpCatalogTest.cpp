@@ -35,7 +35,7 @@ TEST(HttpCatalog, NamesEachMethodOnceWithATypeForEveryField) {
         EXPECT_TRUE(fields.insert(field.name).second) << method.name << " " << field.name;
       }
     }
-    // Only what a start calls can be left unanswered at the start.
+    // What a start may go without must leave the player in peace when it is refused.
     EXPECT_TRUE(!method.isOptionalAtStart || method.refusal == HttpCatalog::Refusal::Quiet);
   }
 }
