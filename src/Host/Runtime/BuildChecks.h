@@ -1,9 +1,9 @@
-// Whether this is the test build, which checks at run time what a release takes on trust.
+// Whether this is the test build, which holds what goes over the wire against the catalogs.
 #pragma once
 
 namespace meja {
 
-#ifdef MEJA_CHECK_BUILD
+#ifdef MEJA_CHECKS_WIRE
 inline constexpr bool kIsCheckBuild = true;
 #else
 inline constexpr bool kIsCheckBuild = false;
