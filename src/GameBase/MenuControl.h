@@ -32,6 +32,7 @@ class MenuControl : public TableControl, private TouchDelay {
   MenuControl(TableCtrl& table, Node layer, MenuRules rules);
 
   void OnLeaveClick();
+  bool CloseWhatIsOpen() override;
   // A question before leaving belongs to the stay at the table: it goes when the stay ends another
   // way, while a box that tells why stays.
   void WithdrawQuestion();

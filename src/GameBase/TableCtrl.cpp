@@ -1,11 +1,13 @@
 #include "GameBase/TableCtrl.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
 #include "Common/LogEvent.h"
 #include "Common/Whereabouts.h"
+#include "Controller/Dialog/Room/ChatCtrl.h"
 #include "Controller/Dialog/Room/GameBoxCtrl.h"
 #include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Controller/GameCtrl.h"
@@ -172,6 +174,13 @@ std::optional<Vec2> TableCtrl::SenderPosition(int64_t playerId, int seatId) cons
 std::string TableCtrl::SenderName(int seatId, std::string_view written) const {
   const TableSeat* seat = rules_.checksSenders ? seatSet_->GetPlayerSeat(seatId) : nullptr;
   return seat ? seat->player().userInfo.GetLongName() : std::string(written);
+}
+
+void TableCtrl::OwnTurnStarts() { Module<ChatCtrl>().GiveWay(); }
+
+bool TableCtrl::CloseWhatIsOpen() {
+  return std::ranges::any_of(controls_ | std::views::reverse,
+                             [](const auto& control) { return control->CloseWhatIsOpen(); });
 }
 
 void TableCtrl::OnLeaveClick() {
