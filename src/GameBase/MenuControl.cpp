@@ -109,6 +109,14 @@ void MenuControl::OnLeaveClick() {
   ConfirmDeparture(Departure::Leave, [this] { Net().Send(rules_.leave); });
 }
 
+void MenuControl::AskBeforeQuitting(Callback<> leaving) {
+  WithdrawQuestion();
+  ConfirmDeparture(Departure::Leave, [this, leaving] {
+    Net().Send(rules_.leave);
+    leaving();
+  });
+}
+
 void MenuControl::OnStandUpClick() {
   if (IsTouchDelay(rules_.debounceSeconds) || !table().GetSelfSeat()) return;
   ConfirmDeparture(Departure::StandUp, [this] { Net().Send(rules_.standUp); });

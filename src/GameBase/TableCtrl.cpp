@@ -187,6 +187,10 @@ void TableCtrl::OnLeaveClick() {
   if (menu_) menu_->OnLeaveClick();
 }
 
+void TableCtrl::AskBeforeQuitting(Callback<> leaving) {
+  if (menu_) menu_->AskBeforeQuitting(std::move(leaving));
+}
+
 TableSeat* TableCtrl::GetSelfSeat() { return seatSet_ ? seatSet_->GetSelfSeat() : nullptr; }
 
 TableSeat* TableCtrl::GetPlayerSeat(int seatId) {

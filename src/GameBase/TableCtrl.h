@@ -47,6 +47,7 @@ class TableCtrl : public CurrentGame {
   int RoomId() const final { return roomId_; }
   int RoomLv() const final { return roomLv_; }
   void OnLeaveClick() final;
+  void AskBeforeQuitting(Callback<> leaving) final;
   TableSeat* GetSelfSeat() final;
   TableSeat* GetPlayerSeat(int seatId) final;
   std::vector<TableSeat*> GetAllNoNilSeat() final;
