@@ -24,6 +24,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(MEJA_CHECK)
   add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  # Every command sent or heard is held against the command tables.
+  add_compile_definitions(MEJA_CHECKS_WIRE)
   # Relocating what the sanitizers add would slow the start of every test process.
   add_link_options(-fsanitize=address,undefined -no-pie)
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

@@ -35,12 +35,49 @@ install_packages() {
     apt-get install -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [CMAKE ARGUMENTS]. CMAKE_BUILD_PARALLEL_LEVEL limits the number of jobs.
+# build PRESET [CMAKE ARGUMENTS]: shows its progress on one line of standard error and writes all
+# that it prints to build/PRESET.log, which a failure names. CMAKE_BUILD_PARALLEL_LEVEL limits the
+# number of jobs.
 build() (
+  set -o pipefail
   cd "$root"
-  [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
-  cmake --build --preset "$@"
+  local log=$root/build/$1.log
+  mkdir -p build
+  : >"$log"
+  if [[ ! -f build/$1/build.ninja ]] && ! cmake --preset "$1" --log-level=WARNING >>"$log" 2>&1; then
+    build_failed "$log"
+  fi
+  if ! cmake --build --preset "$@" 2>&1 | tee -a "$log" | show_progress "$1" "$log"; then
+    build_failed "$log"
+  fi
 )
+
+# show_progress PRESET LOG: reads the build's lines. A terminal sees them counted on one line, which
+# goes once the build is done; anything else sees one line where there is work.
+show_progress() {
+  local line shown=
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] && ((BASH_REMATCH[1] > 0)) || continue
+    if [[ -t 2 ]]; then
+      printf '\r\033[KBuilding %s: %s of %s' "$1" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
+    elif [[ -z $shown ]]; then
+      echo "Building $1; its log is $2" >&2
+    fi
+    shown=1
+  done
+  if [[ -t 2 && -n $shown ]]; then printf '\r\033[K' >&2; fi
+  return 0
+}
+
+# build_failed LOG: shows where the build stopped and ends the script.
+build_failed() {
+  if grep -q '^FAILED: ' "$1"; then
+    grep -m 1 -A 20 '^FAILED: ' "$1" >&2
+  else
+    tail -n 20 "$1" >&2
+  fi
+  fail 1 "the build failed; all that it printed is in $1"
+}
 
 # stop PID: ends a background job of this script, if it still runs, and waits for it.
 stop() {

@@ -11,7 +11,10 @@
 #include "Controller/LoginCtrl.h"
 #include "Controller/Tournament/TournamentFeature.h"
 #include "Game99/Game99Ctrl.h"
+#include "Game99/Game99Rules.h"
 #include "GamePoker/GamePokerCtrl.h"
+#include "GamePoker/GamePokerRules.h"
+#include "Net/CommandCatalog.h"
 
 namespace meja {
 
@@ -29,6 +32,17 @@ void RegisterFeatures() {
   RegisterTournaments();
   game99::RegisterGame99();
   poker::RegisterGamePoker();
+}
+
+std::span<const CommandTable* const> CommandTables() {
+  // One table a line.
+  static const CommandTable* const kTables[] = {
+      &LobbyCommands(),
+      &RoomCommands(),
+      &game99::WireCommands(),
+      &poker::WireCommands(),
+  };
+  return kTables;
 }
 
 }  // namespace meja

@@ -1,5 +1,8 @@
 // The client program: the game in the desktop shell.
+#include <vector>
+
 #include "AppGame.h"
+#include "Common/BranchConfig.h"
 #include "Common/KeyCode.h"
 #include "Features.h"
 #include "Host/Runtime/Client.h"
@@ -11,7 +14,11 @@ int main(int argc, char** argv) {
     RegisterFeatures();
     Module<AppGame>().Launch();
   };
-  return RunShell(argc, argv,
+  std::vector<ProductChoice> products;
+  for (const std::string_view id : BranchConfig::ProductIds()) {
+    products.push_back({.id = id, .market = BranchConfig::MarketOf(id).country});
+  }
+  return RunShell(argc, argv, products,
                   {.start = start,
                    .pause = [] { Module<AppGame>().OnGamePause(); },
                    .resume = [] { Module<AppGame>().OnGameResume(); },

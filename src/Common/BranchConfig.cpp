@@ -1,5 +1,8 @@
 #include "Common/BranchConfig.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Host/Io/AppConst.h"
 #include "Host/Io/DeviceUtil.h"
 #include "Host/Runtime/Client.h"
@@ -26,6 +29,7 @@ struct Product {
   unsigned features = 0;
   int pageCount = 0;
   int pageDisX = 0;
+  Market market = kIndonesia;
 };
 
 constexpr Product kProducts[] = {
@@ -36,24 +40,35 @@ constexpr Product kProducts[] = {
     {"14", GameSamgong, BigPlayNow | LobbyRank | NameImage, 4, 532},
     {"15", GameGaple, BigMatch | BigPlayNow, 3, 492},
     {"16", GameGaple, BigMatch | BigPlayNow | SortLobby, 3, 492},
-    {"17", Game99},
-    {"18", Game99},
+    {"17", Game99, 0, 0, 0, kThailand},
+    {"18", Game99, 0, 0, 0, kMalaysia},
     {"19", GameSusun, PoolView | NameImage},
     {"20", GameSamgong, NewWindow | PoolView | NameImage},
 };
 
+constexpr auto kProductIds = [] {
+  std::array<std::string_view, std::size(kProducts)> ids;
+  std::ranges::transform(kProducts, ids.begin(), &Product::id);
+  return ids;
+}();
+
 const std::string& ProductId() { return Module<AppConst>().productId; }
 
-Product Current() {
+Product Find(std::string_view id) {
   for (const Product& product : kProducts) {
-    if (product.id == ProductId()) return product;
+    if (product.id == id) return product;
   }
   return {};
 }
 
+Product Current() { return Find(ProductId()); }
+
 bool Has(Feature feature) { return (Current().features & feature) != 0; }
 
 }  // namespace
+
+std::span<const std::string_view> ProductIds() { return kProductIds; }
+Market MarketOf(std::string_view productId) { return Find(productId).market; }
 
 bool HasBigMatch() { return Has(BigMatch); }
 bool HasPlayNow() { return Has(BigPlayNow); }

@@ -2,10 +2,27 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "Common/GameType.h"
 
 namespace meja::BranchConfig {
+
+// Where a product is sold. The service prices its goods in the market's currency.
+struct Market {
+  std::string_view country;
+  std::string_view currency;
+};
+
+inline constexpr Market kIndonesia{"Indonesia", "IDR"};
+inline constexpr Market kThailand{"Thailand", "THB"};
+inline constexpr Market kMalaysia{"Malaysia", "MYR"};
+
+// The ids of the table's products, in its order.
+std::span<const std::string_view> ProductIds();
+// A product without a row is sold in Indonesia.
+Market MarketOf(std::string_view productId);
 
 // The lobby shows the tournament entry.
 bool HasBigMatch();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace meja {
 
@@ -28,6 +30,10 @@ constexpr int GameId(GameType type) { return static_cast<int>(type); }
 // Any number converts; one that names no game has no name and is in no set.
 constexpr GameType ToGameType(int gameId) { return static_cast<GameType>(gameId); }
 
+// Every game that the service knows, the lobby left out, in the order of their numbers.
+std::vector<GameType> KnownGames();
+// The name of its enumerator, as a reference names it: "Game99".
+std::string_view GameCode(GameType type);
 // The name that screens show, translated; empty for the lobby and for an unknown game.
 std::string GameName(GameType type);
 // Whether the table seats a dealer figure.

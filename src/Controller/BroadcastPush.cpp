@@ -1,6 +1,7 @@
 #include "Controller/BroadcastPush.h"
 
 #include "Common/ActionQueue.h"
+#include "Common/Amount.h"
 #include "Common/Destinations/Games.h"
 #include "Common/Destinations/Rewards.h"
 #include "Common/Destinations/Store.h"
@@ -134,7 +135,7 @@ void BroadcastPush::DeliverMoney(const Json& record) {
     // Not a purchase, so it must not pass for the confirmation of one that is open.
     Boxes().CreateMessage(message);
   } else if (!message.empty()) {
-    ShowReward({.money = record["realnum"].Int64()});
+    ShowReward({.money = ReadAmount(record["realnum"], 0)});
   }
   Navigate().Open(RefreshSumRechargeStep{});
 }

@@ -1,5 +1,6 @@
 #include "Controller/ErrorCtrl.h"
 
+#include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/GameLoadingCtrl.h"
@@ -41,7 +42,7 @@ std::string TextOf(const ErrorPushMsg& error, const ErrorRule& rule) {
   std::vector<std::string> values;
   for (const int64_t value : error.right_val2()) values.push_back(std::to_string(value));
   if (isOwnText && rule.code == ERROR_LESS_MONEY_STANDUP) {
-    values = {numberFormat(values.empty() ? Config().minCarry : error.right_val2(0))};
+    values = {numberFormat(values.empty() ? Config().minCarry : Amount(error.right_val2(0)))};
   }
   if (!isOwnText) return FillErrorText(error.err_msg(), values);
   if (rule.namesPlayer) return Format(_txt(rule.text), rule.code, Player().playerId);

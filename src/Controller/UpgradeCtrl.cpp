@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Http/Data/GameConfig.h"
@@ -24,7 +25,7 @@ constexpr double kFadeInSeconds = 0.2;
 
 void UpgradeCtrl::RegisterAction(const Json& push) {
   const LevelUp levelUp{.level = std::clamp(push["level"].Int(Player().level), 1, kMaxPlayerLevel),
-                        .addMoney = push["addMoney"].Int64()};
+                        .addMoney = ReadAmount(push["addMoney"], 0)};
   Player().level = levelUp.level;
   Player().UpdateMoney(push["money"]);
   Bus().Publish(EventMessage::Update_Player);

@@ -1,5 +1,6 @@
 #include "Game99/Game99Ctrl.h"
 
+#include "Common/Amount.h"
 #include "Common/Destinations/Games.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/PromptBox.h"
@@ -21,17 +22,18 @@ constexpr double kShowdownPause = 0.5;
 std::vector<Pot> ReadPots(const GameOverPushMsg& result) {
   std::vector<Pot> pots;
   for (const WinAreaInfo& area : result.pond_info()) {
-    Pot& pot = pots.emplace_back(area.area_money());
+    Pot& pot = pots.emplace_back(Amount(area.area_money()));
     for (const SplitInfo& share : area.split_info()) {
-      pot.shares.push_back({share.seat_id(), share.split_money()});
+      pot.shares.push_back({share.seat_id(), Amount(share.split_money())});
     }
   }
   return pots;
 }
 
 void AnnounceNextAnte(const MatchRiseBlind& rise) {
-  Toasts().CreateDropDown(Format(_txt("下一局底注增长至%s"), numberFormat(rise.room_ante())),
-                          kTableToastSeconds);
+  Toasts().CreateDropDown(
+      Format(_txt("下一局底注增长至%s"), numberFormat(Amount(rise.room_ante()))),
+      kTableToastSeconds);
 }
 
 }  // namespace
@@ -91,10 +93,10 @@ void Game99Ctrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   seats().SyncSeatPlayers(ReadSeats(login.user_info()));
   const SeatPlace* self = seats().Self();
   if (self && self->status() == SeatState::Arranging) adjust_->BeginCountDown(login.count_down());
-  chips_->SyncTableChips(login.room_money());
-  total_->SetTotal(login.room_money());
+  chips_->SyncTableChips(Amount(login.room_money()));
+  total_->SetTotal(Amount(login.room_money()));
   pointer_->RoundTo(login.opera_seatid());
-  SetTableInfo(login.room_ante());
+  SetTableInfo(Amount(login.room_ante()));
   SyncBetting(login);
 }
 
@@ -119,16 +121,17 @@ void Game99Ctrl::OnStartGameHandler(const StartGamePushMsg& start) {
   for (const PlayerInfo& player : start.player_info()) {
     if (!seats().Holds(player.seat_id(), player.uid())) continue;
     seats().UpdatePlayerInfo(ReadSeat(player));
-    chips_->BetingChips(player.seat_id(), player.bet_money(), /*isAnte=*/true);
+    chips_->BetingChips(player.seat_id(), Amount(player.bet_money()), /*isAnte=*/true);
     seatIds.push_back(player.seat_id());
   }
   waiting().UpdateState();
   room().SetBanker(start.bank_seatid());
   pokers_->DealHandCards(seatIds, start.bank_seatid());
-  total_->SetTotal(start.room_money());
+  total_->SetTotal(Amount(start.room_money()));
   if (start.has_room_ante() && MatchGame(Where().type)) {
-    SetTableInfo(start.room_ante());
-    room().ShowRise(Format(_txt("本局底注增长至%s"), numberFormat(start.room_ante())));
+    const int64_t ante = Amount(start.room_ante());
+    SetTableInfo(ante);
+    room().ShowRise(Format(_txt("本局底注增长至%s"), numberFormat(ante)));
   }
 }
 
@@ -139,10 +142,11 @@ void Game99Ctrl::OnRoundNextHandler(const TurnChoicePushMsg& turn) {
 }
 
 void Game99Ctrl::OnOperateBrocastHandler(const UserChoiceRetPushMsg& action) {
-  if (IsOwnSeat(action.seat_id())) OnOwnAction(action.opera_money());
+  const int64_t bet = Amount(action.opera_money());
+  if (IsOwnSeat(action.seat_id())) OnOwnAction(bet);
   seats().UpdateOperateSeat(ReadSeat(action));
-  chips_->BetingChips(action.seat_id(), action.opera_money());
-  total_->SetTotal(action.ante_money());
+  chips_->BetingChips(action.seat_id(), bet);
+  total_->SetTotal(Amount(action.ante_money()));
 }
 
 void Game99Ctrl::OnBeginAdjustCard(const BeginAdjustPointPushMsg& push) {

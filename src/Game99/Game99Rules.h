@@ -9,11 +9,15 @@
 #include "GameBase/PropControl.h"
 #include "GameBase/RingTableCtrl.h"
 #include "GameBase/Seats/RingRules.h"
+#include "Net/CommandCatalog.h"
 #include "Net/Proto/RoomServer99.pb.h"
 
 namespace meja::game99 {
 
 inline constexpr GameType kTypes[] = {GameType::Game99, GameType::Game99Sng};
+
+// What travels on the socket at its tables.
+const CommandTable& WireCommands();
 
 inline constexpr TableRules kTable{.types = kTypes,
                                    .loginSuccess = SERVER_MSG99_LOGINROOM_SUCCESS,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Game99/Pairs.h"
 #include "GameBase/DominoTile.h"
@@ -55,7 +56,7 @@ void PokerControl::DealLastCards(const DealPokerPushMsg& push, int bankerId) {
   std::vector<int> seatIds;
   for (const BetInfo& bet : push.bet_info()) {
     RingSeat* seat = seats_.GetPlayerSeat(bet.seat_id());
-    if (seat && seat->HasPlayer()) seat->UpdateBetInfo(bet.bet_money());
+    if (seat && seat->HasPlayer()) seat->UpdateBetInfo(Amount(bet.bet_money()));
     seatIds.push_back(bet.seat_id());
   }
   for (RingSeat* seat : InDealingOrder(seatIds, bankerId)) {

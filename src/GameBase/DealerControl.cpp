@@ -1,5 +1,6 @@
 #include "GameBase/DealerControl.h"
 
+#include "Common/Amount.h"
 #include "Common/SoundName.h"
 #include "Controller/Dialog/Room/GameBoxCtrl.h"
 #include "Controller/Dialog/Room/TableTalk.h"
@@ -54,7 +55,7 @@ void DealerControl::OnGiveTipHandler(const UserGiveTipsPushMsg& push) {
   SeatSet& seats = table().seatSet();
   const auto from = seats.GetPosBySeatId(push.seat_id());
   if (!from) return;
-  scope().Run(TakeTip(push.tip_money(), push.seat_id(), *from));
+  scope().Run(TakeTip(Amount(push.tip_money()), push.seat_id(), *from));
   seats.UpdatePlayer(push.uid(), push.seat_id(), SeatMoney::From(push));
 }
 

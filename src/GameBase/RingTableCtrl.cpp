@@ -1,5 +1,6 @@
 #include "GameBase/RingTableCtrl.h"
 
+#include "Common/Amount.h"
 #include "Common/Destinations/Lobby.h"
 #include "Common/Whereabouts.h"
 #include "Controller/Dialog/Room/RoomRewardsCtrl.h"
@@ -21,7 +22,7 @@ void AnnounceGold(const std::string& pattern, int64_t amount) {
 
 void RingTableCtrl::AddEvent() {
   AddListener<AutoCaryyMoneyPushMsg>(commands_.autoCarry, [](const auto& push) {
-    AnnounceGold(_txt("系统帮你自动带入[ffe25d]%s[-]金币"), push.carry_money());
+    AnnounceGold(_txt("系统帮你自动带入[ffe25d]%s[-]金币"), Balance(push.carry_money()));
   });
   if (MatchGame(Where().type)) AddMatchEvents();
 }

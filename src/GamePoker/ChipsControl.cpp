@@ -1,5 +1,6 @@
 #include "GamePoker/ChipsControl.h"
 
+#include "Common/Amount.h"
 #include "Common/SoundName.h"
 #include "GamePoker/TableLook.h"
 #include "Host/Scene/GameManager.h"
@@ -60,10 +61,10 @@ void ChipsControl::PlayFlyChipsResult(const WinUserInfo& entry, std::function<vo
   int sharesLeft = entry.split_info_size();
   if (seat && sharesLeft > 0) soundMgr().PlayEffect(SoundName::ChipsFly);
   for (const SplitInfo& share : entry.split_info()) {
-    ponds_.UpdataPond(share.area_id(), share.rest_money());
+    ponds_.UpdataPond(share.area_id(), Amount(share.rest_money()));
     if (!seat) continue;
-    Fly(share.split_money(), ponds_.GetPondChipPosition(share.area_id()), seat->GetPosition(),
-        kShareSeconds, --sharesLeft == 0 ? landed : nullptr);
+    Fly(Amount(share.split_money()), ponds_.GetPondChipPosition(share.area_id()),
+        seat->GetPosition(), kShareSeconds, --sharesLeft == 0 ? landed : nullptr);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Amount.h"
 #include "Common/Destinations/Games.h"
 #include "Common/EventMessage.h"
 #include "Controller/GameCtrl.h"
@@ -30,7 +31,8 @@ RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
 
 template <class Message>
 std::string Blinds(const Message& message) {
-  return numberFormat(message.small_blind()) + "/" + numberFormat(message.big_blind());
+  return numberFormat(Amount(message.small_blind())) + "/" +
+         numberFormat(Amount(message.big_blind()));
 }
 
 void AnnounceNextBlinds(const MatchRiseBlind& rise) {
@@ -124,7 +126,7 @@ void GamePokerCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   seats().SyncSeatPlayers(players);
   pokers_->SyncPublicCards(ReadCodes(login.poker_data()));
   ponds_->SyncPond(ReadPonds(login));
-  ponds_->SetPondTotal(login.room_money());
+  ponds_->SetPondTotal(Amount(login.room_money()));
   SetRoomInfo(login);
   waiting().OfferAnotherTable(!isPrivate_);
   SyncBetting(login);
@@ -142,12 +144,12 @@ void GamePokerCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
     SeatPlace* seat = seats().Of(player);
     if (!seat) continue;
     seat->SetPlayerInfo(player);
-    chips_->BetingChips(player.seat_id(), player.bet_money(), /*isBlind=*/true);
+    chips_->BetingChips(player.seat_id(), Amount(player.bet_money()), /*isBlind=*/true);
   }
   pokers_->DealHandCards(start.bank_seatid());
   room().SetBanker(start.bank_seatid());
   waiting().UpdateState();
-  ponds_->SetPondTotal(start.room_money());
+  ponds_->SetPondTotal(Amount(start.room_money()));
   if (start.has_small_blind() && MatchGame(Games().Type())) RiseBlind(Blinds(start));
 }
 
@@ -159,11 +161,12 @@ void GamePokerCtrl::OnRoundNextHandler(const TurnChoicePushMsg& turn) {
 }
 
 void GamePokerCtrl::OnOperateBrocastHandler(const UserChoiceRetPushMsg& action) {
-  if (IsOwnSeat(action.seat_id())) OnOwnAction(action.opera_money());
-  chips_->BetingChips(action.seat_id(), action.opera_money());
+  const int64_t bet = Amount(action.opera_money());
+  if (IsOwnSeat(action.seat_id())) OnOwnAction(bet);
+  chips_->BetingChips(action.seat_id(), bet);
   seats().NextRound(kNoSeat, 0);
   seats().UpdateOperateSeat(SeatRecord::From(action, ReadSeatState));
-  ponds_->SetPondTotal(action.room_money());
+  ponds_->SetPondTotal(Amount(action.room_money()));
 }
 
 void GamePokerCtrl::OnDealCardsHandler(const DealPokerPushMsg& deal) {
@@ -209,8 +212,8 @@ void GamePokerCtrl::SetRoomInfo(const LoginRoomSuccessRepMsg& login) const {
   lbRoom_.SetActive(!isPrivate_);
   lbLevel_.SetActive(!isPrivate_);
   lbRoom_.SetLabel(Format(_txt("房间ID:%s"), login.room_id()));
-  const std::string small = numberFormat(login.small_blind());
-  const std::string big = numberFormat(login.big_blind());
+  const std::string small = numberFormat(Amount(login.small_blind()));
+  const std::string big = numberFormat(Amount(login.big_blind()));
   const int seatCount = seats().SeatCount();
   lbLevel_.SetLabel(MatchGame(Games().Type())
                         ? Format(_txt("%s人场 : %s/%s"), seatCount, small, big)

@@ -7,11 +7,15 @@
 #include "GameBase/RingTableCtrl.h"
 #include "GameBase/Seats/RingRules.h"
 #include "GamePoker/Names.h"
+#include "Net/CommandCatalog.h"
 #include "Net/Proto/RoomServerPoker.pb.h"
 
 namespace meja::poker {
 
 inline constexpr GameType kTypes[] = {GameType::GamePoker, GameType::GamePokerSng};
+
+// What travels on the socket at its tables.
+const CommandTable& WireCommands();
 
 inline constexpr TableRules kTable{
     .types = kTypes, .loginSuccess = SERVER_MSGPOKER_LOGINROOM_SUCCESS, .kickoutTakesExp = false};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Common/Amount.h"
 #include "GameBase/TableControl.h"
 
 namespace meja::poker {
@@ -36,7 +37,7 @@ class PondControl : public TableControl {
 template <class Message>
 std::vector<int64_t> ReadPonds(const Message& message) {
   std::vector<int64_t> amounts;
-  for (const auto& pond : message.pond_info()) amounts.push_back(pond.area_money());
+  for (const auto& pond : message.pond_info()) amounts.push_back(Amount(pond.area_money()));
   return amounts;
 }
 

@@ -1,5 +1,6 @@
 #include "GamePoker/Showdown.h"
 
+#include "Common/Amount.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GamePoker/ChipsControl.h"
 #include "GamePoker/EffectControl.h"
@@ -57,7 +58,7 @@ Task PayOut(ShowdownControls table, GameOverPushMsg result) {
 Task PlayShowdown(ShowdownControls table, GameOverPushMsg result) {
   for (const WinUserInfo& entry : result.user_info()) {
     SeatPlace* seat = table.seats.Of(entry.user_info());
-    if (seat) seat->UpdateWinUserInfo(entry.user_info(), entry.add_money());
+    if (seat) seat->UpdateWinUserInfo(entry.user_info(), Amount(entry.add_money()));
   }
   co_await Seconds(kBeforeOpening);
   for (const WinUserInfo& entry : result.user_info()) {

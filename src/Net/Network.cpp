@@ -57,12 +57,18 @@ void Network::Close() {
 }
 
 bool Network::Send(int command, const NetMessage& message) {
-  if (message.IsInitialized()) return Send(command, message.SerializeAsString());
+  CheckCommandUse({Direction::Out, command, &message}, further_);
+  if (message.IsInitialized()) return SendFrame(command, message.SerializeAsString());
   LogFault(fmt::format("{} lacks {}", message.GetTypeName(), message.InitializationErrorString()));
   return false;
 }
 
 bool Network::Send(int command, std::string_view body) {
+  CheckCommandUse({Direction::Out, command}, further_);
+  return SendFrame(command, body);
+}
+
+bool Network::SendFrame(int command, std::string_view body) {
   Trace("Send Message:", command);
   const auto frame = NetPacket{command, std::string(body)}.Build(cipher_);
   if (!frame) {
@@ -78,6 +84,11 @@ void Network::SendPauseMsg() { SendHomeFlag(kFlagPaused); }
 void Network::SendResumeMsg() { SendHomeFlag(kFlagResumed); }
 
 void Network::ListenRaw(Scope& scope, int command, std::function<void(std::string_view)> handler) {
+  CheckCommandUse({Direction::In, command}, further_);
+  Subscribe(scope, command, std::move(handler));
+}
+
+void Network::Subscribe(Scope& scope, int command, std::function<void(std::string_view)> handler) {
   Bus().Listen(scope, Event<std::string_view>{std::to_string(command)}, std::move(handler));
 }
 

@@ -4,17 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "Host/Io/BodyCipher.h"
 #include "Host/Io/NetworkManager.h"
-
-namespace google::protobuf {
-class MessageLite;
-}
+#include "Net/CommandCatalog.h"
 
 namespace meja {
-
-using NetMessage = google::protobuf::MessageLite;
 
 // Fields that the body lacks keep their defaults. False, with an error line, when it is malformed.
 bool DecodeMessage(int command, std::string_view body, NetMessage& message);
@@ -38,7 +34,8 @@ class Network {
   // The handler takes `const Message&`. A body that does not decode is logged and dropped.
   template <class Message, class Handler>
   void Listen(Scope& scope, int command, Handler handler) {
-    ListenRaw(scope, command, [command, handler](std::string_view body) {
+    CheckCommandUse({Direction::In, command, &Message::default_instance()}, further_);
+    Subscribe(scope, command, [command, handler](std::string_view body) {
       Message message;
       if (DecodeMessage(command, body, message)) handler(message);
     });
@@ -46,10 +43,15 @@ class Network {
   // For bodies that are JSON text, or are not read. The text lasts only for the call.
   void ListenRaw(Scope& scope, int command, std::function<void(std::string_view body)> handler);
 
+  // For the commands of a game that the program's list of tables lacks, as a test makes up.
+  void AddCommands(const CommandTable& table) { further_.push_back(&table); }
+
   // Milliseconds that the last heartbeat took to be answered, or has been waiting.
   int GetNetDelay() const;
 
  private:
+  void Subscribe(Scope& scope, int command, std::function<void(std::string_view body)> handler);
+  bool SendFrame(int command, std::string_view body);
   void OnConnected();
   void OnLost(std::string_view what);
   void OnMessage(std::string_view frame);
@@ -67,6 +69,7 @@ class Network {
   int unansweredHeartbeats_ = 0;
   int64_t heartbeatTime_ = 0;
   int netDelay_ = kDelayBeforeFirstHeartbeat;  // 0 while a heartbeat waits for its answer.
+  std::vector<const CommandTable*> further_;
   Scope scope_;
   Scope check_;
 };

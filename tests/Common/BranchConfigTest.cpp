@@ -34,6 +34,15 @@ TEST_F(ProductBuild, AProductWithoutARowHasNothing) {
   EXPECT_EQ(logged, "GetMainGame is nil, ProductId:10");
 }
 
+TEST_F(ProductBuild, EachProductIsSoldInOneMarket) {
+  EXPECT_EQ(MarketOf("13").currency, "IDR");
+  EXPECT_EQ(MarketOf("17").country, "Thailand");
+  EXPECT_EQ(MarketOf("18").currency, "MYR");
+  EXPECT_EQ(MarketOf("99").currency, "IDR");
+  EXPECT_EQ(ProductIds().front(), "6");
+  EXPECT_EQ(ProductIds().size(), 11u);
+}
+
 TEST_F(ProductBuild, DeviceFactsTakeTheLoginsForms) {
   platform.device.networkType = 3;
   platform.device.screenWidth = 1280;

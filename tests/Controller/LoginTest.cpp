@@ -86,6 +86,31 @@ TEST_F(LoginRoad, KeepsASocialProfileForAWeek) {
   EXPECT_EQ(server.Calls("User.login"), 2);
 }
 
+TEST_F(LoginRoad, ASocialLoginIsAnAccountOfItsOwn) {
+  Launch();
+  Tap("BtnFacebook");
+  AnswerSocialLogin(kProfile);
+  AwaitLobby();
+  const int64_t socialId = Player().playerId;
+  const int64_t socialGold = Player().money;
+  EXPECT_EQ(Player().name, "Ayu");
+
+  Navigate().Open(LogoutStep{});
+  Advance(3s);
+  Tap("BtnGuest");
+  AwaitLobby();
+  EXPECT_NE(Player().playerId, socialId);
+  EXPECT_NE(Player().money, socialGold);
+  EXPECT_NE(Player().name, "Ayu");
+
+  Navigate().Open(LogoutStep{});
+  Advance(3s);
+  Tap("BtnFacebook");
+  AnswerSocialLogin(kProfile);
+  AwaitLobby();
+  EXPECT_EQ(Player().playerId, socialId);
+}
+
 TEST_F(LoginRoad, OffersTheChoiceAgainAfterASocialFailure) {
   Launch();
   const std::function<void()> failures[] = {

@@ -13,6 +13,11 @@ namespace {
 constexpr GameType kOtherTypes[] = {ToGameType(99)};
 constexpr int kOtherLogin = 9001;
 constexpr int kIdlePlaces[] = {3, 4};
+constexpr Command kOtherCommands[] = {{MEJA_COMMAND(kOtherLogin), .direction = Direction::In,
+                                       .body = kMessage<LoginRoomSuccessRepMsg>,
+                                       .answers = {GameServerCmd::Login_Room_Req}}};
+constexpr CommandTable kOtherWire{
+    .title = "Other", .games = kOtherTypes, .commands = kOtherCommands};
 
 struct LoggedHand : SeatHand {
   void Bind(RingSeat& bound) override { seatId = bound.seatId(); }
@@ -55,6 +60,7 @@ struct OtherCtrl : TableCtrl {
                    .kickoutTakesExp = false,
                    .kickoutKeepsRoom = true,
                    .checksSenders = false}) {
+    Net().AddCommands(kOtherWire);
     ListenForEntry<LoginRoomSuccessRepMsg>(
         [this](const auto& login) { seats->SyncSeatPlayers(ReadSeats(login.user_info())); });
   }

@@ -1,9 +1,12 @@
+#include "Common/Amount.h"
 #include "Common/Destinations/Store.h"
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
 #include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Game99/ScriptedTable.h"
 #include "GameBase/Seats/RingGeometry.h"
+#include "GameBase/Seats/SeatRecord.h"
+#include "GameBase/Seats/SeatSet.h"
 #include "Host/Scene/GameManager.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GameConfig.h"
@@ -22,6 +25,39 @@ TEST(RingGeometry, TurnsTheShorterWayAndPassesEveryPlace) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(RingPath(c.place, 0, RingStep(c.position, c.seats), c.places), c.path);
+  }
+}
+
+TEST(SeatRecordAmounts, ASeatsGoldIsBoundedWhereItsMessageIsRead) {
+  constexpr int64_t kOver = kMostGold + 1;
+  const struct {
+    int64_t sent, balance, amount;
+  } kCases[] = {{INT64_MIN, 0, -kMostGold},
+                {-1, 0, -1},
+                {0, 0, 0},
+                {kOver, kMostGold, kMostGold},
+                {INT64_MAX, kMostGold, kMostGold}};
+  const SeatStateReader anyState = [](int) { return SeatState::Unknown; };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.sent);
+    WinUserInfo result;
+    result.set_seat_id(1);
+    result.set_all_money(c.sent);
+    result.set_carry_money(c.sent);
+    result.set_bet_money(c.sent);
+    result.set_add_money(c.sent);
+    const SeatRecord record = SeatRecord::From(result, anyState);
+    EXPECT_EQ(record.playerMoney, c.balance);
+    EXPECT_EQ(record.carryMoney, c.balance);
+    EXPECT_EQ(record.betingMoney, c.amount);
+    EXPECT_EQ(record.addMoney, c.amount);
+
+    UserGivePropPushMsg prop;
+    prop.set_user_money(c.sent);
+    prop.set_carry_money(c.sent);
+    const SeatMoney money = SeatMoney::From(prop);
+    EXPECT_EQ(money.playerMoney, c.balance);
+    EXPECT_EQ(money.carryMoney, c.balance);
   }
 }
 

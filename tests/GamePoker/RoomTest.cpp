@@ -1,4 +1,5 @@
 // The hold'em room around the hands: skins, seat counts, sitting down, the menu and the tournament.
+#include "Common/Amount.h"
 #include "Common/Destinations/Games.h"
 #include "Common/EventMessage.h"
 #include "GameBase/PlayingCard.h"
@@ -137,6 +138,33 @@ TEST_F(HoldemRoom, LeavesTheCarryOutOfTheOwnMoneyWhenTheGoldChanges) {
   Advance(0.5s);
   EXPECT_EQ(Label("PlayerCard/LbMoney"), numberString(kOutside + 100'000));
   EXPECT_EQ(Player().money, kOutside + kCarry + 100'000);
+}
+
+// A purchase answered with gold out of all bounds reaches the own seat, which keeps its carry
+// apart.
+TEST_F(HoldemRoom, AGiftBoughtForGoldOutOfBoundsLeavesTheOwnSeatSound) {
+  JoinAndDeal();
+  const TableSeat* other = Games().GetPlayerSeat(3);
+  ASSERT_TRUE(other);
+  const std::pair<Json, int64_t> kAnswers[] = {
+      {INT64_MIN, 0},           {"-9223372036854775808", 0}, {-1, 0},
+      {kCarry + 1, kCarry + 1}, {INT64_MAX, kMostGold},      {"9223372036854775807", kMostGold}};
+  for (const auto& [sent, gold] : kAnswers) {
+    SCOPED_TRACE(sent.Dump());
+    server.Answer("GiftMall.buy", {{"money", sent}});
+    Tap(other->goGift());
+    Advance(400ms);
+    Tap("101");
+    Advance(400ms);
+    Tap("BtnSend");
+    Advance(1s);
+    EXPECT_EQ(Player().money, gold);
+    EXPECT_EQ(Games().GetMySeat()->player().playerMoney, std::max<int64_t>(gold - kCarry, 0));
+    Advance(3s);
+  }
+  Tap(Seat(0, "PlayerPhoto"));
+  Advance(0.5s);
+  EXPECT_EQ(Label("PlayerCard/LbMoney"), numberString(kMostGold - kCarry));
 }
 
 TEST_F(HoldemRoom, DropsAChatLineOrRelayFromASeatThatDoesNotHoldItsSender) {

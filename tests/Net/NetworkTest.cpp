@@ -3,6 +3,7 @@
 #include "Host/Io/AppConst.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/NetPacket.h"
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Support/OnlineTest.h"
 
@@ -28,6 +29,14 @@ TEST(NetPacket, MatchesFramesWorkedOutByHand) {
   ASSERT_TRUE(packet);
   EXPECT_EQ(packet->command, 4099);
   EXPECT_EQ(packet->message, "\x08\x4d");
+
+  // The server writes with the inverse of the client's receiving map and reads with the inverse of
+  // its sending map; the check byte, of the plain body, is never mapped.
+  const BodyCipher server = cipher.Peer();
+  EXPECT_EQ((NetPacket{4099, "\x08\x4d"}.Build(server)), "\x00\x0bUL\x00\x00\x10\x03\xab\xf7\xb2"s);
+  const auto heard = NetPacket::Parse("\x00\x0bUL\x00\x00\x10\x1a\xf7\x3b\x0a"s, server);
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(heard->message, "\x08\x01");
 }
 
 class Socket : public OnlineTest {
@@ -182,7 +191,7 @@ TEST_F(Socket, LogsOutForGood) {
 }
 
 TEST_F(Socket, AListenerMayCloseItAndTheNextLoginIsKeptAliveAgain) {
-  Net().ListenRaw(scope, Error_Message_Push, [](std::string_view) { Net().Close(); });
+  Net().Listen<ErrorPushMsg>(scope, Error_Message_Push, [](const auto&) { Net().Close(); });
   server.PushBytes(FrameOf(Error_Message_Push, "") + FrameOf(MsgSync_Push, "too late"));
   Advance(10s);
   EXPECT_EQ(heard, Bodies{});

@@ -59,6 +59,11 @@ void FakeSocial::GetFBUserInfo(const std::string& query, Callback<const Json&> d
   answerQuery = std::move(done);
 }
 
+bool FakeApp::OpenURL(const std::string& url) {
+  openedUrls.push_back(url);
+  return hasBrowser;
+}
+
 void FakeSocial::FBShare(const std::string& link, Callback<bool> done) {
   sharedLinks.push_back(link);
   answerShare = std::move(done);
@@ -98,6 +103,7 @@ FakePlatform::FakePlatform(Client& client, const std::string& dataFolder)
       clock(Install<Clock, FakeClock>(client)),
       secrets(Install<SecretStore, MemorySecretStore>(client)),
       app(Install<App, FakeApp>(client)),
+      clipboard(Install<Clipboard, FakeClipboard>(client)),
       billing(Install<Billing, FakeBilling>(client)),
       social(Install<Social, FakeSocial>(client)),
       share(Install<Share, FakeShare>(client)),

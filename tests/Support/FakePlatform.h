@@ -16,6 +16,7 @@
 #include "Host/Sdk/Analytics.h"
 #include "Host/Sdk/App.h"
 #include "Host/Sdk/Billing.h"
+#include "Host/Sdk/Clipboard.h"
 #include "Host/Sdk/PhotoPicker.h"
 #include "Host/Sdk/Share.h"
 #include "Host/Sdk/Social.h"
@@ -37,13 +38,20 @@ struct FakeClock final : Clock {
 
 struct FakeApp final : App {
   void Quit() override { ++quits; }
-  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+  bool OpenURL(const std::string& url) override;
   bool DownloadResource(const std::string& url, int64_t size) override;
 
   int quits = 0;
-  std::vector<std::string> openedUrls;
+  bool hasBrowser = true;
+  std::vector<std::string> openedUrls;  // Also those that no browser took.
   std::vector<std::pair<std::string, int64_t>> downloads;
   bool takesDownloads = false;
+};
+
+struct FakeClipboard final : Clipboard {
+  void SetText(const std::string& copied) override { text = copied; }
+
+  std::string text;
 };
 
 struct FakeBilling final : Billing {
@@ -147,6 +155,7 @@ class FakePlatform {
   FakeClock& clock;
   MemorySecretStore& secrets;
   FakeApp& app;
+  FakeClipboard& clipboard;
   FakeBilling& billing;
   FakeSocial& social;
   FakeShare& share;

@@ -61,7 +61,7 @@ void OnlineTest::SignIn() {
     Player().InitPlayerData(answer);
     isDone = IsOk(answer);
   };
-  Net().ListenRaw(scope, GameServerCmd::Login_Game_Res, [&](std::string_view) {
+  Net().Listen<LoginLobbySuccessRepMsg>(scope, GameServerCmd::Login_Game_Res, [&](const auto&) {
     Http().Request(scope, "Base.init", Json::Object(), takeStartData);
   });
   Bus().Listen(scope, kSocketConnected, SendLobbyLogin);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controller/Dialog/Store/Checkout.h"
+#include "Http/Data/VipConfig.h"
 #include "Support/FakePlatform.h"
 #include "Support/OnlineTest.h"
 #include "standin/Store/Orders.h"
@@ -12,8 +13,15 @@ namespace meja {
 class StoreTest : public OnlineTest {
  protected:
   // The stand-in's cheapest goods of the kind.
-  static StoreGoods Cheapest(int mode, int type = goodType::gold) {
-    return standin::GoodsOf(mode, type).front();
+  StoreGoods Cheapest(int mode, int type = goodType::gold) {
+    return standin::ShelfOf(server).GoodsOf(mode, type).front();
+  }
+
+  // What the cheapest row of the kind brings this player: a VIP gets the level's extra gold on what
+  // the store sells.
+  int64_t StoreGold(int mode, int type = goodType::gold) {
+    const int64_t gold = Cheapest(mode, type).num_real;
+    return gold + gold * VipConfig::GetLevel(server.account().vip).goldPercent / 100;
   }
 
   // Enters the lobby, and lets the app store answer its price query.

@@ -1,8 +1,14 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Http/Http.h"
+#include "Net/BroadcastType.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
+#include "Support/FakePlatform.h"
 #include "Support/OnlineTest.h"
 #include "standin/Core/Wording.h"
 
@@ -70,6 +76,46 @@ TEST(Wording, TranslatesWhatAPlayerReadsAndKeepsItsAmounts) {
             Json::Parse(R"({"list": [{"title": "Menangkan 12.5K koin", "icon": "Rose"},
       {"name": "Mawar", "reward": 5}, {"name": "Win some gold"}], "none": []})"));
   EXPECT_EQ(standin::RewordAnswer(answer, "en"), answer);
+}
+
+// A refusal that a new feature adds without its translations fails here.
+TEST(Wording, HasEveryRefusalOfTheStandInInEachLanguage) {
+  // Its text stands in the call or in a constant that the call names.
+  const std::regex refusal(R"re(Reply::Error\([^,()]+, (?:"([^"]+)"|(k\w+)))re");
+  int found = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator("tools/standin")) {
+    if (file.path().extension() != ".cpp") continue;
+    std::ifstream stream(file.path());
+    const std::string source(std::istreambuf_iterator<char>(stream), {});
+    for (std::sregex_iterator match(source.begin(), source.end(), refusal), end; match != end;
+         ++match) {
+      std::smatch constant;
+      const std::regex definition("constexpr char " + (*match)[2].str() +
+                                  R"re(\[\] = "([^"]+)")re");
+      const bool isNamed = (*match)[2].matched && std::regex_search(source, constant, definition);
+      const std::string english = isNamed ? constant[1].str() : (*match)[1].str();
+      if (english.empty()) continue;
+      ++found;
+      for (const char* language : {"id", "th"}) {
+        EXPECT_NE(standin::Reword(english, language), english) << language << ": " << english;
+      }
+    }
+  }
+  EXPECT_GT(found, 20);
+}
+
+TEST_F(StandIn, SpeaksThePlayersLanguageOnTheSocketButKeepsTheirOwnWords) {
+  platform().settings.language = "id";
+  SignIn();
+  std::vector<std::string> texts;
+  Net().Listen<BroadcastPushMsg>(scope, Broadcast_Push, [&](const BroadcastPushMsg& push) {
+    texts.push_back(Json::Parse(push.msg_info())["msg"].Text());
+  });
+  server.Broadcast(MsgType::Broadcast, {{"msg", "Our staff will never ask for your password."}});
+  server.Broadcast(MsgType::SendHorn, {{"mid", 1}, {"nick", "Budi"}, {"msg", "Rose"}});
+  Frame();
+  EXPECT_EQ(texts, (std::vector<std::string>{"Staf kami tidak akan pernah meminta kata sandimu.",
+                                             "Rose"}));
 }
 
 TEST_F(StandIn, ALoginFillsTheRecordsWithWhatFeaturesAdded) {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "standin/Core/Server.h"
+#include "standin/Store/Shelves.h"
 
 namespace meja::standin {
 namespace {
@@ -56,11 +57,10 @@ Reply LogIn(Server& server, Request& request) {
     return Reply::Error(kRefused, "This login is not valid.");
   }
 
-  Account& player = server.accounts().LogIn(fmt::format("{}:{}", kind, identity));
-  if (isSocial && player.token.empty()) {
-    player.name = params["nick"].Text(player.name);
-    player.sex = params["sex"].Int();
-  }
+  Account& player =
+      isSocial ? server.accounts().LogInSocial(identity, params["nick"].Text(), params["sex"].Int())
+               : server.accounts().LogInGuest(identity);
+  player.CountVipIn(std::string(ShelfOf(server).vipCurrency));
   player.token = fmt::format("{:016x}", server.random().Next());
   request.player = &player;
 

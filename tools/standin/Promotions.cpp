@@ -66,31 +66,31 @@ Day& TodayOf(Server& server, const Account& player) {
   return day;
 }
 
-std::vector<PayOfferCode> NobleCodes() {
-  return PaySceneGift::Read(GoodsList()["giftlist"][kNobleOffer]).mode_list;
+std::vector<PayOfferCode> NobleCodes(const Server& server) {
+  return PaySceneGift::Read(ShelfOf(server).GoodsList()["giftlist"][kNobleOffer]).mode_list;
 }
 
-int64_t NobleDailyGold() {
-  return GoodsOf(Paymode::GooglePay, goodType::nobleGift).front().num_daily;
+int64_t NobleDailyGold(const Server& server) {
+  return ShelfOf(server).GoodsOf(Paymode::GooglePay, goodType::nobleGift).front().num_daily;
 }
 
 bool IsNobleGoldDue(Server& server, const Account& player) {
   return player.nobleDays > 0 && !TodayOf(server, player).hasNobleGold;
 }
 
-Json NobleBag() {
+Json NobleBag(const Server& server) {
   Json entries;
-  for (const PayOfferCode& code : NobleCodes()) {
+  for (const PayOfferCode& code : NobleCodes(server)) {
     Json reward{{"realnum", code.gold}};
     for (const NobleTool& tool : kNobleTools) reward.Set(tool.key, tool.added);
-    entries.Push(
-        GoodsRecord(*FindGoods(code.goodsId)).Set("gift_id", code.giftId).Set("reward", reward));
+    const StoreGoods goods = *ShelfOf(server).Find(code.goodsId);
+    entries.Push(GoodsRecord(goods).Set("gift_id", code.giftId).Set("reward", reward));
   }
   return {{kNobleOffer, entries}};
 }
 
 void DeliverNobleGift(Server& server, Account& buyer, const Order& order) {
-  const int64_t gold = NobleCodes().front().gold;
+  const int64_t gold = NobleCodes(server).front().gold;
   buyer.gold.CreditOnce(order.dealno, gold);
   buyer.nobleDays = std::max(buyer.nobleDays, 0) + order.goods.expired_day;
   Json record{
@@ -103,20 +103,21 @@ void DeliverNobleGift(Server& server, Account& buyer, const Order& order) {
 }
 
 void AddNobleGift(Server& server) {
-  server.OnMethod("Store.bagInfo", [](Account&, const Json&) { return NobleBag(); });
+  server.OnMethod("Store.bagInfo", [&server](Account&, const Json&) { return NobleBag(server); });
   server.State<Orders>().OnDelivery(
       goodType::nobleGift,
       [&server](Account& buyer, const Order& order) { DeliverNobleGift(server, buyer, order); });
   server.Extend("User.login", [&server](Account& player) {
     if (!IsNobleGoldDue(server, player)) return Json::Object();
-    return Json{{"reward_remain_times", {{"giftnoble", 1}, {"noble_daymoney", NobleDailyGold()}}}};
+    return Json{
+        {"reward_remain_times", {{"giftnoble", 1}, {"noble_daymoney", NobleDailyGold(server)}}}};
   });
   server.State<MoneyRewards>().claimByType["giftnoble"] = [&server](Account& player) -> Reply {
     if (!IsNobleGoldDue(server, player)) return Reply::Error(kRefused, "Come back tomorrow.");
     TodayOf(server, player).hasNobleGold = true;
     --player.nobleDays;
-    player.gold.Credit(NobleDailyGold(), "giftnoble");
-    return Json{{"reward", NobleDailyGold()}, {"money", player.gold.balance()}};
+    player.gold.Credit(NobleDailyGold(server), "giftnoble");
+    return Json{{"reward", NobleDailyGold(server)}, {"money", player.gold.balance()}};
   };
 }
 

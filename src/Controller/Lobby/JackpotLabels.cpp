@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Net/GameServerCmd.h"
@@ -39,7 +40,7 @@ void JackpotLabels::OnPools(const GoldPoolRepMsg& answer) {
     if (found == pools_.end()) continue;
     Pool& pool = found->second;
     pool.label.SetActive(true);
-    pool.counting.Restart(Count(&pool, std::max<int64_t>(info.pool_money(), 0)));
+    pool.counting.Restart(Count(&pool, Balance(info.pool_money())));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Amount.h"
 #include "Common/Destinations/Games.h"
 #include "Common/Destinations/Store.h"
 #include "Common/EventMessage.h"
@@ -39,14 +40,15 @@ void Announce(Event<> event) {
 }
 
 std::string StakeText(GameType game, const PlaceInfo& place) {
-  if (game != GamePoker) return Format(_txt("底注 %s"), numberFormat(place.round_money()));
-  return Format(_txt("小盲/大盲 %s/%s"), numberFormat(place.small_blind()),
-                numberFormat(place.big_blind()));
+  if (game != GamePoker) return Format(_txt("底注 %s"), numberFormat(Amount(place.round_money())));
+  return Format(_txt("小盲/大盲 %s/%s"), numberFormat(Amount(place.small_blind())),
+                numberFormat(Amount(place.big_blind())));
 }
 
 void FillRow(Node row, GameType game, const PlaceInfo& place) {
   row.Child("LbStake").SetLabel(StakeText(game, place));
-  row.Child("LbCarry").SetLabel(Format(_txt("Min. carry %s"), numberFormat(place.min_carray())));
+  row.Child("LbCarry").SetLabel(
+      Format(_txt("Min. carry %s"), numberFormat(Amount(place.min_carray()))));
   row.Child("LbPlayers").SetLabel(std::to_string(place.user_cnt()));
 }
 

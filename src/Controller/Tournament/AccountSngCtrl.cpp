@@ -1,5 +1,6 @@
 #include "Controller/Tournament/AccountSngCtrl.h"
 
+#include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/Tournament/TournamentCtrl.h"
@@ -18,9 +19,10 @@ namespace {
 MatchOutcome ReadOutcome(const sng::SngOver& result) {
   MatchOutcome outcome{.rank = result.rank_num(),
                        .isOver = result.match_over() != 0,
-                       .chips = result.reward().add_chips(),
+                       .chips = Amount(result.reward().add_chips()),
                        .points = result.reward().add_score()};
-  if (result.reward().has_total_chips()) outcome.totalMoney = result.reward().total_chips();
+  if (result.reward().has_total_chips())
+    outcome.totalMoney = Balance(result.reward().total_chips());
   if (result.user_info().uid() != Player().playerId) {
     outcome.otherPlayer = PlayerPublicInfo::Parse(result.user_info().user_info());
   }

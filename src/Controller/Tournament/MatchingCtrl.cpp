@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Controller/GameCtrl.h"
@@ -69,7 +70,7 @@ void MatchingCtrl::ShowTerms(const SngMatchMsg& status) {
   for (int place = 1; place <= MatchingView::REWARDINFO_NUM; ++place) {
     const SngReward prize =
         place <= status.reward_info_size() ? status.reward_info(place - 1) : SngReward();
-    view_.LbGold(place).SetLabel(numberFormat(prize.add_chips()));
+    view_.LbGold(place).SetLabel(numberFormat(Amount(prize.add_chips())));
     view_.LbIntegral(place).SetLabel(PointsText(prize.add_score()));
   }
   const bool hasAnte = request_.gameId == GameType::Game99Sng;

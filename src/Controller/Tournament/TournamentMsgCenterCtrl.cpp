@@ -1,5 +1,6 @@
 #include "Controller/Tournament/TournamentMsgCenterCtrl.h"
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
 #include "Controller/Tournament/Tabs.h"
@@ -22,7 +23,7 @@ auto TournamentMsgCenterCtrl::Attended::From(const Json& match) -> Attended {
   return {.id = match["id"],
           .attend = match["attend"].Text(),
           .name = match["name"].Text(),
-          .price = match["price"].Int64(),
+          .price = ReadAmount(match["price"], 0),
           .rank = match["rank"].Text()};
 }
 
@@ -118,8 +119,8 @@ void TournamentMsgCenterCtrl::OnClickMessageDetails(int index) {
 void TournamentMsgCenterCtrl::SetMatchSingleView(Attended& match, const Json& answer) {
   match.isAsking = false;
   if (IsOk(answer)) {
-    match.details = Details{answer["reward"].Text(), answer["open"].Text(), answer["final"].Int64(),
-                            answer["rebuy"].Text()};
+    match.details = Details{answer["reward"].Text(), answer["open"].Text(),
+                            ReadAmount(answer["final"], 0), answer["rebuy"].Text()};
     match.isUnfolded = true;
   }
   ShowAttended();

@@ -1,5 +1,6 @@
 #include "Controller/Tournament/TournamentNoSeatUsersCtrl.h"
 
+#include "Common/Amount.h"
 #include "Common/Destinations/Social.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
@@ -20,7 +21,7 @@ void SetItemView(const SpectatorRowView& row, const NoseatUserInfo& user) {
   row.root.SetSprite(user.uid() == Player().playerId ? "noseat_itembg1" : "noseat_itembg2");
   row.playerName.SetLabel(EscapeMarkup(user.user_name()));
   row.playerName.SetColor(VipConfig::NameColor(user.vip_lvl(), kPlainName));
-  row.moneyLabel.SetLabel(numberFormat(user.all_momey()));
+  row.moneyLabel.SetLabel(numberFormat(Balance(user.all_momey())));
   row.sex.SetSprite(user.sex() == kMale ? "sex_1" : "sex_0");
   row.playerPhoto.SetUserPhoto(user.sex(), user.photo());
   VipCtrl::SetVipFrame(row.playerPhoto, user.vip_lvl());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GamePlayer.h"
@@ -37,7 +38,7 @@ void Fill(std::string& text, const std::string& placeholder, const std::string& 
 MatchRow MatchRow::From(const Json& row) {
   return {.title = row["title"].Text(),
           .player = row["player"].Int(),
-          .price = row["price"].Int64(),
+          .price = ReadAmount(row["price"], 0),
           .icon = row["icon"].Text(),
           .lvl = row["lvl"].Int()};
 }

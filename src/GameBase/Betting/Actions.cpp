@@ -1,12 +1,13 @@
 #include "GameBase/Betting/Actions.h"
 
+#include "Common/Amount.h"
 namespace meja {
 
 ActionSlots ReadActionSlots(const google::protobuf::RepeatedPtrField<OperaInfo>& offered) {
   ActionSlots slots;
   for (const OperaInfo& slot : offered) {
-    slots.push_back(
-        {slot.show_flag(), slot.show_content(), slot.min_opermoney(), slot.max_opermoney()});
+    slots.push_back({slot.show_flag(), slot.show_content(), Amount(slot.min_opermoney()),
+                     Amount(slot.max_opermoney())});
   }
   return slots;
 }

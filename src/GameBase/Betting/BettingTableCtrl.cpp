@@ -1,5 +1,6 @@
 #include "GameBase/Betting/BettingTableCtrl.h"
 
+#include "Common/Amount.h"
 #include "Common/Whereabouts.h"
 #include "GameBase/Seats/RingSeats.h"
 #include "Http/Data/GamePlayer.h"
@@ -42,9 +43,9 @@ void BettingTableCtrl::OnTurn(const TurnChoicePushMsg& turn) {
   seats().NextRound(turn.seat_id(), turn.opera_time());
   if (IsOwnSeat(turn.seat_id())) {
     OwnTurnStarts();
-    operate().SetControl(ReadActionSlots(turn.opera_info()), turn.call_money());
+    operate().SetControl(ReadActionSlots(turn.opera_info()), Amount(turn.call_money()));
   } else if (GetSelfSeat()) {
-    operate().SetPreControl(turn.show_btn() == 1, turn.call_money());
+    operate().SetPreControl(turn.show_btn() == 1, Amount(turn.call_money()));
   }
 }
 

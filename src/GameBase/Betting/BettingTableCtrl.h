@@ -2,6 +2,7 @@
 // and the waiting panels, and the pushes that concern only those and the seats.
 #pragma once
 
+#include "Common/Amount.h"
 #include "GameBase/Betting/OperateControl.h"
 #include "GameBase/Betting/RoomControl.h"
 #include "GameBase/Betting/StateControl.h"
@@ -35,7 +36,7 @@ class BettingTableCtrl : public RingTableCtrl {
     room().SetBanker(login.bank_seatid());
     operate().Reset();
     SyncTurn(login.opera_seatid(), login.count_down(), ReadActionSlots(login.opera_info()));
-    if (GetSelfSeat()) operate().SetPreControl(login.show_btn() == 1, login.call_money());
+    if (GetSelfSeat()) operate().SetPreControl(login.show_btn() == 1, Amount(login.call_money()));
     FinishSync(login);
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Amount.h"
 #include "Common/SoundName.h"
 #include "Common/Whereabouts.h"
 #include "GameBase/Seats/RingSeats.h"
@@ -39,11 +40,6 @@ void ShowFor(Scope& scope, Node effect, double seconds) {
   scope.Clear();
   effect.SetActive(true);
   scope.After(seconds, [effect] { effect.SetActive(false); });
-}
-
-int64_t SumIfItFits(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  return __builtin_add_overflow(a, b, &sum) ? a : sum;
 }
 
 }  // namespace
@@ -103,7 +99,7 @@ int64_t RingSeat::CarryApart() const {
 }
 
 void RingSeat::PassMoneyToPlayer() const {
-  if (IsSelf()) Player().UpdateMoney(SumIfItFits(player_.playerMoney, CarryApart()));
+  if (IsSelf()) Player().UpdateMoney(player_.playerMoney + CarryApart());
 }
 
 void RingSeat::PlayerSitDown(const SeatRecord& record) {
@@ -141,9 +137,7 @@ void RingSeat::UpdateBetInfo(int64_t bet) {
   SetBetView();
 }
 
-void RingSeat::UpdateSelf() {
-  player_.playerMoney = std::max<int64_t>(Player().money - CarryApart(), 0);
-}
+void RingSeat::UpdateSelf() { player_.playerMoney = Balance(Player().money - CarryApart()); }
 
 void RingSeat::SetManageredStatus(bool isHosted) { view_.hosting.SetActive(isHosted && !IsSelf()); }
 

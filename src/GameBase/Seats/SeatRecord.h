@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Amount.h"
 #include "Http/Data/PlayerPublicInfo.h"
 
 namespace meja {
@@ -99,11 +100,11 @@ SeatRecord SeatRecord::From(const Message& message, SeatStateReader readState) {
 #define MEJA_IF_PRESENT(field) MEJA_IF_DECLARED(field) if (message.has_##field())
   MEJA_IF_DECLARED(uid) record.playerId = message.uid();
   MEJA_IF_DECLARED(user_status) record.status = readState(message.user_status());
-  MEJA_IF_DECLARED(carry_money) record.carryMoney = message.carry_money();
-  MEJA_IF_DECLARED(bet_money) record.betingMoney = message.bet_money();
-  MEJA_IF_DECLARED(add_money) record.addMoney = message.add_money();
-  MEJA_IF_DECLARED(user_money) record.playerMoney = message.user_money();
-  MEJA_IF_DECLARED(all_money) record.playerMoney = message.all_money();
+  MEJA_IF_DECLARED(carry_money) record.carryMoney = Balance(message.carry_money());
+  MEJA_IF_DECLARED(bet_money) record.betingMoney = Amount(message.bet_money());
+  MEJA_IF_DECLARED(add_money) record.addMoney = Amount(message.add_money());
+  MEJA_IF_DECLARED(user_money) record.playerMoney = Balance(message.user_money());
+  MEJA_IF_DECLARED(all_money) record.playerMoney = Balance(message.all_money());
   MEJA_IF_PRESENT(user_info) record.publicInfo = message.user_info();
   MEJA_IF_PRESENT(exp_info) record.exp = message.exp_info().all_exp();
   MEJA_IF_PRESENT(rank) record.rank = message.rank();

@@ -2,6 +2,7 @@
 // turning ring, fixed around the player, or in a hall.
 #pragma once
 
+#include "Common/Amount.h"
 #include "GameBase/TableControl.h"
 
 namespace meja {
@@ -11,8 +12,8 @@ struct SeatMoney {
   template <class Push>
   static SeatMoney From(const Push& push) {
     SeatMoney money;
-    if (push.has_user_money()) money.playerMoney = push.user_money();
-    if (push.has_carry_money()) money.carryMoney = push.carry_money();
+    if (push.has_user_money()) money.playerMoney = Balance(push.user_money());
+    if (push.has_carry_money()) money.carryMoney = Balance(push.carry_money());
     return money;
   }
 

@@ -12,8 +12,9 @@ class App {
 
   // Ends the application as closing its window does, after the caller has returned.
   virtual void Quit() = 0;
-  // Opens a page in the browser. Anything but an http(s) address is refused.
-  virtual void OpenURL(const std::string& url) = 0;
+  // Opens a page in the browser. Anything but an http(s) address is refused. False when the page
+  // could not be handed to a browser.
+  virtual bool OpenURL(const std::string& url) = 0;
   // Whether the platform took the update over. A desktop has nothing that it could install.
   [[nodiscard]] virtual bool DownloadResource(const std::string& url, int64_t size) = 0;
 

@@ -1,15 +1,11 @@
 #include "Host/Sdk/SimulatedReceipt.h"
 
 namespace meja {
-namespace {
-
-constexpr int kSystemError = 500;
-
-}  // namespace
 
 Json SimulatedReceipt(PayChannel channel, const Json& order, PaymentCode code) {
   Json result{{"code", static_cast<int>(code)}};
-  if (code == PaymentCode::Failure) result.Set("msg", "simulated").Set("result", kSystemError);
+  // Declined without a channel's own code, which the game tells as an ordinary failure.
+  if (code == PaymentCode::Failure) result.Set("msg", "simulated decline");
   if (code != PaymentCode::Success) return result;
 
   const std::string storeOrder = "simulated-" + order["orderId"].Text();

@@ -1,6 +1,7 @@
 // The client's command line, and the settings that it leads to.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,16 +10,11 @@
 
 namespace meja {
 
-inline constexpr std::string_view kUsage =
-    "Usage: meja --config FILE [--lang en|id|th] [--product ID] [--data FOLDER]\n"
-    "\n"
-    "  --config FILE   the settings: the server's address, its keys and more\n"
-    "  --lang NAME     English, Indonesian or Thai\n"
-    "  --product ID    the product, which decides the lobby's layout and main game\n"
-    "  --data FOLDER   where the client keeps its files (default ~/.local/share/meja)\n"
-    "  --help          this text\n"
-    "\n"
-    "An option wins over the settings file. Escape is the back key.\n";
+// A product that `--product` may name: a row of the game's product table.
+struct ProductChoice {
+  std::string_view id;
+  std::string_view market;
+};
 
 struct Options {
   bool help = false;
@@ -26,7 +22,12 @@ struct Options {
   std::string error;  // One line that names what is wrong; empty on success.
 };
 
-// The arguments come without the program's name.
-Options ReadOptions(const std::vector<std::string>& arguments);
+// The text of --help, with the products.
+std::string Usage(std::span<const ProductChoice> products);
+
+// The arguments come without the program's name. A settings file may name a product outside the
+// list, which the game then reads as one without features; the command line may not.
+Options ReadOptions(const std::vector<std::string>& arguments,
+                    std::span<const ProductChoice> products);
 
 }  // namespace meja

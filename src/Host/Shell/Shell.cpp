@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -42,6 +44,16 @@ std::string DataFolder(const std::string& setting) {
   return QDir(setting.empty() ? usual + "/meja" : ToQt(setting)).absolutePath().toStdString();
 }
 
+// Without a sound server the game is silent, as it should be, but the audio back-end warns about it
+// at every start, some of it outside Qt's logging categories.
+void WriteAllButAudioWarnings(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+  const bool isAudio = QByteArrayView(context.category).startsWith("qt.multimedia") ||
+                       message.startsWith("PulseAudioService:");
+  if (isAudio && type != QtCriticalMsg && type != QtFatalMsg) return;
+  std::fputs(qPrintable(qFormatLogMessage(type, context, message) + '\n'), stderr);
+}
+
 DeviceFacts ReadDeviceFacts() {
   const QScreen& screen = *QGuiApplication::primaryScreen();
   const QSize pixels = screen.size() * screen.devicePixelRatio();
@@ -70,6 +82,16 @@ void ShowWindow(QQuickWindow& window) {
   window.setTitle(ToQt(Module<AppConst>().productName));
   window.setMinimumSize(kSmallestWindow);
   window.resize(window.size().boundedTo(window.screen()->availableSize()));
+  // Whoever started it from a terminal learns that the window is up, and how to end it.
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &window,
+      [] {
+        fmt::print(
+            "{} is running in its window. Close the window, or press Ctrl+C here, to stop.\n",
+            Module<AppConst>().productName);
+        std::fflush(stdout);
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   window.show();
 }
 
@@ -114,10 +136,11 @@ int RunClient(const AppConst& settings, const ShellHooks& hooks) {
 
 }  // namespace
 
-int RunShell(int argc, char** argv, const ShellHooks& hooks) {
-  const Options options = ReadOptions({argv + std::min(argc, 1), argv + argc});
+int RunShell(int argc, char** argv, std::span<const ProductChoice> products,
+             const ShellHooks& hooks) {
+  const Options options = ReadOptions({argv + std::min(argc, 1), argv + argc}, products);
   if (options.help) {
-    fmt::print("{}", kUsage);
+    fmt::print("{}", Usage(products));
     return EXIT_SUCCESS;
   }
   if (!options.error.empty()) {
@@ -125,6 +148,7 @@ int RunShell(int argc, char** argv, const ShellHooks& hooks) {
     return kBadInput;
   }
 
+  qInstallMessageHandler(WriteAllButAudioWarnings);
   const auto application = OpenDisplay(argc, argv);
   ExitEventLoopOnSignals();
   ChooseRenderer();

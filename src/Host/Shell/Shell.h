@@ -2,6 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
+
+#include "Host/Shell/Options.h"
 
 namespace meja {
 
@@ -17,6 +20,7 @@ struct ShellHooks {
 };
 
 // Gives the exit code: 2 for bad options or settings, 1 without a display.
-int RunShell(int argc, char** argv, const ShellHooks& hooks);
+int RunShell(int argc, char** argv, std::span<const ProductChoice> products,
+             const ShellHooks& hooks);
 
 }  // namespace meja

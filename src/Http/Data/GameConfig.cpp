@@ -1,5 +1,6 @@
 #include "Http/Data/GameConfig.h"
 
+#include "Common/Amount.h"
 #include "Common/Device.h"
 #include "Common/EventMessage.h"
 #include "Host/Io/AppConst.h"
@@ -18,8 +19,8 @@ RewardStatus ReadStatus(const Json& status) {
           .giftnoble = status["giftnoble"].Int(),
           .bankrupt = status["bankrupt"].Int(),
           .bankruptad = status["bankruptad"].Int(),
-          .bankrupt_money = status["bankrupt_money"].Int64(),
-          .noble_daymoney = status["noble_daymoney"].Int64()};
+          .bankrupt_money = ReadAmount(status["bankrupt_money"], 0),
+          .noble_daymoney = ReadAmount(status["noble_daymoney"], 0)};
 }
 
 Json RecordOrEmpty(const Json& value) { return value.IsObject() ? value : Json::Object(); }
@@ -39,7 +40,7 @@ void GameConfig::SetConfig(const Json& answer) {
   settings.socketPort = answer["server"]["port"].Int(settings.socketPort);
 
   reward = RecordOrEmpty(answer["reward"]);
-  bankruptMoney = reward["bankrupt"]["trigger_money"].Int64();
+  bankruptMoney = ReadAmount(reward["bankrupt"]["trigger_money"], 0);
   const Json& remaining = answer["reward_remain_times"];
   status = ReadStatus(remaining);
   playbox = {remaining["playbox"]["playtime"].Int()};

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 
 #include "Common/ActionQueue.h"
+#include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/LogEvent.h"
@@ -55,12 +55,7 @@ bool IsSocialId(std::string_view id) {
 
 }  // namespace
 
-int64_t GamePlayer::TotalMoney() const {
-  using Limits = std::numeric_limits<int64_t>;
-  int64_t total = 0;
-  if (!__builtin_add_overflow(money, bankMoney, &total)) return total;
-  return money > 0 ? Limits::max() : Limits::min();
-}
+int64_t GamePlayer::TotalMoney() const { return SaturatingAdd(money, bankMoney); }
 
 bool GamePlayer::SetPlayer(LoginType kind, const Json& player) {
   const auto id = ReadInteger(player["mid"]);
@@ -71,7 +66,7 @@ bool GamePlayer::SetPlayer(LoginType kind, const Json& player) {
   Cache().SetPlayerId(playerId);
   userId = player["xxx"].Int64();
   name = player["nick"].Text();
-  money = player["money"].Int64();
+  money = ReadBalance(player["money"], 0);
   sex = player["sex"].Int(kFemale);
   token = player["token"].Text();
   UpdateExp(player["exp"].Int64());
@@ -119,12 +114,12 @@ void GamePlayer::UpdateVip(const Json& vip) {
 
 void GamePlayer::UpdateSafeBox(const Json& bank) {
   if (const auto secret = ReadInteger(bank["secret"])) bankPassword = *secret == 1;
-  bankMoney = bank["bankmoney"].Int64(bankMoney);
-  remainLimit = bank["remainlimit"].Int64(remainLimit);
-  transferLimit = bank["transferlimit"].Int64(transferLimit);
+  bankMoney = ReadBalance(bank["bankmoney"], bankMoney);
+  remainLimit = ReadAmount(bank["remainlimit"], remainLimit);
+  transferLimit = ReadAmount(bank["transferlimit"], transferLimit);
 }
 
-void GamePlayer::UpdateMoney(const Json& value) { money = value.Int64(money); }
+void GamePlayer::UpdateMoney(const Json& value) { money = ReadBalance(value, money); }
 
 void GamePlayer::UpdateExp(const Json& value) {
   if (const auto total = ReadInteger(value)) {
@@ -146,9 +141,9 @@ RewardItems GamePlayer::UpdatePlayer(const Json& answer, bool quiet) {
     if (!ReadInteger(answer[item.key])) continue;
     reward.*item.added = ReadInteger(answer[std::string(item.key) + "_add"]);
   }
-  if (const auto total = ReadInteger(answer["money"])) {
+  if (const auto total = ReadBalance(answer["money"])) {
     money = *total;
-    reward.money = ReadInteger(answer[answer.Has("money_add") ? "money_add" : "reward"]);
+    reward.money = ReadAmount(answer[answer.Has("money_add") ? "money_add" : "reward"]);
   }
   for (const Json& gift : answer["gifts"].Items()) {
     if (!gift.IsObject()) continue;

@@ -1,5 +1,6 @@
 #include "Http/Data/PaySceneGift.h"
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Host/Runtime/Json.h"
 
@@ -12,7 +13,7 @@ std::optional<PayOfferCode> PayOfferCode::Parse(std::string_view code) {
   const PayOfferCode offer{.giftId = fields.At(0).Int(kUnread),
                            .goodsId = fields.At(1).Int(kUnread),
                            .modeId = fields.At(2).Int(kUnread),
-                           .gold = fields.At(3).Int64(),
+                           .gold = ReadAmount(fields.At(3), 0),
                            .price = fields.At(3).Number()};
   if (offer.giftId == kUnread || offer.goodsId == kUnread || offer.modeId == kUnread) return {};
   return offer;

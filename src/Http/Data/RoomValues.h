@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Common/GameType.h"
+#include "Host/Runtime/Json.h"
 
 namespace meja {
 
@@ -44,28 +46,34 @@ RoomValues RoomValues::From(const Message& room) {
   const auto take = []<class Field>(Field& field, const TextValue& value) {
     if (const auto number = ToInteger(value.text)) field = static_cast<Field>(*number);
   };
+  const auto takeAmount = [](int64_t& field, const TextValue& value) {
+    if (const auto amount = ReadAmount(Json(value.text))) field = *amount;
+  };
   RoomValues values;
 #define MEJA_TAKE(field, key) \
   if constexpr (requires { room.key(); }) take(values.field, room.key())
+#define MEJA_TAKE_AMOUNT(field, key) \
+  if constexpr (requires { room.key(); }) takeAmount(values.field, room.key())
   MEJA_TAKE(roomId, room_id);
   MEJA_TAKE(gameId, game_id);
   MEJA_TAKE(roomLvl, room_lvl);
-  MEJA_TAKE(roomAnte, room_ante);
-  MEJA_TAKE(defCarry, default_carry);
-  MEJA_TAKE(maxCarry, max_carry);
-  MEJA_TAKE(minCarry, min_carry);
-  MEJA_TAKE(maxMoney, max_money);
-  MEJA_TAKE(minMoney, min_money);
-  MEJA_TAKE(chipLimit, split_chips);
-  MEJA_TAKE(tipLimit, min_tip_money);
-  MEJA_TAKE(propLimit, min_prop_money);
-  MEJA_TAKE(propGold, prop_price);
-  MEJA_TAKE(cardtoolPrice, cardtool_price);
-  MEJA_TAKE(slotMinMoney, slot_min);
-  MEJA_TAKE(smallBlind, small_blind);
-  MEJA_TAKE(bigBlind, big_blind);
+  MEJA_TAKE_AMOUNT(roomAnte, room_ante);
+  MEJA_TAKE_AMOUNT(defCarry, default_carry);
+  MEJA_TAKE_AMOUNT(maxCarry, max_carry);
+  MEJA_TAKE_AMOUNT(minCarry, min_carry);
+  MEJA_TAKE_AMOUNT(maxMoney, max_money);
+  MEJA_TAKE_AMOUNT(minMoney, min_money);
+  MEJA_TAKE_AMOUNT(chipLimit, split_chips);
+  MEJA_TAKE_AMOUNT(tipLimit, min_tip_money);
+  MEJA_TAKE_AMOUNT(propLimit, min_prop_money);
+  MEJA_TAKE_AMOUNT(propGold, prop_price);
+  MEJA_TAKE_AMOUNT(cardtoolPrice, cardtool_price);
+  MEJA_TAKE_AMOUNT(slotMinMoney, slot_min);
+  MEJA_TAKE_AMOUNT(smallBlind, small_blind);
+  MEJA_TAKE_AMOUNT(bigBlind, big_blind);
   MEJA_TAKE(maxSeatCnt, max_seatcnt);
   MEJA_TAKE(gameLv, lvl_name);
+#undef MEJA_TAKE_AMOUNT
 #undef MEJA_TAKE
   return values;
 }

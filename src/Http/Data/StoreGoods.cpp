@@ -1,5 +1,6 @@
 #include "Http/Data/StoreGoods.h"
 
+#include "Common/Amount.h"
 #include "Host/Runtime/Json.h"
 
 namespace meja {
@@ -11,14 +12,14 @@ StoreGoods StoreGoods::Read(const Json& record) {
           .price = record["price"].Number(),
           .currency = record["currency"].Text(),
           .identifier = record["identifier"].Text(),
-          .num_origin = record["num_origin"].Int64(),
-          .num_real = record["num_real"].Int64(),
+          .num_origin = ReadAmount(record["num_origin"], 0),
+          .num_real = ReadAmount(record["num_real"], 0),
           .name = record["name"].Text(),
           .image = record["image"].Text(),
           .percent = record["percent"].Number(),
           .label = record["label"].Int(),
           .expired_day = record["expired_day"].Int(),
-          .num_daily = record["num_daily"].Int64()};
+          .num_daily = ReadAmount(record["num_daily"], 0)};
 }
 
 }  // namespace meja

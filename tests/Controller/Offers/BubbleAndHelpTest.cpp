@@ -37,7 +37,7 @@ TEST_F(ToolBubble, GoesAtATapBesideItOrWithItsButtonAndNeedsGoods) {
   Navigate().Open(ClosePropPayStep{});
   EXPECT_FALSE(IsShown("PropPayView"));
 
-  Goods().SetGoodsList(standin::GoodsList().Set("goodslist", Json::List()));
+  Goods().SetGoodsList(standin::ShelfOf(server).GoodsList().Set("goodslist", Json::List()));
   Open(horns);
   EXPECT_FALSE(IsShown("PropPayView"));
 }
@@ -79,7 +79,7 @@ TEST_F(StoreHelp, FoldsOnceForADoubleTapAndStartsAfreshWithoutSmsInAPlainStore) 
   GoBack();
 
   const Json store{{"modes", Json::List().Push(Paymode::GooglePay)}};
-  Goods().SetGoodsList(standin::GoodsList().Set("store", store));
+  Goods().SetGoodsList(standin::ShelfOf(server).GoodsList().Set("store", store));
   Open(StoreHelpScreen{});
   EXPECT_TRUE(IsShown("stripTip2"));
   EXPECT_FALSE(IsShown("stripTip1") || IsShown("stripbottom"));

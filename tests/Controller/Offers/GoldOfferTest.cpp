@@ -78,9 +78,15 @@ TEST_F(GoldOffers, AnOfferKeepsItsBonusInWhicheverWayItIsPaid) {
   EXPECT_EQ(Label("GoodInfo/LbName"), Format(_txt("%s金币"), "10M"));
   EXPECT_EQ(Label("RecommendPay/BtnPay"), "IDR12000");
   Choose("PayMode_2");
+  // The page names the offer's gold, not that of the store's row at the same price.
+  const auto page = server.Get(platform().webView.openedUrls.at(0));
+  ASSERT_TRUE(page);
+  EXPECT_NE(page->body.find(Served("10M gold")), std::string::npos);
+  EXPECT_EQ(page->body.find("8.8M"), std::string::npos);
   orders().Settle(orders().all().at(0).dealno);
   Advance(2s);
   EXPECT_EQ(Player().money, before + 10'000'000);
+  EXPECT_TRUE(IsShown("RewardEffectView"));
 }
 
 TEST_F(GoldOffers, TheCheapPayStepsThroughItsPrices) {
@@ -101,7 +107,8 @@ TEST_F(GoldOffers, TheCheapPayStepsThroughItsPrices) {
 }
 
 TEST_F(GoldOffers, TheBankerPayShowsTheAppStoresOwnPrice) {
-  const StoreGoods goods = standin::GoodsOf(Paymode::GooglePay, goodType::gold).back();
+  const StoreGoods goods =
+      standin::ShelfOf(server).GoodsOf(Paymode::GooglePay, goodType::gold).back();
   billing().prices[goods.identifier] = "Rp 549.000";
   Open(BankerPayScreen{Fastpay_99HBanker});
   EXPECT_EQ(Label("BtnBuy"), "Rp 549.000");
@@ -151,7 +158,8 @@ TEST_F(GoldOffers, AShortPlayerMeetsTheDaysOfferFourTimesAndThenOnlyTheBankruptC
 TEST_F(GoldOffers, WithoutItsGoodsAnOfferOpensNothingAndTheQueueGoesOn) {
   for (const char* missing : {"goodslist", "giftlist"}) {
     SCOPED_TRACE(missing);
-    server.Answer("Store.goodsList", standin::GoodsList().Set(missing, Json::List()));
+    server.Answer("Store.goodsList",
+                  standin::ShelfOf(server).GoodsList().Set(missing, Json::List()));
     Goods().LoadGoodsList();
     Advance(100ms);
     bankruptChecks = 0;

@@ -128,7 +128,7 @@ TEST_P(NothingPaidIsLost, TheGoldShownEqualsTheLedger) {
 
   EXPECT_FALSE(IsShown("PayLoadingView"));
   EXPECT_EQ(ReceiptsOnDisk(), 0u);
-  EXPECT_EQ(server.gold(), before + (test.isPaid ? Cheapest(mode()).num_real : 0));
+  EXPECT_EQ(server.gold(), before + (test.isPaid ? StoreGold(mode()) : 0));
   Navigate().Open(StoreScreen{});
   EXPECT_EQ(Label("StoreView/LbMoney"), numberFormat(server.gold()));
 }

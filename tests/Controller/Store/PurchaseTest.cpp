@@ -7,6 +7,7 @@
 #include "Controller/LoginCtrl.h"
 #include "Host/Io/KeyValueStore.h"
 #include "Host/Sdk/Desktop/SimulatedServices.h"
+#include "Host/Sdk/SimulatedReceipt.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/BroadcastType.h"
@@ -208,7 +209,17 @@ TEST_F(Purchase, ByTheSimulatedCarrierReachesTheServer) {
   carrier.Pay(PayChannel::Mimopay, billing().payments.at(0).order);
   Tap("PlatformSheet/BtnSuccess");
   Advance(200ms);
-  EXPECT_EQ(Player().money, before + Cheapest(Mimopay_TelkomselAirtime).num_real);
+  EXPECT_EQ(Player().money, before + StoreGold(Mimopay_TelkomselAirtime));
+}
+
+TEST_F(Purchase, ASimulatedDeclineReadsAsAnOrdinaryFailedPayment) {
+  Buy(Mimopay_TelkomselAirtime);
+  const Json order = billing().payments.at(0).order;
+  billing().Report(PayChannel::Mimopay,
+                   SimulatedReceipt(PayChannel::Mimopay, order, PaymentCode::Failure));
+  Advance(1500ms);
+  EXPECT_TRUE(Sees(_txt("支付失败！\n请稍候再试！")));
+  EXPECT_EQ(server.LastParams("Pay.sdkCode")["code"].Int(), 703);
 }
 
 TEST_F(Purchase, CanBeCancelledForThreeSecondsAndIgnoresADoubleTap) {
@@ -248,7 +259,7 @@ TEST_F(Purchase, RetriesAndReportsReceiptsAndDeliversThemOneByOneAtTheNextLogin)
   EnterLobby();
   EXPECT_EQ(server.Calls("Pay.googlePay"), 6);
   EXPECT_EQ(StoredReceipts(), "[]");
-  EXPECT_EQ(Player().money, before + 2 * Cheapest(GooglePay).num_real);
+  EXPECT_EQ(Player().money, before + 2 * StoreGold(GooglePay));
 }
 
 TEST_F(Purchase, DeliversTheReceiptsBehindOneThatTheServerRefuses) {
@@ -263,7 +274,7 @@ TEST_F(Purchase, DeliversTheReceiptsBehindOneThatTheServerRefuses) {
   RestartClient();
   EnterLobby();
   Advance(17s);
-  EXPECT_EQ(server.gold(), before + Cheapest(GooglePay).num_real);
+  EXPECT_EQ(server.gold(), before + StoreGold(GooglePay));
   EXPECT_EQ(Player().money, server.gold());
   const Json stored = Json::Parse(StoredReceipts());
   ASSERT_EQ(stored.Items().size(), 1u);
@@ -295,7 +306,7 @@ TEST_F(Purchase, LeavesTheLoginScreenFreeAtALogoutAndIsCreditedAfterTheNextLogin
 
   EXPECT_TRUE(TryTap(Widget("BtnGuest")));
   Advance(8s);
-  EXPECT_EQ(server.gold(), before + Cheapest(GooglePay).num_real);
+  EXPECT_EQ(server.gold(), before + StoreGold(GooglePay));
   EXPECT_EQ(Player().money, server.gold());
   EXPECT_EQ(Json::Parse(StoredReceipts()).Items().size(), 0u);
 }

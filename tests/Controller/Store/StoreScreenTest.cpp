@@ -1,6 +1,7 @@
 #include "Common/Destinations/Store.h"
 #include "Common/Destinations/Vip.h"
 #include "Common/Functions.h"
+#include "Common/PlayerCache.h"
 #include "Http/Data/GamePlayer.h"
 #include "Http/Data/GoodsCatalog.h"
 #include "Net/BroadcastType.h"
@@ -59,6 +60,45 @@ TEST_F(StoreScreenTest, ShowsTheGoodsOfEachTabAndPayMode) {
   EXPECT_EQ(Player().notetoolGaple, tools + 20);
 }
 
+// The row's gold, its pay mode's bonus and the VIP centre's extra gold are what the ledger credits.
+TEST_F(StoreScreenTest, CreditsWhatTheRowAndTheVipCentrePromise) {
+  EnterLobbyWithPrices();
+  Cache().SetValue("IsShowVipHelp", "1");
+  Navigate().Open(VipCenterScreen{});
+  Advance(700ms);
+  EXPECT_EQ(Label("Level_5/GoldBonus"), Format(_txt("商城购买金币赠送%s%%"), 5));
+  Close();
+
+  Open({.payMode = Codapay_Gopay});
+  const StoreGoods goods = standin::ShelfOf(server).GoodsOf(Codapay_Gopay, goodType::gold).at(1);
+  EXPECT_EQ(Label("Paymode_210/MultpleLabel"), "50%");
+  EXPECT_EQ(Label("Goods_2/MultipleLabel"), "+60%");
+  EXPECT_EQ(Label("Goods_2/LbGold"), numberString(goods.num_origin * 160 / 100));
+  const int64_t before = server.gold();
+  Tap("Goods_2/BtnBuy");
+  Advance(100ms);
+  const auto page = server.Get(platform().webView.openedUrls.at(0));
+  ASSERT_TRUE(page);
+  EXPECT_NE(page->body.find(Served(numberString(goods.num_real) + " gold")), std::string::npos);
+  orders().Settle(orders().all().back().dealno);
+  Advance(2s);
+  EXPECT_EQ(server.gold() - before, goods.num_real + goods.num_real * 5 / 100);
+  EXPECT_EQ(Player().money, server.gold());
+  EXPECT_TRUE(IsShown("RewardEffectView"));
+}
+
+// A Thai product's store sells in baht, in the ways that Thailand pays.
+TEST_F(StoreScreenTest, ShowsTheMarketOfTheProduct) {
+  platform().settings.productId = "17";
+  server.SetProduct("17");
+  EnterLobbyWithPrices();
+  Open({.payMode = BlueSmsTH});
+  EXPECT_EQ(Label("Goods_2/BtnBuy"), "THB 35");
+  EXPECT_TRUE(IsShown("Paymode_104") && IsShown("Paymode_1"));
+  EXPECT_FALSE(IsShown("Paymode_101") || IsShown("Paymode_117"));
+  Shot("store-thailand");
+}
+
 TEST_F(StoreScreenTest, WaitsAtMostFiveSecondsForTheAppStoresPrices) {
   EnterLobby();
   Open();
@@ -68,7 +108,7 @@ TEST_F(StoreScreenTest, WaitsAtMostFiveSecondsForTheAppStoresPrices) {
   EXPECT_EQ(Label("Goods_1/BtnBuy"), "IDR 5,000");
 
   Close();
-  Goods().SetGoodsList(standin::GoodsList());
+  Goods().SetGoodsList(standin::ShelfOf(server).GoodsList());
   Open();
   EXPECT_FALSE(IsShown("Goods_1"));
   billing().Report(PayChannel::AppStore, {{"code", 100}});
@@ -129,6 +169,18 @@ TEST_F(StoreScreenTest, RedeemsAPrepaidCardWithoutTheOverlay) {
   EXPECT_FALSE(IsShown("PayLoadingView"));
 }
 
+// The field takes a press while the store closes, and is gone before the finger lifts.
+TEST_F(StoreScreenTest, ClosesUnderAFingerOnItsCardField) {
+  EnterLobbyWithPrices();
+  Open({.payMode = MogPlay});
+  Tap("StoreView/BtnClose");
+  Press(Widget("Serial2Input").Position());
+  Advance(400ms);
+  EXPECT_FALSE(IsShown("StoreView"));
+  Release();
+  Tap("MenuView/BtnVip");
+}
+
 TEST_F(StoreScreenTest, LeadsALapsedVipToTheVipCentre) {
   server.account().vip = 0;
   EnterLobbyWithPrices();
@@ -144,7 +196,7 @@ TEST_F(StoreScreenTest, LeadsALapsedVipToTheVipCentre) {
 TEST_F(StoreScreenTest, ListsPastPurchasesAndDeletesThem) {
   EnterLobbyWithPrices();
   server.Drop(GameServerCmd::Broadcast_Push);
-  for (const StoreGoods& goods : standin::GoodsOf(GooglePay, goodType::gold)) {
+  for (const StoreGoods& goods : standin::ShelfOf(server).GoodsOf(GooglePay, goodType::gold)) {
     orders().Settle(orders().Create(server.account(), goods, "", {})->dealno);
   }
   Open();

@@ -28,6 +28,7 @@ TEST_F(DesktopServices, PaymentsWaitInLineAndEndAsThePersonPicks) {
   }
   EXPECT_TRUE(Sees("USD 0.99"));
   EXPECT_TRUE(Sees(_txt("Simulated: pick the outcome")));
+  EXPECT_EQ(Label("BtnFailure"), _txt("Decline"));
   Shot("sheet-payment");
 
   Tap("BtnFailure");
@@ -40,7 +41,8 @@ TEST_F(DesktopServices, PaymentsWaitInLineAndEndAsThePersonPicks) {
   std::vector<int> codes;
   for (const Json& result : results) codes.push_back(result["code"].Int());
   ASSERT_EQ(codes, (std::vector{1, 0, 2, 2}));
-  EXPECT_FALSE(results[0].Has("signedData"));
+  // A plain decline, with no channel's code that would read as a fault of the system.
+  EXPECT_FALSE(results[0].Has("signedData") || results[0].Has("result"));
   EXPECT_TRUE(results[1].Has("signedData"));
   EXPECT_EQ(results[1]["orderId"].Text(), "B");
 }
@@ -97,6 +99,21 @@ TEST_F(DesktopServices, AWebPageIsOpenUntilThePlayerIsBack) {
   Shot("sheet-web-page");
   Tap("BtnDone");
   EXPECT_EQ(closes, 2);
+}
+
+TEST_F(DesktopServices, WithoutABrowserTheSheetSaysSoAndCopiesTheWholeAddress) {
+  platform().app.hasBrowser = false;
+  BrowserWebView webView;
+  int closes = 0;
+  const std::string url = "http://127.0.0.1:41234/pay/page?order=880001&player=100001";
+  webView.OpenWebView(url, {scope, [&] { ++closes; }});
+  Advance(1s);
+  EXPECT_TRUE(Sees(_txt("No browser started")));
+  EXPECT_TRUE(Label("LbMessage").find(url) != std::string::npos);
+  EXPECT_EQ(platform().clipboard.text, url);
+  Shot("sheet-no-browser");
+  Tap("BtnDone");
+  EXPECT_EQ(closes, 1);
 }
 
 TEST_F(DesktopServices, APickedPictureBecomesAJpegInTheCache) {

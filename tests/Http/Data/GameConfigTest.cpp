@@ -1,5 +1,6 @@
 #include "Http/Data/GameConfig.h"
 
+#include "Common/Amount.h"
 #include "Http/Data/GamePlayer.h"
 #include "Support/RecordsTest.h"
 
@@ -59,6 +60,30 @@ TEST_F(ConfigRecord, ARoomGivesTheValuesThatItsMessageDeclares) {
   EXPECT_EQ(Config().smallBlind, 0);
   EXPECT_EQ(Config().maxSeatCnt, 9);
   EXPECT_EQ(Config().gameLv, 1);
+}
+
+TEST_F(ConfigRecord, ARoomsAmountsAreBoundedAsTheyArrive) {
+  struct {
+    int64_t min_carry() const { return INT64_MIN; }
+    int64_t max_carry() const { return INT64_MAX; }
+    std::string default_carry() const { return "99999999999999999999999"; }
+    std::string big_blind() const { return "-9223372036854775808"; }
+    int64_t room_ante() const { return -1; }
+    int64_t prop_price() const { return kMostGold + 1; }
+  } message;
+  Config().SetValues(RoomValues::From(message));
+  EXPECT_EQ(Config().minCarry, -kMostGold);
+  EXPECT_EQ(Config().maxCarry, kMostGold);
+  EXPECT_EQ(Config().defCarry, kMostGold);
+  EXPECT_EQ(Config().bigBlind, -kMostGold);
+  EXPECT_EQ(Config().roomAnte, -1);
+  EXPECT_EQ(Config().propGold, kMostGold);
+
+  Config().SetConfig(
+      Json::Parse(R"({"reward": {"bankrupt": {"trigger_money": -9223372036854775808}},
+      "reward_remain_times": {"bankrupt_money": "9223372036854775807"}})"));
+  EXPECT_EQ(Config().bankruptMoney, -kMostGold);
+  EXPECT_EQ(Config().status.bankrupt_money, kMostGold);
 }
 
 TEST_F(ConfigRecord, OffersAreFoundByScene) {

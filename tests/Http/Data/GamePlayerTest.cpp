@@ -1,6 +1,7 @@
 #include "Http/Data/GamePlayer.h"
 
 #include "Common/ActionQueue.h"
+#include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Host/Io/KeyValueStore.h"
 #include "Http/Data/LevelTable.h"
@@ -83,6 +84,42 @@ TEST_F(PlayerRecord, ARewardSetsTheTotalsAndTellsWhatWasAdded) {
 
   EXPECT_EQ(Player().UpdatePlayer({{"money", 1}, {"money_add", 2}, {"reward", 3}}, true).money, 2);
   EXPECT_EQ(updates, 1);
+}
+
+TEST_F(PlayerRecord, GoldIsNeverBelowNothingNorBeyondTheBound) {
+  constexpr int64_t kOver = kMostGold + 1;
+  const struct {
+    Json sent;
+    int64_t balance, amount;
+  } kCases[] = {{INT64_MIN, 0, -kMostGold},
+                {"-9223372036854775808", 0, -kMostGold},
+                {-1, 0, -1},
+                {0, 0, 0},
+                {kOver, kMostGold, kMostGold},
+                {"1000000000000001", kMostGold, kMostGold},
+                {INT64_MAX, kMostGold, kMostGold},
+                {"9223372036854775807", kMostGold, kMostGold}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.sent.Dump());
+    const Json bank{{"bankmoney", c.sent}, {"remainlimit", c.sent}, {"transferlimit", c.sent}};
+    ASSERT_TRUE(
+        Player().SetPlayer(LoginType::Guest, {{"mid", 5021}, {"money", c.sent}, {"bank", bank}}));
+    EXPECT_EQ(Player().money, c.balance);
+    EXPECT_EQ(Player().bankMoney, c.balance);
+    EXPECT_EQ(Player().remainLimit, c.amount);
+    EXPECT_EQ(Player().transferLimit, c.amount);
+    EXPECT_EQ(Player().TotalMoney(), std::min(2 * c.balance, kMostGold));
+
+    Player().money = Player().bankMoney = 500;
+    Player().UpdateMoney(c.sent);
+    Player().UpdateSafeBox(bank);
+    EXPECT_EQ(Player().money, c.balance);
+    EXPECT_EQ(Player().bankMoney, c.balance);
+
+    Player().money = 500;
+    EXPECT_EQ(Player().UpdatePlayer({{"money", c.sent}, {"money_add", c.sent}}).money, c.amount);
+    EXPECT_EQ(Player().money, c.balance);
+  }
 }
 
 TEST_F(PlayerRecord, PublicInfoTravelsAsJsonAndAPeersMayBeAnything) {

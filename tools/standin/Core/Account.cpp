@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Common/GameType.h"
+#include "Http/Data/VipConfig.h"
 
 namespace meja::standin {
 namespace {
@@ -33,6 +35,11 @@ constexpr Bot kBots[] = {
     {"Kanya", 0, 0, 45'050'000, 4'100},      {"Arjun", 1, 3, 252'600'000, 21'800},
 };
 
+// Rich and senior enough to reach every screen.
+constexpr Start kGuest{"Guest", 120'000'000, 8'600, 5, 900'000, 900'000, 5};
+// Another person than the device's guest: poorer, and not as far up the VIP levels.
+constexpr Start kMember{"Member", 45'000'000, 3'100, 2, 90'000, 30'000, 2};
+
 // A record that grows with experience, and differs a little from game to game.
 Json RoundsFor(int64_t exp) {
   Json rounds = Json::List();
@@ -44,6 +51,20 @@ Json RoundsFor(int64_t exp) {
 }
 
 }  // namespace
+
+void Account::CountVipIn(const std::string& vipCurrency) {
+  if (vipCurrency == currency) return;
+  const auto sumIn = [&](const std::string& unit, int level) {
+    return VipConfig::GetLevel(level).PaySum(unit);
+  };
+  const int next = std::min(vipMax + 1, VipConfig::MaxLevel);
+  const double step = sumIn(currency, next) - sumIn(currency, vipMax);
+  const double share = step > 0 ? (paySum - sumIn(currency, vipMax)) / step : 0;
+  paySum =
+      sumIn(vipCurrency, vipMax) + share * (sumIn(vipCurrency, next) - sumIn(vipCurrency, vipMax));
+  payUp = std::max(0.0, sumIn(vipCurrency, next) - paySum);
+  currency = vipCurrency;
+}
 
 Json Account::VipInfo() const {
   return {{"vip", vip}, {"vipmax", vipMax}, {"currency", currency}, {"payup", payUp}};
@@ -78,13 +99,23 @@ Accounts::Accounts(std::string pictureRoot) : pictureRoot_(std::move(pictureRoot
     account.rounds = RoundsFor(bot.exp);
     bots_.push_back(&account);
   }
-  latest_ = &AddPlayer();
+  latest_ = unclaimed_ = &AddPlayer();
 }
 
-Account& Accounts::LogIn(const std::string& identity) {
-  if (byIdentity_.empty()) byIdentity_[identity] = latest_;
+Account& Accounts::LogInGuest(const std::string& device) {
+  return Known("guest:" + device, [this]() -> Account& {
+    Account* const first = std::exchange(unclaimed_, nullptr);
+    return first ? *first : AddPlayer();
+  });
+}
+
+Account& Accounts::LogInSocial(const std::string& profile, const std::string& name, int sex) {
+  return Known("social:" + profile, [&]() -> Account& { return AddMember(name, sex); });
+}
+
+Account& Accounts::Known(const std::string& identity, const std::function<Account&()>& make) {
   Account*& account = byIdentity_[identity];
-  if (!account) account = &AddPlayer();
+  if (!account) account = &make();
   latest_ = account;
   return *account;
 }
@@ -100,18 +131,26 @@ Account& Accounts::Add(int id, std::string name) {
                                    .avatarUrl = fmt::format("{}{}_0.jpg-small", pictureRoot_, id)});
 }
 
-// Rich and senior enough to reach every screen.
-Account& Accounts::AddPlayer() {
+Account& Accounts::AddPlayer() { return AddPlayer(kGuest, ""); }
+
+Account& Accounts::AddMember(const std::string& name, int sex) {
+  Account& member = AddPlayer(kMember, name);
+  member.sex = sex;
+  return member;
+}
+
+Account& Accounts::AddPlayer(const Start& start, const std::string& name) {
   const int number = static_cast<int>(all_.size() - bots_.size());
-  Account& player = Add(kFirstPlayerId + number, fmt::format("Guest{}", number + 1));
+  Account& player = Add(kFirstPlayerId + number,
+                        name.empty() ? fmt::format("{}{}", start.name, number + 1) : name);
   player.sex = 1;
-  player.gold.Set(120'000'000);
-  player.exp = 8'600;
+  player.gold.Set(start.gold);
+  player.exp = start.exp;
   player.rounds = RoundsFor(player.exp);
-  player.vip = player.vipMax = 5;
-  player.paySum = 900'000;
-  player.payUp = 900'000;
-  player.horns = player.sortCards = player.remiNotes = player.gapleNotes = 5;
+  player.vip = player.vipMax = start.vip;
+  player.paySum = start.paySum;
+  player.payUp = start.payUp;
+  player.horns = player.sortCards = player.remiNotes = player.gapleNotes = start.items;
   return player;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 namespace meja::standin {
 
 struct Account {
+  // Counts the VIP sums in another currency, at the same place between two levels.
+  void CountVipIn(const std::string& vipCurrency);
   // The `vipinfo` and `bank` records, as several answers carry them.
   Json VipInfo() const;
   Json BankInfo() const;
@@ -25,7 +28,8 @@ struct Account {
   std::string name;
   int sex = 0;  // 1 male, 0 female.
   std::string avatarUrl;
-  std::string token;  // Of the latest login.
+  std::string token;            // Of the latest login.
+  std::string language = "en";  // Of the latest request: what the stand-in's texts are written in.
 
   Ledger gold;
   int64_t exp = 0;
@@ -33,9 +37,9 @@ struct Account {
 
   int vip = 0;
   int vipMax = 0;
-  std::string currency = "IDR";
-  int64_t paySum = 0;
-  int64_t payUp = 0;  // Still to pay for the next VIP level.
+  std::string currency = "IDR";  // Of the VIP sums.
+  double paySum = 0;
+  double payUp = 0;  // Still to pay for the next VIP level.
 
   int64_t bankMoney = 0;
   std::string bankPassword;  // Its digest; empty for none.
@@ -51,14 +55,29 @@ struct Account {
   std::string giftIcon;
 };
 
+// What a new player's account holds. Its sums are in IDR.
+struct Start {
+  const char* name;  // Followed by a number where the player has none.
+  int64_t gold;
+  int64_t exp;
+  int vip;
+  double paySum;
+  double payUp;
+  int items;  // Of each kind.
+};
+
 // Accounts are never removed, so a reference to one stays good.
 class Accounts {
  public:
   explicit Accounts(std::string pictureRoot);
 
-  // The account of a device or a social profile, made at its first login.
-  Account& LogIn(const std::string& identity);
-  // Whoever logged in last; before any login, the account that the first one will get.
+  // The account of a device, made at its first login. The first device gets the account that
+  // Latest() names before any login.
+  Account& LogInGuest(const std::string& device);
+  // The account of a social profile, made at its first login under that name: an account of its
+  // own, never a device's.
+  Account& LogInSocial(const std::string& profile, const std::string& name, int sex);
+  // Whoever logged in last; before any login, the account that the first guest will get.
   Account& Latest() { return *latest_; }
   Account* Find(int id);
 
@@ -70,12 +89,16 @@ class Accounts {
  private:
   Account& Add(int id, std::string name);
   Account& AddPlayer();
+  Account& AddMember(const std::string& name, int sex);
+  Account& AddPlayer(const Start& start, const std::string& name);
+  Account& Known(const std::string& identity, const std::function<Account&()>& make);
 
   std::string pictureRoot_;
   std::deque<Account> all_;
   std::vector<Account*> bots_;
   std::map<std::string, Account*> byIdentity_;
   Account* latest_ = nullptr;
+  Account* unclaimed_ = nullptr;  // The first guest's.
 };
 
 }  // namespace meja::standin

@@ -7,8 +7,11 @@ void Commands::OnCommand(int command, std::function<void(Account&)> handler) {
 }
 
 void Commands::OnRawCommand(int command, RawHandler handler) {
-  handlers_[command] = std::move(handler);
+  CheckCommandUse({Direction::Out, command, nullptr, /*relays=*/true});
+  Keep(command, std::move(handler));
 }
+
+void Commands::Keep(int command, RawHandler handler) { handlers_[command] = std::move(handler); }
 
 bool Commands::Dispatch(Account& player, int command, std::string_view body) const {
   const auto found = handlers_.find(command);

@@ -18,12 +18,13 @@ class Commands {
   // The handler takes `(Account&, const Message&)`, and replaces the one before it.
   template <class Message, class Handler>
   void OnCommand(int command, Handler handler) {
-    OnRawCommand(command, [command, handler](Account& player, std::string_view body) {
+    CheckCommandUse({Direction::Out, command, &Message::default_instance()});
+    Keep(command, [command, handler](Account& player, std::string_view body) {
       Message message;
       if (DecodeMessage(command, body, message)) handler(player, message);
     });
   }
-  // For a command without a body.
+  // For a command without a body, or one whose body is not read.
   void OnCommand(int command, std::function<void(Account& player)> handler);
   // For a body of JSON text, or one that is only passed on.
   void OnRawCommand(int command, RawHandler handler);
@@ -32,6 +33,8 @@ class Commands {
   bool Dispatch(Account& player, int command, std::string_view body) const;
 
  private:
+  void Keep(int command, RawHandler handler);
+
   std::map<int, RawHandler> handlers_;
 };
 

@@ -9,6 +9,7 @@
 namespace meja::standin {
 
 void Room::PushAll(int command, const NetMessage& message) {
+  CheckCommandUse({Direction::In, command, &message});
   PushAll(command, message.SerializePartialAsString());
 }
 

@@ -8,6 +8,7 @@
 #include <ranges>
 
 #include "Host/Runtime/Log.h"
+#include "Net/BroadcastType.h"
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
@@ -72,10 +73,12 @@ std::string Server::Url(std::string_view path) const {
 }
 
 void Server::Push(const Account& player, int command, const NetMessage& message) {
+  CheckCommandUse({Direction::In, command, &message});
   if (IsOnline(player)) Push(player, command, message.SerializePartialAsString());
 }
 
 void Server::Push(const Account& player, int command, std::string_view body) {
+  CheckCommandUse({Direction::In, command, nullptr, /*relays=*/true});
   if (IsOnline(player)) links_[player.id]->Send(command, body);
 }
 
@@ -88,7 +91,9 @@ void Server::PushError(const Account& player, int code, const std::vector<int64_
 void Server::Broadcast(const Account& player, int type, const Json& record) {
   BroadcastPushMsg message;
   message.set_msg_type(type);
-  message.set_msg_info(record.Dump());
+  // A horn holds a player's own words.
+  const bool isOwnWords = type == MsgType::SendHorn;
+  message.set_msg_info((isOwnWords ? record : RewordAnswer(record, player.language)).Dump());
   Push(player, GameServerCmd::Broadcast_Push, message);
 }
 
@@ -129,6 +134,7 @@ Reply Server::Call(const Json& envelope, std::optional<WebForm::File> file) {
     }
   }
   const std::string language = envelope["lang"].Text();
+  if (request.player) request.player->language = language;
   reply.message = Reword(reply.message, language);
   reply.data = RewordAnswer(reply.data, language);
   return reply;
@@ -184,6 +190,7 @@ void Server::LogInToLobby(Link& link, std::string_view body) {
                      Error(ERROR_LOGIN_TOKEN_ERROR, MSG_SHOW_POPWIND_OK).SerializeAsString());
   }
   links_[player->id] = &link;
+  if (request.has_language()) player->language = request.language();
   LoginLobbySuccessRepMsg answer;
   const Room* const room = rooms_.Of(*player);
   answer.set_room_id(room ? room->id() : 0);

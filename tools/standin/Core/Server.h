@@ -27,6 +27,7 @@ struct ServerOptions {
   std::string socketAddress;
   int socketPort = 0;
   uint64_t seed = 1;
+  std::string product = "13";  // Whose market the store serves.
 };
 
 // One client's socket, as the transport presents it.
@@ -60,7 +61,7 @@ class Server : public Commands {
   void Push(const Account& player, int command, std::string_view body = {});
   // An ERRORCODE, shown as a toast; the values fill the placeholders of its text.
   void PushError(const Account& player, int code, const std::vector<int64_t>& values = {});
-  // Broadcast_Push of a type, to one player or to all.
+  // Broadcast_Push of a type, to one player or to all, in the language of each.
   void Broadcast(const Account& player, int type, const Json& record);
   void Broadcast(int type, const Json& record);
   bool IsOnline(const Account& player) const;
@@ -90,6 +91,8 @@ class Server : public Commands {
   Rooms& rooms() { return rooms_; }
   Random& random() { return random_; }
   const ServerOptions& options() const { return options_; }
+  // Serves another product from the next request on.
+  void SetProduct(std::string id) { options_.product = std::move(id); }
 
   // What a transport calls.
   Reply Call(const Json& envelope, std::optional<WebForm::File> file);

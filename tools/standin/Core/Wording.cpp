@@ -25,6 +25,7 @@ constexpr Phrase kPhrases[] = {
     {"Gaple counter", "Penghitung kartu Gaple", "ตัวนับไพ่ Gaple"},
     {"Mystery chest", "Peti misteri", "หีบปริศนา"},
     {"Lucky Flip", "Pesta Kartu", "เปิดไพ่ลุ้นโชค"},
+    {"Play {} hand", "Main {} ronde", "เล่น {} รอบ"},
     {"Play {} hands", "Main {} ronde", "เล่น {} รอบ"},
     {"Win {} hand", "Menang {} ronde", "ชนะ {} รอบ"},
     {"Win {} hands", "Menang {} ronde", "ชนะ {} รอบ"},
@@ -88,6 +89,23 @@ constexpr Phrase kPhrases[] = {
     {"New gifts in the shop", "Hadiah baru di toko", "ของขวัญใหม่ในร้านค้า"},
     {"Fewer lost connections", "Koneksi lebih jarang putus", "หลุดการเชื่อมต่อน้อยลง"},
 
+    // Payments.
+    {"Your {} gold has arrived.", "{} koinmu sudah masuk.", "ได้รับ {} ทองแล้ว"},
+    {"Meja payment", "Pembayaran Meja", "การชำระเงิน Meja"},
+    {"Pay", "Bayar", "ชำระเงิน"},
+    {"Paid. You can go back to the game.", "Sudah dibayar. Kamu bisa kembali ke permainan.",
+     "ชำระเงินแล้ว กลับไปที่เกมได้เลย"},
+    {"Order {}. This page is simulated: no money is charged.",
+     "Pesanan {}. Halaman ini simulasi: tidak ada uang yang ditagih.",
+     "คำสั่งซื้อ {} หน้านี้เป็นการจำลอง: ไม่มีการเรียกเก็บเงิน"},
+
+    // The system's messages in the marquee.
+    {"Welcome! Play for fun, and take a break now and then.",
+     "Selamat datang! Bermainlah untuk bersenang-senang, dan sesekali beristirahat.",
+     "ยินดีต้อนรับ! เล่นเพื่อความสนุก และพักบ้างเป็นระยะ"},
+    {"Our staff will never ask for your password.",
+     "Staf kami tidak akan pernah meminta kata sandimu.", "ทีมงานของเราจะไม่ขอรหัสผ่านของคุณเด็ดขาด"},
+
     // The refusals that ordinary play can meet.
     {"The password is wrong.", "Kata sandi salah.", "รหัสผ่านไม่ถูกต้อง"},
     {"You do not have enough gold.", "Koinmu tidak cukup.", "ทองของคุณไม่พอ"},
@@ -97,6 +115,22 @@ constexpr Phrase kPhrases[] = {
     {"Choose your card's issuer first.", "Pilih penerbit kartumu dulu.", "กรุณาเลือกผู้ออกบัตรก่อน"},
     {"This reward cannot be claimed now.", "Hadiah ini belum bisa diambil.", "ยังรับรางวัลนี้ไม่ได้"},
     {"Please sign in again.", "Silakan masuk lagi.", "กรุณาเข้าสู่ระบบใหม่"},
+    {"This login is not valid.", "Login ini tidak sah.", "การเข้าสู่ระบบนี้ไม่ถูกต้อง"},
+    {"The new password is missing.", "Kata sandi baru belum diisi.", "ยังไม่ได้ใส่รหัสผ่านใหม่"},
+    {"Only a VIP can deposit gold.", "Hanya VIP yang bisa menyimpan koin.",
+     "เฉพาะ VIP เท่านั้นที่ฝากทองได้"},
+    {"Transfers start at VIP 4.", "Transfer mulai dari VIP 4.", "โอนได้ตั้งแต่ VIP 4 ขึ้นไป"},
+    {"This player is not your friend.", "Pemain ini bukan temanmu.", "ผู้เล่นนี้ไม่ใช่เพื่อนของคุณ"},
+    {"The amount is too small.", "Jumlahnya terlalu kecil.", "จำนวนน้อยเกินไป"},
+    {"This picture is not yours.", "Gambar ini bukan milikmu.", "รูปนี้ไม่ใช่ของคุณ"},
+    {"Come back tomorrow.", "Kembali lagi besok.", "กลับมาใหม่พรุ่งนี้"},
+    {"There is no such match.", "Pertandingan itu tidak ada.", "ไม่มีการแข่งขันนี้"},
+    {"You have no horns left.", "Toamu sudah habis.", "โทรโข่งของคุณหมดแล้ว"},
+    {"A horn needs a text.", "Toa perlu teks.", "โทรโข่งต้องมีข้อความ"},
+    {"This gift is not on sale.", "Hadiah ini tidak dijual.", "ของขวัญนี้ไม่มีขาย"},
+    {"There is no such player.", "Pemain itu tidak ada.", "ไม่มีผู้เล่นนี้"},
+    {"You do not own this gift.", "Kamu tidak memiliki hadiah ini.", "คุณไม่มีของขวัญนี้"},
+    {"This item is not on sale.", "Barang ini tidak dijual.", "สินค้านี้ไม่มีขาย"},
 };
 
 // What `text` has in place of the pattern's "{}"; empty where it does not fit the pattern.

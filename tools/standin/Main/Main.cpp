@@ -1,10 +1,12 @@
-// meja-standin: a local server to play and test against. It prints "ready" once a client can
-// connect, then one line for each HTTP method and socket command that it receives.
+// meja-standin: a local server to play and test against. It prints the seed of its deals, "ready"
+// once a client can connect, then one line for each HTTP method and socket command that it
+// receives.
 #include <fmt/format.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include "standin/Core/Server.h"
@@ -31,7 +33,9 @@ int Run(const QCoreApplication& application) {
   arguments.addOptions({
       {"write-config", "The client's settings file, to write the address and keys to.", "file"},
       {"port", "The HTTP port; any free one by default.", "number", "0"},
-      {"seed", "Decides the deals and the bots' play.", "number", "1"},
+      {"seed", "Decides the deals and the bots' play; drawn afresh when not given.", "number"},
+      {"product", "The product whose market the store serves; by default the settings file's.",
+       "id"},
   });
   if (!arguments.parse(application.arguments())) {
     return Fail(arguments.errorText().toStdString(), kBadInput);
@@ -39,6 +43,13 @@ int Run(const QCoreApplication& application) {
   arguments.process(application);
   const std::string settingsPath = arguments.value("write-config").toStdString();
   if (settingsPath.empty()) return Fail("--write-config FILE is missing", kBadInput);
+  bool isNumber = true;
+  const uint64_t seed = arguments.isSet("seed") ? arguments.value("seed").toULongLong(&isNumber)
+                                                : QRandomGenerator::system()->generate64();
+  if (!isNumber) return Fail("--seed must be a whole number", kBadInput);
+  // Whatever else an existing file says, such as the language, is kept.
+  AppConst settings = LoadSettings(settingsPath).settings;
+  if (arguments.isSet("product")) settings.productId = arguments.value("product").toStdString();
 
   QHttpServer http;
   QTcpServer socket;
@@ -50,12 +61,11 @@ int Run(const QCoreApplication& application) {
   Server server(clock, {.webHost = fmt::format("{}:{}", kLoopback, webPort),
                         .socketAddress = kLoopback,
                         .socketPort = socket.serverPort(),
-                        .seed = arguments.value("seed").toULongLong()});
+                        .seed = seed,
+                        .product = settings.productId});
   ServeWeb(http, server, gateway);
   ServeSocket(socket, server, gateway);
 
-  // Whatever else an existing file says, such as the language, is kept.
-  AppConst settings = LoadSettings(settingsPath).settings;
   gateway.Configure(settings, server);
   if (!SaveSettings(settingsPath, settings)) return Fail("cannot write " + settingsPath);
 
@@ -65,7 +75,8 @@ int Run(const QCoreApplication& application) {
   sinceTick.start();
   ticks.start(kTickMilliseconds);
 
-  fmt::print("ready {}\n", settings.httpUrl);
+  // The same seed deals the same hands again.
+  fmt::print("seed {}\nready {}\n", seed, settings.httpUrl);
   return application.exec();
 }
 

@@ -20,7 +20,8 @@ bool HadFirstPay(Orders& orders, const Account& player) {
 // A chest holds at least the goods' own gold, and at most what the offer shows.
 void OpenChests(Server& server, Account& buyer, const Order& order) {
   const int64_t least = order.goods.num_real;
-  const int steps = static_cast<int>((GoldOf(order.goods, order.attach) - least) / kChestStep);
+  const int steps =
+      static_cast<int>((ShelfOf(server).GoldOf(order.goods, order.attach) - least) / kChestStep);
   const auto draw = [&] { return least + server.random().Int(0, steps) * kChestStep; };
   const int64_t won = draw();
   buyer.gold.CreditOnce(order.dealno, won);

@@ -1,5 +1,7 @@
 #include "standin/Store/Orders.h"
 
+#include "standin/Store/Shelves.h"
+
 #include <algorithm>
 
 namespace meja::standin {
@@ -26,7 +28,7 @@ void Orders::Settle(std::string_view dealno) {
   if (order == orders_.end() || order->paidAt != 0) return;
   order->paidAt = server_.clock().UnixSeconds();
   Account& buyer = *order->buyer;
-  buyer.paySum += static_cast<int64_t>(order->goods.price);
+  buyer.paySum += ShelfOf(server_).VipWorth(order->goods.price);
   deliveries_.at(order->goods.type)(buyer, *order);
   for (const Handler& hook : paidHooks_) hook(buyer, *order);
 }

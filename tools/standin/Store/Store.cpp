@@ -8,6 +8,7 @@
 #include "Host/Sdk/Billing.h"
 #include "Http/Data/VipConfig.h"
 #include "Net/BroadcastType.h"
+#include "standin/Core/Wording.h"
 #include "standin/Store/Orders.h"
 #include "standin/Store/Shelves.h"
 
@@ -36,15 +37,26 @@ std::string PriceOf(const StoreGoods& goods) {
   return goods.currency + " " + numberFormat(goods.price);
 }
 
+// What the order's offer or store row promised, in English.
+std::string NameOf(const Server& server, const Order& order) {
+  if (order.goods.type != goodType::gold) return order.goods.name;
+  return numberString(ShelfOf(server).GoldOf(order.goods, order.attach)) + " gold";
+}
+
+// The store's rows promise a VIP the extra gold of the level, as the VIP centre says; an offer
+// promises the amount that it shows.
+int64_t GoldWithVipBonus(const Account& buyer, std::string_view scene, int64_t gold) {
+  if (!scene.starts_with("Store")) return gold;
+  return gold + gold * VipConfig::GetLevel(buyer.vip).goldPercent / 100;
+}
+
 // A recharge restores the highest level reached, and may raise it.
 void RaiseVip(Server& server, Account& buyer) {
-  const auto priceOf = [&](int level) {
-    return static_cast<int64_t>(VipConfig::GetLevel(level).PaySum(buyer.currency));
-  };
+  const auto sumOf = [&](int level) { return VipConfig::GetLevel(level).PaySum(buyer.currency); };
   int level = std::max(buyer.vip, buyer.vipMax);
-  while (level < VipConfig::MaxLevel && buyer.paySum >= priceOf(level + 1)) ++level;
+  while (level < VipConfig::MaxLevel && buyer.paySum >= sumOf(level + 1)) ++level;
   buyer.vipMax = level;
-  buyer.payUp = std::max<int64_t>(0, priceOf(level + 1) - buyer.paySum);
+  buyer.payUp = std::max(0.0, sumOf(level + 1) - buyer.paySum);
   if (std::exchange(buyer.vip, level) != level) {
     server.Broadcast(buyer, MsgType::UpdateVip, buyer.VipInfo());
   }
@@ -52,12 +64,13 @@ void RaiseVip(Server& server, Account& buyer) {
 
 void AddDeliveries(Server& server, Orders& orders) {
   orders.OnDelivery(goodType::gold, [&server](Account& buyer, const Order& order) {
-    const int64_t gold = GoldOf(order.goods, order.attach);
+    const int64_t promised = ShelfOf(server).GoldOf(order.goods, order.attach);
+    const int64_t gold = GoldWithVipBonus(buyer, order.scene, promised);
     buyer.gold.CreditOnce(order.dealno, gold);
     server.Broadcast(buyer, MsgType::UpdateMoney,
                      {{"scene", order.scene},
                       {"money", buyer.gold.balance()},
-                      {"msg", "Thank you for your purchase."},
+                      {"msg", fmt::format("Your {} gold has arrived.", numberString(gold))},
                       {"realnum", gold}});
   });
   for (const Item& item : kItems) {
@@ -73,11 +86,14 @@ void AddDeliveries(Server& server, Orders& orders) {
 
 Reply CreateOrder(Server& server, Account& buyer, const Json& params) {
   const Json attach = Json::Parse(params["attach"].Text());
-  std::optional<StoreGoods> goods = FindGoods(params["goods_id"].Int());
+  const Shelf& shelf = ShelfOf(server);
+  std::optional<StoreGoods> goods = shelf.Find(params["goods_id"].Int());
   if (params["goods_id"].Int() == kPrepaidCardGoods) {
     const int mode = attach["mode_id"].Int();
-    if (!IsCardWay(mode)) return Reply::Error(kRefused, "Choose your card's issuer first.");
-    goods = GoodsOf(mode, goodType::gold).at(kCardWorth);
+    if (!IsCardWay(mode) || !std::ranges::count(shelf.modes, mode)) {
+      return Reply::Error(kRefused, "Choose your card's issuer first.");
+    }
+    goods = shelf.GoodsOf(mode, goodType::gold).at(kCardWorth);
   }
   const Order* order =
       goods ? server.State<Orders>().Create(buyer, *goods, params["scene"].Text(), attach)
@@ -94,7 +110,7 @@ Reply CreateOrder(Server& server, Account& buyer, const Json& params) {
               {"goods_id", goods->id},
               {"mode_id", goods->mode_id},
               {"price", goods->price},
-              {"name", goods->name},
+              {"name", NameOf(server, *order)},
               {"pay_url", channel ? "" : server.Url("/pay/page?order=" + order->dealno)},
               {"attach", params["attach"]}};
 }
@@ -108,21 +124,27 @@ Reply TakeReceipt(Orders& orders, const Account& buyer, int mode, const Json& pa
   return {};
 }
 
-std::optional<Page> PaymentPage(Orders& orders, const PageRequest& request) {
+// In the buyer's language. Its texts hold no markup, and names and numbers hold none of "<&".
+std::optional<Page> PaymentPage(Server& server, const PageRequest& request) {
+  Orders& orders = server.State<Orders>();
   const Order* order = orders.Find(request.query["order"].Text());
   if (!order || IsNativePay(order->goods.mode_id)) return std::nullopt;
   if (request.path == "settle") orders.Settle(order->dealno);
+  const auto words = [order](std::string_view english) {
+    return Reword(english, order->buyer->language);
+  };
   const std::string action =
       order->paidAt != 0
-          ? "Paid. You can go back to the game."
+          ? words("Paid. You can go back to the game.")
           : fmt::format(R"(<a href="settle?order={}" style="padding:.6em 2em;border-radius:12px;)"
-                        R"(background:#2fb36d;color:#fff;text-decoration:none">Pay</a>)",
-                        order->dealno);
+                        R"(background:#2fb36d;color:#fff;text-decoration:none">{}</a>)",
+                        order->dealno, words("Pay"));
   return Page{fmt::format(
-      R"(<!doctype html><title>Meja payment</title><body style="background:#0b1026;color:#f4f1ea;)"
+      R"(<!doctype html><title>{}</title><body style="background:#0b1026;color:#f4f1ea;)"
       R"(font:24px sans-serif;text-align:center;padding-top:15vh"><h1 style="color:#ffd966">{}</h1>)"
-      R"(<p>{}</p><p>{}</p><small>Order {}. This page is simulated: no money is charged.</small>)",
-      order->goods.name, PriceOf(order->goods), action, order->dealno)};
+      R"(<p>{}</p><p>{}</p><small>{}</small>)",
+      words("Meja payment"), words(NameOf(server, *order)), PriceOf(order->goods), action,
+      words(fmt::format("Order {}. This page is simulated: no money is charged.", order->dealno)))};
 }
 
 Json PayLog(Server& server, const Account& buyer) {
@@ -130,7 +152,7 @@ Json PayLog(Server& server, const Account& buyer) {
   for (const Order& order : std::views::reverse(server.State<Orders>().all())) {
     if (order.buyer != &buyer || order.paidAt == 0 || !order.isListed) continue;
     const std::time_t local = order.paidAt + server.clock().UtcOffset(order.paidAt);
-    list.Push({{"name", order.goods.name},
+    list.Push({{"name", NameOf(server, order)},
                {"time", fmt::format("{:%Y-%m-%d %H:%M}", fmt::gmtime(local))},
                {"amount", PriceOf(order.goods)}});
   }
@@ -142,7 +164,8 @@ Json PayLog(Server& server, const Account& buyer) {
 void AddStore(Server& server) {
   Orders& orders = server.State<Orders>();
   AddDeliveries(server, orders);
-  server.OnMethod("Store.goodsList", [](Account&, const Json&) { return GoodsList(); });
+  server.OnMethod("Store.goodsList",
+                  [&server](Account&, const Json&) { return ShelfOf(server).GoodsList(); });
   server.OnMethod("Pay.createOrder", [&server](Account& buyer, const Json& params) {
     return CreateOrder(server, buyer, params);
   });
@@ -154,7 +177,7 @@ void AddStore(Server& server) {
   });
   server.Fixture("Pay.sdkCode", "{}");
   server.OnPage("/pay/",
-                [&orders](const PageRequest& request) { return PaymentPage(orders, request); });
+                [&server](const PageRequest& request) { return PaymentPage(server, request); });
   server.OnMethod("Store.paylog",
                   [&server](Account& buyer, const Json&) { return PayLog(server, buyer); });
   server.OnMethod("Store.DelPaylog", [&orders](Account& buyer, const Json&) {

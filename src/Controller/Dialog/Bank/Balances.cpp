@@ -1,5 +1,6 @@
 #include "Controller/Dialog/Bank/Balances.h"
 
+#include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Controller/Dialog/Bank/BankVisit.h"
@@ -33,7 +34,7 @@ void ShowRemainLimitNotice() {
 
 void RecordBalances(const Json& answer) {
   Player().UpdateMoney(answer["money"]);
-  Player().bankMoney = answer["bankmoney"].Int64(Player().bankMoney);
+  Player().bankMoney = ReadBalance(answer["bankmoney"], Player().bankMoney);
   Bus().Publish(EventMessage::Update_Player);
 }
 

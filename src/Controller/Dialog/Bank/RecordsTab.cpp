@@ -1,5 +1,6 @@
 #include "Controller/Dialog/Bank/RecordsTab.h"
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GamePlayer.h"
@@ -11,7 +12,7 @@ namespace {
 std::string ShownText(const Json& value) { return EscapeMarkup(value.Text()); }
 
 BankRecordLine ReadSafeBoxRecord(const Json& record) {
-  const int64_t money = record["money"].Int64();
+  const int64_t money = ReadAmount(record["money"], 0);
   const bool isTaken = money > 0;
   std::string amount = numberFormat(money);
   if (money < 0) amount.erase(0, 1);
@@ -22,11 +23,11 @@ BankRecordLine ReadSafeBoxRecord(const Json& record) {
 
 BankRecordLine ReadTransferRecord(const Json& record) {
   const bool isSent = record["mid"].Int64() == Player().playerId;
-  return {
-      isSent ? "record_sent" : "record_received",
-      Format(_txt(isSent ? "%s 您转给 %s(%s) %s 金币" : "%s %s(%s) 转给您 %s 金币"),
-             ShownText(record["time"]), ShownText(record["other_nick"]),
-             ShownText(record[isSent ? "tomid" : "mid"]), numberFormat(record["money"].Int64()))};
+  return {isSent ? "record_sent" : "record_received",
+          Format(_txt(isSent ? "%s 您转给 %s(%s) %s 金币" : "%s %s(%s) 转给您 %s 金币"),
+                 ShownText(record["time"]), ShownText(record["other_nick"]),
+                 ShownText(record[isSent ? "tomid" : "mid"]),
+                 numberFormat(ReadAmount(record["money"], 0)))};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Controller/Dialog/Gifts/MallGift.h"
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GamePlayer.h"
@@ -10,7 +11,7 @@ MallGift MallGift::Read(const Json& entry) {
   return {.id = entry["id"].Int64(),
           .name = entry["name"].Text(),
           .icon = entry["icon"],
-          .price = ReadInteger(entry["price"]),
+          .price = ReadAmount(entry["price"]),
           .exdays = entry["exdays"].Int(),
           .exdesc = entry["exdesc"].Text(),
           .tab = entry.Has("tab") ? std::optional(entry["tab"].Text()) : std::nullopt};

@@ -1,5 +1,6 @@
 #include "Controller/Dialog/Offers/MysteriousChestCtrl.h"
 
+#include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Controller/Dialog/Store/PriceText.h"
@@ -30,9 +31,9 @@ void ShowWin(int64_t gold) { Module<RewardEffectCtrl>().New({.money = gold}); }
 }  // namespace
 
 ChestDelivery ChestDelivery::Read(const Json& record) {
-  return {record["box1"].Int64(),
-          {record["box2"].Int64(), record["box3"].Int64()},
-          ReadInteger(record["money"])};
+  return {ReadAmount(record["box1"], 0),
+          {ReadAmount(record["box2"], 0), ReadAmount(record["box3"], 0)},
+          ReadBalance(record["money"])};
 }
 
 void MysteriousChestCtrl::New(PaymentScene scene) {

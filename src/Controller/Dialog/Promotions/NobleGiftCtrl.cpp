@@ -1,5 +1,6 @@
 #include "Controller/Dialog/Promotions/NobleGiftCtrl.h"
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Controller/Dialog/Promotions/GoldClaim.h"
 #include "Controller/Dialog/Store/PayOffer.h"
@@ -122,7 +123,7 @@ void NobleGiftCtrl::OnClaimed(const Json& answer) {
   if (!IsOk(answer)) return Dismiss();
   // Or the pop-ups after a reconnection would offer the same gold again.
   Config().status.giftnoble = 0;
-  const int64_t gold = answer["reward"].Int64();
+  const int64_t gold = ReadAmount(answer["reward"], 0);
   if (gold <= 0) return Dismiss();
   Module<RewardEffectCtrl>().New({.money = gold});
   DoLater(kCloseAfterClaim, [this] { Dismiss(); });

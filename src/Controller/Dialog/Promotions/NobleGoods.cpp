@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Host/Runtime/Json.h"
 
@@ -29,7 +30,7 @@ std::vector<RewardItem> RewardLines(const Json& reward, int64_t dailyGold) {
   std::vector<RewardItem> lines;
   for (const auto& [key, count] : reward.Members()) {
     if (key == "realnum") {
-      const std::string gold = numberFormat(count.Int64());
+      const std::string gold = numberFormat(ReadAmount(count, 0));
       lines.push_back({std::string(kGoldIcon),
                        Format(_txt("%s金币+%s金币/天"), gold, numberFormat(dailyGold))});
     } else if (const Tool* tool = std::ranges::find(kTools, key, &Tool::key);
@@ -52,7 +53,7 @@ NobleGoods NobleGoods::Read(const Json& record) {
   NobleGoods entry;
   entry.goods = StoreGoods::Read(record);
   if (record.Has("gift_id")) entry.gift_id = record["gift_id"].Int();
-  entry.realnum = record["reward"]["realnum"].Int64();
+  entry.realnum = ReadAmount(record["reward"]["realnum"], 0);
   entry.lines = RewardLines(record["reward"], entry.goods.num_daily);
   return entry;
 }

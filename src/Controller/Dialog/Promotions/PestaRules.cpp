@@ -3,20 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Host/Runtime/Json.h"
 
 namespace meja {
 
 PestaResult PestaResult::Read(const Json& record) {
-  return {record["card_id"].Int(), record["poker"].Int64(), ReadInteger(record["money"])};
+  return {record["card_id"].Int(), ReadAmount(record["poker"], 0), ReadBalance(record["money"])};
 }
 
 std::optional<PestaPrizes> ReadPestaPrizes(const Json& list) {
   PestaPrizes prizes;
   if (list.Items().size() != prizes.size()) return std::nullopt;
   std::ranges::transform(list.Items(), prizes.begin(), [](const Json& entry) {
-    return PestaPrize{entry["money"].Int64(), entry["pos"].Int()};
+    return PestaPrize{ReadAmount(entry["money"], 0), entry["pos"].Int()};
   });
   return prizes;
 }

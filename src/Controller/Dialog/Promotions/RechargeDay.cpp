@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "Common/Amount.h"
 #include "Host/Scene/Markup.h"
 
 namespace meja {
@@ -20,7 +21,7 @@ RechargeDay RechargeDay::Read(const Json& answer) {
   for (const Json& tier : answer["list"].Items()) {
     if (day.tiers.size() == kTiers) break;
     day.tiers.push_back(
-        {tier["num"], tier["reward"].Int64(), static_cast<TierState>(tier["sts"].Int())});
+        {tier["num"], ReadAmount(tier["reward"], 0), static_cast<TierState>(tier["sts"].Int())});
   }
   return day;
 }

@@ -1,5 +1,6 @@
 #include "Controller/Dialog/Promotions/SumRechargeCtrl.h"
 
+#include "Common/Amount.h"
 #include "Common/Destinations/Store.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
@@ -125,7 +126,7 @@ void SumRechargeCtrl::GetRechargeReward(const Json& num) {
   const auto show = [this](const Json& answer) {
     SetBusy(false);
     if (!IsOk(answer)) return;
-    Module<RewardEffectCtrl>().New({.money = answer["reward"].Int64(1)});
+    Module<RewardEffectCtrl>().New({.money = ReadAmount(answer["reward"], 1)});
     ReqHttpSetView();
   };
   Http().AwardSumRecharge(life(), num, CreditThen({opening(), show}));

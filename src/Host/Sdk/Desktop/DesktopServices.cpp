@@ -56,6 +56,7 @@ std::string ToJpeg(QImage picture) {
 void ProvideDesktopServices(Client& client) {
   client.Provide<Analytics>(std::make_shared<LoggedAnalytics>());
   client.Provide<Billing>(std::make_shared<SimulatedBilling>());
+  client.Provide<Clipboard>(std::make_shared<SystemClipboard>());
   client.Provide<PhotoPicker>(std::make_shared<FileDialogPhotoPicker>());
   client.Provide<Share>(std::make_shared<ClipboardShare>());
   client.Provide<Social>(std::make_shared<SimulatedSocial>());
@@ -67,14 +68,27 @@ void DesktopApp::Quit() {
   QTimer::singleShot(0, [] { QCoreApplication::exit(); });
 }
 
-void DesktopApp::OpenURL(const std::string& url) {
-  if (!IsWebAddress(url)) return LogError("refused to open what is not an http(s) address");
-  if (!QDesktopServices::openUrl(QString::fromStdString(url))) LogError("cannot start a browser");
+bool DesktopApp::OpenURL(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    LogError("refused to open what is not an http(s) address");
+    return false;
+  }
+  if (QDesktopServices::openUrl(QString::fromStdString(url))) return true;
+  LogError("cannot start a browser");
+  return false;
 }
 
 void BrowserWebView::OpenWebView(const std::string& url, Callback<> closed) {
   if (!IsWebAddress(url)) return scope_.After(0, closed);
-  Module<App>().OpenURL(url);
+  if (!Module<App>().OpenURL(url)) {
+    Module<Clipboard>().SetText(url);
+    return Module<Sheet>().Inform(
+        _txt("No browser started"),
+        fmt::format("{}\n[FFD966]{}[-]",
+                    _txt("Open this address in a browser. It is copied to the clipboard."),
+                    EscapeMarkup(url)),
+        closed);
+  }
   const std::string host = QUrl(QString::fromStdString(url)).host().toStdString();
   Module<Sheet>().Inform(
       _txt("Web page"),
@@ -82,8 +96,12 @@ void BrowserWebView::OpenWebView(const std::string& url, Callback<> closed) {
       closed);
 }
 
+void SystemClipboard::SetText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
 void ClipboardShare::OpenShareView(const std::string& title, const std::string& text) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(title + "\n" + text));
+  Module<Clipboard>().SetText(title + "\n" + text);
   Module<Sheet>().Inform(_txt("Copied to the clipboard"), EscapeMarkup(text), {});
 }
 

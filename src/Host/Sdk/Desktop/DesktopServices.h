@@ -4,6 +4,7 @@
 #include "Host/Scene/Node.h"
 #include "Host/Sdk/Analytics.h"
 #include "Host/Sdk/App.h"
+#include "Host/Sdk/Clipboard.h"
 #include "Host/Sdk/PhotoPicker.h"
 #include "Host/Sdk/Share.h"
 #include "Host/Sdk/WebView.h"
@@ -18,11 +19,12 @@ void ProvideDesktopServices(Client& client);
 class DesktopApp final : public App {
  public:
   void Quit() override;
-  void OpenURL(const std::string& url) override;
+  bool OpenURL(const std::string& url) override;
   bool DownloadResource(const std::string&, int64_t) override { return false; }
 };
 
-// The browser cannot tell when its page is closed, so the player does, on a sheet.
+// The browser cannot tell when its page is closed, so the player does, on a sheet. Where no browser
+// starts, the sheet says so and the address goes to the clipboard.
 class BrowserWebView final : public WebView {
  public:
   void OpenWebView(const std::string& url, Callback<> closed) override;
@@ -31,6 +33,12 @@ class BrowserWebView final : public WebView {
   Scope scope_;
 };
 
+class SystemClipboard final : public Clipboard {
+ public:
+  void SetText(const std::string& text) override;
+};
+
+// Copies what is shared, for the player to paste where they like.
 class ClipboardShare final : public Share {
  public:
   void OpenShareView(const std::string& title, const std::string& text) override;

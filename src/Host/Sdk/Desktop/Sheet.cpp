@@ -4,12 +4,13 @@
 
 namespace meja {
 
-void Sheet::Simulate(std::string title, std::string message, Callback<Choice> done) {
-  Add({std::move(title), std::move(message), std::move(done), {}, true});
+void Sheet::Simulate(std::string title, std::string message, Outcomes outcomes,
+                     Callback<Choice> done) {
+  Add({std::move(title), std::move(message), std::move(outcomes), std::move(done), {}, true});
 }
 
 void Sheet::Inform(std::string title, std::string message, Callback<> done) {
-  Add({std::move(title), std::move(message), {}, std::move(done), false});
+  Add({std::move(title), std::move(message), {}, {}, std::move(done), false});
 }
 
 bool Sheet::Cancel() {
@@ -28,6 +29,11 @@ void Sheet::Show(const Request& request) {
   root_.Set("simulated", request.isSimulated);
   root_.Child("LbTitle").SetLabel(request.title);
   root_.Child("LbMessage").SetLabel(request.message);
+  if (request.isSimulated) {
+    root_.Child("BtnSuccess").SetLabel(request.outcomes.success);
+    root_.Child("BtnFailure").SetLabel(request.outcomes.failure);
+    root_.Child("BtnCancel").SetLabel(request.outcomes.cancel);
+  }
   root_.Child("BtnSuccess").AddClick(showing_, [this] { Close(Choice::Success); });
   root_.Child("BtnFailure").AddClick(showing_, [this] { Close(Choice::Failure); });
   root_.Child("BtnCancel").AddClick(showing_, [this] { Close(Choice::Cancel); });

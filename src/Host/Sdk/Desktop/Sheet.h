@@ -12,9 +12,15 @@ namespace meja {
 class Sheet {
  public:
   enum class Choice { Success, Failure, Cancel };
+  // The captions of the three choices, each named for what it makes happen.
+  struct Outcomes {
+    std::string success;
+    std::string failure;
+    std::string cancel;
+  };
 
   // Marked as simulated: the person picks the outcome.
-  void Simulate(std::string title, std::string message, Callback<Choice> done);
+  void Simulate(std::string title, std::string message, Outcomes outcomes, Callback<Choice> done);
   // Tells of something that really happened outside the window, with one button.
   void Inform(std::string title, std::string message, Callback<> done);
   // The back key. False when no sheet shows.
@@ -24,6 +30,7 @@ class Sheet {
   struct Request {
     std::string title;
     std::string message;
+    Outcomes outcomes;
     Callback<Choice> chosen;
     Callback<> dismissed;
     bool isSimulated = false;

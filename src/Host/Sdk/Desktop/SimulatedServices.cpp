@@ -57,7 +57,8 @@ void SimulatedBilling::Pay(PayChannel channel, const Json& order) {
     if (code == PaymentCode::Success && channel == PayChannel::Mimopay) TellServer(order);
     Report(channel, SimulatedReceipt(channel, order, code));
   };
-  Module<Sheet>().Simulate(NameOf(channel), message, {scope_, report});
+  Module<Sheet>().Simulate(NameOf(channel), message, {_txt("Pay"), _txt("Decline"), _txt("Cancel")},
+                           {scope_, report});
 }
 
 void SimulatedBilling::QueryProducts(PayChannel, const std::vector<std::string>&, Callback<> done) {
@@ -69,7 +70,9 @@ void SimulatedSocial::LoginFacebook(Callback<const SocialLogin&> done) {
     isSignedIn_ = choice == Choice::Success;
     done(isSignedIn_ ? SocialLogin{true, AccountId(), "simulated"} : SocialLogin{});
   };
-  Module<Sheet>().Simulate("Facebook", _txt("Sign in with a made-up account."), {scope_, report});
+  Module<Sheet>().Simulate("Facebook", _txt("Sign in with a made-up account."),
+                           {_txt("Sign in"), _txt("Sign-in fails"), _txt("Cancel")},
+                           {scope_, report});
 }
 
 void SimulatedSocial::GetFBUserInfo(const std::string&, Callback<const Json&> done) {
@@ -86,6 +89,7 @@ void SimulatedSocial::GetFBUserInfo(const std::string&, Callback<const Json&> do
 
 void SimulatedSocial::FBShare(const std::string& link, Callback<bool> done) {
   Module<Sheet>().Simulate("Facebook", _txt("Post this link:") + "\n" + EscapeMarkup(link),
+                           {_txt("Post"), _txt("Posting fails"), _txt("Cancel")},
                            {scope_, [done](Choice choice) { done(choice == Choice::Success); }});
 }
 
@@ -102,6 +106,7 @@ void SimulatedVideoAds::PlayVideoAds() {
     listener(Pick(choice, Watched, Unavailable, Skipped), kVideoSource);
   };
   Module<Sheet>().Simulate(_txt("Rewarded video"), _txt("A video would play here."),
+                           {_txt("Watch to the end"), _txt("No video to show"), _txt("Skip")},
                            {scope_, report});
 }
 

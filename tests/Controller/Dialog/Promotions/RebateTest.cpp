@@ -47,7 +47,7 @@ class Rebate : public StoreTest {
   }
   // Rp67,000, which reaches two tiers.
   void Recharge() {
-    const auto goods = standin::GoodsOf(Paymode::Codapay_Gopay, goodType::gold);
+    const auto goods = standin::ShelfOf(server).GoodsOf(Paymode::Codapay_Gopay, goodType::gold);
     for (const int level : {1, 2}) {
       orders().Settle(orders().Create(server.account(), goods.at(level), "Store", {})->dealno);
     }
