@@ -24,7 +24,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(MEJA_CHECK)
   add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  # Every command sent or heard is held against the command tables.
+  # Every command sent or heard is held against the command tables, and every HTTP call and every
+  # read of its answer against the HTTP catalog.
   add_compile_definitions(MEJA_CHECKS_WIRE)
   # Relocating what the sanitizers add would slow the start of every test process.
   add_link_options(-fsanitize=address,undefined -no-pie)

@@ -13,6 +13,7 @@
 #include "Controller/BroadcastPush.h"
 #include "Controller/Dialog/Store/External.h"
 #include "Controller/ErrorCtrl.h"
+#include "Controller/GameCtrl.h"
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Controller/Lobby/MenuCtrl.h"
 #include "Controller/Lobby/PlayerCtrl.h"
@@ -21,6 +22,7 @@
 #include "Host/Scene/SoundManager.h"
 #include "Host/Scene/ViewManager.h"
 #include "Host/Sdk/Analytics.h"
+#include "Host/Sdk/App.h"
 #include "Hotfix/AppVersion.h"
 #include "Http/Data/GameConfig.h"
 #include "Net/Network.h"
@@ -112,6 +114,26 @@ void AppGame::OnGameResume() {
 void AppGame::OnKeyboard(int keyCode) {
   log("on key up:", keyCode);
   if (keyCode == KeyCode::Escape) BaseCtrl::DoEscape();
+}
+
+bool AppGame::OnCloseRequest() {
+  CurrentGame* const game = Games().GetCurrentGame();
+  if (!game || !game->IsReady()) return true;
+  game->AskBeforeQuitting({life_, [this] { QuitAfterTheTable(); }});
+  return false;
+}
+
+// The leave request has gone. Its reply closes the table, and with the table the game ends; a
+// server that does not answer is not waited for long.
+void AppGame::QuitAfterTheTable() {
+  constexpr double kLeavePatience = 3;
+  const auto quit = [this] {
+    quitting_.Clear();
+    Module<App>().Quit();
+  };
+  if (!Net().IsConnected() || !Games().GetCurrentGame()) return quit();
+  Bus().Listen(quitting_, EventMessage::Logout_Game, quit);
+  quitting_.After(kLeavePatience, quit);
 }
 
 void AppGame::OnDestroy() {

@@ -14,6 +14,9 @@ class AppGame {
   void OnGamePause();
   void OnGameResume();
   void OnKeyboard(int keyCode);
+  // Whether the window may close now. At a table the player is first asked what leaving asks, and
+  // the game ends once the table has been left.
+  bool OnCloseRequest();
   void OnDestroy();
 
  private:
@@ -21,9 +24,11 @@ class AppGame {
   void OnLoginLobby();
   void OnLogoutLobby();
   void OnLogutGame();
+  void QuitAfterTheTable();
 
   bool isLoggedOut_ = false;  // From a logout to the next sign-in.
   Scope life_;
+  Scope quitting_;
 };
 
 }  // namespace meja

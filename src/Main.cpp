@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
                    .pause = [] { Module<AppGame>().OnGamePause(); },
                    .resume = [] { Module<AppGame>().OnGameResume(); },
                    .back = [] { Module<AppGame>().OnKeyboard(KeyCode::Escape); },
+                   .close = [] { return Module<AppGame>().OnCloseRequest(); },
                    .destroy = [] { Module<AppGame>().OnDestroy(); }});
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Host/Runtime/Scope.h"
 #include "Host/Scene/Node.h"
 #include "Http/Data/PlayerPublicInfo.h"
 
@@ -55,6 +56,9 @@ class CurrentGame {
   virtual int RoomLv() const = 0;
   // Starts the leave, as the table menu's button does.
   virtual void OnLeaveClick() = 0;
+  // The application is to end. Asks what leaving asks, and once the player agrees sends the leave
+  // request and runs `leaving`.
+  virtual void AskBeforeQuitting(Callback<> leaving) = 0;
 
   // Null for a spectator.
   virtual TableSeat* GetSelfSeat() = 0;

@@ -19,7 +19,8 @@ struct ErrorRule {
   TextKey text;
   FollowUp followUp = FollowUp::None;
   PreAction preAction = PreAction::None;
-  bool namesPlayer = false;  // The text ends with the code and the player id, for customer service.
+  // The text takes the code and the player id, for customer service, and no values of the push.
+  bool namesPlayer = false;
 };
 
 // An unknown code has a general text and nothing else.

@@ -45,8 +45,8 @@ std::string TextOf(const ErrorPushMsg& error, const ErrorRule& rule) {
     values = {numberFormat(values.empty() ? Config().minCarry : Amount(error.right_val2(0)))};
   }
   if (!isOwnText) return FillErrorText(error.err_msg(), values);
-  const std::string text = FillErrorText(_txt(rule.text), values);
-  return rule.namesPlayer ? text + Format("(%s:%s)", rule.code, Player().playerId) : text;
+  if (rule.namesPlayer) return Format(_txt(rule.text), rule.code, Player().playerId);
+  return FillErrorText(_txt(rule.text), values);
 }
 
 void OfferBankerPay() {

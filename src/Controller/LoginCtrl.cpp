@@ -216,7 +216,7 @@ void LoginCtrl::Reach(Stage stage) {
   const auto number = static_cast<std::size_t>(stage);
   stageTimes_.resize(number + 1);
   stageTimes_.back() = Module<Clock>().UnixMilliseconds();
-  view_.lbText.SetLabel(_txt("游戏加载中") + std::string(number, '.'));
+  view_.lbText.SetLabel(Format(_txt("游戏加载中%s"), std::string(number, '.')));
 }
 
 void LoginCtrl::LogDurations() const {

@@ -90,15 +90,31 @@ void MenuControl::AddMatchButtons() {
   AddClick(view_.lbAudience, [] { Navigate().Open(SpectatorListScreen{}); });
 }
 
+// The menu lies under the table's panels and dialogs on the controller stack, which take the key
+// first. What the table has open beside them closes next; only then does the player leave.
 void MenuControl::OnEscape() {
-  if (list_.IsOpen()) return list_.Shut();
+  if (table().CloseWhatIsOpen()) return;
   if (table().IsReady()) OnLeaveClick();
+}
+
+bool MenuControl::CloseWhatIsOpen() {
+  if (!list_.IsOpen()) return false;
+  list_.Shut();
+  return true;
 }
 
 void MenuControl::OnLeaveClick() {
   if (IsTouchDelay(rules_.debounceSeconds)) return;
   soundMgr().PlayEffect(SoundName::Touch);
   ConfirmDeparture(Departure::Leave, [this] { Net().Send(rules_.leave); });
+}
+
+void MenuControl::AskBeforeQuitting(Callback<> leaving) {
+  WithdrawQuestion();
+  ConfirmDeparture(Departure::Leave, [this, leaving] {
+    Net().Send(rules_.leave);
+    leaving();
+  });
 }
 
 void MenuControl::OnStandUpClick() {

@@ -32,6 +32,10 @@ class MenuControl : public TableControl, private TouchDelay {
   MenuControl(TableCtrl& table, Node layer, MenuRules rules);
 
   void OnLeaveClick();
+  // The leave of a player who closes the application: no tap is too soon, and a second request
+  // replaces the question of the first.
+  void AskBeforeQuitting(Callback<> leaving);
+  bool CloseWhatIsOpen() override;
   // A question before leaving belongs to the stay at the table: it goes when the stay ends another
   // way, while a box that tells why stays.
   void WithdrawQuestion();

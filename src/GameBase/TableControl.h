@@ -20,6 +20,9 @@ class TableControl {
   // Only the table calls it. The control is freed at the end of the frame, so its own handler or
   // task may be the one that closed the table.
   void Close();
+  // The back key, before the table's leave question: closes what the control has open, such as a
+  // drawer or a list, and answers whether there was anything.
+  virtual bool CloseWhatIsOpen() { return false; }
 
   // These also serve what a control is made of, such as its seats, hands and chips.
 

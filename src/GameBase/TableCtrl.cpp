@@ -1,11 +1,13 @@
 #include "GameBase/TableCtrl.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
 #include "Common/LogEvent.h"
 #include "Common/Whereabouts.h"
+#include "Controller/Dialog/Room/ChatCtrl.h"
 #include "Controller/Dialog/Room/GameBoxCtrl.h"
 #include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Controller/GameCtrl.h"
@@ -174,8 +176,19 @@ std::string TableCtrl::SenderName(int seatId, std::string_view written) const {
   return seat ? seat->player().userInfo.GetLongName() : std::string(written);
 }
 
+void TableCtrl::OwnTurnStarts() { Module<ChatCtrl>().GiveWay(); }
+
+bool TableCtrl::CloseWhatIsOpen() {
+  return std::ranges::any_of(controls_ | std::views::reverse,
+                             [](const auto& control) { return control->CloseWhatIsOpen(); });
+}
+
 void TableCtrl::OnLeaveClick() {
   if (menu_) menu_->OnLeaveClick();
+}
+
+void TableCtrl::AskBeforeQuitting(Callback<> leaving) {
+  if (menu_) menu_->AskBeforeQuitting(std::move(leaving));
 }
 
 TableSeat* TableCtrl::GetSelfSeat() { return seatSet_ ? seatSet_->GetSelfSeat() : nullptr; }

@@ -47,6 +47,7 @@ class TableCtrl : public CurrentGame {
   int RoomId() const final { return roomId_; }
   int RoomLv() const final { return roomLv_; }
   void OnLeaveClick() final;
+  void AskBeforeQuitting(Callback<> leaving) final;
   TableSeat* GetSelfSeat() final;
   TableSeat* GetPlayerSeat(int seatId) final;
   std::vector<TableSeat*> GetAllNoNilSeat() final;
@@ -63,6 +64,10 @@ class TableCtrl : public CurrentGame {
       Deliver([handler, message] { handler(message); });
     });
   }
+
+  // The back key's first task at the table: the control built last closes what it has open first,
+  // since it lies on top. False when nothing was open.
+  bool CloseWhatIsOpen();
 
   // Every table has these two, once all its controls are built.
   SeatSet& seatSet() const { return *seatSet_; }
@@ -115,6 +120,9 @@ class TableCtrl : public CurrentGame {
     Recognise(*control);
     return *control;
   }
+
+  // The player's turn has come: what covers the own seat and its timer makes way.
+  void OwnTurnStarts();
 
   // Cleared when the table closes.
   Scope& visit() { return visit_; }

@@ -54,8 +54,10 @@ void HotfixPromptBox::CreateCustomConfirm(const Texts& texts, Handler left, Hand
 
 UpgradeBox::Texts UpgradeBox::GetArgs(const Json& answer) {
   const Json& update = answer["list"];
+  const std::string version = answer["version"].Text();
   Texts texts{.message = update["content"].Text(),
-              .version = _txt("版本更新") + answer["version"].Text()};
+              .version = version.empty() ? _txt("版本更新")
+                                         : Format(_txt("版本更新%s"), EscapeMarkup(version))};
   if (const std::string reward = update["reward"].Text(); !reward.empty()) {
     texts.reward = Format(_txt("[A04801]此次升级完成可领取[FF4720]%s[-][-]"), EscapeMarkup(reward));
   }

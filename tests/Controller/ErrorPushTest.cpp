@@ -106,7 +106,8 @@ TEST_F(ErrorPush, KeepsTheReasonReadableWhenTheGameCloses) {
 TEST_F(ErrorPush, LogsInAgainAfterABadToken) {
   game.Enter(GameType::Game99);
   Push({ERROR_LOGIN_TOKEN_ERROR});
-  EXPECT_TRUE(Label("AlertBox/LbMessage").ends_with(Format("(4112:%d)", server.account().id)));
+  EXPECT_EQ(Label("AlertBox/LbMessage"),
+            Format(_txt("登录校验出错，请重新登录(%s:%s)"), 4112, server.account().id));
   Shot("error-alert");
   Confirm();
   Advance(2s);

@@ -3,6 +3,7 @@
 #include "Common/Destinations/Lobby.h"
 #include "Common/Destinations/Rewards.h"
 #include "Common/Destinations/Store.h"
+#include "Common/Functions.h"
 #include "Common/LogEvent.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/ProxyServer.pb.h"
@@ -45,7 +46,7 @@ TEST_F(LoginRoad, TakesAGuestThroughItsStagesAndRemembersThem) {
   EXPECT_FALSE(IsShown("BtnGuest") || IsShown("BtnFacebook"));
   EXPECT_EQ(Label("Loading/lbText"), _txt("游戏加载中"));
   Advance(2500ms);
-  EXPECT_EQ(Label("Loading/lbText"), _txt("游戏加载中") + "...");
+  EXPECT_EQ(Label("Loading/lbText"), Format(_txt("游戏加载中%s"), "..."));
   Shot("login-loading");
   AwaitLobby();
 

@@ -85,6 +85,54 @@ TEST_F(QiuQiuActions, RaisesFromTheDrawer) {
   ExpectTapSends("BtnRaise", {OPERA_TYPE_RAISE, 16'000});
 }
 
+// The player who has a bet at stake is asked before leaving; the key first shuts what is open.
+TEST_F(QiuQiuActions, TheBackKeyShutsTheDrawerTheListAndTheChatBeforeItAsksToLeave) {
+  OwnTurn(kCall, kRaise);
+  Choose("BtnRaise");
+  Back();
+  Advance(0.3s);
+  EXPECT_FALSE(IsShown("BetSilder"));
+  Tap("BtnMenu");
+  Advance(0.5s);
+  Back();
+  Advance(0.5s);
+  EXPECT_FALSE(IsShown("ListMenu"));
+  Tap("BtnChat");
+  Advance(0.5s);
+  Back();
+  Advance(0.5s);
+  EXPECT_FALSE(IsShown("ChatPanel"));
+  EXPECT_FALSE(IsShown("ConfirmBox"));
+  EXPECT_EQ(Sent(), 0);
+
+  Back();
+  Advance(0.5s);
+  EXPECT_EQ(Label("ConfirmBox/LbTitle"), _txt("离开游戏"));
+  Choose("BtnCancel");
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 0);
+  Tap("BtnCall");
+  EXPECT_EQ(LastChoice(), (Choice{OPERA_TYPE_CALL, 8'000}));
+}
+
+// Whoever is typing a line sees the turn come, and finds the line again afterwards.
+TEST_F(QiuQiuActions, TheChatPanelMakesWayWhenTheTurnComes) {
+  Tap("BtnChat");
+  Advance(0.5s);
+  Type("ChatInput", "Sebentar ya");
+  TurnOf(4, 8'000);
+  Advance(0.5s);
+  EXPECT_TRUE(IsShown("ChatPanel"));
+  OwnTurn(kCall, kRaise);
+  Advance(0.3s);
+  EXPECT_FALSE(IsShown("ChatPanel"));
+  Shot("qiuqiu-turn-after-chat");
+  Tap("BtnCall");
+  EXPECT_EQ(Sent(), 1);
+  Tap("BtnChat");
+  Advance(0.5s);
+  EXPECT_EQ(Widget("ChatInput").Input(), "Sebentar ya");
+}
+
 TEST_F(QiuQiuActions, AnArmedPreActionPlaysTheTurn) {
   constexpr Slot kTooDear{SHOW_CONT_VALUE, 90'000, 0, SHOW_FLAG_DISABLE};
   const struct {

@@ -1,3 +1,4 @@
+#include "AppGame.h"
 #include "Common/Destinations/Games.h"
 #include "Common/Destinations/Store.h"
 #include "Common/EventMessage.h"
@@ -6,6 +7,7 @@
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GameConfig.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
+#include "Support/FakePlatform.h"
 
 namespace meja::game99 {
 namespace {
@@ -136,6 +138,40 @@ TEST_F(TableMenu, TheBackKeyClosesWhatIsOpenBeforeItLeaves) {
   EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 0);
   Back();
   EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
+}
+
+// Closing the window is a leave, with the same question, and the game ends with the table.
+TEST_F(TableMenu, AClosingWindowAsksWhatLeavingAsks) {
+  AppGame& app = Module<AppGame>();
+  Join(Room({Me(0, USER_STATE_CALL), Other(3)}));
+  EXPECT_FALSE(app.OnCloseRequest());
+  Advance(0.5s);
+  EXPECT_EQ(Label("ConfirmBox/LbTitle"), _txt("离开游戏"));
+  EXPECT_FALSE(app.OnCloseRequest());
+  Choose("BtnCancel");
+  EXPECT_FALSE(IsShown("ConfirmBox"));
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 0);
+
+  EXPECT_FALSE(app.OnCloseRequest());
+  Choose("BtnSubmit");
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
+  EXPECT_EQ(platform().app.quits, 0);
+  Hear(SERVER_MSG99_REP_LEAVE_ROOM, LeaveRoomRepMsg());
+  Frame();
+  EXPECT_EQ(Games().GetCurrentGame(), nullptr);
+  EXPECT_EQ(platform().app.quits, 1);
+}
+
+TEST_F(TableMenu, AClosingWindowLeavesAFreePlayerAtOnceAndEndsAnywhereElse) {
+  AppGame& app = Module<AppGame>();
+  EXPECT_TRUE(app.OnCloseRequest());
+  Join(Room({Me(0, USER_STATE_GIVEUP), Other(3)}));
+  EXPECT_FALSE(app.OnCloseRequest());
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
+  EXPECT_FALSE(IsShown("ConfirmBox"));
+  // A server that never answers the leave is not waited for.
+  Advance(3s);
+  EXPECT_EQ(platform().app.quits, 1);
 }
 
 TEST_F(TableMenu, TheRulesAlsoOpenAwayFromTheTable) {

@@ -1,5 +1,6 @@
 #include "Hotfix/AppVersion.h"
 
+#include "Common/Functions.h"
 #include "Common/LogEvent.h"
 #include "Support/FakePlatform.h"
 #include "Support/OnlineTest.h"
@@ -67,7 +68,7 @@ TEST_F(UpdateCheck, AnOptionalUpdateStartsTheGameEitherWay) {
   Offer(kApp, false, {{"reward", "5M"}});
   Check();
   EXPECT_EQ(starts, 0);
-  EXPECT_EQ(Label("UpgradeBox/LbVersion"), _txt("版本更新") + "2.0");
+  EXPECT_EQ(Label("UpgradeBox/LbVersion"), Format(_txt("版本更新%s"), "2.0"));
   EXPECT_TRUE(Sees("5M"));
   Shot("update-optional");
   Choose("BtnCancel");

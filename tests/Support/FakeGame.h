@@ -20,6 +20,7 @@ struct FakeGame : CurrentGame {
   int RoomId() const override { return kRoom; }
   int RoomLv() const override { return kLevel; }
   void OnLeaveClick() override { ++leaves; }
+  void AskBeforeQuitting(Callback<> leaving) override { leaving(); }
   TableSeat* GetSelfSeat() override { return nullptr; }
   TableSeat* GetPlayerSeat(int) override { return nullptr; }
   std::vector<TableSeat*> GetAllNoNilSeat() override { return {}; }

@@ -1,5 +1,6 @@
 #include "Support/RealWindow.h"
 
+#include <QCloseEvent>
 #include <QTest>
 
 #include "Host/Scene/Internal/Stage.h"
@@ -7,6 +8,12 @@
 namespace meja {
 
 void StrikeEscape() { QTest::keyClick(&Module<Stage>().window(), Qt::Key_Escape); }
+
+bool RequestClose() {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(&Module<Stage>().window(), &close);
+  return close.isAccepted();
+}
 
 void SetMinimised(bool isMinimised) {
   Module<Stage>().window().setWindowState(isMinimised ? Qt::WindowMinimized : Qt::WindowNoState);

@@ -5,5 +5,7 @@ namespace meja {
 
 void StrikeEscape();
 void SetMinimised(bool isMinimised);
+// As the close button of the frame does. Whether the window agreed to close; then it is gone.
+bool RequestClose();
 
 }  // namespace meja

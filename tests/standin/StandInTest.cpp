@@ -23,7 +23,9 @@ class StandIn : public OnlineTest {
   // The answer is absent until it arrives.
   void Ask(std::string_view method) {
     answer = {};
-    Http().Request(scope, method, Json::Object(), [this](const Json& got) { answer = got; });
+    // As the server sent it: what a test reads is no read of the client's.
+    Http().Request(scope, method, Json::Object(),
+                   [this](const Json& got) { answer = Json::Parse(got.Dump()); });
     Frame();
   }
 
@@ -125,7 +127,8 @@ TEST_F(StandIn, ALoginFillsTheRecordsWithWhatFeaturesAdded) {
   EXPECT_EQ(Player().playerId, server.account().id);
   EXPECT_EQ(Player().money, 5'000'000'000);
   EXPECT_EQ(Config().bankruptMoney, 7);
-  EXPECT_EQ(Config().reward["bankrupt"]["grant_times"].Int(), 3);
+  // The fixture's other members stay. The client never reads this one, so the test reads a copy.
+  EXPECT_EQ(Json::Parse(Config().reward.Dump())["bankrupt"]["grant_times"].Int(), 3);
   EXPECT_TRUE(server.Get(Player().avatar).value().body.starts_with("\x89PNG"));
   EXPECT_TRUE(server.Get(Config().GetImgRootUrl("banner.png")));
 }

@@ -42,6 +42,7 @@ void BettingTableCtrl::OnStandUp(int64_t playerId, int seatId) {
 void BettingTableCtrl::OnTurn(const TurnChoicePushMsg& turn) {
   seats().NextRound(turn.seat_id(), turn.opera_time());
   if (IsOwnSeat(turn.seat_id())) {
+    OwnTurnStarts();
     operate().SetControl(ReadActionSlots(turn.opera_info()), Amount(turn.call_money()));
   } else if (GetSelfSeat()) {
     operate().SetPreControl(turn.show_btn() == 1, Amount(turn.call_money()));
@@ -50,6 +51,7 @@ void BettingTableCtrl::OnTurn(const TurnChoicePushMsg& turn) {
 
 void BettingTableCtrl::SyncTurn(int seatId, double secondsLeft, ActionSlots slots) {
   seats().NextRound(seatId, secondsLeft);
+  if (IsOwnSeat(seatId) && !slots.empty()) OwnTurnStarts();
   operate().SetControl(std::move(slots));
 }
 

@@ -141,6 +141,12 @@ void OperateControl::CloseDrawer() {
   view_.drawer.Animate(kDrawerSeconds, "openness", 0);
 }
 
+bool OperateControl::CloseWhatIsOpen() {
+  if (!isDrawerOpen_) return false;
+  CloseDrawer();
+  return true;
+}
+
 void OperateControl::OnSliderMoved() {
   view_.raiseAmount.SetLabel(numberFormat(SliderAmount()));
   const bool wasAtTop = std::exchange(isSliderAtTop_, view_.slider.Value() >= 1);

@@ -40,6 +40,8 @@ class OperateControl : public TableControl {
   void SetPreControl(bool show, std::optional<int64_t> callMoney);
   void Reset();
   void ManagedChange(bool isHosted) const { view_.hosting.SetActive(isHosted); }
+  // Shuts the raise drawer.
+  bool CloseWhatIsOpen() override;
 
  private:
   const ActionSlot& CallSlot() const;

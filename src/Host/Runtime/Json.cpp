@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
 #include <utility>
+
+#include "Host/Runtime/BuildChecks.h"
+#include "Host/Runtime/Log.h"
 
 namespace meja {
 namespace {
@@ -22,6 +29,94 @@ bool ReadWhole(std::string_view text, Number& number) {
 
 }  // namespace
 
+// Which watched tree each value belongs to, and where in it. It is empty, and so costs a lookup of
+// nothing, until something is watched, and only the test build watches.
+struct JsonWatch {
+  struct Tag {
+    std::string origin;
+    std::string path;
+    Json::ReadCheck check;
+  };
+
+  std::unordered_map<const Json*, const Tag*> tags;
+  std::map<std::pair<std::string, std::string>, std::unique_ptr<Tag>> pool;
+  std::map<const Tag*, Json> absents;  // What a read of a missing member returns.
+  std::set<std::pair<std::string, std::string>> refused;
+
+  // Never destroyed: values that outlive it would look it up.
+  static JsonWatch& Of() {
+    thread_local auto* watch = new JsonWatch;
+    return *watch;
+  }
+
+  const Tag* TagOf(const Json* value) const {
+    if (tags.empty()) return nullptr;
+    const auto found = tags.find(value);
+    return found == tags.end() ? nullptr : found->second;
+  }
+
+  const Tag* Intern(const std::string& origin, std::string path, Json::ReadCheck check) {
+    auto& tag = pool[{origin, path}];
+    if (!tag) tag = std::make_unique<Tag>(Tag{origin, std::move(path), check});
+    return tag.get();
+  }
+
+  const Tag* Child(const Tag& parent, std::string_view key) {
+    std::string path =
+        parent.path.empty() ? std::string(key) : parent.path + "." + std::string(key);
+    return Intern(parent.origin, std::move(path), parent.check);
+  }
+
+  void Mark(const Json& value, const Tag* tag) {
+    tags[&value] = tag;
+    for (const Json& item : value.items_)
+      Mark(item, Intern(tag->origin, tag->path + "[]", tag->check));
+    for (const Json::Member& member : value.members_) Mark(member.value, Child(*tag, member.key));
+  }
+
+  // A copy or a move belongs where its source did.
+  static void Follow(const Json* value, const Json* source) {
+    if constexpr (!kIsCheckBuild) return;
+    JsonWatch& watch = Of();
+    if (const Tag* tag = watch.TagOf(source)) {
+      watch.tags[value] = tag;
+    } else if (!watch.tags.empty()) {
+      watch.tags.erase(value);
+    }
+  }
+
+  static void Forget(const Json* value) {
+    if constexpr (!kIsCheckBuild) return;
+    if (JsonWatch& watch = Of(); !watch.tags.empty()) watch.tags.erase(value);
+  }
+
+  // The value that a read returns: the member (an item, for an empty key), or an absent value
+  // that is watched in its place.
+  static const Json* Read(const Json* value, std::string_view key, const Json* found) {
+    if constexpr (!kIsCheckBuild) return found;
+    JsonWatch& watch = Of();
+    const Tag* parent = watch.TagOf(value);
+    if (!parent) return found;
+    const Tag* tag = key.empty() ? watch.Intern(parent->origin, parent->path + "[]", parent->check)
+                                 : watch.Child(*parent, key);
+    if (!key.empty() && !tag->check(tag->origin, tag->path) &&
+        watch.refused.emplace(tag->origin, tag->path).second) {
+      LogFault(tag->origin + " has no member \"" + tag->path +
+               "\" in its catalog, yet it was read");
+    }
+    if (found) return found;
+    auto [absent, isNew] = watch.absents.try_emplace(tag);
+    if (isNew) watch.tags[&absent->second] = tag;
+    return &absent->second;
+  }
+};
+
+void Json::Watch(const Json& root, std::string_view origin, ReadCheck check) {
+  if constexpr (!kIsCheckBuild) return;
+  JsonWatch& watch = JsonWatch::Of();
+  watch.Mark(root, watch.Intern(std::string(origin), "", check));
+}
+
 Json::Json() = default;
 Json::Json(std::nullptr_t) : kind_(Kind::Null) {}
 Json::Json(bool value) : kind_(Kind::Bool), integer_(value) {}
@@ -33,9 +128,27 @@ Json::Json(const char* value) : Json(std::string(value)) {}
 Json::Json(std::initializer_list<Member> members) : kind_(Kind::Object) {
   for (const Member& member : members) Set(member.key, member.value);
 }
-Json::Json(const Json&) = default;
-Json::Json(Json&&) noexcept = default;
-Json::~Json() = default;
+Json::Json(const Json& other)
+    : kind_(other.kind_),
+      integer_(other.integer_),
+      real_(other.real_),
+      text_(other.text_),
+      items_(other.items_),
+      members_(other.members_) {
+  JsonWatch::Follow(this, &other);
+}
+
+Json::Json(Json&& other) noexcept
+    : kind_(other.kind_),
+      integer_(other.integer_),
+      real_(other.real_),
+      text_(std::move(other.text_)),
+      items_(std::move(other.items_)),
+      members_(std::move(other.members_)) {
+  JsonWatch::Follow(this, &other);
+}
+
+Json::~Json() { JsonWatch::Forget(this); }
 
 // By value, so that a value can be assigned one of its own members.
 Json& Json::operator=(Json other) noexcept {
@@ -45,6 +158,7 @@ Json& Json::operator=(Json other) noexcept {
   text_.swap(other.text_);
   items_.swap(other.items_);
   members_.swap(other.members_);
+  JsonWatch::Follow(this, &other);
   return *this;
 }
 
@@ -90,13 +204,19 @@ std::string Json::Text(std::string_view fallback) const {
   return {digits, std::to_chars(digits, std::end(digits), real_, std::chars_format::fixed).ptr};
 }
 
-const Json& Json::operator[](std::string_view key) const {
+const Json* Json::Find(std::string_view key) const {
   const auto found = std::ranges::find(members_, key, &Member::key);
-  return found == members_.end() ? Absent() : found->value;
+  return found == members_.end() ? nullptr : &found->value;
+}
+
+const Json& Json::operator[](std::string_view key) const {
+  const Json* found = JsonWatch::Read(this, key, Find(key));
+  return found ? *found : Absent();
 }
 
 const Json& Json::At(std::size_t index) const {
-  return index < items_.size() ? items_[index] : Absent();
+  const Json* found = JsonWatch::Read(this, {}, index < items_.size() ? &items_[index] : nullptr);
+  return found ? *found : Absent();
 }
 
 Json& Json::Set(std::string_view key, Json value) {
@@ -125,7 +245,10 @@ void Json::Erase(std::string_view key) {
 
 bool Json::operator==(const Json& other) const {
   if (kind_ != other.kind_) return IsNumber() && other.IsNumber() && Number() == other.Number();
-  const auto isShared = [&](const Member& member) { return other[member.key] == member.value; };
+  const auto isShared = [&](const Member& member) {
+    const Json* found = other.Find(member.key);
+    return found && *found == member.value;
+  };
   return integer_ == other.integer_ && real_ == other.real_ && text_ == other.text_ &&
          items_ == other.items_ && members_.size() == other.members_.size() &&
          std::ranges::all_of(members_, isShared);

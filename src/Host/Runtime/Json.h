@@ -72,9 +72,18 @@ class Json {
 
   bool operator==(const Json& other) const;
 
+  // Says whether an answer may be read at this path: "player.mid", "list[].id".
+  using ReadCheck = bool (*)(std::string_view origin, std::string_view path);
+  // In the test build, follows `root` from now on: every read of one of its members, in it or in
+  // a copy, is put to `check`, and a read that it refuses is a fault. Elsewhere this does nothing.
+  static void Watch(const Json& root, std::string_view origin, ReadCheck check);
+
  private:
   enum class Kind : uint8_t { Absent, Null, Bool, Integer, Real, Text, List, Object };
   friend struct JsonCodec;
+  friend struct JsonWatch;
+
+  const Json* Find(std::string_view key) const;
 
   Kind kind_ = Kind::Absent;
   int64_t integer_ = 0;

@@ -14,6 +14,8 @@ struct ShellHooks {
   std::function<void()> pause;
   std::function<void()> resume;
   std::function<void()> back;  // Escape was released. The game hears of no other key.
+  // The window is asked to close. False keeps it open: the game asks first, and quits itself.
+  std::function<bool()> close;
   std::function<void()> destroy;
 };
 

@@ -27,6 +27,7 @@ class WindowWatcher final : public QObject {
 
  private:
   bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) return KeepsOpen(*event);
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.key() != Qt::Key_Escape || key.isAutoRepeat()) return false;
@@ -39,6 +40,13 @@ class WindowWatcher final : public QObject {
       hooks_.back();
     }
     return false;
+  }
+
+  // Before the game runs, and once it has quit, the window closes as usual.
+  bool KeepsOpen(QEvent& close) const {
+    if (!Module<App>().IsGameInited() || !hooks_.close || hooks_.close()) return false;
+    close.ignore();
+    return true;
   }
 
   void SetPaused(bool isPaused) {

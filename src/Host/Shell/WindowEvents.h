@@ -1,4 +1,5 @@
-// Tells the game what happens to its window: minimising, restoring and the back key.
+// Tells the game what happens to its window: minimising, restoring, the back key and a request
+// to close it.
 #pragma once
 
 #include <memory>

@@ -16,7 +16,7 @@ DialogFrame {
         size: 26
         wrap: true
     }
-    Row {
+    ButtonRow {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 32

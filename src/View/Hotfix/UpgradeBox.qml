@@ -47,7 +47,7 @@ DialogFrame {
             bold: true
         }
     }
-    Row {
+    ButtonRow {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 32

@@ -24,7 +24,7 @@ DialogFrame {
         wrap: true
         alignLeft: true
     }
-    Row {
+    ButtonRow {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         spacing: 36

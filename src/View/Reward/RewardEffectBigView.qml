@@ -60,7 +60,7 @@ FullView {
         seconds: 1.4
         visible: false
     }
-    Row {
+    ButtonRow {
         objectName: "Buttons"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 590

@@ -150,7 +150,7 @@ Popup {
                 height: 38
             }
         }
-        Row {
+        ButtonRow {
             objectName: "Btns"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 488

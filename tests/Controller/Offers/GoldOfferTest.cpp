@@ -75,7 +75,7 @@ TEST_F(GoldOffers, AnOfferKeepsItsBonusInWhicheverWayItIsPaid) {
   const int64_t before = Player().money;
   Open(QuickPayScreen{Fastpay_99HBet});
   Choose("BtnBuy");
-  EXPECT_EQ(Label("GoodInfo/LbName"), "10M" + _txt("金币"));
+  EXPECT_EQ(Label("GoodInfo/LbName"), Format(_txt("%s金币"), "10M"));
   EXPECT_EQ(Label("RecommendPay/BtnPay"), "IDR12000");
   Choose("PayMode_2");
   // The page names the offer's gold, not that of the store's row at the same price.

@@ -226,7 +226,7 @@ TEST_F(Purchase, CanBeCancelledForThreeSecondsAndIgnoresADoubleTap) {
   Config().switches.Set("paycancel", 1);
   Buy(GooglePay);
   Advance(1s);
-  EXPECT_EQ(Label("PayLoadingView/BtnCancel"), _txt("取消") + " 2");
+  EXPECT_EQ(Label("PayLoadingView/BtnCancel"), Format(_txt("取消%s"), 2));
   Shot("pay-cancel-window");
   Tap("PayLoadingView/BtnCancel");
   Buy(GooglePay);

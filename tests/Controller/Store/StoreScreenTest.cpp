@@ -169,7 +169,8 @@ TEST_F(StoreScreenTest, RedeemsAPrepaidCardWithoutTheOverlay) {
   EXPECT_FALSE(IsShown("PayLoadingView"));
 }
 
-// The field takes a press while the store closes, and is gone before the finger lifts.
+// The field takes a press while the store closes, and is put away before the finger lifts. The
+// sanitizer's leak check at exit fails if the field kept its copy of the press.
 TEST_F(StoreScreenTest, ClosesUnderAFingerOnItsCardField) {
   EnterLobbyWithPrices();
   Open({.payMode = MogPlay});

@@ -1,6 +1,7 @@
 // Whole matches against the stand-in's bots, from the hall to the result and on.
 #include "Common/Destinations/Social.h"
 #include "Controller/GameCtrl.h"
+#include "Controller/Tournament/AccountSngCtrl.h"
 #include "Controller/Tournament/TournamentRecords.h"
 #include "Controller/Tournament/TournamentTest.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
@@ -239,6 +240,32 @@ TEST_F(TournamentTable, TheSecondPlaceMayShareAndAResultWithoutAPrizeKeepsTheGol
   Navigate().Open(TournamentResultStep{result});
   Advance(1s);
   Shot("tournament-second");
+}
+
+// The end of the match takes the way to watch on away, and leaves the other buttons under the
+// finger.
+TEST_F(TournamentTable, TheResultsButtonsStayInPlaceWhenTheMatchEnds) {
+  sng::SngOver result;
+  result.set_rank_num(5);
+  result.mutable_user_info()->set_uid(server.account().id);
+  Navigate().Open(TournamentResultStep{result});
+  Advance(1s);
+  EXPECT_EQ(Widget("BtnSidelines").Position().x, 0);
+  const Vec2 exit = Widget("BtnExit").Position();
+  const Vec2 next = Widget("BtnNext").Position();
+  result.set_match_over(1);
+  Navigate().Open(TournamentResultStep{result});
+  Advance(1s);
+  EXPECT_FALSE(IsShown("BtnSidelines"));
+  EXPECT_EQ(Widget("BtnExit").Position(), exit);
+  EXPECT_EQ(Widget("BtnNext").Position(), next);
+  Shot("tournament-result-over");
+
+  // A result that comes with the end lays out only the buttons that it shows.
+  Module<AccountSngCtrl>().Close();
+  Navigate().Open(TournamentResultStep{result});
+  Advance(1s);
+  EXPECT_EQ(Widget("BtnExit").Position().x, -Widget("BtnNext").Position().x);
 }
 
 TEST_F(TournamentTable, SpectatorsAreListedOnceAndLeadToTheirProfiles) {

@@ -35,6 +35,7 @@ class RealHttp : public testing::Test {
 TEST_F(RealHttp, PostsAFormWithItsSpecialCharactersEscaped) {
   http->Post(url, {.fields = {{"data", "a+b/c=&"}, {"sign", "x y"}}}, Keep());
   ASSERT_TRUE(Hears("\r\n\r\ndata=a%2Bb%2Fc%3D%26&sign=x%20y"));
+  EXPECT_TRUE(Hears("Content-Type: application/x-www-form-urlencoded\r\n"));
   peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
   const WebResponse response = Await();
   EXPECT_EQ(response.error, "");

@@ -133,6 +133,15 @@ TEST_F(NodeTest, ASlidingFingerReachesEachWidgetOnce) {
   EXPECT_EQ(trace, "down over up");
 }
 
+// The sanitizer's leak check at exit is what fails here: the field held a copy of the press.
+TEST_F(NodeTest, AFieldDestroyedUnderTheFingerLetsGoOfThePress) {
+  const Node root = ShowInline(R"(Input { objectName: "Name" })");
+  Press(root.Child("Name").Position());
+  root.Destroy();
+  Advance(100ms);
+  Release();
+}
+
 TEST_F(NodeTest, ALongListRecyclesItsRowsAndKeepsItsPlaceWhenItGrows) {
   const Node list = ShowInline(R"(
     RecycledList { objectName: "List"; width: 400; height: 700

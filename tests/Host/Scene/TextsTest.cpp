@@ -174,7 +174,7 @@ TEST(Texts, EveryKeyInUseIsTranslated) {
   EXPECT_TRUE(missing.empty()) << "not in assets/text/:\n" << missing;
 }
 
-TEST(Texts, EveryTranslationKeepsItsPlaceholdersAndClosesItsTags) {
+TEST(Texts, EveryTranslationKeepsItsPlaceholdersClosesItsTagsAndNeedsNoJoin) {
   for (const std::string& path : ListAssets("text")) {
     const Json file = Json::Parse(ReadAsset(path));
     EXPECT_TRUE(file.IsObject()) << path;
@@ -188,6 +188,9 @@ TEST(Texts, EveryTranslationKeepsItsPlaceholdersAndClosesItsTags) {
         EXPECT_FALSE(text.empty() || HasChinese(text)) << "untranslated in " << where;
         EXPECT_EQ(Placeholders(text), placeholders) << where;
         EXPECT_TRUE(!LeavesATagOpen(text) || LeavesATagOpen(key)) << "open tag in " << where;
+        // Padding is for a value that the code joins on, where the language has no say in the
+        // join. One template of the key lets each language choose its own.
+        EXPECT_FALSE(text.starts_with(' ') || text.ends_with(' ')) << "padded in " << where;
       }
     }
   }

@@ -30,5 +30,19 @@ TEST_F(WindowEvents, ReachTheGameOnceItRunsAndNoSheetCoversIt) {
   EXPECT_EQ(heard, "pause resume sheet back ");
 }
 
+TEST_F(WindowEvents, LetTheGameKeepTheWindowOpenWhenItIsAskedToClose) {
+  int asked = 0;
+  bool mayClose = false;
+  const auto watcher = WatchWindow({.close = [&] {
+    ++asked;
+    return mayClose;
+  }});
+  platform().app.OnGameInited();
+  EXPECT_FALSE(RequestClose());
+  mayClose = true;
+  EXPECT_TRUE(RequestClose());
+  EXPECT_EQ(asked, 2);
+}
+
 }  // namespace
 }  // namespace meja

@@ -21,7 +21,7 @@ bool MallGift::IsWorn() const { return Player().giftId == id; }
 
 std::string MallGift::Validity() const {
   if (IsOwned()) return EscapeMarkup(exdesc);
-  return exdays == 0 ? _txt("永久") : std::to_string(exdays) + _txt("天");
+  return exdays == 0 ? _txt("永久") : Format(_txt("%s天"), exdays);
 }
 
 void SetWornGift(std::optional<int64_t> id, const Json& icon) {

@@ -15,15 +15,15 @@ constexpr int kGoldPlaceInFullList = 3;
 
 struct Tool {
   std::string_view key;
-  TextKey name;
+  TextKey line;  // With the count.
   const char* icon;
 };
 
 constexpr Tool kTools[] = {
-    {"horn", TextKey{"喇叭"}, "prop_horn"},
-    {"sortcard", TextKey{"十三张理牌器"}, "prop_trim"},
-    {"remi_note", TextKey{"Remi记牌器"}, "prop_remi"},
-    {"gaple_note", TextKey{"Gaple记牌器"}, "prop_gaple"},
+    {"horn", TextKey{"喇叭*%s"}, "prop_horn"},
+    {"sortcard", TextKey{"十三张理牌器*%s"}, "prop_trim"},
+    {"remi_note", TextKey{"Remi记牌器*%s"}, "prop_remi"},
+    {"gaple_note", TextKey{"Gaple记牌器*%s"}, "prop_gaple"},
 };
 
 std::vector<RewardItem> RewardLines(const Json& reward, int64_t dailyGold) {
@@ -35,7 +35,7 @@ std::vector<RewardItem> RewardLines(const Json& reward, int64_t dailyGold) {
                        Format(_txt("%s金币+%s金币/天"), gold, numberFormat(dailyGold))});
     } else if (const Tool* tool = std::ranges::find(kTools, key, &Tool::key);
                tool != std::end(kTools)) {
-      lines.push_back({tool->icon, Format("%s*%s", _txt(tool->name), count.Int64())});
+      lines.push_back({tool->icon, Format(_txt(tool->line), count.Int64())});
     }
   }
   const auto gold = std::ranges::find(lines, kGoldIcon, &RewardItem::icon);

@@ -91,6 +91,10 @@ void ChatCtrl::Show() {
   view_.panel.Move(kSlideSeconds, restingPosition_ + kSlide);
 }
 
+void ChatCtrl::GiveWay() {
+  if (isShown_) Hide();
+}
+
 void ChatCtrl::Hide() {
   SetShown(false);
   view_.panel.Move(kSlideSeconds, restingPosition_).Then(opening(), [this] { PutBack(); });

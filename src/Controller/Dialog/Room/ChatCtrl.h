@@ -16,6 +16,9 @@ class ChatCtrl : public BaseCtrl {
   void New();
   // Slides the panel in.
   void Show();
+  // The player's turn has come: the panel slides back, so that the own seat, its timer and the
+  // choices are in sight. What was typed stays in the field.
+  void GiveWay();
   // Takes both as the peer wrote them, and shows them literally.
   void AddRecord(std::string_view senderName, std::string_view line);
 

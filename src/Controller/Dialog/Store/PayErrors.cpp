@@ -1,5 +1,6 @@
 #include "Controller/Dialog/Store/PayErrors.h"
 
+#include "Common/Functions.h"
 #include "Host/Io/AppConst.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Scene/ResourceManager.h"
@@ -24,14 +25,14 @@ constexpr PayError kErrorList[] = {
     {406, TextKey{"系统错误！(406)\n支付失败！\n请稍后再试！"}},
     {407, TextKey{"系统错误！(407)\n支付失败！\n请稍后再试！"}},
     {408, TextKey{"系统错误！(408)\n支付失败！\n请稍后再试！"}},
-    {409, TextKey{"支付失败！(409)\n请联系客服"}, true},
+    {409, TextKey{"支付失败！(409)\n请联系客服%s"}, true},
     {500, TextKey{"系统错误！(500)\n支付失败！\n请稍后再试！"}},
     {501, TextKey{"系统错误！(501)\n支付失败！\n请稍后再试！"}},
-    {502, TextKey{"支付失败！(502)\n请联系客服"}, true},
+    {502, TextKey{"支付失败！(502)\n请联系客服%s"}, true},
     {503, TextKey{"支付失败！(503)\n访问网络不允许！\n请稍后再试！"}},
     {504, TextKey{"支付失败！(504)\n当日累计消费超过限制！\n请尝试其他方式！"}},
     {505, TextKey{"支付失败！(505)\n当月累计消费超过限制！\n请尝试其他方式！"}},
-    {506, TextKey{"支付失败！(506)\n请联系客服"}, true},
+    {506, TextKey{"支付失败！(506)\n请联系客服%s"}, true},
     {507, TextKey{"支付失败！(507)\n支付间隔时间要大于60S！\n请稍后再试！"}},
     {508, TextKey{"支付失败！(508)\n支付失败！\n密码被使用过！"}},
     {509, TextKey{"支付失败！(509)\n支付失败！\n密码错误！"}},
@@ -65,7 +66,8 @@ constexpr PayError kErrorList[] = {
 std::string PayErrorText(int code) {
   for (const PayError& error : kErrorList) {
     if (error.code != code) continue;
-    return _txt(error.text) + (error.endsWithPhone ? Module<AppConst>().customerServicePhone : "");
+    if (!error.endsWithPhone) return _txt(error.text);
+    return Format(_txt(error.text), Module<AppConst>().customerServicePhone);
   }
   return _txt("支付失败！\n请稍候再试！");
 }

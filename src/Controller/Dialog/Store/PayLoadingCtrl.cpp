@@ -35,7 +35,7 @@ Task PayLoadingCtrl::CountDown(Callback<> continuation) {
   view_.btnCancel.SetActive(true);
   AddClick(view_.btnCancel, [this] { Close(); });
   for (int left = kCancelSeconds; left > 0; --left) {
-    view_.btnCancel.SetLabel(Format("%s %s", _txt("取消"), left));
+    view_.btnCancel.SetLabel(Format(_txt("取消%s"), left));
     co_await Seconds(1);
   }
   view_.btnCancel.SetActive(false);

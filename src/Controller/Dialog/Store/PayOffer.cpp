@@ -39,7 +39,9 @@ void BuyOffer(const PayOffer& offer) {
   }
 }
 
-std::string GoldName(const TextValue& amount) { return numberString(amount) + _txt("金币"); }
+std::string GoldName(const TextValue& amount) {
+  return Format(_txt("%s金币"), numberString(amount));
+}
 
 void ReportPayView(PaymentScene scene) {
   Http().ReportEvent(LogEvent::Event_PayViewShow, {{"scene", SceneTag(scene)}});

@@ -92,7 +92,7 @@ void VipCenterCtrl::ShowPlayer() {
   ShowVipPhoto(view_.photo, level);
   view_.photoBackground.SetActive(level == 0);
   view_.prompt.SetLabel(PromptOf(Player()));
-  view_.btnPay.SetLabel(level == MaxLevel ? _txt("商城") + ">" : _txt("Top up"));
+  view_.btnPay.SetLabel(level == MaxLevel ? _txt("商城>") : _txt("Top up"));
 }
 
 void VipCenterCtrl::MakeCards() {

@@ -1,6 +1,7 @@
 #include "Host/Scene/Internal/Stage.h"
 
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuickTemplates2/private/qquicktextfield_p_p.h>
 #include <fmt/core.h>
 
 #include <QDirIterator>
@@ -30,10 +31,24 @@ QQuickItem* MakeStageSized(QQuickItem* item, QQuickItem* parent) {
   return item;
 }
 
+// Qt's text field keeps a copy of a press, for a press-and-hold, and frees it only when the press
+// ends: at the release, a move or the hold's timer, not at an ungrab nor in its destructor. A field
+// hidden under the finger hears no release, and deleting it stops the timer, so the copy would be
+// left behind. Qt offers no public way to end the press quietly, hence its private state; the
+// sanitizer's type check cannot see Qt's private classes.
+[[gnu::no_sanitize("vptr")]] void DropHeldPress(QQuickItem* item) {
+  auto* field = qobject_cast<QQuickTextField*>(item);
+  if (!field) return;
+  QQuickPressHandler& hold =
+      static_cast<QQuickTextFieldPrivate*>(QObjectPrivate::get(field))->pressHandler;
+  delete std::exchange(hold.delayedMousePressEvent, nullptr);
+}
+
 // An item that was added to a prefab's tree has bindings of its own, which would run, and warn,
 // when its parent went first.
 void DeleteGuestsFirst(QQuickItem* item) {
   for (QQuickItem* child : item->childItems()) DeleteGuestsFirst(child);
+  DropHeldPress(item);
   if (item->property(kGuest).isValid()) delete item;
 }
 

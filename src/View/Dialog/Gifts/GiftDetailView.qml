@@ -51,7 +51,7 @@ DialogFrame {
         height: 48
         mayElide: true
     }
-    Row {
+    ButtonRow {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         spacing: 24

@@ -15,7 +15,7 @@ DialogFrame {
             width: parent.width
             spacing: 14
         },
-        Row {
+        ButtonRow {
             id: buttons
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter

@@ -87,7 +87,7 @@ DialogFrame {
                 size: 18
                 alignLeft: true
                 color: Theme.muted
-                caption: _txt("Recommended") + " · " + _txt("Google Play")
+                caption: _txt("Recommended · Google Play")
             }
             Label {
                 objectName: "GoodName"

@@ -35,7 +35,7 @@ class GiftMall : public OnlineTest {
 TEST_F(GiftMall, PagesThroughACategoryAndKeepsWhatItHasLoaded) {
   OpenMall();
   Shot("gifts-store");
-  EXPECT_EQ(Label("101/LbPrompt"), "5K/3" + _txt("天"));
+  EXPECT_EQ(Label("101/LbPrompt"), "5K/" + Format(_txt("%s天"), 3));
   for (int drag = 0; drag < 7; ++drag) Drag("GiftGrid", {0, 260});
   EXPECT_TRUE(IsShown("120"));
   EXPECT_EQ(server.Calls("GiftMall.gifts"), 3);

@@ -83,7 +83,7 @@ TEST_F(VipScreens, ArrowsAndDragsMoveOneCardAndStopAtTheEnds) {
 
   OpenCentreAt({{"vip", 10}, {"vipmax", 10}});
   EXPECT_FALSE(IsShown("VipCenterView/BtnRight"));
-  EXPECT_EQ(Label("VipCenterView/BtnPay"), _txt("商城") + ">");
+  EXPECT_EQ(Label("VipCenterView/BtnPay"), _txt("商城>"));
   Shot("vip-centre-top");
   Drag("Strip", {-80, 0});
   ExpectCard(10);

@@ -1,0 +1,401 @@
+#include "Http/HttpCatalog.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace meja::HttpCatalog {
+namespace {
+
+using enum Refusal;
+
+// What an answer that brings a reward holds: each total, with what was added beside it.
+#define MEJA_REWARD                                                                          \
+  "money:number money_add:number reward:number horn:number horn_add:number sortcard:number " \
+  "sortcard_add:number remi_note:number remi_note_add:number gaple_note:number "             \
+  "gaple_note_add:number gifts:list gifts[].gift_icon:text gifts[].gift_name:text "          \
+  "gifts[].gift_id:number"
+#define MEJA_VIP                                             \
+  "vipinfo:object vipinfo.vip:number vipinfo.vipmax:number " \
+  "vipinfo.currency:text vipinfo.payup:number"
+#define MEJA_PAGE "attach:number has:number list:list"
+#define MEJA_BANK "money:number bankmoney:number"
+#define MEJA_RANKED                                                         \
+  "list[].mid:number list[].nick:text list[].sex:number list[].fbuid:text " \
+  "list[].rank:number list[].point:number list[].reward:text"
+
+constexpr Method kMethods[] = {
+    // The start, in the order of its calls.
+    {.name = "Base.upgrade",
+     .calledWhen = "first, at every start; nothing else waits for it",
+     .refusal = Stops,
+     .onRefusal = "the start waits on a retry button",
+     .params = "device_main:text device_less:text device_name:text",
+     .answer = "debug:number appid:text version:text list:object list.type:number "
+               "list.showtips:number list.enforce:number list.url:text list.size:number "
+               "list.content:text list.reward:text"},
+    {.name = "User.login",
+     .calledWhen = "at every start, after the update check, and at each login",
+     .refusal = Blocks,
+     .params = "sid:number device_main:text device_less:text device_name:text push_code:text "
+               "push_id:text imsi:text os_version:text dpi:text net_type:text "
+               "appsflyer_id:text token_for_business:text fb_app_uid:text access_token:text "
+               "nick:text sex:number email:text",
+     .answer = "player:object player.mid:number player.xxx:number player.token:text "
+               "player.nick:text player.sex:number player.money:number player.exp:number "
+               "player.horn:number player.sortcard:number player.remi_note:number "
+               "player.gaple_note:number player.paysum:number player.giftnoble_days:number "
+               "player.avatar:text player.register_days:number player.vipinfo:object "
+               "player.vipinfo.vip:number player.vipinfo.vipmax:number "
+               "player.vipinfo.currency:text player.vipinfo.payup:number player.rounds:list "
+               "player.rounds[].gameid:number player.rounds[].won_times:number "
+               "player.rounds[].lost_times:number player.bank:object player.bank.secret:number "
+               "player.bank.bankmoney:number player.bank.remainlimit:number "
+               "player.bank.transferlimit:number server:object server.ip:text "
+               "server.port:number switch:object reward:object reward.bankrupt:object "
+               "reward.bankrupt.trigger_money:number "
+               "reward_remain_times:object reward_remain_times.register:number "
+               "reward_remain_times.giftnoble:number reward_remain_times.bankrupt:number "
+               "reward_remain_times.bankruptad:number reward_remain_times.bankrupt_money:number "
+               "reward_remain_times.noble_daymoney:number reward_remain_times.playbox:object "
+               "reward_remain_times.playbox.playtime:number ratingslink:text fbfanslink:text "
+               "other:object other.slotFruit:object"},
+    {.name = "Store.goodsList",
+     .calledWhen = "after the login, before the socket; again when the pay-way switch changes",
+     .refusal = Blocks,
+     .onRefusal = "at a login; a later reload keeps the list it has",
+     .params = "apiversion:any",
+     .answer = "apiversion:any goodslist:list goodslist[].id:number goodslist[].type:number "
+               "goodslist[].mode_id:number goodslist[].price:number goodslist[].currency:text "
+               "goodslist[].identifier:text goodslist[].num_origin:number "
+               "goodslist[].num_real:number goodslist[].num_daily:number goodslist[].name:text "
+               "goodslist[].image:text goodslist[].percent:number goodslist[].label:number "
+               "goodslist[].expired_day:number store:object store.tabs:list store.modes:list "
+               "store.hots:list store.maps:object store.maps.*:list store.percent:object "
+               "store.percent.*:number giftlist:object giftlist.multi_mode_ids:list "
+               "giftlist.*:object giftlist.*.mode_list:list giftlist.*.multi_goods:object "
+               "giftlist.*.multi_goods.rate:number giftlist.*.multi_goods.default_price:number "
+               "giftlist.*.multi_goods.giftmulti:text"},
+    {.name = "Base.init",
+     .calledWhen = "when the socket's lobby login is answered",
+     .onRefusal = "no pop-ups follow the login",
+     .answer = "open_status:object reddottips:object img_url:text gift_icon:text "
+               "gift_id:number match_rank:text wheel_room_icon:object scratch:object "
+               "monopoly:object recall:object push_info:object",
+     .isOptionalAtStart = true},
+    {.name = "Rank.wealth",
+     .calledWhen = "when the lobby opens: the wealth strip",
+     .onRefusal = "the wealth strip stays hidden",
+     .params = "type:text",
+     .answer = "list:list list[].mid:number list[].nick:text list[].sex:number list[].fbuid:text "
+               "list[].rank:number",
+     .isOptionalAtStart = true},
+
+    // The lobby and its dialogs.
+    {.name = "Base.gameinfo",
+     .calledWhen = "when a web page that the marquee opened closes",
+     .answer = "money:number exp:number horn:number sortcard:number remi_note:number "
+               "gaple_note:number " MEJA_VIP},
+    {.name = "Base.todayPlayInfo",
+     .calledWhen = "the exit box",
+     .onRefusal = "the box leaves out how many games are missing",
+     .answer = "need_nums:number today_play:number"},
+    {.name = "Base.sendHorn",
+     .calledWhen = "the horn's send button",
+     .onRefusal = "the text stays in the box",
+     .params = "msg:text",
+     .answer = "horn:number"},
+    {.name = "Friend.friends",
+     .calledWhen = "the bank's choice of a friend to send gold to",
+     .answer = "list:list list[].mid:number list[].nick:text list[].sex:number "
+               "list[].fbuid:text"},
+
+    // The store and payments.
+    {.name = "Pay.createOrder",
+     .calledWhen = "a purchase from the store or an offer",
+     .onRefusal = "the payment overlay closes",
+     .params = "goods_id:number scene:text attach:text money:number",
+     .answer = "dealno:text goods_id:number mode_id:number name:text price:number "
+               "pay_url:text transaction_id:text attach:text"},
+    {.name = "Pay.googlePay",
+     .calledWhen = "a Google Play receipt, at once, 5 seconds later, and at each login",
+     .onRefusal = "the receipt stays on the device and goes again at the next login",
+     .params = "dealno:text bankno:text sign_data:text signture:text"},
+    {.name = "Pay.applePay",
+     .calledWhen = "an App Store receipt, at once, 5 seconds later, and at each login",
+     .onRefusal = "the receipt stays on the device and goes again at the next login",
+     .params = "dealno:text receipt:text transaction_id:text"},
+    {.name = "Pay.sdkCode",
+     .calledWhen = "a payment that the platform reported as failed",
+     .params = "msg:text dealno:text code:number"},
+    {.name = "Store.paylog",
+     .calledWhen = "the purchase record",
+     .answer = "list:list list[].name:text list[].amount:text list[].time:number"},
+    {.name = "Store.DelPaylog",
+     .calledWhen = "the purchase record's clear button",
+     .onRefusal = "the rows stay"},
+    {.name = "Store.bagInfo",
+     .calledWhen = "the noble gift pack",
+     .onRefusal = "the pack does not open",
+     .params = "type:list",
+     .answer = "noble_icon3:list noble_icon3[].id:number noble_icon3[].type:number "
+               "noble_icon3[].mode_id:number noble_icon3[].price:number "
+               "noble_icon3[].currency:text noble_icon3[].identifier:text "
+               "noble_icon3[].num_origin:number noble_icon3[].num_real:number "
+               "noble_icon3[].num_daily:number noble_icon3[].name:text noble_icon3[].image:text "
+               "noble_icon3[].percent:number noble_icon3[].label:number "
+               "noble_icon3[].expired_day:number noble_icon3[].gift_id:number "
+               "noble_icon3[].reward:object noble_icon3[].reward.realnum:number"},
+    {.name = "PayMoney.index",
+     .calledWhen = "the recharge rebate",
+     .answer = "start:number end:number total:number unit:text list:list list[].num:any "
+               "list[].reward:number list[].sts:number"},
+    {.name = "PayMoney.reward",
+     .calledWhen = "a claim in the recharge rebate",
+     .params = "num:any",
+     .answer = MEJA_REWARD},
+    {.name = "PayPoker.index",
+     .calledWhen = "the card-flip lottery",
+     .onRefusal = "the lottery shows no cards",
+     .params = "mode_id:number",
+     .answer = "list:list list[].pos:number list[].money:number"},
+    {.name = "PayPoker.reset",
+     .calledWhen = "the card-flip lottery closing after a draw",
+     .params = "mode_id:number"},
+
+    // Rewards.
+    {.name = "Base.getMoneyReward",
+     .calledWhen = "a claim of the noble gift or of a room reward",
+     .onRefusal = "the claim's dialog closes",
+     .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
+               "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
+     .answer = MEJA_REWARD " playtime:number task:object task.id:number task.title:text "
+                           "task.icon:text task.progress_top:number"},
+    {.name = "Base.freeMoneyRoom",
+     .calledWhen = "the room rewards at a table",
+     .params = "game_id:number type:any ids:any",
+     .answer = "welfare:object welfare.interval:number playbox:object playbox.secs:number "
+               "task:object task.list:list task.list[].id:number task.list[].title:text "
+               "task.list[].icon:text task.list[].progress_top:number "
+               "task.list[].progress_type:text task.progress:object task.progress.*:number "
+               "*:number"},
+
+    // The bank.
+    {.name = "Bank.checkPassword",
+     .calledWhen = "the bank's password",
+     .params = "password:text",
+     .answer = "secret:number bankmoney:number remainlimit:number transferlimit:number"},
+    {.name = "Bank.setPassword",
+     .calledWhen = "the bank's password tab",
+     .params = "password:text newpwd:text",
+     .answer = "secret:number bankmoney:number remainlimit:number transferlimit:number"},
+    {.name = "Bank.saveMoney",
+     .calledWhen = "a deposit in the safe box",
+     .params = "password:text money:number",
+     .answer = MEJA_BANK},
+    {.name = "Bank.getMoney",
+     .calledWhen = "a withdrawal from the safe box",
+     .params = "password:text money:number",
+     .answer = MEJA_BANK},
+    {.name = "Bank.transfer",
+     .calledWhen = "a transfer to a friend",
+     .params = "tomid:number tomoney:number",
+     .answer = MEJA_BANK},
+    {.name = "Bank.detail",
+     .calledWhen = "the bank's records",
+     .params = "type:text",
+     .answer = "list:list list[].mid:number list[].tomid:number list[].other_nick:text "
+               "list[].money:number list[].time:number"},
+
+    // The gift mall.
+    {.name = "GiftMall.index",
+     .calledWhen = "the gift mall's shop",
+     .answer = "list:list list[].id:any list[].name:text"},
+    {.name = "GiftMall.uIndex",
+     .calledWhen = "the gift mall's own gifts",
+     .answer = "gift_icon:text gift_id:number list:list list[].id:any list[].name:text"},
+    {.name = "GiftMall.gifts",
+     .calledWhen = "a page of the gift mall's shop",
+     .params = "id:any page:number attach:number",
+     .answer = MEJA_PAGE " list[].id:any list[].name:text list[].icon:any list[].price:number "
+                         "list[].tab:number list[].exdays:number list[].exdesc:text"},
+    {.name = "GiftMall.uGifts",
+     .calledWhen = "a page of the player's own gifts",
+     .params = "id:any page:number attach:number",
+     .answer = MEJA_PAGE " list[].id:any list[].name:text list[].icon:any list[].price:number "
+                         "list[].tab:number list[].exdays:number list[].exdesc:text"},
+    {.name = "GiftMall.buy",
+     .calledWhen = "a gift bought for oneself or for players at the table",
+     .params = "id:any to_mids:list",
+     .answer = "money:number"},
+    {.name = "GiftMall.wear", .calledWhen = "a gift worn", .params = "id:any"},
+
+    // Tournaments.
+    {.name = "Match.index",
+     .calledWhen = "the tournament hall",
+     .answer = "season:number tips:text top:object top.rank:number top.point:number "
+               "top.reward:text top.season:number summary:object summary.rank:number "
+               "summary.point:number summary.reward:text summary.season:number"},
+    {.name = "Match.lt",
+     .calledWhen = "a page of a game's tournaments",
+     .params = "game_id:number type:number page:number attach:number",
+     .answer = MEJA_PAGE " list[].title:text list[].icon:text list[].lvl:number "
+                         "list[].player:number list[].price:number"},
+    {.name = "Match.popup",
+     .calledWhen = "the season's end",
+     .answer = "season:number st:number et:number rank:number list:list " MEJA_RANKED},
+    {.name = "Match.top",
+     .calledWhen = "a page of the season's ranking",
+     .params = "page:number season:number",
+     .answer = "has:number sec:number list:list " MEJA_RANKED
+               " user:object user.mid:number user.nick:text user.sex:number user.fbuid:text "
+               "user.rank:number user.point:number user.reward:text user.season:number"},
+    {.name = "Match.uainfo",
+     .calledWhen = "one of the player's tournaments, opened",
+     .params = "id:any",
+     .answer = "open:number final:number rebuy:number reward:text"},
+    {.name = "Match.uattend",
+     .calledWhen = "a page of the player's tournaments",
+     .params = "page:number attach:number",
+     .answer = MEJA_PAGE " list[].id:any list[].name:text list[].attend:number "
+                         "list[].price:number list[].rank:number"},
+    {.name = "Match.uemail",
+     .calledWhen = "a page of the tournament mail",
+     .params = "page:number attach:number sn:any",
+     .answer = MEJA_PAGE " sn:any list[].t:number list[].d:text list[].msg:text "
+                         "list[].tmpl:number list[].val:any"},
+
+    // Request functions that no screen calls yet.
+    {.name = "Ad.playEnd", .params = "type:number source:text adreqid:text reward:any"},
+    {.name = "AppGuide.goComplete"},
+    {.name = "AppGuide.index"},
+    {.name = "AppGuide.reward"},
+    {.name = "Base.activity"},
+    {.name = "Base.freeMoneyBankrupt", .params = "source:text adreqid:text"},
+    {.name = "Base.freeMoneyLogin"},
+    {.name = "Base.freeMoneyVideo"},
+    {.name = "Base.notice"},
+    {.name = "Base.playGifts"},
+    {.name = "Base.updateUser", .params = "nick:text sex:number signature:any"},
+    {.name = "Base.upload", .params = "type:text filename:text"},
+    {.name = "Base.welfare", .params = "source:text adreqid:text"},
+    {.name = "Facebook.shareCallback"},
+    {.name = "Feedback.add", .params = "content:text type:any"},
+    {.name = "Feedback.addFeedbackNologin",
+     .params = "content:text type:any device_main:text device_less:text"},
+    {.name = "Feedback.get"},
+    {.name = "Feedback.getFeedbackNologin", .params = "device_main:text device_less:text"},
+    {.name = "Friend.acceptGift", .params = "tomid:number day:any"},
+    {.name = "Friend.addfriend", .params = "tomid:number"},
+    {.name = "Friend.apply"},
+    {.name = "Friend.approve", .params = "type:number tomid:number"},
+    {.name = "Friend.delfriend", .params = "tomid:number"},
+    {.name = "Friend.giftList"},
+    {.name = "Friend.recommend"},
+    {.name = "Friend.refresh"},
+    {.name = "Friend.search", .params = "tomid:number"},
+    {.name = "Friend.sendGift", .params = "tomid:number"},
+    {.name = "LuckyWheelV2.draw", .params = "ver:any"},
+    {.name = "LuckyWheelV2.getPlayChance"},
+    {.name = "LuckyWheelV2.getReward", .params = "phone:text get_type:number"},
+    {.name = "LuckyWheelV2.index"},
+    {.name = "Message.del", .params = "msgids:any type:text"},
+    {.name = "Message.syslog"},
+    {.name = "Monopoly.closeAd"},
+    {.name = "Monopoly.getRewardRecord"},
+    {.name = "Monopoly.getStageReward", .params = "stage:number"},
+    {.name = "Monopoly.goReward"},
+    {.name = "Monopoly.index"},
+    {.name = "Monopoly.rankList"},
+    {.name = "One.buy", .params = "gid:any bid:any num:number pos:any"},
+    {.name = "One.buyLog", .params = "gid:any bid:any page:number pos:any attach:number"},
+    {.name = "One.getReward",
+     .params = "gid:any bid:any pos:any ex_t:any name:any phone:any detail:any"},
+    {.name = "One.goodsDetail", .params = "gid:any bid:any pos:any"},
+    {.name = "One.index"},
+    {.name = "One.rewardLog", .params = "gid:any pos:any page:number attach:number"},
+    {.name = "One.userBatchNos", .params = "gid:any bid:any t:number pos:any"},
+    {.name = "One.userBuyLog"},
+    {.name = "One.userCurrentLog"},
+    {.name = "Scratch.cacheChatFriends", .params = "puzzle_id:number mids:list"},
+    {.name = "Scratch.collectAllReward"},
+    {.name = "Scratch.getReceiveRecord", .params = "page:number attach:number"},
+    {.name = "Scratch.getRewardRecord", .params = "page:number attach:number"},
+    {.name = "Scratch.index"},
+    {.name = "Scratch.randomFriends"},
+    {.name = "Scratch.recentFriends", .params = "mids:list"},
+    {.name = "Scratch.scratchReward"},
+    {.name = "Scratch.sendPuzzle", .params = "puzzle_id:number tomid:number"},
+    {.name = "Slot.fruitBegin", .params = "bet:number line:number"},
+    {.name = "SportGuess.bet", .params = "id:any type:number money:number"},
+    {.name = "SportGuess.getMoney", .params = "id:any type:number status:number"},
+    {.name = "SportGuess.index"},
+    {.name = "SportGuess.logIndex"},
+    {.name = "SportGuess.logs", .params = "tab:any page:number attach:number"},
+    {.name = "SportGuess.match", .params = "id:any"},
+    {.name = "SportGuess.matches", .params = "tab:any page:number attach:number"},
+    {.name = "Store.giftSlot", .params = "reward:any"},
+    {.name = "Task.daily"},
+};
+
+#undef MEJA_REWARD
+#undef MEJA_VIP
+#undef MEJA_PAGE
+#undef MEJA_BANK
+#undef MEJA_RANKED
+
+std::vector<std::string_view> Split(std::string_view text, char mark) {
+  std::vector<std::string_view> parts;
+  for (const auto part : std::views::split(text, mark)) {
+    if (!part.empty()) parts.emplace_back(part.begin(), part.end());
+  }
+  return parts;
+}
+
+// "*" stands for any one key.
+bool Matches(std::string_view pattern, std::string_view path) {
+  const auto wanted = Split(pattern, '.');
+  const auto got = Split(path, '.');
+  if (wanted.size() != got.size()) return false;
+  for (std::size_t at = 0; at < got.size(); ++at) {
+    const bool isAnyKey = wanted[at] == "*" && !got[at].ends_with("[]");
+    if (!isAnyKey && wanted[at] != got[at]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const Method> Methods() { return kMethods; }
+
+const Method* Find(std::string_view method) {
+  const auto found = std::ranges::find(kMethods, method, &Method::name);
+  return found == std::end(kMethods) ? nullptr : &*found;
+}
+
+std::vector<Field> Fields(std::string_view spec) {
+  std::vector<Field> fields;
+  for (const std::string_view entry : Split(spec, ' ')) {
+    const std::size_t colon = entry.find(':');
+    fields.push_back({entry.substr(0, colon),
+                      colon == entry.npos ? std::string_view{} : entry.substr(colon + 1)});
+  }
+  return fields;
+}
+
+bool Sends(const Method& method, std::string_view param) {
+  const auto fields = Fields(method.params);
+  return std::ranges::find(fields, param, &Field::name) != fields.end();
+}
+
+bool Reads(const Method& method, std::string_view path) {
+  // The client puts the answer's code there itself.
+  if (path == "code") return true;
+  return std::ranges::any_of(Fields(method.answer),
+                             [path](const Field& field) { return Matches(field.name, path); });
+}
+
+bool IsType(std::string_view type) {
+  return type == "number" || type == "text" || type == "list" || type == "object" || type == "any";
+}
+
+}  // namespace meja::HttpCatalog
