@@ -226,7 +226,7 @@ struct Seen {
 // A plain plate that nothing below shows through, such as the panel of a page over a dialog.
 bool IsOpaque(const QQuickItem* item) {
   constexpr double kSolid = 0.95;
-  if (IsText(item) || !(item->flags() & QQuickItem::ItemHasContents)) return false;
+  if (!item->inherits("QQuickRectangle")) return false;
   const QVariant color = item->property("color");
   return color.canConvert<QColor>() && color.value<QColor>().alphaF() >= kSolid &&
          Opacity(item) >= kSolid;
