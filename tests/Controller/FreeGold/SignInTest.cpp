@@ -144,6 +144,7 @@ TEST_F(SignIn, ShowsTheChestsTooltipsOneAtATime) {
   TapChest(3);
   EXPECT_FALSE(IsShown("DayIcon_2/Instruction"));
   EXPECT_TRUE(IsShown("DayIcon_3/Instruction"));
+  Shot("freegold-signin-last-tooltip");
   TapChest(3);
   EXPECT_FALSE(IsShown("DayIcon_3/Instruction"));
 }

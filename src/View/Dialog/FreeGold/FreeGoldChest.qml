@@ -56,7 +56,8 @@ Item {
     }
     Rectangle {
         objectName: "Instruction"
-        x: (parent.width - width) / 2
+        // The last chest stands at the bar's end, so its tooltip opens toward the bar.
+        x: parent.days === 7 ? parent.width - width : (parent.width - width) / 2
         y: -height - 4
         width: 232
         height: 80
