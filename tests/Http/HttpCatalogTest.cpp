@@ -84,5 +84,22 @@ TEST_F(Catalog, AReadOfAnAnswerMemberThatItLacksIsAFaultInCopiesAndLaterToo) {
                 R"(Store.paylog has no member "list[].tip" in its catalog, yet it was read)"}));
 }
 
+// The server chooses some keys, and a key is one step of a path whatever it holds.
+TEST_F(Catalog, AKeyThatTheServerChoosesIsOneStepWhateverItHolds) {
+  SignIn();
+  CollectFaults();
+  server.Answer("Base.freeMoneyRoom", Json::Parse(R"({"task": {"progress": {"-0.5": 3}}})"));
+  Http().Request(scope, "Base.freeMoneyRoom", {}, [&](const Json& answer) {
+    const Json& progress = answer["task"]["progress"];
+    EXPECT_EQ(progress["-0.5"].Int64(), 3);
+    for (const char* key : {"1.5.x", "list[]", "%2E", ""}) (void)progress[key];
+    (void)progress["a.b"]["deeper"];
+  });
+  Advance(0.1s);
+  EXPECT_EQ(faults, (std::vector<std::string>{
+                        R"(Base.freeMoneyRoom has no member "task.progress.a%2Eb.deeper" in its )"
+                        R"(catalog, yet it was read)"}));
+}
+
 }  // namespace
 }  // namespace meja

@@ -61,9 +61,24 @@ struct JsonWatch {
     return tag.get();
   }
 
+  // A key is one step of the path whatever it holds: the server may choose keys such as "0.5".
+  static std::string Step(std::string_view key) {
+    std::string step;
+    for (const char letter : key) {
+      if (letter == '.')
+        step += "%2E";
+      else if (letter == '[')
+        step += "%5B";
+      else if (letter == '%')
+        step += "%25";
+      else
+        step += letter;
+    }
+    return step;
+  }
+
   const Tag* Child(const Tag& parent, std::string_view key) {
-    std::string path =
-        parent.path.empty() ? std::string(key) : parent.path + "." + std::string(key);
+    std::string path = parent.path.empty() ? Step(key) : parent.path + "." + Step(key);
     return Intern(parent.origin, std::move(path), parent.check);
   }
 
