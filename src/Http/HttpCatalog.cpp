@@ -390,7 +390,11 @@ bool Sends(const Method& method, std::string_view param) {
 bool Reads(const Method& method, std::string_view path) {
   // The client puts the answer's code there itself.
   if (path == "code") return true;
-  return std::ranges::any_of(Fields(method.answer),
+  return SpecReads(method.answer, path);
+}
+
+bool SpecReads(std::string_view spec, std::string_view path) {
+  return std::ranges::any_of(Fields(spec),
                              [path](const Field& field) { return Matches(field.name, path); });
 }
 

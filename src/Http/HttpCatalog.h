@@ -43,6 +43,8 @@ std::vector<Field> Fields(std::string_view spec);
 bool Sends(const Method& method, std::string_view param);
 // Whether the client reads the answer's member at this path, in the form of Json::Watch.
 bool Reads(const Method& method, std::string_view path);
+// Whether a list of fields in the form of Method::answer holds this path.
+bool SpecReads(std::string_view spec, std::string_view path);
 // The names of the types of Field.
 bool IsType(std::string_view type);
 
