@@ -8,12 +8,6 @@
 namespace meja::BroadcastCatalog {
 namespace {
 
-// What a delivery that brings a reward holds: each total, with what was added beside it.
-#define MEJA_REWARD                                                                          \
-  "money:number money_add:number reward:number horn:number horn_add:number sortcard:number " \
-  "sortcard_add:number remi_note:number remi_note_add:number gaple_note:number "             \
-  "gaple_note_add:number gifts:list gifts[].gift_icon:text gifts[].gift_name:text "          \
-  "gifts[].gift_id:number"
 // What a line of the marquee holds besides its text.
 #define MEJA_MARQUEE "nick:text mid:number url:text delay:number speed:number"
 
@@ -39,7 +33,7 @@ constexpr Kind kKinds[] = {
      "horn:number horn_add:number"},
     {MsgType::GetNobleGift, "GetNobleGift",
      "the noble gift pack was bought: the totals and the reward, and `expire_days`",
-     "expire_days:number " MEJA_REWARD},
+     "expire_days:number " MEJA_REWARD_FIELDS},
     {MsgType::GetChest, "GetChest",
      "the mystery chest was bought: `box1` is the gold won, `box2` and `box3` what the other "
      "boxes held, `money` the new gold",
@@ -51,7 +45,8 @@ constexpr Kind kKinds[] = {
     {MsgType::UpdateVip, "UpdateVip",
      "the VIP level changed: the same members as the login's `player.vipinfo`",
      "vip:number vipmax:number currency:text payup:number"},
-    {MsgType::GetTrimTool, "GetTrimTool", "tools bought: the totals and the reward", MEJA_REWARD},
+    {MsgType::GetTrimTool, "GetTrimTool", "tools bought: the totals and the reward",
+     MEJA_REWARD_FIELDS},
     {MsgType::UpdateIndiana, "UpdateIndiana",
      "news of the lottery (`t` 3, 4 or 5, and its record `c`), which this client does not "
      "have: ignored",
@@ -70,6 +65,8 @@ constexpr Kind kKinds[] = {
     {MsgType::UpdateSwitch, "UpdateSwitch", "merged into the switches of the login's `switch`",
      "*:number"},
 };
+
+#undef MEJA_MARQUEE
 
 }  // namespace
 

@@ -8,12 +8,6 @@ namespace {
 
 using enum Refusal;
 
-// What an answer that brings a reward holds: each total, with what was added beside it.
-#define MEJA_REWARD                                                                          \
-  "money:number money_add:number reward:number horn:number horn_add:number sortcard:number " \
-  "sortcard_add:number remi_note:number remi_note_add:number gaple_note:number "             \
-  "gaple_note_add:number gifts:list gifts[].gift_icon:text gifts[].gift_name:text "          \
-  "gifts[].gift_id:number"
 #define MEJA_VIP                                             \
   "vipinfo:object vipinfo.vip:number vipinfo.vipmax:number " \
   "vipinfo.currency:text vipinfo.payup:number"
@@ -152,7 +146,7 @@ constexpr Method kMethods[] = {
     {.name = "PayMoney.reward",
      .calledWhen = "a claim in the recharge rebate",
      .params = "num:any",
-     .answer = MEJA_REWARD},
+     .answer = MEJA_REWARD_FIELDS},
     {.name = "PayPoker.index",
      .calledWhen = "the card-flip lottery",
      .onRefusal = "the lottery shows no cards",
@@ -168,8 +162,8 @@ constexpr Method kMethods[] = {
      .onRefusal = "the claim's dialog closes",
      .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
                "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
-     .answer = MEJA_REWARD " playtime:number task:object task.id:number task.title:text "
-                           "task.icon:text task.progress_top:number"},
+     .answer = MEJA_REWARD_FIELDS " playtime:number task:object task.id:number task.title:text "
+                                  "task.icon:text task.progress_top:number"},
     {.name = "Base.freeMoneyRoom",
      .calledWhen = "the room rewards at a table",
      .params = "game_id:number type:any ids:any",
@@ -337,7 +331,6 @@ constexpr Method kMethods[] = {
     {.name = "Task.daily"},
 };
 
-#undef MEJA_REWARD
 #undef MEJA_VIP
 #undef MEJA_PAGE
 #undef MEJA_BANK
