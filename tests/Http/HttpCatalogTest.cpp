@@ -84,5 +84,21 @@ TEST_F(Catalog, AReadOfAnAnswerMemberThatItLacksIsAFaultInCopiesAndLaterToo) {
                 R"(Store.paylog has no member "list[].tip" in its catalog, yet it was read)"}));
 }
 
+TEST_F(Catalog, AKeyWithPointsOrBracketsIsOneKey) {
+  CollectFaults();
+  constexpr Json::ReadCheck kCheck = [](std::string_view api, std::string_view path) {
+    return HttpCatalog::Reads(*HttpCatalog::Find(api), path);
+  };
+  const Json rewards = Json::Parse(R"({"task": {"progress": {"../../secret": 1, "x[]": 2}}})");
+  Json::Watch(rewards, "Base.freeMoneyRoom", kCheck);
+  EXPECT_EQ(rewards["task"]["progress"]["../../secret"].Int(), 1);
+  EXPECT_EQ(rewards["task"]["progress"]["x[]"].Int(), 2);
+  const Json login = Json::Parse(R"({"player.mid": 3})");
+  Json::Watch(login, "User.login", kCheck);
+  (void)login["player.mid"];  // Not the member "mid" of "player".
+  EXPECT_EQ(faults, (std::vector<std::string>{R"(User.login has no member "player%2Emid" in )"
+                                              R"(its catalog, yet it was read)"}));
+}
+
 }  // namespace
 }  // namespace meja

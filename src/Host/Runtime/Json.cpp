@@ -61,9 +61,25 @@ struct JsonWatch {
     return tag.get();
   }
 
+  // A key that holds a point or a bracket would pass for a deeper path or a list; it is escaped
+  // so that it stays one key.
+  static std::string PathKey(std::string_view key) {
+    std::string escaped;
+    for (const char c : key) {
+      if (c == '%')
+        escaped += "%25";
+      else if (c == '.')
+        escaped += "%2E";
+      else if (c == '[')
+        escaped += "%5B";
+      else
+        escaped += c;
+    }
+    return escaped;
+  }
+
   const Tag* Child(const Tag& parent, std::string_view key) {
-    std::string path =
-        parent.path.empty() ? std::string(key) : parent.path + "." + std::string(key);
+    std::string path = parent.path.empty() ? PathKey(key) : parent.path + "." + PathKey(key);
     return Intern(parent.origin, std::move(path), parent.check);
   }
 
