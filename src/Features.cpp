@@ -2,6 +2,7 @@
 
 #include "Controller/BoxDestinations.h"
 #include "Controller/Dialog/Bank/BankFeature.h"
+#include "Controller/Dialog/FreeGold/FreeGoldFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
@@ -22,6 +23,7 @@ void RegisterFeatures() {
   // One call a line.
   RegisterBoxes();
   RegisterBank();
+  RegisterFreeGold();
   RegisterGifts();
   RegisterVip();
   RegisterLobby();

@@ -227,6 +227,12 @@ std::string getDHMSTime(double seconds) {
   return whole < kDay ? time : Format("%02dDay %s", whole / kDay, time);
 }
 
+std::string UrlToName(std::string_view url) {
+  url = url.substr(0, url.find('?'));
+  url = url.substr(url.rfind('/') + 1);
+  return std::string(url.substr(0, url.find('.')));
+}
+
 std::string getHMSTime(double seconds) {
   return Format("%02d:%s", WholeSeconds(seconds) / kHour, getMSTime(seconds));
 }

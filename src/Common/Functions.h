@@ -73,6 +73,8 @@ std::string numberExact(const TextValue& amount);
 
 // "01Day 01:01:01", without the days when there are none; "0Day 00:00:00" once the time is up.
 std::string getDHMSTime(double seconds);
+// "https://host/task/task_win.png?v=2" names the sprite "task_win".
+std::string UrlToName(std::string_view url);
 // "100:00:00": the hours are not limited to a day.
 std::string getHMSTime(double seconds);
 std::string getHMTime(double seconds);

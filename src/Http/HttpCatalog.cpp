@@ -158,12 +158,49 @@ constexpr Method kMethods[] = {
 
     // Rewards.
     {.name = "Base.getMoneyReward",
-     .calledWhen = "a claim of the noble gift or of a room reward",
-     .onRefusal = "the claim's dialog closes",
+     .calledWhen = "a claim of the noble gift, of a room reward or in the free-gold centre",
+     .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was",
      .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
                "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
      .answer = MEJA_REWARD_FIELDS " playtime:number task:object task.id:number task.title:text "
-                                  "task.icon:text task.progress_top:number"},
+                                  "task.icon:text task.progress_top:number task.type:number "
+                                  "task.num:number task.progress_type:text task.status:number "
+                                  "task.guide:text randmoney:number interval:number ad:number"},
+    {.name = "Ad.playEnd",
+     .calledWhen = "a video watched to its end, for the video offer or the play gift",
+     .onRefusal = "the video pays nothing",
+     .params = "type:number source:text adreqid:text reward:any",
+     .answer = MEJA_REWARD_FIELDS " avail:number"},
+    {.name = "Base.freeMoneyLogin",
+     .calledWhen = "the free-gold centre's sign-in, once an opening",
+     .onRefusal = "the week stays as it was last drawn",
+     .answer = "login:object login.daily:list login.daily[]:number login.heap:object "
+               "login.heap.*:object login.heap.*.money:number login.heap.*.horn:number "
+               "login.heap.*.sortcard:number login.heap.*.remi_note:number "
+               "login.heap.*.gaple_note:number login.heap.*.gifts:list "
+               "login.heap.*.gifts[]:text login.gotdaily:list login.gotdaily[]:number "
+               "login.gotsum:list login.gotsum[]:text login.today:number"},
+    {.name = "Task.daily",
+     .calledWhen = "the free-gold centre's daily tasks, once an opening",
+     .onRefusal = "the tab shows no tasks",
+     .answer = "list:list list[].id:number list[].title:text list[].type:number "
+               "list[].num:number list[].icon:text list[].progress_type:text "
+               "list[].progress_top:number list[].status:number list[].guide:text "
+               "progress:object progress.*:number"},
+    {.name = "Base.welfare",
+     .calledWhen = "each showing of the timed login reward, and after its video",
+     .onRefusal = "the wait stays as it was shown",
+     .params = "source:text adreqid:text",
+     .answer = "interval:number ad:number ad_mins:number"},
+    {.name = "Base.playGifts",
+     .calledWhen = "the free-gold centre's play gift, once an opening",
+     .onRefusal = "the tab stays empty",
+     .answer = "need_nums:number today_play:number gift_money:number status:number "
+               "giftnum:number"},
+    {.name = "Base.freeMoneyVideo",
+     .calledWhen = "the video offer, in the lobby or the free-gold centre",
+     .onRefusal = "the offer keeps the looks of its prefab",
+     .answer = "total:number played:number reward:list reward[].name:text reward[].cnt:number"},
     {.name = "Base.freeMoneyRoom",
      .calledWhen = "the room rewards at a table",
      .params = "game_id:number type:any ids:any",
@@ -259,19 +296,14 @@ constexpr Method kMethods[] = {
                          "list[].tmpl:number list[].val:any"},
 
     // Request functions that no screen calls yet.
-    {.name = "Ad.playEnd", .params = "type:number source:text adreqid:text reward:any"},
     {.name = "AppGuide.goComplete"},
     {.name = "AppGuide.index"},
     {.name = "AppGuide.reward"},
     {.name = "Base.activity"},
     {.name = "Base.freeMoneyBankrupt", .params = "source:text adreqid:text"},
-    {.name = "Base.freeMoneyLogin"},
-    {.name = "Base.freeMoneyVideo"},
     {.name = "Base.notice"},
-    {.name = "Base.playGifts"},
     {.name = "Base.updateUser", .params = "nick:text sex:number signature:any"},
     {.name = "Base.upload", .params = "type:text filename:text"},
-    {.name = "Base.welfare", .params = "source:text adreqid:text"},
     {.name = "Facebook.shareCallback"},
     {.name = "Feedback.add", .params = "content:text type:any"},
     {.name = "Feedback.addFeedbackNologin",
@@ -328,7 +360,6 @@ constexpr Method kMethods[] = {
     {.name = "SportGuess.match", .params = "id:any"},
     {.name = "SportGuess.matches", .params = "tab:any page:number attach:number"},
     {.name = "Store.giftSlot", .params = "reward:any"},
-    {.name = "Task.daily"},
 };
 
 #undef MEJA_VIP

@@ -1,5 +1,6 @@
 #include "Controller/VipCtrl.h"
 
+#include "Host/Scene/Atlas.h"
 #include "Host/Scene/ViewManager.h"
 #include "Support/ClientTest.h"
 
@@ -40,6 +41,24 @@ TEST_F(VipFrame, IsMadeOnceAndFollowsTheLevel) {
   EXPECT_TRUE(frame.IsShown());
   EXPECT_EQ(frame.Sprite(), "vip3");
   EXPECT_FALSE(glow.IsShown());
+}
+
+// The number on the badge is not enough: a player tells the levels apart by the frame.
+TEST_F(VipFrame, NoTwoLevelsLookAlikeButForTheirNumber) {
+  std::vector<std::string> looks;
+  for (int level = 1; level <= 10; ++level) {
+    const Json frame = Module<Atlases>().Find("vipframe", "vip" + std::to_string(level));
+    Json layers = Json::List();
+    for (const Json& layer : frame["layers"].Items()) {
+      if (!layer.Has("text")) layers.Push(layer);
+    }
+    looks.push_back(layers.Dump());
+  }
+  for (std::size_t a = 0; a < looks.size(); ++a) {
+    for (std::size_t b = a + 1; b < looks.size(); ++b) {
+      EXPECT_NE(looks[a], looks[b]) << "VIP" << a + 1 << " and VIP" << b + 1;
+    }
+  }
 }
 
 TEST_F(VipFrame, EveryLevelHasItsPicture) {

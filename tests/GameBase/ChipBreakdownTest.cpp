@@ -46,5 +46,15 @@ TEST(ChipBreakdown, SquareChipsGetTheLastHeapOfAPot) {
   EXPECT_EQ(stacked[3].offset, (Vec2{0, 51}));
 }
 
+TEST(ChipBreakdown, AChipTakesTheFreestSpotAndPilesUpOnlyOnceNoneIsFree) {
+  const Vec2 lying[] = {{0, 0}, {100, 0}};
+  const Vec2 candidates[] = {{10, 0}, {50, 40}, {90, 5}};
+  EXPECT_EQ(SpotAmong({}, candidates, 46), (Vec2{10, 0}));
+  EXPECT_EQ(SpotAmong(lying, candidates, 46), (Vec2{50, 40}));
+  // Every candidate lies half over a chip: the new one goes on top of the nearest.
+  const Vec2 crowded[] = {{10, 0}, {88, 20}};
+  EXPECT_EQ(SpotAmong(lying, crowded, 46), (Vec2{100, 0}));
+}
+
 }  // namespace
 }  // namespace meja

@@ -27,6 +27,7 @@ constexpr double kKickOut = 0.002;
 constexpr double kStandUp = 0.002;
 constexpr double kLevelUp = 0.004;
 constexpr double kFriendRequest = 0.004;
+constexpr double kPassesMidnight = 0.003;
 
 // What the version check may offer: an app from the store, or resources to download, which the
 // player must or may take. The offer holds for one check, as `Weather` restores each method that
@@ -72,6 +73,11 @@ void Whims::OfferUpdate() {
 }
 
 void Whims::Indulge() {
+  if (dice_.Chance(kPassesMidnight)) {
+    // The day's free gold starts afresh, whatever the player has open.
+    server_.PassMidnight();
+    journal_.Note("  server: a new day begins");
+  }
   auto& script = server_.State<standin::TableScript>();
   script.autoSit = dice_.Chance(kSeatsAtOnce);
   standin::Account& player = server_.account();

@@ -15,8 +15,8 @@ class Whims {
   // Makes the player poor or rich, and may lock their bank or offer an update. The client learns of
   // it at its next launch.
   void ChangeFortune();
-  // Between two of the player's steps: may stand the player up, kick them out, raise their level,
-  // or have a bot ask someone at the table to be friends.
+  // Between two of the player's steps: may begin a new day, stand the player up, kick them out,
+  // raise their level, or have a bot ask someone at the table to be friends.
   void Indulge();
 
  private:

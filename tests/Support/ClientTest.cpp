@@ -13,6 +13,7 @@
 #include "Host/Scene/Internal/TouchArea.h"
 #include "Host/Scene/Markup.h"
 #include "Support/FakePlatform.h"
+#include "Support/Layout.h"
 #include "Support/Window.h"
 #include "standin/Core/Wording.h"
 
@@ -171,6 +172,9 @@ void ClientTest::Shot(std::string_view name) {
   window::Settle();
   for (const std::string& text : window::ClippedTexts()) {
     ADD_FAILURE() << "Cut off in " << name << ": " << text;
+  }
+  for (const std::string& fault : window::LayoutFaults()) {
+    ADD_FAILURE() << "Laid out badly in " << name << ": " << fault;
   }
   const QString folder = qEnvironmentVariable("MEJA_SHOTS");
   if (folder.isEmpty()) return;

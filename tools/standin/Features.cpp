@@ -16,6 +16,7 @@ void AddFeatures(Server& server) {
   FEATURE(Promotions);
   FEATURE(Lobby);
   FEATURE(RoomRewards);
+  FEATURE(FreeGold);
   FEATURE(RingTables);
   FEATURE(Matches);
   FEATURE(Seasons);

@@ -1,5 +1,5 @@
 // The kinds of reward that "Base.getMoneyReward" pays, `server.State<MoneyRewards>()`. Each feature
-// enters its own.
+// enters its own. The daily tasks of a table, which name their game, stay with the room rewards.
 #pragma once
 
 #include "standin/Core/Server.h"
@@ -7,7 +7,7 @@
 namespace meja::standin {
 
 struct MoneyRewards {
-  std::map<std::string, std::function<Reply(Account& player)>> claimByType;
+  std::map<std::string, std::function<Reply(Account& player, const Json& params)>> claimByType;
 };
 
 }  // namespace meja::standin

@@ -13,7 +13,6 @@ namespace meja::standin {
 namespace {
 
 constexpr int kRefused = 1;
-constexpr int64_t kSecondsADay = 86'400;
 
 struct NobleTool {
   std::string_view key;
@@ -59,8 +58,7 @@ struct Standings {
 };
 
 Day& TodayOf(Server& server, const Account& player) {
-  const int64_t now = server.clock().UnixSeconds();
-  const int64_t today = (now + server.clock().UtcOffset(now)) / kSecondsADay;
+  const int64_t today = server.Today();
   Day& day = server.State<Standings>().days[player.id];
   if (day.number != today) day = {today};
   return day;
@@ -112,7 +110,8 @@ void AddNobleGift(Server& server) {
     return Json{
         {"reward_remain_times", {{"giftnoble", 1}, {"noble_daymoney", NobleDailyGold(server)}}}};
   });
-  server.State<MoneyRewards>().claimByType["giftnoble"] = [&server](Account& player) -> Reply {
+  server.State<MoneyRewards>().claimByType["giftnoble"] = [&server](Account& player,
+                                                                    const Json&) -> Reply {
     if (!IsNobleGoldDue(server, player)) return Reply::Error(kRefused, "Come back tomorrow.");
     TodayOf(server, player).hasNobleGold = true;
     --player.nobleDays;

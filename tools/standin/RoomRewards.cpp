@@ -3,6 +3,7 @@
 #include <array>
 
 #include "standin/Core/Server.h"
+#include "standin/FreeGold.h"
 #include "standin/MoneyRewards.h"
 
 namespace meja::standin {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kNotYet = 1;
 constexpr int kProgressOnly = 1;
-constexpr int kWelfarePeriod = 2 * 60 * 60;
 constexpr std::array kPlayboxSeconds{180, 600, 1200};
 constexpr int64_t kPlayboxGold = 50'000;
 
@@ -101,7 +101,7 @@ Json ListRewards(Server& server, const Account& player, const Json& params) {
     byId.Set(std::to_string(id), day.Count(game, id));
   }
   if (params["type"].Int() == kProgressOnly) return byId;
-  const int interval = kWelfarePeriod - static_cast<int>(server.time()) % kWelfarePeriod;
+  const int64_t interval = WelfareWait(server, player);
   const Json wait = day.PlayboxWait();
   return {{"welfare", {{"interval", interval}}},
           {"playbox", wait.IsAbsent() ? Json() : Json{{"secs", wait}}},
@@ -117,7 +117,8 @@ Reply Claim(Server& server, Account& player, const Json& params) {
   Day& day = DayOf(server, player);
   const std::string type = params["type"].Text();
   const auto& others = server.State<MoneyRewards>().claimByType;
-  if (others.contains(type)) return others.at(type)(player);
+  const bool isTableTask = type == "taskdaily" && !params["game_id"].IsAbsent();
+  if (!isTableTask && others.contains(type)) return others.at(type)(player, params);
   if (type == "playbox" && day.PlayboxWait() == Json(0)) {
     day.secondsInRooms = 0;
     const int64_t gold = kPlayboxGold * static_cast<int64_t>(++day.boxesTaken);

@@ -24,6 +24,9 @@ struct ActivityScreen {};
 struct LuckwheelScreen {};
 struct MonopolyScreen {};
 struct VideoAdScreen {};
+// The bankrupt relief's video, which the video offer runs for a bankrupt player whose own videos
+// are used up.
+struct BankruptVideoStep {};
 
 // Each of these three shows something or runs the next queued action.
 struct DailyActivityStep {};
@@ -42,6 +45,7 @@ struct ShowRoomActivityStep {
   const Node& holder;
 };
 
+// A purchase of the play gift's offer was delivered.
 struct PlayGiftPaidStep {};
 
 // Sports guessing.

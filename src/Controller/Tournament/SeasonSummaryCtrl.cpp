@@ -22,6 +22,7 @@ void SeasonSummaryCtrl::OnShown() {
   DoLater(kLockSeconds, [this] {
     isLocked_ = false;
     view_.lbContinue.SetActive(true);
+    view_.btnClose.SetActive(true);
     AddClick(view_.screenMask, [this] { Dismiss(); });
   });
 }

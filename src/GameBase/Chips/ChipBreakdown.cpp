@@ -77,4 +77,21 @@ std::vector<StackedChip> StackChips(const std::vector<bool>& isSquare) {
   return stacked;
 }
 
+Vec2 SpotAmong(std::span<const Vec2> lying, std::span<const Vec2> candidates, double width) {
+  if (candidates.empty()) return {};
+  const auto distanceSquared = [](Vec2 a, Vec2 b) {
+    const Vec2 apart = a - b;
+    return apart.x * apart.x + apart.y * apart.y;
+  };
+  const auto nearest = [&](Vec2 point) {
+    return *std::ranges::min_element(lying, {},
+                                     [&](Vec2 chip) { return distanceSquared(chip, point); });
+  };
+  if (lying.empty()) return candidates.front();
+  const Vec2 freest = *std::ranges::max_element(
+      candidates, {}, [&](Vec2 point) { return distanceSquared(nearest(point), point); });
+  const Vec2 neighbour = nearest(freest);
+  return distanceSquared(neighbour, freest) < width * width ? neighbour : freest;
+}
+
 }  // namespace meja

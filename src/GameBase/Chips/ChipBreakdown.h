@@ -34,4 +34,9 @@ struct StackedChip {
 // Where each chip of a pot lies, given which of them are square.
 std::vector<StackedChip> StackChips(const std::vector<bool>& isSquare);
 
+// Where a chip comes to lie among those on the table, so that no chip's amount lies half under
+// another's: of the candidate points, the one farthest from them; or, once every candidate is
+// nearer to one of them than a chip's width, on top of the chip nearest to that point.
+Vec2 SpotAmong(std::span<const Vec2> lying, std::span<const Vec2> candidates, double width);
+
 }  // namespace meja

@@ -94,9 +94,21 @@ std::optional<Vec2> ChipsControl::SeatPoint(int seatId) const {
   return layer_.ToLocal(*world);
 }
 
-Vec2 ChipsControl::RandomTablePoint() const {
+Vec2 ChipsControl::FreeSpot(Vec2 centre, Vec2 reach) const {
+  constexpr int kCandidates = 12;
+  constexpr double kChipWidth = 46;
+  std::vector<Vec2> lying;
+  for (const Chip& chip : chips_) {
+    if (chip.spot) lying.push_back(*chip.spot);
+  }
+  std::vector<Vec2> candidates(kCandidates);
+  for (Vec2& candidate : candidates) candidate = centre + RandomOffset(reach);
+  return SpotAmong(lying, candidates, kChipWidth * rules_.scale);
+}
+
+Vec2 ChipsControl::TablePoint() const {
   const double fullness = std::min(static_cast<double>(chips_.size()) / kChipsOfAFullTable, 1.0);
-  return rules_.centre + RandomOffset(rules_.scatter * ((1 + fullness) / 2));
+  return FreeSpot(rules_.centre, rules_.scatter * ((1 + fullness) / 2));
 }
 
 ChipsControl::PotSpot ChipsControl::SpotOf(std::size_t pot, std::size_t potCount) const {
@@ -106,8 +118,9 @@ ChipsControl::PotSpot ChipsControl::SpotOf(std::size_t pot, std::size_t potCount
 }
 
 void ChipsControl::SyncTableChips(int64_t amount) {
-  for (const Chip* chip : ConvertToChips(amount, RandomTablePoint())) {
-    PlayChip(chip->sprite, RandomTablePoint(), RandomTilt());
+  for (Chip* chip : ConvertToChips(amount, rules_.centre + RandomOffset(rules_.scatter))) {
+    chip->spot = TablePoint();
+    PlayChip(chip->sprite, *chip->spot, RandomTilt());
   }
 }
 
@@ -115,8 +128,9 @@ void ChipsControl::BetingChips(int seatId, int64_t amount, bool isAnte) {
   const std::optional<Vec2> seat = SeatPoint(seatId);
   if (amount <= 0 || !seat) return;
   int flown = 0;
-  for (const Chip* chip : ConvertToChips(amount, *seat)) {
-    PlayChip(chip->sprite, RandomTablePoint(), RandomTilt(), kBetChipGap * flown++);
+  for (Chip* chip : ConvertToChips(amount, *seat)) {
+    chip->spot = TablePoint();
+    PlayChip(chip->sprite, *chip->spot, RandomTilt(), kBetChipGap * flown++);
   }
   soundMgr().PlayEffect(isAnte ? SoundName::ChipsAnte : SoundName::ChipsBet);
 }
@@ -159,8 +173,10 @@ Task ChipsControl::PayOut(std::vector<Pot> pots, Callback<PotShare> paid, Callba
 }
 
 void ChipsControl::Gather() {
-  for (const Chip& chip : chips_) {
-    PlayChip(chip.sprite, rules_.gatherPoint + RandomOffset(kLooseHeap), RandomTilt());
+  for (Chip& chip : chips_) chip.spot.reset();
+  for (Chip& chip : chips_) {
+    chip.spot = FreeSpot(rules_.gatherPoint, kLooseHeap);
+    PlayChip(chip.sprite, *chip.spot, RandomTilt());
   }
   soundMgr().PlayEffect(SoundName::ChipsFly);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -58,6 +59,7 @@ class ChipsControl : public TableControl {
     Node sprite;
     int64_t value;
     Bound flag = Bound::Table;
+    std::optional<Vec2> spot = {};  // Where it lies, or flies to, on the table or in the heap.
   };
   using Chips = std::vector<Chip*>;
   struct PotSpot {
@@ -68,7 +70,9 @@ class ChipsControl : public TableControl {
   Chips ConvertToChips(int64_t amount, Vec2 start, Chips reusable = {}, Bound flag = Bound::Table);
   Chips AllChips();
   void ReleaseChips(const std::function<bool(const Chip&)>& which);
-  Vec2 RandomTablePoint() const;
+  // A free place within so far from the centre, among the chips that lie there.
+  Vec2 FreeSpot(Vec2 centre, Vec2 reach) const;
+  Vec2 TablePoint() const;
   std::optional<Vec2> SeatPoint(int seatId) const;
   PotSpot SpotOf(std::size_t pot, std::size_t potCount) const;
 

@@ -38,6 +38,8 @@ Item {
         objectName: "PokerScore"
 
         readonly property bool own: hand.own
+        // The points stand on the tiles' lower edge.
+        readonly property bool mayOverlap: true
 
         y: own ? -80 : 46
         z: 10
@@ -48,6 +50,9 @@ Item {
     }
     Rectangle {
         objectName: "Special"
+
+        readonly property bool mayOverlap: true
+
         anchors.centerIn: score
         z: 10
         width: 170

@@ -6,7 +6,7 @@ Badge {
     objectName: "GoldAnimat"
     z: 20
     visible: false
-    size: 26
+    size: 22
     color: Theme.night
     border.color: Theme.gold
     textColor: Theme.amount

@@ -6,6 +6,9 @@ import "../Reward"
 FullView {
     objectName: "MatchLayer"
 
+    // Where the notice stands: clear of the pot and the bets, which each table lays out its own way.
+    property real promptY: 243
+
     Sprite {
         objectName: "EffYellow"
         anchors.centerIn: title
@@ -27,7 +30,7 @@ FullView {
     Badge {
         objectName: "LbPrompt"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 243
+        y: promptY
         visible: false
         size: 22
         color: Theme.shade

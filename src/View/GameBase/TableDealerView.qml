@@ -35,7 +35,7 @@ FullView {
     IconButton {
         objectName: "IconLove"
         x: dealer.x - 68
-        y: dealer.y + 6
+        y: dealer.y - 4
         width: Theme.touch
         height: Theme.touch
         icon: "favorite"

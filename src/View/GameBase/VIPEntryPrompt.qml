@@ -1,4 +1,6 @@
-// The entrance of a VIP, over the seat: "VIP2" sparkles, and "VIP1" adds a crown.
+// The entrance of a VIP, around the seat's photo: "VIP2" sparkles, and "VIP1" adds a crown. It lies
+// under the seat's plate and photo, so that the name stays readable and the ribbon rises from
+// behind the photo.
 import QtQuick
 import Kit
 
@@ -11,6 +13,7 @@ Item {
 
     width: 84
     height: 84
+    z: -1
     opacity: Math.min(arrival, (1 - progress) * 10)
 
     component Entrance: NumberAnimation {

@@ -12,17 +12,20 @@ FullView {
     // Code sets it before it reads the places.
     property int seatCount: 9
 
-    // The seat's centre; from there, its bet and the dealer button; the side that faces the middle.
+    // The seat's centre; from there, its bet, the dealer button and the cards that it shows at the
+    // showdown, beside the photo; the side that faces the middle. Nothing of a seat lies on its
+    // neighbours' at either size of table, nor in the strip above the photo where a winner's gain
+    // rises.
     readonly property var spots: [
-        { at: Qt.point(570, 510), bet: Qt.point(0, -80), button: Qt.point(-76, -36), inward: 1 },
-        { at: Qt.point(320, 500), bet: Qt.point(50, -82), button: Qt.point(76, -42), inward: 1 },
-        { at: Qt.point(124, 400), bet: Qt.point(146, -30), button: Qt.point(70, -46), inward: 1 },
-        { at: Qt.point(180, 222), bet: Qt.point(126, 50), button: Qt.point(94, 88), inward: 1 },
-        { at: Qt.point(396, 112), bet: Qt.point(16, 114), button: Qt.point(90, 64), inward: 1 },
-        { at: Qt.point(884, 112), bet: Qt.point(-16, 114), button: Qt.point(-90, 64), inward: -1 },
-        { at: Qt.point(1100, 222), bet: Qt.point(-126, 50), button: Qt.point(-94, 88), inward: -1 },
-        { at: Qt.point(1156, 400), bet: Qt.point(-146, -30), button: Qt.point(-70, -46), inward: -1 },
-        { at: Qt.point(960, 500), bet: Qt.point(-50, -82), button: Qt.point(-76, -42), inward: -1 }
+        { at: Qt.point(606, 510), bet: Qt.point(0, -66), button: Qt.point(-88, 64), shown: Qt.point(134, -33), inward: 1 },
+        { at: Qt.point(285, 516), bet: Qt.point(75, -68), button: Qt.point(-62, -52), shown: Qt.point(132, 9), inward: 1 },
+        { at: Qt.point(111, 414), bet: Qt.point(154, -57), button: Qt.point(-88, 64), shown: Qt.point(100, -41), inward: 1 },
+        { at: Qt.point(170, 220), bet: Qt.point(126, 50), button: Qt.point(-88, 64), shown: Qt.point(100, -44), inward: 1 },
+        { at: Qt.point(425, 154), bet: Qt.point(0, 100), button: Qt.point(-84, 64), shown: Qt.point(100, -16), inward: 1 },
+        { at: Qt.point(855, 154), bet: Qt.point(0, 100), button: Qt.point(84, 64), shown: Qt.point(-100, -16), inward: -1 },
+        { at: Qt.point(1110, 220), bet: Qt.point(-126, 50), button: Qt.point(88, 64), shown: Qt.point(-100, -44), inward: -1 },
+        { at: Qt.point(1169, 414), bet: Qt.point(-154, -57), button: Qt.point(88, 64), shown: Qt.point(-100, -41), inward: -1 },
+        { at: Qt.point(995, 516), bet: Qt.point(-75, -68), button: Qt.point(62, -52), shown: Qt.point(-132, 9), inward: -1 }
     ]
 
     // Six seats use the places 0, 1, 2, 5, 7 and 8, and spread out over the free spots.
@@ -105,6 +108,7 @@ FullView {
 
                     objectName: `Poker_${index}`
                     at: table.spotOf(index).at
+                    shown: table.spotOf(index).shown
                     inward: table.spotOf(index).inward
                 }
             }
@@ -129,14 +133,15 @@ FullView {
             }
         }
     }
-    MatchLayer {}
+    MatchLayer { promptY: 392 }
     FullView {
         objectName: "EffectLayer"
 
+        // Over the dealer, clear of the cards that the top seats show.
         Sprite {
             objectName: "EffectWin"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 122
+            y: 14
             width: 330
             height: 68
             visible: false

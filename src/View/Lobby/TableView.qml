@@ -93,7 +93,7 @@ FullView {
                         objectName: "LbStake"
                         x: 116
                         y: 34
-                        width: parent.width - 130
+                        width: parent.width - x - 24
                         height: 92
                         size: 30
                         bold: true

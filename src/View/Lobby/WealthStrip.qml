@@ -94,7 +94,7 @@ Item {
                     Label {
                         objectName: "LbName"
                         x: photo.x + photo.width + 10
-                        width: 112
+                        width: parent.width - x - 16
                         height: parent.height
                         visible: strip.isWide
                         size: 20

@@ -15,6 +15,7 @@ struct SeasonSummaryView {
   Node lbReward = root.Child("SeasonInfo/LbReward");
   Node lbIntegral = root.Child("SeasonInfo/LbIntegral");
   Node lbContinue = root.Child("LbContinue");
+  Node btnClose = root.Child("BtnClose");
 };
 
 }  // namespace meja

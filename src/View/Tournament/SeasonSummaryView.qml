@@ -1,4 +1,5 @@
-// The player's record of the last season, under the season's title. A tap anywhere closes it.
+// The player's record of the last season, under the season's title. A tap anywhere, or on the
+// close button, closes it.
 import QtQuick
 import Kit
 
@@ -110,5 +111,13 @@ Popup {
     Blocker {
         objectName: "ScreenMask"
         anchors.margins: -340
+    }
+    // Shown with the hint, once the summary may close.
+    IconButton {
+        objectName: "BtnClose"
+        x: parent.width - width - 14
+        y: 144
+        visible: false
+        icon: "close"
     }
 }

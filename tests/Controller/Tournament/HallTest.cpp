@@ -94,6 +94,7 @@ TEST_F(TournamentHall, WithoutMatchesShowsTheServersTextAndStillTheSummary) {
   Navigate().Open(TournamentScreen{});
   Advance(0.2s);
   EXPECT_EQ(Label("LbSeason"), "S4x");
+  EXPECT_FALSE(IsShown("SeasonSummaryView/BtnClose"));
   Advance(2.5s);
   EXPECT_EQ(Label("LbSeason"), "S5x");
   EXPECT_TRUE(Sees(Format(_txt("排名： [4089F6]%s[-]"), "500+")));
@@ -101,6 +102,7 @@ TEST_F(TournamentHall, WithoutMatchesShowsTheServersTextAndStillTheSummary) {
   BackAndWait();
   Advance(0.3s);
   Shot("tournament-summary");
+  EXPECT_TRUE(IsShown("SeasonSummaryView/BtnClose"));
   TapAt({-600, 320});
   Advance(kAnimation);
   EXPECT_FALSE(IsShown("SeasonSummaryView"));

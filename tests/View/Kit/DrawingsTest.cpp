@@ -1,7 +1,9 @@
 #include "Host/Scene/Atlas.h"
 #include "Host/Scene/ViewManager.h"
 #include "Support/ClientTest.h"
+#include "Support/Layout.h"
 #include "Support/Screen.h"
+#include "Support/Window.h"
 
 namespace meja {
 namespace {
@@ -20,6 +22,13 @@ class Drawings : public ClientTest {
     for (const auto& [name, value] : properties.Members()) node.Set(name.c_str(), value);
     node.SetLocalPosition(position);
     return node;
+  }
+
+  // What a shot would find wrong in the layout.
+  std::vector<std::string> Faults() {
+    Frame();
+    window::Settle();
+    return window::LayoutFaults();
   }
 
   Node screen;
@@ -116,6 +125,42 @@ TEST_F(Drawings, AnEffectEndsAndALoopRestsWhileHidden) {
     loop.SetActive(false);
     EXPECT_FALSE(isMoving()) << prefab;
   }
+}
+
+TEST_F(Drawings, TextsMayStandCloseButNotRunTogether) {
+  const Node gold = Place("Label", {0, 0}, {{"caption", "12,480,000"}});
+  const Node name = Place("Label", {0, 26}, {{"caption", "Dewi Lestari"}});
+  EXPECT_TRUE(Faults().empty());  // One line above the other.
+
+  name.SetLocalPosition({60, 8});
+  const std::vector<std::string> faults = Faults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("\"12,480,000\" runs into \"Dewi Lestari\""), std::string::npos);
+  gold.SetActive(false);
+  EXPECT_TRUE(Faults().empty());
+}
+
+TEST_F(Drawings, NoTextLiesOnACardAndNoCardOnAFace) {
+  Place("Card", {0, 0}, {{"rank", 12}, {"suit", 1}});
+  const Node gain = Place("Label", {0, 30}, {{"caption", "+1,400,000"}});
+  ASSERT_EQ(Faults().size(), 1u);
+  gain.SetLocalPosition({0, 110});
+  EXPECT_TRUE(Faults().empty());
+
+  const Node photo = Place("Photo", {50, 0});
+  ASSERT_EQ(Faults().size(), 1u);
+  EXPECT_NE(Faults()[0].find("covers the face"), std::string::npos);
+  photo.SetLocalPosition({110, 0});  // Only the square's corner would meet the round photo.
+  EXPECT_TRUE(Faults().empty());
+}
+
+TEST_F(Drawings, ChipsMayPileUpButNotLieHalfOverEachOther) {
+  for (int chip = 0; chip < 3; ++chip) {
+    Place("Chip", {0, chip * 2.0}, {{"caption", "1K"}});
+  }
+  EXPECT_TRUE(Faults().empty());
+  Place("Chip", {20, 10}, {{"caption", "5K"}});
+  EXPECT_FALSE(Faults().empty());
 }
 
 }  // namespace

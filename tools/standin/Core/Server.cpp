@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kNotSignedIn = 401;
 constexpr int kUnknownMethod = 501;
+constexpr int64_t kSecondsADay = 86'400;
 
 ErrorPushMsg Error(int code, EMSGSHOWTYPE show) {
   ErrorPushMsg error;
@@ -36,6 +37,18 @@ Server::Server(const Clock& clock, ServerOptions options)
       accounts_(Url("/player/")),
       rooms_(*this) {
   AddFeatures(*this);
+}
+
+int64_t Server::Today() const {
+  const int64_t now = clock_.UnixSeconds();
+  const int64_t local = now + clock_.UtcOffset(now);
+  return local >= 0 ? local / kSecondsADay : (local - kSecondsADay + 1) / kSecondsADay;
+}
+
+void Server::PassMidnight() {
+  const int64_t now = clock_.UnixSeconds();
+  const int64_t target = (Today() + 1) * kSecondsADay - clock_.UtcOffset(now) + 1;
+  clock_.MoveOn(target * 1000 - clock_.UnixMilliseconds());
 }
 
 void Server::OnMethod(std::string method, std::function<Reply(Account&, const Json&)> handler) {

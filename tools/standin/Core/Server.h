@@ -73,6 +73,11 @@ class Server : public Commands {
   void Every(double seconds, std::function<void()> action);
   double time() const { return timers_.time(); }
   const Clock& clock() const { return clock_; }
+  // The local day by the server's clock, counted from the epoch: what starts afresh at midnight.
+  int64_t Today() const;
+  // Moves the server's clock on to one second past the next local midnight, so that a test or the
+  // soak can begin a new day at once. Its timers keep their pace.
+  void PassMidnight();
 
   // A feature's state: the one T of this server, made on first use, from the server if it takes
   // one.
@@ -106,7 +111,20 @@ class Server : public Commands {
   void LogInToLobby(Link& link, std::string_view body);
   Account* PlayerOn(const Link& link);
 
-  const Clock& clock_;
+  // The given clock, moved on by the midnights passed.
+  class ShiftedClock final : public Clock {
+   public:
+    explicit ShiftedClock(const Clock& base) : base_(base) {}
+    int64_t UnixMilliseconds() const override { return base_.UnixMilliseconds() + shift_; }
+    int UtcOffset(int64_t unixSeconds) const override { return base_.UtcOffset(unixSeconds); }
+    void MoveOn(int64_t milliseconds) { shift_ += milliseconds; }
+
+   private:
+    const Clock& base_;
+    int64_t shift_ = 0;
+  };
+
+  ShiftedClock clock_;
   ServerOptions options_;
   Random random_;
   Scheduler timers_;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "standin/Core/Server.h"
+#include "standin/FreeGold.h"
 #include "standin/Main/SocketFront.h"
 #include "standin/Main/WebFront.h"
 
@@ -63,6 +64,8 @@ int Run(const QCoreApplication& application) {
                         .socketPort = socket.serverPort(),
                         .seed = seed,
                         .product = settings.productId});
+  // A person at the window is greeted by the free gold of the day, as a real service does.
+  server.State<FreeGold>().greetsAtLogin = true;
   ServeWeb(http, server, gateway);
   ServeSocket(socket, server, gateway);
 

@@ -8,17 +8,6 @@
 #include "Host/Scene/Markup.h"
 
 namespace meja {
-namespace {
-
-// "https://host/task/task_win.png?v=2" names the sprite "task_win".
-std::string UrlToName(std::string_view url) {
-  url = url.substr(0, url.find('?'));
-  url = url.substr(url.rfind('/') + 1);
-  return std::string(url.substr(0, url.find('.')));
-}
-
-}  // namespace
-
 std::string_view RoomReward::ClaimType() const {
   return kind == Kind::Task ? "taskdaily" : kind == Kind::Playbox ? "playbox" : "welfare";
 }

@@ -17,6 +17,10 @@ Item {
 
     Rectangle {
         objectName: "Glow"
+
+        // The halo of the tier in reach stands around the card.
+        readonly property bool mayOverhang: true
+
         anchors.fill: parent
         anchors.margins: -6
         radius: 26

@@ -1,0 +1,131 @@
+// The timed login reward: five digit reels, the wait that is left or the claim, and the video
+// that shortens the wait.
+import QtQuick
+import Kit
+
+Item {
+    Label {
+        x: 24
+        y: 16
+        width: parent.width - 48
+        height: 40
+        size: 24
+        color: Theme.muted
+        caption: _txt("Gold for waiting. Claim it when the time is up, and see what the reels give.")
+    }
+    Item {
+        objectName: "LoopFocus"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 86
+        width: 5 * 96 + 4 * 12
+        height: 150
+        clip: true
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: Theme.night
+            border.color: Theme.gold
+            border.width: 3
+        }
+        Column {
+            objectName: "DollarFocus"
+            x: 0
+            y: 0
+            opacity: 0.25
+            Repeater {
+                model: 60
+                Row {
+                    spacing: 30
+                    Repeater {
+                        model: 8
+                        Coin { size: 36 }
+                    }
+                }
+            }
+        }
+        Row {
+            x: 0
+            y: 27
+            spacing: 12
+
+            FreeGoldReel { reel: 5 }
+            FreeGoldReel { reel: 4 }
+            FreeGoldReel { reel: 3 }
+            FreeGoldReel { reel: 2 }
+            FreeGoldReel { reel: 1 }
+        }
+    }
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 244
+        width: 300
+        height: 36
+        size: 24
+        bold: true
+        color: Theme.amount
+        caption: _txt("× 1,000 gold")
+    }
+    Button {
+        objectName: "BtnGet"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 330
+        width: 280
+        height: 76
+        look: "go"
+        size: 30
+        caption: _txt("Claim")
+        visible: false
+    }
+    Panel {
+        objectName: "CountTimeBack"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 320
+        width: 360
+        height: 96
+        visible: false
+
+        Label {
+            y: 6
+            width: parent.width
+            height: 32
+            size: 20
+            color: Theme.muted
+            caption: _txt("Next reward in")
+        }
+        Label {
+            objectName: "CountDownLabel"
+            y: 38
+            width: parent.width
+            height: 50
+            size: 40
+            bold: true
+            color: Theme.amount
+        }
+    }
+    Button {
+        objectName: "BtnAds"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 432
+        width: 280
+        height: 64
+        look: "blue"
+        visible: false
+
+        Icon {
+            x: 20
+            y: 12
+            size: 36
+            name: "play_circle_filled"
+            color: "white"
+        }
+        Label {
+            objectName: "LbAds"
+            x: 64
+            width: parent.width - 84
+            height: parent.height - 5
+            size: 26
+            bold: true
+        }
+    }
+}

@@ -1,0 +1,71 @@
+// The free-gold centre in the lobby, against the stand-in's free gold.
+#pragma once
+
+#include "Common/Destinations/Rewards.h"
+#include "Http/Data/GameConfig.h"
+#include "Http/Data/GamePlayer.h"
+#include "Support/StoreTest.h"
+#include "standin/FreeGold.h"
+
+namespace meja {
+
+class FreeGoldTest : public StoreTest {
+ protected:
+  static constexpr auto kClaim = "Base.getMoneyReward";
+
+  void SetUp() override {
+    StoreTest::SetUp();
+    EnterLobbyWithPrices();
+  }
+
+  void OpenCentre(std::optional<int> tab = {}) {
+    Navigate().Open(FreeGoldScreen{tab});
+    Advance(1s);
+  }
+  void SelectTab(int tab) {
+    Tap("BlackBack/Tab_" + std::to_string(tab));
+    Advance(1s);
+  }
+  void CloseCentre() {
+    Tap("FreeGoldView/BtnClose");
+    Advance(1s);
+  }
+  // The server refuses the claim of that button, and the player reads why.
+  void TapRefusedClaim(std::string_view button) {
+    server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
+    Tap(button);
+    Advance(1s);
+    DismissAlert();
+  }
+  void DismissAlert() {
+    Tap("AlertBox/BtnSubmit");
+    Advance(500ms);
+  }
+  // The reward pop-up has come and gone.
+  void SeeReward() {
+    AdvanceUntil([&] { return IsShown("RewardEffectView"); });
+    AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
+  }
+  void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
+  int64_t Claimed(std::string_view type) {
+    int64_t gold = 0;
+    for (const auto& entry : server.account().gold.entries()) {
+      if (entry.reason == type) gold += entry.amount;
+    }
+    return gold;
+  }
+  standin::FreeGold::Standing& standing() {
+    return server.State<standin::FreeGold>().byPlayer[server.account().id];
+  }
+  FakeVideoAds& videos() { return platform().videoAds; }
+  // The host answers the video's load, then its end.
+  void WatchVideo() {
+    Advance(100ms);
+    videos().report(VideoAdEvent::Ready, "test");
+    Advance(100ms);
+    videos().report(VideoAdEvent::Watched, "test");
+    Advance(500ms);
+  }
+};
+
+}  // namespace meja

@@ -1,0 +1,50 @@
+// The free gold of the lobby, `server.State<FreeGold>()`: the week of sign-ins, the daily tasks,
+// the timed login reward, the play gift and the rewarded videos. Each player's day starts afresh
+// at midnight by the server's clock, which `Server::PassMidnight` turns on.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "standin/Core/Server.h"
+
+namespace meja::standin {
+
+struct FreeGold {
+  struct Week {
+    int64_t number = -1;
+    std::vector<int> gotDaily;        // Day numbers, in the order of claiming.
+    std::vector<std::string> gotSum;  // Chest keys.
+  };
+  struct Day {
+    int64_t number = -1;
+    int64_t handsAtStart = 0;
+    int64_t winsAtStart = 0;
+    Json roundsAtStart = Json::List();
+    bool hadPlayGift = false;  // Taken today, in any of its three ways.
+    bool mayTakePlayGift = false;
+    std::set<int> claimedTasks;
+    std::set<int> openedTasks;  // Follow-ups that a claim has brought.
+    int videosWatched = 0;
+    int welfareClaims = 0;
+    int welfareVideos = 0;
+    int64_t welfareAt = 0;  // Unix seconds from which the timed reward may be claimed.
+    std::set<std::string> videoRequests;
+  };
+  struct Standing {
+    Week week;
+    Day day;
+  };
+
+  // With it, the login chain opens the free-gold centre while today's sign-in waits. Tests leave
+  // it off, so that no pop-up comes by itself.
+  bool greetsAtLogin = false;
+  std::map<int, Standing> byPlayer;
+};
+
+// Seconds until the player's timed login reward may be claimed.
+int64_t WelfareWait(Server& server, const Account& player);
+
+}  // namespace meja::standin
