@@ -52,7 +52,7 @@ constexpr Method kMethods[] = {
                "player.bank.bankmoney:number player.bank.remainlimit:number "
                "player.bank.transferlimit:number server:object server.ip:text "
                "server.port:number switch:object reward:object reward.bankrupt:object "
-               "reward.bankrupt.trigger_money:number "
+               "reward.bankrupt.trigger_money:number reward.bankrupt.grant_times:number "
                "reward_remain_times:object reward_remain_times.register:number "
                "reward_remain_times.giftnoble:number reward_remain_times.bankrupt:number "
                "reward_remain_times.bankruptad:number reward_remain_times.bankrupt_money:number "
@@ -168,15 +168,21 @@ constexpr Method kMethods[] = {
      .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was",
      .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
                "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
-     .answer = MEJA_REWARD " playtime:number task:object task.id:number task.title:text "
-                           "task.icon:text task.progress_top:number task.type:number "
-                           "task.num:number task.progress_type:text task.status:number "
-                           "task.guide:text randmoney:number interval:number ad:number"},
+     .answer = MEJA_REWARD
+     " playtime:number remain_times:number task:object task.id:number task.title:text "
+     "task.icon:text task.progress_top:number task.type:number "
+     "task.num:number task.progress_type:text task.status:number "
+     "task.guide:text randmoney:number interval:number ad:number"},
     {.name = "Ad.playEnd",
      .calledWhen = "a video watched to its end, for the video offer or the play gift",
      .onRefusal = "the video pays nothing",
      .params = "type:number source:text adreqid:text reward:any",
      .answer = MEJA_REWARD " avail:number"},
+    {.name = "Base.freeMoneyBankrupt",
+     .calledWhen = "a relief video watched to its end",
+     .onRefusal = "the video pays nothing and the relief dialog stays open",
+     .params = "source:text adreqid:text",
+     .answer = "money:number money_add:number money_add2:number bankruptad:number"},
     {.name = "Base.freeMoneyLogin",
      .calledWhen = "the free-gold centre's sign-in, once an opening",
      .onRefusal = "the week stays as it was last drawn",
@@ -306,7 +312,6 @@ constexpr Method kMethods[] = {
     {.name = "AppGuide.index"},
     {.name = "AppGuide.reward"},
     {.name = "Base.activity"},
-    {.name = "Base.freeMoneyBankrupt", .params = "source:text adreqid:text"},
     {.name = "Base.notice"},
     {.name = "Base.updateUser", .params = "nick:text sex:number signature:any"},
     {.name = "Base.upload", .params = "type:text filename:text"},

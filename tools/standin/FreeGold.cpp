@@ -57,6 +57,13 @@ constexpr int kWelfareVideos = 3;
 constexpr int kWelfareAdMinutes = 5;
 constexpr int64_t kWelfareThousands[] = {3, 5, 8, 10, 12, 15, 20, 30};
 
+// The relief of a player whose gold and bank together are below the trigger that the login names.
+constexpr int64_t kBankruptTrigger = 100'000;
+constexpr int kBankruptGrants = 3;
+constexpr int64_t kBankruptGold = 50'000;
+constexpr int kBankruptVideos = 2;
+constexpr int64_t kBankruptVideoGold = 30'000;
+
 constexpr int kPlayGiftHands = 5;
 constexpr int64_t kPlayGiftGold = 300'000;
 constexpr int kPlayGiftPacks = 3;
@@ -177,6 +184,16 @@ class Desk {
   }
   int VideosLeft() { return kVideosADay - day().videosWatched; }
 
+  // The bankrupt relief.
+  bool IsBust() { return player_.gold.balance() + player_.bankMoney < kBankruptTrigger; }
+  int GrantsLeft() { return kBankruptGrants - day().bankruptGrants; }
+  int ReliefVideosLeft() { return kBankruptVideos - day().bankruptVideos; }
+  Json ReliefTimes() {
+    return {{"bankrupt", GrantsLeft()},
+            {"bankruptad", ReliefVideosLeft()},
+            {"bankrupt_money", kBankruptVideoGold}};
+  }
+
   Json Paid(int64_t gold, std::string_view reason) {
     player_.gold.Credit(gold, reason);
     return {{"money", player_.gold.balance()}, {"reward", gold}, {"money_add", gold}};
@@ -285,6 +302,27 @@ Reply ClaimPlayGift(Server& server, Account& player, std::string_view reason) {
   return desk.Paid(kPlayGiftGold, reason);
 }
 
+Reply ClaimRelief(Server& server, Account& player) {
+  Desk desk(server, player);
+  if (!desk.IsBust() || desk.GrantsLeft() <= 0) {
+    return Reply::Error(kRefused, "This reward cannot be claimed now.");
+  }
+  ++desk.day().bankruptGrants;
+  return desk.Paid(kBankruptGold, "bankrupt").Set("remain_times", desk.GrantsLeft());
+}
+
+Reply WatchedReliefVideo(Server& server, Account& player, const Json& params) {
+  Desk desk(server, player);
+  if (!desk.IsBust() || desk.ReliefVideosLeft() <= 0) {
+    return Reply::Error(kRefused, "This reward cannot be claimed now.");
+  }
+  if (!desk.TakesVideo(params)) return Reply::Error(kRefused, "This video has been paid for.");
+  ++desk.day().bankruptVideos;
+  return desk.Paid(kBankruptVideoGold, "bankrupt video")
+      .Set("bankruptad", desk.ReliefVideosLeft())
+      .Set("money_add2", kBankruptVideoGold);
+}
+
 Reply WatchedVideo(Server& server, Account& player, const Json& params) {
   Desk desk(server, player);
   const int type = params["type"].Int();
@@ -323,7 +361,11 @@ int64_t WelfareWait(Server& server, const Account& player) {
 void AddFreeGold(Server& server) {
   server.Extend("User.login", [&server](Account& player) {
     Desk desk(server, player);
-    return Json{{"switch", {{"videoreward", desk.VideosLeft() > 0 ? 1 : 0}, {"ad", 1}}}};
+    return Json{
+        {"switch", {{"videoreward", desk.VideosLeft() > 0 ? 1 : 0}, {"ad", 1}, {"bankruptad", 1}}},
+        {"reward",
+         {{"bankrupt", {{"trigger_money", kBankruptTrigger}, {"grant_times", kBankruptGrants}}}}},
+        {"reward_remain_times", desk.ReliefTimes()}};
   });
   server.Extend("Base.init", [&server](Account& player) {
     return Json{{"reddottips", Tips(server, player)}};
@@ -367,6 +409,9 @@ void AddFreeGold(Server& server) {
                 {"played", kVideosADay - desk.VideosLeft()},
                 {"reward", Json::List({Json{{"name", "{cnt} gold"}, {"cnt", kVideoGold}}})}};
   });
+  server.OnMethod("Base.freeMoneyBankrupt", [&server](Account& player, const Json& params) {
+    return WatchedReliefVideo(server, player, params);
+  });
   server.OnMethod("Ad.playEnd", [&server](Account& player, const Json& params) {
     return WatchedVideo(server, player, params);
   });
@@ -381,6 +426,9 @@ void AddFreeGold(Server& server) {
   };
   claims["welfare"] = [&server](Account& player, const Json&) {
     return ClaimWelfare(server, player);
+  };
+  claims["bankrupt"] = [&server](Account& player, const Json&) {
+    return ClaimRelief(server, player);
   };
   claims["playgifts"] = [&server](Account& player, const Json&) {
     return ClaimPlayGift(server, player, "playgifts");

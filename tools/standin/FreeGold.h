@@ -30,7 +30,9 @@ struct FreeGold {
     int videosWatched = 0;
     int welfareClaims = 0;
     int welfareVideos = 0;
-    int64_t welfareAt = 0;  // Unix seconds from which the timed reward may be claimed.
+    int64_t welfareAt = 0;   // Unix seconds from which the timed reward may be claimed.
+    int bankruptGrants = 0;  // Reliefs taken today.
+    int bankruptVideos = 0;  // Relief videos watched today.
     std::set<std::string> videoRequests;
   };
   struct Standing {

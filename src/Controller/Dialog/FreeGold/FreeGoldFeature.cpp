@@ -3,6 +3,7 @@
 #include "Controller/Dialog/FreeGold/FreeGoldCtrl.h"
 #include "Controller/Dialog/FreeGold/PlayGiftCtrl.h"
 #include "Controller/Dialog/FreeGold/VideoAdCtrl.h"
+#include "Controller/Dialog/Rewards/BustCtrl.h"
 
 namespace meja {
 
@@ -10,6 +11,9 @@ void RegisterFreeGold() {
   Navigate().Register<FreeGoldScreen>(
       [](const auto& screen) { Module<FreeGoldCtrl>().New(screen); });
   Navigate().Register<VideoAdScreen>([](const auto&) { Module<VideoAdCtrl>().New(); });
+  Navigate().Register<BankruptCheckStep>([](const auto&) { Module<BustCtrl>().CheckBankrupt(); });
+  Navigate().Register<BankruptVideoStep>(
+      [](const auto&) { Module<BustCtrl>().WatchADGetBankrupt(); });
   Navigate().Register<PlayGiftPaidStep>([](const auto&) { Module<PlayGiftCtrl>().PaySuccess(); });
 }
 
