@@ -1,6 +1,7 @@
 #include "Common/ActionQueue.h"
 #include "Common/Destinations/Store.h"
 #include "Common/Destinations/Vip.h"
+#include "Common/EventMessage.h"
 #include "Common/Whereabouts.h"
 #include "Controller/Dialog/Rewards/BustCtrl.h"
 #include "FreeGoldTest.h"
@@ -19,10 +20,12 @@ class BankruptRelief : public FreeGoldTest {
     FreeGoldTest::SetUp();
     Player().level = 10;
     Player().vipLv = 0;
+    Bus().Publish(EventMessage::Update_Player);
   }
   void LoseGold(int64_t left = kLost) {
     server.account().gold.Set(left);
     Player().money = left;
+    Bus().Publish(EventMessage::Update_Player);
   }
   void Check() {
     Navigate().Open(BankruptCheckStep{});
@@ -148,7 +151,7 @@ TEST_F(BankruptRelief, TheCheckOpensTheReliefTheBankBoxOrPassesOn) {
   Check();
   EXPECT_EQ(Choices(), "--R");
   // The one choice stands in the middle of the row.
-  EXPECT_DOUBLE_EQ(Widget("ListSubsidy/Subsidy_3").LocalPosition().x, 256);
+  EXPECT_DOUBLE_EQ(Widget("ListSubsidy/Subsidy_3").LocalPosition().x, 0);
   Shot("bankrupt-relief-store");
   std::optional<PaymentScene> scene;
   Navigate().Register<StoreScreen>([&](const StoreScreen& screen) { scene = screen.scene; });

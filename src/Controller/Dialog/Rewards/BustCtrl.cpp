@@ -76,15 +76,15 @@ void BustCtrl::OnShown() {
 void BustCtrl::DrawChoices() {
   const Node first = view_.subsidy.root;
   const double step = view_.video.root.LocalPosition().x - first.LocalPosition().x;
+  const double y = first.LocalPosition().y;
   std::vector<Node> shown;
   if (HasSubsidy()) shown.push_back(view_.subsidy.root);
   if (HasVideo()) shown.push_back(view_.video.root);
   shown.push_back(view_.store.root);
-  // The shown ones stand side by side in the middle of the row.
-  const double width = step * static_cast<double>(shown.size() - 1) + first.Size().x;
-  double x = (view_.list.Size().x - width) / 2;
+  // The shown ones stand side by side about the middle of the row.
+  double x = -step * static_cast<double>(shown.size() - 1) / 2;
   for (const Node& choice : shown) {
-    choice.SetLocalPosition({x, first.LocalPosition().y});
+    choice.SetLocalPosition({x, y});
     x += step;
   }
   view_.subsidy.root.SetActive(HasSubsidy());
