@@ -7,6 +7,7 @@
 #include "Common/Destinations/Store.h"
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
+#include "Controller/BroadcastCatalog.h"
 #include "Controller/Marquee.h"
 #include "Controller/MessageBox.h"
 #include "Controller/PromptBox.h"
@@ -66,13 +67,23 @@ void TellOfMatches(const Json& record) {
   Toasts().CreateDropDown(Format(text, record["fire"].Text("0")), kMatchesToastSeconds);
 }
 
+bool IsReadInCatalog(std::string_view kind, std::string_view path) {
+  for (const BroadcastCatalog::Kind& known : BroadcastCatalog::Kinds()) {
+    if (known.name == kind) return BroadcastCatalog::Reads(known, path);
+  }
+  return false;
+}
+
 }  // namespace
 
 void BroadcastPush::New() {
   Net().Listen<BroadcastPushMsg>(life_, GameServerCmd::Broadcast_Push,
                                  [this](const BroadcastPushMsg& push) {
                                    const Json record = Json::Parse(push.msg_info());
-                                   if (record.IsObject()) OnBroadcast(push.msg_type(), record);
+                                   if (!record.IsObject()) return;
+                                   if (const auto* kind = BroadcastCatalog::Find(push.msg_type()))
+                                     Json::Watch(record, kind->name, IsReadInCatalog);
+                                   OnBroadcast(push.msg_type(), record);
                                  });
 }
 

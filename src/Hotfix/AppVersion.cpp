@@ -5,11 +5,14 @@
 #include "Common/LogEvent.h"
 #include "Host/Io/AppConst.h"
 #include "Host/Io/DeviceUtil.h"
+#include "Host/Io/WebAddress.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Runtime/Clock.h"
+#include "Host/Scene/Markup.h"
 #include "Host/Scene/ViewManager.h"
 #include "Host/Sdk/Analytics.h"
 #include "Host/Sdk/App.h"
+#include "Host/Sdk/Clipboard.h"
 #include "Hotfix/HotfixBoxes.h"
 #include "Hotfix/HttpSender.h"
 #include "Http/Answer.h"
@@ -31,8 +34,20 @@ void AppVersion::OnVersion(std::function<void()> start) {
   DoCheck();
 }
 
-void AppVersion::UpdateVersion() const {
-  if (update_ && update_->isFromStore) Module<App>().OpenURL(update_->url);
+bool AppVersion::UpdateVersion() const {
+  return update_ && update_->isFromStore && Module<App>().OpenURL(update_->url);
+}
+
+// Where no browser starts, the player learns where the update is, and has its address copied.
+void AppVersion::OpenStorePage(std::function<void()> then) {
+  if (UpdateVersion() || !IsWebAddress(update_->url)) return then();
+  Module<Clipboard>().SetText(update_->url);
+  const std::string message =
+      Format("%s\n%s\n[FFD966]%s[-]", _txt("No browser started"),
+             _txt("Open this address in a browser. It is copied to the clipboard."),
+             EscapeMarkup(update_->url));
+  Module<HotfixPromptBox>().CreateCustomConfirm({.message = message, .right = _txt("确定")}, {},
+                                                std::move(then));
 }
 
 std::string AppVersion::VersionName() {
@@ -88,15 +103,13 @@ void AppVersion::ReportDuration() {
 
 void AppVersion::Optional() {
   if (!update_->isFromStore) return Download();
-  OnReady();
-  UpdateVersion();
+  OpenStorePage([this] { OnReady(); });
 }
 
 void AppVersion::Forced() {
   if (!update_->isFromStore) return Download();
   // The box comes back for as long as the server lists the update.
-  DoCheck();
-  UpdateVersion();
+  OpenStorePage([this] { DoCheck(); });
 }
 
 void AppVersion::Download() {

@@ -16,8 +16,8 @@ class AppVersion {
   void OnVersion(std::function<void()> start);
 
   bool IsLastVersion() const { return !update_; }
-  // Opens the store page of an app update, if one is on offer.
-  void UpdateVersion() const;
+  // Opens the store page of an app update, if one is on offer. False when no browser took it.
+  bool UpdateVersion() const;
   // "V1.0.191".
   static std::string VersionName();
 
@@ -37,6 +37,7 @@ class AppVersion {
   void ReportDuration();
   void Optional();
   void Forced();
+  void OpenStorePage(std::function<void()> then);
   void Download();
   void OnReady();
 

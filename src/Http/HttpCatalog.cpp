@@ -8,12 +8,6 @@ namespace {
 
 using enum Refusal;
 
-// What an answer that brings a reward holds: each total, with what was added beside it.
-#define MEJA_REWARD                                                                          \
-  "money:number money_add:number reward:number horn:number horn_add:number sortcard:number " \
-  "sortcard_add:number remi_note:number remi_note_add:number gaple_note:number "             \
-  "gaple_note_add:number gifts:list gifts[].gift_icon:text gifts[].gift_name:text "          \
-  "gifts[].gift_id:number"
 #define MEJA_VIP                                             \
   "vipinfo:object vipinfo.vip:number vipinfo.vipmax:number " \
   "vipinfo.currency:text vipinfo.payup:number"
@@ -152,7 +146,7 @@ constexpr Method kMethods[] = {
     {.name = "PayMoney.reward",
      .calledWhen = "a claim in the recharge rebate",
      .params = "num:any",
-     .answer = MEJA_REWARD},
+     .answer = MEJA_REWARD_FIELDS},
     {.name = "PayPoker.index",
      .calledWhen = "the card-flip lottery",
      .onRefusal = "the lottery shows no cards",
@@ -168,16 +162,16 @@ constexpr Method kMethods[] = {
      .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was",
      .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
                "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
-     .answer = MEJA_REWARD
-     " playtime:number remain_times:number task:object task.id:number task.title:text "
-     "task.icon:text task.progress_top:number task.type:number "
-     "task.num:number task.progress_type:text task.status:number "
-     "task.guide:text randmoney:number interval:number ad:number"},
+     .answer = MEJA_REWARD_FIELDS " playtime:number remain_times:number task:object "
+                                  "task.id:number task.title:text "
+                                  "task.icon:text task.progress_top:number task.type:number "
+                                  "task.num:number task.progress_type:text task.status:number "
+                                  "task.guide:text randmoney:number interval:number ad:number"},
     {.name = "Ad.playEnd",
      .calledWhen = "a video watched to its end, for the video offer or the play gift",
      .onRefusal = "the video pays nothing",
      .params = "type:number source:text adreqid:text reward:any",
-     .answer = MEJA_REWARD " avail:number"},
+     .answer = MEJA_REWARD_FIELDS " avail:number"},
     {.name = "Base.freeMoneyBankrupt",
      .calledWhen = "a relief video watched to its end",
      .onRefusal = "the video pays nothing and the relief dialog stays open",
@@ -373,7 +367,6 @@ constexpr Method kMethods[] = {
     {.name = "Store.giftSlot", .params = "reward:any"},
 };
 
-#undef MEJA_REWARD
 #undef MEJA_VIP
 #undef MEJA_PAGE
 #undef MEJA_BANK
@@ -426,7 +419,11 @@ bool Sends(const Method& method, std::string_view param) {
 bool Reads(const Method& method, std::string_view path) {
   // The client puts the answer's code there itself.
   if (path == "code") return true;
-  return std::ranges::any_of(Fields(method.answer),
+  return SpecReads(method.answer, path);
+}
+
+bool SpecReads(std::string_view spec, std::string_view path) {
+  return std::ranges::any_of(Fields(spec),
                              [path](const Field& field) { return Matches(field.name, path); });
 }
 

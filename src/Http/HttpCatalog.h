@@ -7,6 +7,14 @@
 #include <string_view>
 #include <vector>
 
+// The fields of an answer or a broadcast that brings a reward: each total, with what was added
+// beside it.
+#define MEJA_REWARD_FIELDS                                                                   \
+  "money:number money_add:number reward:number horn:number horn_add:number sortcard:number " \
+  "sortcard_add:number remi_note:number remi_note_add:number gaple_note:number "             \
+  "gaple_note_add:number gifts:list gifts[].gift_icon:text gifts[].gift_name:text "          \
+  "gifts[].gift_id:number"
+
 namespace meja::HttpCatalog {
 
 // What the client does with a refusal: a code other than 0 and no message. (A message is shown,
@@ -43,6 +51,8 @@ std::vector<Field> Fields(std::string_view spec);
 bool Sends(const Method& method, std::string_view param);
 // Whether the client reads the answer's member at this path, in the form of Json::Watch.
 bool Reads(const Method& method, std::string_view path);
+// Whether a list of fields in the form of Method::answer holds this path.
+bool SpecReads(std::string_view spec, std::string_view path);
 // The names of the types of Field.
 bool IsType(std::string_view type);
 

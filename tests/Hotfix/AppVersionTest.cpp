@@ -105,6 +105,26 @@ TEST_F(UpdateCheck, AForcedUpdateComesBackUntilTheServerDropsIt) {
   EXPECT_EQ(starts, 1);
 }
 
+TEST_F(UpdateCheck, WithoutABrowserTheUpdatesAddressIsShownAndCopied) {
+  for (const bool forced : {true, false}) {
+    RestartClient();
+    platform().app.hasBrowser = false;
+    Offer(kApp, forced);
+    Check();
+    Choose("BtnSubmit");
+    EXPECT_TRUE(Sees(_txt("No browser started")));
+    EXPECT_TRUE(Label("HotfixPromptBox/LbMessage").find(kUrl) != std::string::npos);
+    EXPECT_EQ(platform().clipboard.text, kUrl);
+    EXPECT_EQ(starts, 0);
+    if (forced) Shot("update-no-browser");
+    Choose("BtnRight");
+    // A forced update asks again; an optional one lets the game start.
+    EXPECT_EQ(IsShown("UpgradeBox"), forced);
+    EXPECT_EQ(starts, forced ? 0 : 1);
+    starts = 0;
+  }
+}
+
 TEST_F(UpdateCheck, ADownloadAsksFirstOnlyOnAMobileNetworkWhenTheServerSaysSo) {
   constexpr struct {
     int network;

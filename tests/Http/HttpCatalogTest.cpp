@@ -84,21 +84,20 @@ TEST_F(Catalog, AReadOfAnAnswerMemberThatItLacksIsAFaultInCopiesAndLaterToo) {
                 R"(Store.paylog has no member "list[].tip" in its catalog, yet it was read)"}));
 }
 
-// The server chooses some keys, and a key is one step of a path whatever it holds.
-TEST_F(Catalog, AKeyThatTheServerChoosesIsOneStepWhateverItHolds) {
-  SignIn();
+TEST_F(Catalog, AKeyWithPointsOrBracketsIsOneKey) {
   CollectFaults();
-  server.Answer("Base.freeMoneyRoom", Json::Parse(R"({"task": {"progress": {"-0.5": 3}}})"));
-  Http().Request(scope, "Base.freeMoneyRoom", {}, [&](const Json& answer) {
-    const Json& progress = answer["task"]["progress"];
-    EXPECT_EQ(progress["-0.5"].Int64(), 3);
-    for (const char* key : {"1.5.x", "list[]", "%2E", ""}) (void)progress[key];
-    (void)progress["a.b"]["deeper"];
-  });
-  Advance(0.1s);
-  EXPECT_EQ(faults, (std::vector<std::string>{
-                        R"(Base.freeMoneyRoom has no member "task.progress.a%2Eb.deeper" in its )"
-                        R"(catalog, yet it was read)"}));
+  constexpr Json::ReadCheck kCheck = [](std::string_view api, std::string_view path) {
+    return HttpCatalog::Reads(*HttpCatalog::Find(api), path);
+  };
+  const Json rewards = Json::Parse(R"({"task": {"progress": {"../../secret": 1, "x[]": 2}}})");
+  Json::Watch(rewards, "Base.freeMoneyRoom", kCheck);
+  EXPECT_EQ(rewards["task"]["progress"]["../../secret"].Int(), 1);
+  EXPECT_EQ(rewards["task"]["progress"]["x[]"].Int(), 2);
+  const Json login = Json::Parse(R"({"player.mid": 3})");
+  Json::Watch(login, "User.login", kCheck);
+  (void)login["player.mid"];  // Not the member "mid" of "player".
+  EXPECT_EQ(faults, (std::vector<std::string>{R"(User.login has no member "player%2Emid" in )"
+                                              R"(its catalog, yet it was read)"}));
 }
 
 }  // namespace

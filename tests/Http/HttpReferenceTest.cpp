@@ -4,6 +4,9 @@
 #include <cctype>
 #include <string>
 
+#include "Common/Functions.h"
+#include "Http/Data/LevelTable.h"
+#include "Http/Data/VipConfig.h"
 #include "Http/HttpCatalog.h"
 #include "Support/GeneratedDoc.h"
 
@@ -78,6 +81,34 @@ std::string StartCalls() {
 TEST(HttpReference, ListsEveryMethodWithWhatGoesOutAndWhatIsRead) {
   ExpectGeneratedPart("http.md", "methods", Methods());
   ExpectGeneratedPart("wire.md", "start-calls", StartCalls());
+}
+
+TEST(HttpReference, ListsTheClientsOwnLevelsAndVipThresholds) {
+  constexpr int kLevelsARow = 10;
+  std::string levels = "| Levels | Experience at which each starts |\n|---|---|\n";
+  const auto rows = GetUpgradeConfigArgs();
+  ASSERT_EQ(std::ssize(rows), kMaxPlayerLevel);
+  for (int first = 1; first <= kMaxPlayerLevel; first += kLevelsARow) {
+    std::string grades;
+    int last = first;
+    for (int level = first; level < first + kLevelsARow && level <= kMaxPlayerLevel; ++level) {
+      EXPECT_EQ(GetPresentLevel(rows[level - 1].grade), level);
+      grades += (grades.empty() ? "" : ", ") + std::to_string(rows[level - 1].grade);
+      last = level;
+    }
+    levels += Format("| %s to %s | %s |\n", first, last, grades);
+  }
+  ExpectGeneratedPart("wire.md", "levels", levels);
+
+  std::string vip =
+      "| VIP | IDR | THB | USD | Extra gold | Transfer fee |\n|---:|---:|---:|---:|---:|---:|\n";
+  for (int level = 0; level <= VipConfig::MaxLevel; ++level) {
+    const VipLevel& row = VipConfig::GetLevel(level);
+    const auto fee = row.serviceCharge;
+    vip += Format("| %s | %s | %s | %s | %s%% | %s |\n", level, row.paySumIDR, row.paySumTHB,
+                  row.paySumUSD, row.goldPercent, fee ? Format("%s%%", *fee) : std::string("none"));
+  }
+  ExpectGeneratedPart("wire.md", "vip levels", vip);
 }
 
 }  // namespace

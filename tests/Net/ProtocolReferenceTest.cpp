@@ -9,9 +9,13 @@
 #include <set>
 
 #include "Common/Functions.h"
+#include "Controller/BroadcastCatalog.h"
 #include "GameBase/DominoTile.h"
 #include "GameBase/PlayingCard.h"
+#include "Host/Runtime/Json.h"
 #include "Host/Scene/ResourceManager.h"
+#include "Http/Data/PlayerPublicInfo.h"
+#include "Http/HttpCatalog.h"
 #include "Net/CommandCatalog.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Net/Proto/RoomServer99.pb.h"
@@ -192,6 +196,32 @@ TEST_F(ProtocolReference, ListsTheGameIdsAndTheTablesThatServeThem) {
                    served == tables.end() ? "not played by this client" : served->second);
   }
   ExpectGeneratedPart("protocol.md", "game ids", text);
+}
+
+TEST(ProtocolBodies, ListEveryKindOfBroadcastWithWhatIsRead) {
+  std::string text = "| `msg_type` | Kind | What the client does | Reads |\n|---:|---|---|---|\n";
+  for (const BroadcastCatalog::Kind& kind : BroadcastCatalog::Kinds()) {
+    std::string reads;
+    for (const HttpCatalog::Field& field : HttpCatalog::Fields(kind.reads)) {
+      reads += Format("%s`%s` %s", reads.empty() ? "" : ", ", field.name, field.type);
+    }
+    text += Format("| %s | `%s` | %s | %s |\n", kind.type, kind.name,
+                   kind.does.empty() ? "ignored" : kind.does, reads.empty() ? "nothing" : reads);
+  }
+  ExpectGeneratedPart("protocol.md", "broadcasts", text);
+}
+
+TEST(ProtocolBodies, ShowThePublicPlayerInfoAsItTravels) {
+  const PlayerPublicInfo info{.name = "Ayu",
+                              .sex = kMale,
+                              .avatar = "https://pictures.example/1001_0.jpg-small",
+                              .gameInfo = {{GameType::Game99, 12, 9}},
+                              .vipLv = 2,
+                              .giftIcon = "gift_rose",
+                              .giftId = 101,
+                              .matchRank = "3"};
+  ASSERT_EQ(PlayerPublicInfo::Parse(info.ToString()), info);
+  ExpectGeneratedPart("protocol.md", "public info", "```json\n" + info.ToString() + "\n```\n");
 }
 
 TEST(ProtocolCodes, ListEveryTileThatTheDecoderKnows) {

@@ -61,24 +61,25 @@ struct JsonWatch {
     return tag.get();
   }
 
-  // A key is one step of the path whatever it holds: the server may choose keys such as "0.5".
-  static std::string Step(std::string_view key) {
-    std::string step;
-    for (const char letter : key) {
-      if (letter == '.')
-        step += "%2E";
-      else if (letter == '[')
-        step += "%5B";
-      else if (letter == '%')
-        step += "%25";
+  // A key that holds a point or a bracket would pass for a deeper path or a list; it is escaped
+  // so that it stays one key.
+  static std::string PathKey(std::string_view key) {
+    std::string escaped;
+    for (const char c : key) {
+      if (c == '%')
+        escaped += "%25";
+      else if (c == '.')
+        escaped += "%2E";
+      else if (c == '[')
+        escaped += "%5B";
       else
-        step += letter;
+        escaped += c;
     }
-    return step;
+    return escaped;
   }
 
   const Tag* Child(const Tag& parent, std::string_view key) {
-    std::string path = parent.path.empty() ? Step(key) : parent.path + "." + Step(key);
+    std::string path = parent.path.empty() ? PathKey(key) : parent.path + "." + PathKey(key);
     return Intern(parent.origin, std::move(path), parent.check);
   }
 

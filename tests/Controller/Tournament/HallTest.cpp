@@ -113,6 +113,18 @@ TEST_F(TournamentHall, WithoutMatchesShowsTheServersTextAndStillTheSummary) {
   Shot("tournament-hall-closed");
 }
 
+TEST_F(TournamentHall, TheSeasonSummarysCloseButtonClosesItOnceItMayClose) {
+  server.Answer("Match.index", Json::Parse(R"({"season": 5, "summary": {"season": 4}})"));
+  Navigate().Open(TournamentScreen{});
+  Advance(2s);
+  EXPECT_FALSE(IsShown("SeasonSummaryView/BtnClose"));
+  Advance(2s);
+  Tap("SeasonSummaryView/BtnClose");
+  Advance(kAnimation);
+  EXPECT_FALSE(IsShown("SeasonSummaryView"));
+  EXPECT_TRUE(IsShown("TournamentView"));
+}
+
 TEST_F(TournamentHall, AHallThatFailedToLoadStopsWaitingAndCanBeLeft) {
   server.Refuse("Match.index", 1, "Busy");
   OpenHall();

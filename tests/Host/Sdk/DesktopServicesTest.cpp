@@ -114,6 +114,15 @@ TEST_F(DesktopServices, WithoutABrowserTheSheetSaysSoAndCopiesTheWholeAddress) {
   Shot("sheet-no-browser");
   Tap("BtnDone");
   EXPECT_EQ(closes, 1);
+
+  // The fan page says so too.
+  const std::string fans = "https://www.facebook.com/meja.fans";
+  SimulatedSocial().OpenFacebook(fans);
+  Advance(1s);
+  EXPECT_TRUE(Label("LbMessage").find(fans) != std::string::npos);
+  EXPECT_EQ(platform().clipboard.text, fans);
+  Tap("BtnDone");
+  EXPECT_FALSE(IsShown("PlatformSheet"));
 }
 
 TEST_F(DesktopServices, APickedPictureBecomesAJpegInTheCache) {

@@ -78,17 +78,22 @@ bool DesktopApp::OpenURL(const std::string& url) {
   return false;
 }
 
+bool OpenInBrowser(const std::string& url, Callback<> closed) {
+  if (Module<App>().OpenURL(url)) return true;
+  if (!IsWebAddress(url)) return false;
+  Module<Clipboard>().SetText(url);
+  Module<Sheet>().Inform(
+      _txt("No browser started"),
+      fmt::format("{}\n[FFD966]{}[-]",
+                  _txt("Open this address in a browser. It is copied to the clipboard."),
+                  EscapeMarkup(url)),
+      std::move(closed));
+  return false;
+}
+
 void BrowserWebView::OpenWebView(const std::string& url, Callback<> closed) {
   if (!IsWebAddress(url)) return scope_.After(0, closed);
-  if (!Module<App>().OpenURL(url)) {
-    Module<Clipboard>().SetText(url);
-    return Module<Sheet>().Inform(
-        _txt("No browser started"),
-        fmt::format("{}\n[FFD966]{}[-]",
-                    _txt("Open this address in a browser. It is copied to the clipboard."),
-                    EscapeMarkup(url)),
-        closed);
-  }
+  if (!OpenInBrowser(url, closed)) return;
   const std::string host = QUrl(QString::fromStdString(url)).host().toStdString();
   Module<Sheet>().Inform(
       _txt("Web page"),

@@ -23,6 +23,11 @@ class DesktopApp final : public App {
   bool DownloadResource(const std::string&, int64_t) override { return false; }
 };
 
+// Opens a page in the browser. Where no browser starts, the address goes to the clipboard and a
+// sheet says so and shows it; `closed` runs once that sheet is closed. False then, or for what is
+// not a web address, which is refused.
+bool OpenInBrowser(const std::string& url, Callback<> closed);
+
 // The browser cannot tell when its page is closed, so the player does, on a sheet. Where no browser
 // starts, the sheet says so and the address goes to the clipboard.
 class BrowserWebView final : public WebView {

@@ -9,6 +9,7 @@
 #include "Host/Scene/Markup.h"
 #include "Host/Scene/ResourceManager.h"
 #include "Host/Sdk/App.h"
+#include "Host/Sdk/Desktop/DesktopServices.h"
 #include "Host/Sdk/Desktop/Sheet.h"
 #include "Host/Sdk/SimulatedReceipt.h"
 
@@ -93,7 +94,7 @@ void SimulatedSocial::FBShare(const std::string& link, Callback<bool> done) {
                            {scope_, [done](Choice choice) { done(choice == Choice::Success); }});
 }
 
-void SimulatedSocial::OpenFacebook(const std::string& pageUrl) { Module<App>().OpenURL(pageUrl); }
+void SimulatedSocial::OpenFacebook(const std::string& pageUrl) { OpenInBrowser(pageUrl, {}); }
 
 void SimulatedVideoAds::InitVideoAds(Listener listener) {
   listener_ = std::move(listener);

@@ -17,7 +17,8 @@ Item {
         objectName: "LoopFocus"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 86
-        width: 5 * 96 + 4 * 12
+        // The reels stand clear of the gold border.
+        width: 5 * 96 + 4 * 12 + 2 * 20
         height: 150
         clip: true
 
@@ -45,7 +46,7 @@ Item {
             }
         }
         Row {
-            x: 0
+            x: 20
             y: 27
             spacing: 12
 

@@ -1,4 +1,4 @@
-// A pay mode in the store's column, with its marks on the upper edge.
+// A pay mode in the store's column, with its marks on the upper edge, clear of the cell above.
 import QtQuick
 import Kit
 
@@ -8,10 +8,10 @@ Tappable {
     property bool showsBonus: true
 
     width: 250
-    height: 81
+    height: 88
 
     Panel {
-        y: 9
+        y: 16
         width: parent.width
         height: 72
 
@@ -32,6 +32,7 @@ Tappable {
     }
     Row {
         x: parent.width - width - 8
+        y: 4
         spacing: 4
 
         Sprite {
