@@ -47,6 +47,7 @@ constexpr Method kMethods[] = {
                "player.bank.transferlimit:number server:object server.ip:text "
                "server.port:number switch:object reward:object reward.bankrupt:object "
                "reward.bankrupt.trigger_money:number reward.bankrupt.grant_times:number "
+               "reward.register:list reward.register[]:number reward.register_expire:text "
                "reward_remain_times:object reward_remain_times.register:number "
                "reward_remain_times.giftnoble:number reward_remain_times.bankrupt:number "
                "reward_remain_times.bankruptad:number reward_remain_times.bankrupt_money:number "

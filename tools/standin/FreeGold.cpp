@@ -64,6 +64,10 @@ constexpr int64_t kBankruptGold = 50'000;
 constexpr int kBankruptVideos = 2;
 constexpr int64_t kBankruptVideoGold = 30'000;
 
+constexpr std::array<int64_t, 7> kRegisterGold{100'000, 200'000,   300'000,  500'000,
+                                               800'000, 1'000'000, 2'000'000};
+constexpr auto kRegisterValidDays = "7";
+
 constexpr int kPlayGiftHands = 5;
 constexpr int64_t kPlayGiftGold = 300'000;
 constexpr int kPlayGiftPacks = 3;
@@ -183,6 +187,21 @@ class Desk {
     return day().videoRequests.insert(id).second;
   }
   int VideosLeft() { return kVideosADay - day().videosWatched; }
+
+  // The registration reward.
+  int RegistrationsLeft() {
+    const bool isOn = standing_.registerDay > 0 &&
+                      standing_.registerDay <= static_cast<int>(kRegisterGold.size());
+    return isOn && standing_.registerClaimedOn != server_.Today() ? 1 : 0;
+  }
+  Reply ClaimRegistration() {
+    if (RegistrationsLeft() == 0)
+      return Reply::Error(kRefused, "This reward cannot be claimed now.");
+    standing_.registerClaimedOn = server_.Today();
+    return Paid(kRegisterGold.at(standing_.registerDay - 1), "register")
+        .Set("remain_times", RegistrationsLeft());
+  }
+  int RegisterDay() const { return standing_.registerDay; }
 
   // The bankrupt relief.
   bool IsBust() { return player_.gold.balance() + player_.bankMoney < kBankruptTrigger; }
@@ -361,11 +380,18 @@ int64_t WelfareWait(Server& server, const Account& player) {
 void AddFreeGold(Server& server) {
   server.Extend("User.login", [&server](Account& player) {
     Desk desk(server, player);
-    return Json{
+    Json registerGold = Json::List();
+    for (const int64_t gold : kRegisterGold) registerGold.Push(gold);
+    Json answer{
         {"switch", {{"videoreward", desk.VideosLeft() > 0 ? 1 : 0}, {"ad", 1}, {"bankruptad", 1}}},
         {"reward",
-         {{"bankrupt", {{"trigger_money", kBankruptTrigger}, {"grant_times", kBankruptGrants}}}}},
-        {"reward_remain_times", desk.ReliefTimes()}};
+         {{"bankrupt", {{"trigger_money", kBankruptTrigger}, {"grant_times", kBankruptGrants}}},
+          {"register", registerGold},
+          {"register_expire", kRegisterValidDays}}},
+        {"reward_remain_times", desk.ReliefTimes().Set("register", desk.RegistrationsLeft())}};
+    // A player past the registration reward keeps the day that the login names.
+    if (desk.RegisterDay() > 0) answer.Set("player", {{"register_days", desk.RegisterDay()}});
+    return answer;
   });
   server.Extend("Base.init", [&server](Account& player) {
     return Json{{"reddottips", Tips(server, player)}};
@@ -426,6 +452,9 @@ void AddFreeGold(Server& server) {
   };
   claims["welfare"] = [&server](Account& player, const Json&) {
     return ClaimWelfare(server, player);
+  };
+  claims["register"] = [&server](Account& player, const Json&) {
+    return Desk(server, player).ClaimRegistration();
   };
   claims["bankrupt"] = [&server](Account& player, const Json&) {
     return ClaimRelief(server, player);

@@ -38,6 +38,9 @@ struct FreeGold {
   struct Standing {
     Week week;
     Day day;
+    // The day of the registration reward that the player is on, from 1; 0 when it has ended.
+    int registerDay = 0;
+    int64_t registerClaimedOn = -1;  // The server's day of the last claim.
   };
 
   // With it, the login chain opens the free-gold centre while today's sign-in waits. Tests leave

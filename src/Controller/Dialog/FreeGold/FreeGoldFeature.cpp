@@ -4,6 +4,7 @@
 #include "Controller/Dialog/FreeGold/PlayGiftCtrl.h"
 #include "Controller/Dialog/FreeGold/VideoAdCtrl.h"
 #include "Controller/Dialog/Rewards/BustCtrl.h"
+#include "Controller/Dialog/Rewards/RewardCtrl.h"
 
 namespace meja {
 
@@ -14,6 +15,7 @@ void RegisterFreeGold() {
   Navigate().Register<BankruptCheckStep>([](const auto&) { Module<BustCtrl>().CheckBankrupt(); });
   Navigate().Register<BankruptVideoStep>(
       [](const auto&) { Module<BustCtrl>().WatchADGetBankrupt(); });
+  Navigate().Register<RegisterRewardScreen>([](const auto&) { Module<RewardCtrl>().New(); });
   Navigate().Register<PlayGiftPaidStep>([](const auto&) { Module<PlayGiftCtrl>().PaySuccess(); });
 }
 

@@ -1,0 +1,78 @@
+#include "Common/ActionQueue.h"
+#include "FreeGoldTest.h"
+
+namespace meja {
+namespace {
+
+class LoginGifts : public FreeGoldTest {
+ protected:
+  // Logs in again, so that the login chain greets the player with what the stand-in offers.
+  void LogInAgain() {
+    RestartClient();
+    chainEnds = 0;
+    Navigate().Register<BankruptCheckStep>([this](const auto&) {
+      ++chainEnds;
+      DoAction();
+    });
+    Launch();
+    LogInAsGuest();
+    Advance(1s);
+  }
+  std::string Chest(int day) { return "Chests/Chest_" + std::to_string(day); }
+
+  int chainEnds = 0;
+};
+
+TEST_F(LoginGifts, TheRegistrationRewardPaysTodaysChestWithAToastAndTheChainGoesOn) {
+  standing().registerDay = 2;
+  LogInAgain();
+  ASSERT_TRUE(IsShown("RewardView"));
+  EXPECT_TRUE(IsShown(Chest(1) + "/ImgGrey"));
+  EXPECT_EQ(Widget(Chest(1) + "/Icon").Sprite(), "regchest_4");
+  EXPECT_TRUE(IsShown(Chest(2) + "/Border"));
+  EXPECT_EQ(Widget(Chest(2) + "/Back").Sprite(), "back_on");
+  EXPECT_EQ(Widget(Chest(3) + "/Icon").Sprite(), "regchest_1");
+  EXPECT_EQ(Label(Chest(7) + "/LbMoney"), "2,000,000");
+  EXPECT_EQ(Label("RewardView/LbDesc"), Format(_txt("有效期:%s"), "7"));
+  Shot("registration-reward");
+  EXPECT_EQ(chainEnds, 0);
+
+  const int64_t before = server.gold();
+  Tap("RewardView/BtnReward");
+  Advance(300ms);
+  EXPECT_EQ(server.Calls(kClaim), 1);
+  EXPECT_EQ(server.LastParams(kClaim)["type"].Text(), "register");
+  EXPECT_TRUE(Sees(Format(_txt("获得%s金币"), "200,000")));
+  EXPECT_TRUE(IsShown("RewardView/BtnReceived"));
+  EXPECT_FALSE(IsShown("RewardEffectView"));
+  Shot("registration-reward-claimed");
+  Advance(3s);
+  EXPECT_FALSE(IsShown("RewardView"));
+  EXPECT_EQ(server.gold(), before + 200'000);
+  EXPECT_EQ(Config().status.registration, 0);
+  EXPECT_EQ(chainEnds, 1);
+  ExpectGoldIsTheLedgers();
+}
+
+TEST_F(LoginGifts, ARefusedOrLostRegistrationClaimClosesTheRewardAndTheChainGoesOn) {
+  for (const bool isLost : {false, true}) {
+    standing().registerDay = 3;
+    if (isLost) {
+      server.Fail(kClaim);
+    } else {
+      server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
+    }
+    LogInAgain();
+    Tap("RewardView/BtnReward");
+    Advance(1s);
+    DismissAlert();
+    EXPECT_FALSE(IsShown("RewardView")) << isLost;
+    EXPECT_EQ(chainEnds, 1) << isLost;
+    EXPECT_EQ(Claimed("register"), 0);
+    ExpectGoldIsTheLedgers();
+    server.Restore(kClaim);
+  }
+}
+
+}  // namespace
+}  // namespace meja
