@@ -75,7 +75,11 @@ constexpr Method kMethods[] = {
      .onRefusal = "no pop-ups follow the login",
      .answer = "open_status:object reddottips:object img_url:text gift_icon:text "
                "gift_id:number match_rank:text wheel_room_icon:object scratch:object "
-               "monopoly:object recall:object push_info:object",
+               "monopoly:object recall:object recall.distance_days:number recall.rewards:list "
+               "recall.rewards[].icon:text recall.rewards[].name:text recall.last_game:number "
+               "push_info:object push_info.title:text push_info.desc:text push_info.rewards:list "
+               "push_info.rewards[].icon:text push_info.rewards[].name:text "
+               "push_info.push_attach:text push_info.push_ver:number",
      .isOptionalAtStart = true},
     {.name = "Rank.wealth",
      .calledWhen = "when the lobby opens: the wealth strip",
@@ -163,11 +167,15 @@ constexpr Method kMethods[] = {
      .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was",
      .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
                "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
-     .answer = MEJA_REWARD_FIELDS " playtime:number remain_times:number task:object "
-                                  "task.id:number task.title:text "
-                                  "task.icon:text task.progress_top:number task.type:number "
-                                  "task.num:number task.progress_type:text task.status:number "
-                                  "task.guide:text randmoney:number interval:number ad:number"},
+     .answer = MEJA_REWARD_FIELDS
+     " playtime:number remain_times:number task:object "
+     "task.id:number task.title:text "
+     "task.icon:text task.progress_top:number task.type:number "
+     "task.num:number task.progress_type:text task.status:number "
+     "task.guide:text randmoney:number interval:number ad:number "
+     "push_info:object push_info.title:text push_info.desc:text push_info.rewards:list "
+     "push_info.rewards[].icon:text push_info.rewards[].name:text push_info.push_attach:text "
+     "push_info.push_ver:number"},
     {.name = "Ad.playEnd",
      .calledWhen = "a video watched to its end, for the video offer or the play gift",
      .onRefusal = "the video pays nothing",

@@ -67,6 +67,8 @@ constexpr int64_t kBankruptVideoGold = 30'000;
 constexpr std::array<int64_t, 7> kRegisterGold{100'000, 200'000,   300'000,  500'000,
                                                800'000, 1'000'000, 2'000'000};
 constexpr auto kRegisterValidDays = "7";
+constexpr int64_t kRecallGold = 300'000;
+constexpr int64_t kPushGold = 100'000;
 
 constexpr int kPlayGiftHands = 5;
 constexpr int64_t kPlayGiftGold = 300'000;
@@ -202,6 +204,44 @@ class Desk {
         .Set("remain_times", RegistrationsLeft());
   }
   int RegisterDay() const { return standing_.registerDay; }
+
+  // The recall gift and the push rewards.
+  Json Recall() {
+    if (standing_.awayDays <= 0) return Json();
+    return {{"distance_days", standing_.awayDays},
+            {"rewards", Json::List({Json{{"icon", "tool_gold"}, {"name", "300,000 gold"}},
+                                    Json{{"icon", "tool_horn"}, {"name", "2 horns"}}})},
+            {"last_game", 14}};
+  }
+  Reply ClaimRecall() {
+    if (standing_.awayDays <= 0)
+      return Reply::Error(kRefused, "This reward cannot be claimed now.");
+    standing_.awayDays = 0;
+    player_.horns += 2;
+    return Paid(kRecallGold, "recall").Set("horn", player_.horns).Set("horn_add", 2);
+  }
+  Json Push() {
+    if (standing_.pushesWaiting <= 0) return Json();
+    Json rewards = Json::List({Json{{"icon", "tool_gold"}, {"name", "100,000 gold"}}});
+    for (int more = 1; more < standing_.pushesWaiting && more < 3; ++more) {
+      rewards.Push(Json{{"icon", "tool_horn"}, {"name", "1 horn"}});
+    }
+    return {{"title", "A gift for you"},
+            {"desc", "Thank you for playing with us"},
+            {"rewards", rewards},
+            {"push_attach", "push-" + std::to_string(standing_.pushesWaiting)},
+            {"push_ver", 1}};
+  }
+  Reply ClaimPush(const Json& params) {
+    if (standing_.pushesWaiting <= 0 ||
+        params["push_attach"].Text() != Push()["push_attach"].Text()) {
+      return Reply::Error(kRefused, "This reward cannot be claimed now.");
+    }
+    --standing_.pushesWaiting;
+    Json answer = Paid(kPushGold, "push");
+    if (standing_.pushesWaiting > 0) answer.Set("push_info", Push());
+    return answer;
+  }
 
   // The bankrupt relief.
   bool IsBust() { return player_.gold.balance() + player_.bankMoney < kBankruptTrigger; }
@@ -394,7 +434,11 @@ void AddFreeGold(Server& server) {
     return answer;
   });
   server.Extend("Base.init", [&server](Account& player) {
-    return Json{{"reddottips", Tips(server, player)}};
+    Desk desk(server, player);
+    Json answer{{"reddottips", Tips(server, player)}};
+    if (const Json recall = desk.Recall(); recall.HasValue()) answer.Set("recall", recall);
+    if (const Json push = desk.Push(); push.HasValue()) answer.Set("push_info", push);
+    return answer;
   });
   server.OnMethod("Base.freeMoneyLogin", [&server](Account& player, const Json&) {
     return Json{{"login", Desk(server, player).WeekRecord()}};
@@ -455,6 +499,12 @@ void AddFreeGold(Server& server) {
   };
   claims["register"] = [&server](Account& player, const Json&) {
     return Desk(server, player).ClaimRegistration();
+  };
+  claims["recall"] = [&server](Account& player, const Json&) {
+    return Desk(server, player).ClaimRecall();
+  };
+  claims["push"] = [&server](Account& player, const Json& params) {
+    return Desk(server, player).ClaimPush(params);
   };
   claims["bankrupt"] = [&server](Account& player, const Json&) {
     return ClaimRelief(server, player);

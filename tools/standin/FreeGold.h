@@ -41,6 +41,8 @@ struct FreeGold {
     // The day of the registration reward that the player is on, from 1; 0 when it has ended.
     int registerDay = 0;
     int64_t registerClaimedOn = -1;  // The server's day of the last claim.
+    int awayDays = 0;                // A recall gift waits while above 0.
+    int pushesWaiting = 0;           // Push rewards, shown one after another.
   };
 
   // With it, the login chain opens the free-gold centre while today's sign-in waits. Tests leave

@@ -1,4 +1,5 @@
 #include "Common/ActionQueue.h"
+#include "Common/Whereabouts.h"
 #include "FreeGoldTest.h"
 
 namespace meja {
@@ -72,6 +73,65 @@ TEST_F(LoginGifts, ARefusedOrLostRegistrationClaimClosesTheRewardAndTheChainGoes
     ExpectGoldIsTheLedgers();
     server.Restore(kClaim);
   }
+}
+
+TEST_F(LoginGifts, TheRecallGiftPaysThenItsPlayPageEntersTheLastGame) {
+  standing().awayDays = 12;
+  LogInAgain();
+  ASSERT_TRUE(IsShown("RecallView"));
+  EXPECT_TRUE(IsShown("Rewards/Reward_2"));
+  EXPECT_FALSE(IsShown("Rewards/Reward_3"));
+  Shot("recall-gift");
+  // The back key leaves the gift where it is.
+  Back();
+  Advance(1s);
+  EXPECT_TRUE(IsShown("RecallView"));
+
+  Tap("RecallView/BtnReward");
+  SeeReward();
+  EXPECT_EQ(Claimed("recall"), 300'000);
+  EXPECT_TRUE(IsShown("PlayDialog"));
+  Shot("recall-gift-play");
+  Advance(2s);
+  Tap("PlayDialog/BtnPlay");
+  Advance(1s);
+  EXPECT_FALSE(IsShown("RecallView"));
+  EXPECT_EQ(Where().lastLoginGame, GameType::GamePoker);
+  EXPECT_EQ(chainEnds, 1);
+  ExpectGoldIsTheLedgers();
+}
+
+TEST_F(LoginGifts, APushRewardShowsTheNextRecordUntilTheLastAndStaysAtARefusal) {
+  standing().pushesWaiting = 2;
+  LogInAgain();
+  ASSERT_TRUE(IsShown("PushRewardView"));
+  EXPECT_EQ(Label("PushRewardView/LbTitle"), "A gift for you");
+  EXPECT_TRUE(IsShown("Rewards/Reward_2"));
+  Shot("push-reward");
+
+  server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
+  Tap("PushRewardView/BtnReward");
+  Advance(1s);
+  DismissAlert();
+  EXPECT_TRUE(IsShown("PushRewardView"));
+  server.Restore(kClaim);
+
+  Advance(2s);
+  Tap("PushRewardView/BtnReward");
+  SeeReward();
+  EXPECT_EQ(server.LastParams(kClaim)["push_attach"].Text(), "push-2");
+  EXPECT_TRUE(IsShown("PushRewardView"));
+  EXPECT_FALSE(IsShown("Rewards/Reward_2"));
+
+  Advance(2s);
+  Tap("PushRewardView/BtnReward");
+  SeeReward();
+  EXPECT_EQ(server.LastParams(kClaim)["push_attach"].Text(), "push-1");
+  Advance(1s);
+  EXPECT_FALSE(IsShown("PushRewardView"));
+  EXPECT_GE(chainEnds, 1);
+  EXPECT_EQ(Claimed("push"), 200'000);
+  ExpectGoldIsTheLedgers();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Controller/Dialog/FreeGold/PlayGiftCtrl.h"
 #include "Controller/Dialog/FreeGold/VideoAdCtrl.h"
 #include "Controller/Dialog/Rewards/BustCtrl.h"
+#include "Controller/Dialog/Rewards/LoginGiftCtrl.h"
 #include "Controller/Dialog/Rewards/RewardCtrl.h"
 
 namespace meja {
@@ -16,6 +17,8 @@ void RegisterFreeGold() {
   Navigate().Register<BankruptVideoStep>(
       [](const auto&) { Module<BustCtrl>().WatchADGetBankrupt(); });
   Navigate().Register<RegisterRewardScreen>([](const auto&) { Module<RewardCtrl>().New(); });
+  Navigate().Register<RecallGiftScreen>([](const auto&) { Module<RecallCtrl>().New(); });
+  Navigate().Register<PushRewardScreen>([](const auto&) { Module<PushRewardCtrl>().New(); });
   Navigate().Register<PlayGiftPaidStep>([](const auto&) { Module<PlayGiftCtrl>().PaySuccess(); });
 }
 
