@@ -5,7 +5,7 @@ import Kit
 DialogFrame {
     title: _txt("Welcome back")
     windowWidth: 900
-    windowHeight: 560
+    windowHeight: 620
     hasCloseButton: false
 
     Item {
