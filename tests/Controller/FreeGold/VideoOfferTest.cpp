@@ -3,6 +3,9 @@
 #include "FreeGoldTest.h"
 #include "Host/Runtime/Clock.h"
 
+#include <tuple>
+#include <vector>
+
 namespace meja {
 namespace {
 
@@ -213,6 +216,28 @@ TEST_F(VideoOffer, ShowsEachRewardOfAVideoAndSendsABrokePlayerToTheRelief) {
   Shot("video-offer-bankrupt");
   Tap("VideoAdView/BtnWatch");
   EXPECT_EQ(reliefs, 1);
+}
+
+TEST_F(VideoOffer, CountsTheVideosLeftWithinTheDaysTotalWhateverTheServerSays) {
+  const auto reward = [this] {
+    std::string text = Served("{cnt} gold");
+    return text.replace(text.find("{cnt}"), 5, "[FF7B06]20,000[-]");
+  }();
+  for (const auto& [played, total, left] : std::vector<std::tuple<int64_t, int64_t, int>>{
+           {2, 5, 3}, {-2147483648, 5, 5}, {7, 5, 0}, {-1, 2147483647, 2147483647}}) {
+    Json answer = Json::Parse(R"({"reward": [{"name": "{cnt} gold", "cnt": 20000}]})");
+    answer.Set("played", played);
+    answer.Set("total", total);
+    server.Answer("Base.freeMoneyVideo", answer);
+    OpenDialog();
+    if (left > 0) {
+      EXPECT_TRUE(
+          Sees(Format(_txt("[6B331A]观看1段视频，赢取%s，剩余[3ABC29]%s[-]次。[-]"), reward, left)))
+          << played << " of " << total;
+    }
+    Back();
+    Advance(1s);
+  }
 }
 
 }  // namespace

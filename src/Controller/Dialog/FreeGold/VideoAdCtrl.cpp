@@ -84,7 +84,8 @@ void VideoAdCtrl::Load(Scope& scope) {
       if (!IsOk(answer)) return;
       isLoaded_ = true;
       total_ = std::max(0, answer["total"].Int());
-      left_ = std::max(0, total_ - answer["played"].Int());
+      // What was played counts only within the day's total, whatever the server says.
+      left_ = total_ - std::clamp(answer["played"].Int(), 0, total_);
       rewardText_ = RewardText(answer["reward"]);
       if (shown_.backLabel) {
         shown_.backLabel.SetLabel(Format(_txt("每天登陆游戏可领取%s次观看视频奖励"), total_));
