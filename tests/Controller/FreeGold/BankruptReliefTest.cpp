@@ -86,11 +86,7 @@ TEST_F(BankruptRelief, TheSubsidyAndThenTheVideoPayTheLedgersGoldAndCloseTheDial
 TEST_F(BankruptRelief, ARefusedOrLostClaimLeavesTheDialogOpenAndItsCloseRunsTheNextStep) {
   LoseGold();
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kClaim);
-    } else {
-      server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
-    }
+    BreakClaims(isLost);
     Check();
     Tap("ListSubsidy/Subsidy_1");
     Advance(1s);

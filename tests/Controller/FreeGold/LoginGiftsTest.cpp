@@ -58,11 +58,7 @@ TEST_F(LoginGifts, TheRegistrationRewardPaysTodaysChestWithAToastAndTheChainGoes
 TEST_F(LoginGifts, ARefusedOrLostRegistrationClaimClosesTheRewardAndTheChainGoesOn) {
   for (const bool isLost : {false, true}) {
     standing().registerDay = 3;
-    if (isLost) {
-      server.Fail(kClaim);
-    } else {
-      server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
-    }
+    BreakClaims(isLost);
     LogInAgain();
     Tap("RewardView/BtnReward");
     Advance(1s);
