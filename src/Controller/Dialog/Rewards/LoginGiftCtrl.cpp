@@ -61,7 +61,8 @@ void RecallCtrl::ShowPlayPage() {
 void RecallCtrl::Play() {
   if (IsTouchDelay(kPlayTouchSeconds)) return;
   const int last = Config().recallData["last_game"].Int();
-  const auto game = last != 0 ? std::optional(static_cast<GameType>(last)) : BranchConfig::GetMainGame();
+  const auto game =
+      last != 0 ? std::optional(static_cast<GameType>(last)) : BranchConfig::GetMainGame();
   Dismiss([game] {
     if (game) Games().LoginGame(*game);
   });
