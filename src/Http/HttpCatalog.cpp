@@ -46,7 +46,8 @@ constexpr Method kMethods[] = {
                "player.bank.bankmoney:number player.bank.remainlimit:number "
                "player.bank.transferlimit:number server:object server.ip:text "
                "server.port:number switch:object reward:object reward.bankrupt:object "
-               "reward.bankrupt.trigger_money:number "
+               "reward.bankrupt.trigger_money:number reward.bankrupt.grant_times:number "
+               "reward.register:list reward.register[]:number reward.register_expire:text "
                "reward_remain_times:object reward_remain_times.register:number "
                "reward_remain_times.giftnoble:number reward_remain_times.bankrupt:number "
                "reward_remain_times.bankruptad:number reward_remain_times.bankrupt_money:number "
@@ -74,7 +75,11 @@ constexpr Method kMethods[] = {
      .onRefusal = "no pop-ups follow the login",
      .answer = "open_status:object reddottips:object img_url:text gift_icon:text "
                "gift_id:number match_rank:text wheel_room_icon:object scratch:object "
-               "monopoly:object recall:object push_info:object",
+               "monopoly:object recall:object recall.distance_days:number recall.rewards:list "
+               "recall.rewards[].icon:text recall.rewards[].name:text recall.last_game:number "
+               "push_info:object push_info.title:text push_info.desc:text push_info.rewards:list "
+               "push_info.rewards[].icon:text push_info.rewards[].name:text "
+               "push_info.push_attach:text push_info.push_ver:number",
      .isOptionalAtStart = true},
     {.name = "Rank.wealth",
      .calledWhen = "when the lobby opens: the wealth strip",
@@ -162,15 +167,25 @@ constexpr Method kMethods[] = {
      .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was",
      .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
                "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
-     .answer = MEJA_REWARD_FIELDS " playtime:number task:object task.id:number task.title:text "
-                                  "task.icon:text task.progress_top:number task.type:number "
-                                  "task.num:number task.progress_type:text task.status:number "
-                                  "task.guide:text randmoney:number interval:number ad:number"},
+     .answer = MEJA_REWARD_FIELDS
+     " playtime:number remain_times:number task:object "
+     "task.id:number task.title:text "
+     "task.icon:text task.progress_top:number task.type:number "
+     "task.num:number task.progress_type:text task.status:number "
+     "task.guide:text randmoney:number interval:number ad:number "
+     "push_info:object push_info.title:text push_info.desc:text push_info.rewards:list "
+     "push_info.rewards[].icon:text push_info.rewards[].name:text push_info.push_attach:text "
+     "push_info.push_ver:number"},
     {.name = "Ad.playEnd",
      .calledWhen = "a video watched to its end, for the video offer or the play gift",
      .onRefusal = "the video pays nothing",
      .params = "type:number source:text adreqid:text reward:any",
      .answer = MEJA_REWARD_FIELDS " avail:number"},
+    {.name = "Base.freeMoneyBankrupt",
+     .calledWhen = "a relief video watched to its end",
+     .onRefusal = "the video pays nothing and the relief dialog stays open",
+     .params = "source:text adreqid:text",
+     .answer = "money:number money_add:number money_add2:number bankruptad:number"},
     {.name = "Base.freeMoneyLogin",
      .calledWhen = "the free-gold centre's sign-in, once an opening",
      .onRefusal = "the week stays as it was last drawn",
@@ -300,7 +315,6 @@ constexpr Method kMethods[] = {
     {.name = "AppGuide.index"},
     {.name = "AppGuide.reward"},
     {.name = "Base.activity"},
-    {.name = "Base.freeMoneyBankrupt", .params = "source:text adreqid:text"},
     {.name = "Base.notice"},
     {.name = "Base.updateUser", .params = "nick:text sex:number signature:any"},
     {.name = "Base.upload", .params = "type:text filename:text"},

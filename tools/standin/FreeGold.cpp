@@ -57,6 +57,19 @@ constexpr int kWelfareVideos = 3;
 constexpr int kWelfareAdMinutes = 5;
 constexpr int64_t kWelfareThousands[] = {3, 5, 8, 10, 12, 15, 20, 30};
 
+// The relief of a player whose gold and bank together are below the trigger that the login names.
+constexpr int64_t kBankruptTrigger = 100'000;
+constexpr int kBankruptGrants = 3;
+constexpr int64_t kBankruptGold = 50'000;
+constexpr int kBankruptVideos = 2;
+constexpr int64_t kBankruptVideoGold = 30'000;
+
+constexpr std::array<int64_t, 7> kRegisterGold{100'000, 200'000,   300'000,  500'000,
+                                               800'000, 1'000'000, 2'000'000};
+constexpr auto kRegisterValidDays = "7";
+constexpr int64_t kRecallGold = 300'000;
+constexpr int64_t kPushGold = 100'000;
+
 constexpr int kPlayGiftHands = 5;
 constexpr int64_t kPlayGiftGold = 300'000;
 constexpr int kPlayGiftPacks = 3;
@@ -177,6 +190,69 @@ class Desk {
   }
   int VideosLeft() { return kVideosADay - day().videosWatched; }
 
+  // The registration reward.
+  int RegistrationsLeft() {
+    const bool isOn = standing_.registerDay > 0 &&
+                      standing_.registerDay <= static_cast<int>(kRegisterGold.size());
+    return isOn && standing_.registerClaimedOn != server_.Today() ? 1 : 0;
+  }
+  Reply ClaimRegistration() {
+    if (RegistrationsLeft() == 0)
+      return Reply::Error(kRefused, "This reward cannot be claimed now.");
+    standing_.registerClaimedOn = server_.Today();
+    return Paid(kRegisterGold.at(standing_.registerDay - 1), "register")
+        .Set("remain_times", RegistrationsLeft());
+  }
+  int RegisterDay() const { return standing_.registerDay; }
+
+  // The recall gift and the push rewards.
+  Json Recall() {
+    if (standing_.awayDays <= 0) return Json();
+    return {{"distance_days", standing_.awayDays},
+            {"rewards", Json::List({Json{{"icon", "tool_gold"}, {"name", "300,000 gold"}},
+                                    Json{{"icon", "tool_horn"}, {"name", "2 horns"}}})},
+            {"last_game", 14}};
+  }
+  Reply ClaimRecall() {
+    if (standing_.awayDays <= 0)
+      return Reply::Error(kRefused, "This reward cannot be claimed now.");
+    standing_.awayDays = 0;
+    player_.horns += 2;
+    return Paid(kRecallGold, "recall").Set("horn", player_.horns).Set("horn_add", 2);
+  }
+  Json Push() {
+    if (standing_.pushesWaiting <= 0) return Json();
+    Json rewards = Json::List({Json{{"icon", "tool_gold"}, {"name", "100,000 gold"}}});
+    for (int more = 1; more < standing_.pushesWaiting && more < 3; ++more) {
+      rewards.Push(Json{{"icon", "tool_horn"}, {"name", "1 horn"}});
+    }
+    return {{"title", "A gift for you"},
+            {"desc", "Thank you for playing with us"},
+            {"rewards", rewards},
+            {"push_attach", "push-" + std::to_string(standing_.pushesWaiting)},
+            {"push_ver", 1}};
+  }
+  Reply ClaimPush(const Json& params) {
+    if (standing_.pushesWaiting <= 0 ||
+        params["push_attach"].Text() != Push()["push_attach"].Text()) {
+      return Reply::Error(kRefused, "This reward cannot be claimed now.");
+    }
+    --standing_.pushesWaiting;
+    Json answer = Paid(kPushGold, "push");
+    if (standing_.pushesWaiting > 0) answer.Set("push_info", Push());
+    return answer;
+  }
+
+  // The bankrupt relief.
+  bool IsBust() { return player_.gold.balance() + player_.bankMoney < kBankruptTrigger; }
+  int GrantsLeft() { return kBankruptGrants - day().bankruptGrants; }
+  int ReliefVideosLeft() { return kBankruptVideos - day().bankruptVideos; }
+  Json ReliefTimes() {
+    return {{"bankrupt", GrantsLeft()},
+            {"bankruptad", ReliefVideosLeft()},
+            {"bankrupt_money", kBankruptVideoGold}};
+  }
+
   Json Paid(int64_t gold, std::string_view reason) {
     player_.gold.Credit(gold, reason);
     return {{"money", player_.gold.balance()}, {"reward", gold}, {"money_add", gold}};
@@ -285,6 +361,27 @@ Reply ClaimPlayGift(Server& server, Account& player, std::string_view reason) {
   return desk.Paid(kPlayGiftGold, reason);
 }
 
+Reply ClaimRelief(Server& server, Account& player) {
+  Desk desk(server, player);
+  if (!desk.IsBust() || desk.GrantsLeft() <= 0) {
+    return Reply::Error(kRefused, "This reward cannot be claimed now.");
+  }
+  ++desk.day().bankruptGrants;
+  return desk.Paid(kBankruptGold, "bankrupt").Set("remain_times", desk.GrantsLeft());
+}
+
+Reply WatchedReliefVideo(Server& server, Account& player, const Json& params) {
+  Desk desk(server, player);
+  if (!desk.IsBust() || desk.ReliefVideosLeft() <= 0) {
+    return Reply::Error(kRefused, "This reward cannot be claimed now.");
+  }
+  if (!desk.TakesVideo(params)) return Reply::Error(kRefused, "This video has been paid for.");
+  ++desk.day().bankruptVideos;
+  return desk.Paid(kBankruptVideoGold, "bankrupt video")
+      .Set("bankruptad", desk.ReliefVideosLeft())
+      .Set("money_add2", kBankruptVideoGold);
+}
+
 Reply WatchedVideo(Server& server, Account& player, const Json& params) {
   Desk desk(server, player);
   const int type = params["type"].Int();
@@ -323,10 +420,25 @@ int64_t WelfareWait(Server& server, const Account& player) {
 void AddFreeGold(Server& server) {
   server.Extend("User.login", [&server](Account& player) {
     Desk desk(server, player);
-    return Json{{"switch", {{"videoreward", desk.VideosLeft() > 0 ? 1 : 0}, {"ad", 1}}}};
+    Json registerGold = Json::List();
+    for (const int64_t gold : kRegisterGold) registerGold.Push(gold);
+    Json answer{
+        {"switch", {{"videoreward", desk.VideosLeft() > 0 ? 1 : 0}, {"ad", 1}, {"bankruptad", 1}}},
+        {"reward",
+         {{"bankrupt", {{"trigger_money", kBankruptTrigger}, {"grant_times", kBankruptGrants}}},
+          {"register", registerGold},
+          {"register_expire", kRegisterValidDays}}},
+        {"reward_remain_times", desk.ReliefTimes().Set("register", desk.RegistrationsLeft())}};
+    // A player past the registration reward keeps the day that the login names.
+    if (desk.RegisterDay() > 0) answer.Set("player", {{"register_days", desk.RegisterDay()}});
+    return answer;
   });
   server.Extend("Base.init", [&server](Account& player) {
-    return Json{{"reddottips", Tips(server, player)}};
+    Desk desk(server, player);
+    Json answer{{"reddottips", Tips(server, player)}};
+    if (const Json recall = desk.Recall(); recall.HasValue()) answer.Set("recall", recall);
+    if (const Json push = desk.Push(); push.HasValue()) answer.Set("push_info", push);
+    return answer;
   });
   server.OnMethod("Base.freeMoneyLogin", [&server](Account& player, const Json&) {
     return Json{{"login", Desk(server, player).WeekRecord()}};
@@ -367,6 +479,9 @@ void AddFreeGold(Server& server) {
                 {"played", kVideosADay - desk.VideosLeft()},
                 {"reward", Json::List({Json{{"name", "{cnt} gold"}, {"cnt", kVideoGold}}})}};
   });
+  server.OnMethod("Base.freeMoneyBankrupt", [&server](Account& player, const Json& params) {
+    return WatchedReliefVideo(server, player, params);
+  });
   server.OnMethod("Ad.playEnd", [&server](Account& player, const Json& params) {
     return WatchedVideo(server, player, params);
   });
@@ -381,6 +496,18 @@ void AddFreeGold(Server& server) {
   };
   claims["welfare"] = [&server](Account& player, const Json&) {
     return ClaimWelfare(server, player);
+  };
+  claims["register"] = [&server](Account& player, const Json&) {
+    return Desk(server, player).ClaimRegistration();
+  };
+  claims["recall"] = [&server](Account& player, const Json&) {
+    return Desk(server, player).ClaimRecall();
+  };
+  claims["push"] = [&server](Account& player, const Json& params) {
+    return Desk(server, player).ClaimPush(params);
+  };
+  claims["bankrupt"] = [&server](Account& player, const Json&) {
+    return ClaimRelief(server, player);
   };
   claims["playgifts"] = [&server](Account& player, const Json&) {
     return ClaimPlayGift(server, player, "playgifts");

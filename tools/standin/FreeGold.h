@@ -30,12 +30,19 @@ struct FreeGold {
     int videosWatched = 0;
     int welfareClaims = 0;
     int welfareVideos = 0;
-    int64_t welfareAt = 0;  // Unix seconds from which the timed reward may be claimed.
+    int64_t welfareAt = 0;   // Unix seconds from which the timed reward may be claimed.
+    int bankruptGrants = 0;  // Reliefs taken today.
+    int bankruptVideos = 0;  // Relief videos watched today.
     std::set<std::string> videoRequests;
   };
   struct Standing {
     Week week;
     Day day;
+    // The day of the registration reward that the player is on, from 1; 0 when it has ended.
+    int registerDay = 0;
+    int64_t registerClaimedOn = -1;  // The server's day of the last claim.
+    int awayDays = 0;                // A recall gift waits while above 0.
+    int pushesWaiting = 0;           // Push rewards, shown one after another.
   };
 
   // With it, the login chain opens the free-gold centre while today's sign-in waits. Tests leave

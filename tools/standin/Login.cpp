@@ -15,9 +15,7 @@ constexpr int kUserIdOffset = 7'000'000;
 // No reward is waiting, so a login opens no pop-up that a feature did not ask for.
 constexpr char kLoginDefaults[] = R"({
   "reward": {
-    "bankrupt": {"trigger_money": 100000, "grant_times": 3},
-    "register": [1000000, 2000000, 3000000],
-    "register_expire": "7"
+    "bankrupt": {"trigger_money": 100000, "grant_times": 3}
   },
   "reward_remain_times": {"register": 0, "giftnoble": 0, "bankrupt": 0, "bankruptad": 0},
   "switch": {},

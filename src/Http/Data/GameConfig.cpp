@@ -41,6 +41,7 @@ void GameConfig::SetConfig(const Json& answer) {
 
   reward = RecordOrEmpty(answer["reward"]);
   bankruptMoney = ReadAmount(reward["bankrupt"]["trigger_money"], 0);
+  bankruptGrants = reward["bankrupt"]["grant_times"].Int();
   const Json& remaining = answer["reward_remain_times"];
   status = ReadStatus(remaining);
   playbox = {remaining["playbox"]["playtime"].Int()};

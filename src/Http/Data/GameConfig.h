@@ -88,6 +88,7 @@ class GameConfig : public RoomValues {
 
   Json reward;
   int64_t bankruptMoney = 0;
+  int bankruptGrants = 0;  // Reliefs a day.
   RewardStatus status;
   Playbox playbox;
   std::string appUrl;

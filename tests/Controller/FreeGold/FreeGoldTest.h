@@ -37,6 +37,14 @@ class FreeGoldTest : public StoreTest {
     Advance(1s);
     DismissAlert();
   }
+  // The next claims are refused by the server, or lost on the way, until `server.Restore`.
+  void BreakClaims(bool isLost) {
+    if (isLost) {
+      server.Fail(kClaim);
+    } else {
+      server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
+    }
+  }
   void DismissAlert() {
     Tap("AlertBox/BtnSubmit");
     Advance(500ms);

@@ -3,6 +3,9 @@
 #include "Controller/Dialog/FreeGold/FreeGoldCtrl.h"
 #include "Controller/Dialog/FreeGold/PlayGiftCtrl.h"
 #include "Controller/Dialog/FreeGold/VideoAdCtrl.h"
+#include "Controller/Dialog/Rewards/BustCtrl.h"
+#include "Controller/Dialog/Rewards/LoginGiftCtrl.h"
+#include "Controller/Dialog/Rewards/RewardCtrl.h"
 
 namespace meja {
 
@@ -10,6 +13,12 @@ void RegisterFreeGold() {
   Navigate().Register<FreeGoldScreen>(
       [](const auto& screen) { Module<FreeGoldCtrl>().New(screen); });
   Navigate().Register<VideoAdScreen>([](const auto&) { Module<VideoAdCtrl>().New(); });
+  Navigate().Register<BankruptCheckStep>([](const auto&) { Module<BustCtrl>().CheckBankrupt(); });
+  Navigate().Register<BankruptVideoStep>(
+      [](const auto&) { Module<BustCtrl>().WatchADGetBankrupt(); });
+  Navigate().Register<RegisterRewardScreen>([](const auto&) { Module<RewardCtrl>().New(); });
+  Navigate().Register<RecallGiftScreen>([](const auto&) { Module<RecallCtrl>().New(); });
+  Navigate().Register<PushRewardScreen>([](const auto&) { Module<PushRewardCtrl>().New(); });
   Navigate().Register<PlayGiftPaidStep>([](const auto&) { Module<PlayGiftCtrl>().PaySuccess(); });
 }
 
