@@ -86,6 +86,8 @@ TEST_F(GoldOffers, AnOfferKeepsItsBonusInWhicheverWayItIsPaid) {
   orders().Settle(orders().all().at(0).dealno);
   Advance(2s);
   EXPECT_EQ(Player().money, before + 10'000'000);
+  platform().webView.close();
+  Advance(1100ms);
   EXPECT_TRUE(IsShown("RewardEffectView"));
 }
 

@@ -88,14 +88,17 @@ TEST_F(Purchase, RunsEveryDeliveryStepOnceAndInOrder) {
   Advance(200ms);
   EXPECT_EQ(delivered_, "abc");
 
-  // The overlay goes before its second is over, and another confirmation follows.
+  // Paid on a page that covers the game: the success shows once the page closes, with a
+  // confirmation that follows it.
   Advance(2s);
   Buy(Codapay_Gopay);
   Confirm('d');
+  Advance(3s);
+  EXPECT_EQ(delivered_, "abc");
   platform().webView.close();
   Confirm('e');
+  Advance(1100ms);
   EXPECT_EQ(delivered_, "abcde");
-  CloseBox();
 
   // The billing reports a failure, but the server was paid.
   Advance(2s);
@@ -190,16 +193,30 @@ TEST_F(Purchase, AsksBeforeAnSmsAndIsPaidOnThePage) {
   ASSERT_TRUE(page && page->body.find(link) != std::string::npos);
   server.Get(server.Url("/pay/" + link));
   server.Get(server.Url("/pay/" + link));
-  Advance(100ms);
+  // Paid while the page covers the game: the success waits for the player to come back to it.
+  Advance(3s);
+  EXPECT_EQ(Player().horn, horns + 5);
+  EXPECT_FALSE(IsShown("RewardEffectView"));
+  platform().webView.close();
+  Advance(500ms);
+  EXPECT_EQ(Label("PayLoadingView/lbText"), _txt("支付成功"));
+  Advance(600ms);
+  EXPECT_TRUE(IsShown("RewardEffectView"));
+  EXPECT_FALSE(Sees(_txt("请在购买页购买，如果购买成功，金币将稍后发放，请耐心等待")));
+  Advance(3s);
+
+  // A page that closes before the payment arrives leaves the player a word on when it will.
+  Buy(BlueSmsID, goodType::horn);
+  CloseBox();
   platform().webView.close();
   EXPECT_FALSE(IsShown("PayLoadingView"));
   EXPECT_TRUE(Sees(_txt("请在购买页购买，如果购买成功，金币将稍后发放，请耐心等待")));
-  EXPECT_EQ(Player().horn, horns + 5);
+  CloseBox();
 
   Advance(2s);
   Config().switches.Set("payconfirm", 0);
   Buy(BlueSmsID);
-  EXPECT_EQ(server.Calls("Pay.createOrder"), 2);
+  EXPECT_EQ(server.Calls("Pay.createOrder"), 3);
 }
 
 TEST_F(Purchase, ByTheSimulatedCarrierReachesTheServer) {

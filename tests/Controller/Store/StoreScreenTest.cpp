@@ -84,6 +84,8 @@ TEST_F(StoreScreenTest, CreditsWhatTheRowAndTheVipCentrePromise) {
   Advance(2s);
   EXPECT_EQ(server.gold() - before, goods.num_real + goods.num_real * 5 / 100);
   EXPECT_EQ(Player().money, server.gold());
+  platform().webView.close();
+  Advance(1100ms);
   EXPECT_TRUE(IsShown("RewardEffectView"));
 }
 

@@ -1,5 +1,8 @@
 #include "Host/Sdk/Desktop/DesktopServices.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "Host/Io/Files.h"
 #include "Host/Sdk/Desktop/Sheet.h"
 #include "Host/Sdk/Desktop/SimulatedServices.h"
@@ -124,6 +127,30 @@ TEST_F(DesktopServices, WithoutABrowserTheSheetSaysSoAndCopiesTheWholeAddress) {
   Tap("BtnDone");
   EXPECT_FALSE(IsShown("PlatformSheet"));
 }
+
+#if defined(Q_OS_LINUX)
+// The desktop's opener that finds no browser ends with a fault at once; one that runs the browser
+// itself is still running. Only the first is a browser that did not start.
+TEST_F(DesktopServices, TheDesktopsOpenerTellsWhetherABrowserStarted) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", folder.path().toUtf8() + ":" + path);
+  const auto openerThat = [&](const char* ends) {
+    QFile opener(folder.filePath("xdg-open"));
+    EXPECT_TRUE(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    opener.write(QByteArray("#!/bin/sh\n") + ends + "\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return DesktopApp().OpenURL("http://127.0.0.1:41234/pay/page?order=880001");
+  };
+  EXPECT_FALSE(openerThat("exit 3"));
+  EXPECT_TRUE(openerThat("exit 0"));
+  EXPECT_TRUE(openerThat("exec sleep 2"));
+  EXPECT_FALSE(DesktopApp().OpenURL("file:///etc/passwd"));
+  qputenv("PATH", path);
+}
+#endif
 
 TEST_F(DesktopServices, APickedPictureBecomesAJpegInTheCache) {
   const std::string file = dataFolder() + "/my face.ppm";

@@ -55,6 +55,7 @@ void External::Destroy() { Module<Billing>().UnInit(PayChannel::GooglePlay); }
 void External::CallPay(const Json& order) {
   const std::string dealno = order["dealno"].Text();
   if (const std::string page = order["pay_url"].Text(); !page.empty()) {
+    Overlay().PageOpened();
     Module<WebView>().OpenWebView(page, {life_, [] { Overlay().PayFinish(); }});
   } else if (const auto channel = ChannelOf(order["mode_id"].Int())) {
     lastOrder_ = HostPayOrder(order);

@@ -24,6 +24,7 @@ void PayLoadingCtrl::New(Callback<> continuation) {
   status_ = PayStatus::Loading;
   dealno_.clear();
   sdkMessage_.clear();
+  pageOpen_ = false;
   outcome_.After(kTimeOutSeconds, [this] { Fail(CustomErrorCode::TimeOut); });
   // It would cover the login screen until its time-out. A receipt stays stored for its buyer, and a
   // confirmation's steps run all the same.
@@ -58,6 +59,11 @@ void PayLoadingCtrl::SetPaySuccessFunc(Callback<> deliver) {
   steps_.push_back(std::move(deliver));
   const std::size_t number = ++stepsArrived_;
   if (status_ == PayStatus::Closed) return RunSteps(number);
+  if (pageOpen_) {
+    // Unseen under the page; the player is shown it on coming back.
+    status_ = PayStatus::PhpCallback;
+    return;
+  }
   // The end of the success runs it sooner; this holds however else the overlay goes.
   life().After(kLongestStepWait, [this, number] { RunSteps(number); });
   if (status_ != PayStatus::Loading) return;
@@ -74,6 +80,10 @@ void PayLoadingCtrl::RunSteps(std::size_t last) {
 }
 
 void PayLoadingCtrl::PayFinish() {
+  if (std::exchange(pageOpen_, false) && status_ == PayStatus::PhpCallback) {
+    outcome_.Restart(ShowSuccess());
+    return;
+  }
   Boxes().CreateMessage(_txt("请在购买页购买，如果购买成功，金币将稍后发放，请耐心等待"));
   Close();
 }

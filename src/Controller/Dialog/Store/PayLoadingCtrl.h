@@ -23,7 +23,10 @@ class PayLoadingCtrl : public BaseCtrl {
   // The server has confirmed a purchase. Its delivery step runs once the overlay has shown the
   // success, or at once without an overlay: every step exactly once, in order of arrival.
   void SetPaySuccessFunc(Callback<> deliver);
-  // The payment page has closed, so the outcome is not known yet.
+  // The payment page now covers the game: a success that arrives meanwhile waits until it closes.
+  void PageOpened() { pageOpen_ = true; }
+  // The payment page has closed. A success that came while it was open shows now; otherwise the
+  // outcome is not known yet.
   void PayFinish();
   // The player has backed out of an app store's sheet: no answer will come, and nothing has failed.
   void PayCancelled();
@@ -46,6 +49,7 @@ class PayLoadingCtrl : public BaseCtrl {
   std::string sdkMessage_;
   std::deque<Callback<>> steps_;
   std::size_t stepsArrived_ = 0;
+  bool pageOpen_ = false;
   Scope outcome_{opening()};  // The time-out, and then the outcome that replaces it.
 };
 

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -68,12 +69,47 @@ void DesktopApp::Quit() {
   QTimer::singleShot(0, [] { QCoreApplication::exit(); });
 }
 
+namespace {
+
+// Where the desktop's opener is a program of its own, it is run here: Qt counts its mere start as a
+// browser that opened, though it ends at once with a fault when it finds no browser. An opener that
+// is still running after a while runs the browser itself, which has started then.
+bool StartBrowser(const QString& url) {
+#if defined(Q_OS_LINUX)
+  auto* opener = new QProcess;
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  opener->setStandardErrorFile(QProcess::nullDevice());
+  opener->start("xdg-open", {url});
+  if (!opener->waitForStarted(1000)) {
+    delete opener;
+    return false;
+  }
+  if (!opener->waitForFinished(1000)) {
+    // Held here, not by a parent: quitting the game must not end the browser that it runs.
+    static auto* running = new std::vector<QProcess*>;
+    running->push_back(opener);
+    QObject::connect(opener, &QProcess::finished, opener, [opener] {
+      std::erase(*running, opener);
+      opener->deleteLater();
+    });
+    return true;
+  }
+  const bool started = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+  delete opener;
+  return started;
+#else
+  return QDesktopServices::openUrl(QUrl(url));
+#endif
+}
+
+}  // namespace
+
 bool DesktopApp::OpenURL(const std::string& url) {
   if (!IsWebAddress(url)) {
     LogError("refused to open what is not an http(s) address");
     return false;
   }
-  if (QDesktopServices::openUrl(QString::fromStdString(url))) return true;
+  if (StartBrowser(QString::fromStdString(url))) return true;
   LogError("cannot start a browser");
   return false;
 }
