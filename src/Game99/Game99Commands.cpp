@@ -1,6 +1,7 @@
 // The commands of a QiuQiu table, of the ring and of the sit-and-go, and the shared ids whose body
 // is QiuQiu's own.
 #include "Game99/Game99Rules.h"
+#include "GameBase/MatchCommands.h"
 
 namespace meja::game99 {
 namespace {
@@ -12,8 +13,6 @@ using GameServerCmd::Logout_Room_Req;
 using GameServerCmd::SNG_Play_Req;
 using GameServerCmd::User_Info_Modify;
 using enum Direction;
-
-constexpr std::string_view kMatchOnly = "sit-and-go only";
 
 constexpr Command kCommands[] = {
     {MEJA_COMMAND(SERVER_MSG99_LOGINROOM_SUCCESS), .direction = In,
@@ -70,16 +69,7 @@ constexpr Command kCommands[] = {
     {MEJA_COMMAND(SERVER_MSG99_SOMEONE_AFFIRM_PT), .direction = In,
      .body = kMessage<SomeOneAffirmPointPushMsg>, .answers = {CLIENT_MSG99_AFFIRM_PT},
      .alsoPushed = true},
-    {MEJA_COMMAND(SERVER_MSG99_MATCH_START), .direction = In, .body = kMessage<sng::MatchStartMsg>,
-     .note = kMatchOnly},
-    {MEJA_COMMAND(SERVER_MSG99_MATCH_RANK), .direction = In, .body = kMessage<sng::MatchRank>,
-     .note = kMatchOnly},
-    {MEJA_COMMAND(SERVER_MSG99_MATCH_RISE_BLIND), .direction = In, .body = kMessage<MatchRiseBlind>,
-     .note = kMatchOnly},
-    {MEJA_COMMAND(SERVER_MSG99_MATCH_STAT_CHANGE), .direction = In,
-     .body = kMessage<sng::MatchStateChange>, .note = kMatchOnly},
-    {MEJA_COMMAND(SERVER_MSG99_SNG_OVER), .direction = In, .body = kMessage<sng::SngOver>,
-     .note = kMatchOnly},
+    MEJA_MATCH_COMMANDS(SERVER_MSG99_),
     {MEJA_COMMAND(User_Info_Modify), .direction = In, .body = kMessage<ModifyUserInfoPushMsg>},
 };
 

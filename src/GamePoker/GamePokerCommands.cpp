@@ -1,5 +1,6 @@
 // The commands of a hold'em table, of the ring and of the sit-and-go, and the shared ids whose body
 // is hold'em's own. Its chat, props, tips, stand-up and leave go by the shared room commands.
+#include "GameBase/MatchCommands.h"
 #include "GamePoker/GamePokerRules.h"
 
 namespace meja::poker {
@@ -11,8 +12,6 @@ using GameServerCmd::Login_Room_Req;
 using GameServerCmd::SNG_Play_Req;
 using GameServerCmd::User_Info_Modify;
 using enum Direction;
-
-constexpr std::string_view kMatchOnly = "sit-and-go only";
 
 constexpr Command kCommands[] = {
     {MEJA_COMMAND(SERVER_MSGPOKER_LOGINROOM_SUCCESS), .direction = In,
@@ -37,16 +36,7 @@ constexpr Command kCommands[] = {
     {MEJA_COMMAND(SERVER_MSGPOKER_GAME_OVER), .direction = In, .body = kMessage<GameOverPushMsg>},
     {MEJA_COMMAND(SERVER_MSGPOKER_AUTO_CARRY), .direction = In,
      .body = kMessage<AutoCaryyMoneyPushMsg>},
-    {MEJA_COMMAND(SERVER_MSGPOKER_MATCH_START), .direction = In,
-     .body = kMessage<sng::MatchStartMsg>, .note = kMatchOnly},
-    {MEJA_COMMAND(SERVER_MSGPOKER_MATCH_RANK), .direction = In, .body = kMessage<sng::MatchRank>,
-     .note = kMatchOnly},
-    {MEJA_COMMAND(SERVER_MSGPOKER_MATCH_RISE_BLIND), .direction = In,
-     .body = kMessage<MatchRiseBlind>, .note = kMatchOnly},
-    {MEJA_COMMAND(SERVER_MSGPOKER_MATCH_STAT_CHANGE), .direction = In,
-     .body = kMessage<sng::MatchStateChange>, .note = kMatchOnly},
-    {MEJA_COMMAND(SERVER_MSGPOKER_SNG_OVER), .direction = In, .body = kMessage<sng::SngOver>,
-     .note = kMatchOnly},
+    MEJA_MATCH_COMMANDS(SERVER_MSGPOKER_),
     {MEJA_COMMAND(User_Info_Modify), .direction = In, .body = kMessage<ModifyUserInfoPushMsg>},
 };
 
