@@ -78,7 +78,7 @@ const Kind* Find(int type) {
 }
 
 bool Reads(const Kind& kind, std::string_view path) {
-  return HttpCatalog::SpecReads(kind.reads, path);
+  return HttpCatalog::ListReads(kind.reads, path);
 }
 
 }  // namespace meja::BroadcastCatalog

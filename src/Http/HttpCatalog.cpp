@@ -410,9 +410,9 @@ const Method* Find(std::string_view method) {
   return found == std::end(kMethods) ? nullptr : &*found;
 }
 
-std::vector<Field> Fields(std::string_view spec) {
+std::vector<Field> Fields(std::string_view list) {
   std::vector<Field> fields;
-  for (const std::string_view entry : Split(spec, ' ')) {
+  for (const std::string_view entry : Split(list, ' ')) {
     const std::size_t colon = entry.find(':');
     fields.push_back({entry.substr(0, colon),
                       colon == entry.npos ? std::string_view{} : entry.substr(colon + 1)});
@@ -428,11 +428,11 @@ bool Sends(const Method& method, std::string_view param) {
 bool Reads(const Method& method, std::string_view path) {
   // The client puts the answer's code there itself.
   if (path == "code") return true;
-  return SpecReads(method.answer, path);
+  return ListReads(method.answer, path);
 }
 
-bool SpecReads(std::string_view spec, std::string_view path) {
-  return std::ranges::any_of(Fields(spec),
+bool ListReads(std::string_view list, std::string_view path) {
+  return std::ranges::any_of(Fields(list),
                              [path](const Field& field) { return Matches(field.name, path); });
 }
 

@@ -45,14 +45,14 @@ struct Method {
 
 std::span<const Method> Methods();
 const Method* Find(std::string_view method);
-std::vector<Field> Fields(std::string_view spec);
+std::vector<Field> Fields(std::string_view list);
 
 // Whether the client may send this parameter to the method.
 bool Sends(const Method& method, std::string_view param);
 // Whether the client reads the answer's member at this path, in the form of Json::Watch.
 bool Reads(const Method& method, std::string_view path);
 // Whether a list of fields in the form of Method::answer holds this path.
-bool SpecReads(std::string_view spec, std::string_view path);
+bool ListReads(std::string_view list, std::string_view path);
 // The names of the types of Field.
 bool IsType(std::string_view type);
 

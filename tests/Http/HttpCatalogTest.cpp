@@ -28,9 +28,9 @@ TEST(HttpCatalog, NamesEachMethodOnceWithATypeForEveryField) {
   std::set<std::string_view> names;
   for (const HttpCatalog::Method& method : HttpCatalog::Methods()) {
     EXPECT_TRUE(names.insert(method.name).second) << method.name;
-    for (const std::string_view spec : {method.params, method.answer}) {
+    for (const std::string_view list : {method.params, method.answer}) {
       std::set<std::string_view> fields;
-      for (const HttpCatalog::Field& field : HttpCatalog::Fields(spec)) {
+      for (const HttpCatalog::Field& field : HttpCatalog::Fields(list)) {
         EXPECT_TRUE(HttpCatalog::IsType(field.type)) << method.name << " " << field.name;
         EXPECT_TRUE(fields.insert(field.name).second) << method.name << " " << field.name;
       }

@@ -16,9 +16,9 @@ namespace {
 using HttpCatalog::Method;
 using HttpCatalog::Refusal;
 
-std::string FieldList(std::string_view spec) {
+std::string FieldList(std::string_view list) {
   std::string text;
-  for (const HttpCatalog::Field& field : HttpCatalog::Fields(spec)) {
+  for (const HttpCatalog::Field& field : HttpCatalog::Fields(list)) {
     text += (text.empty() ? "`" : ", `") + std::string(field.name) + "` " + std::string(field.type);
   }
   return text.empty() ? "nothing" : text;
