@@ -33,6 +33,7 @@ void ViewManager::CloseView(Node root, bool destroy) {
   if (!root) return;
   if (destroy) return root.Destroy();
   root.KillTweens();
+  Stage::ForgetPresses(root.state()->item);
   root.SetActive(false);
   const Node replaced = std::exchange(kept_[root.state()->prefab], root);
   if (replaced != root) replaced.Destroy();

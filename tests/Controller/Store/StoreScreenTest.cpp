@@ -184,6 +184,22 @@ TEST_F(StoreScreenTest, ClosesUnderAFingerOnItsCardField) {
   Tap("MenuView/BtnVip");
 }
 
+// The store is kept after it closes: opened again, its card field takes a new press while it may
+// still hold the one that the closing store never heard end.
+TEST_F(StoreScreenTest, TakesANewPressOnItsCardFieldAfterClosingUnderAFinger) {
+  EnterLobbyWithPrices();
+  Open({.payMode = MogPlay});
+  Tap("StoreView/BtnClose");
+  Press(Widget("Serial2Input").Position());
+  Advance(400ms);
+  Release();
+  Open({.payMode = MogPlay});
+  Press(Widget("Serial2Input").Position());
+  Release();
+  Tap("StoreView/BtnClose");
+  Advance(1s);
+}
+
 TEST_F(StoreScreenTest, LeadsALapsedVipToTheVipCentre) {
   server.account().vip = 0;
   EnterLobbyWithPrices();

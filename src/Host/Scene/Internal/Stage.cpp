@@ -34,13 +34,18 @@ QQuickItem* MakeStageSized(QQuickItem* item, QQuickItem* parent) {
 // Qt's text field keeps a copy of a press, for a press-and-hold, and frees it only when the press
 // ends: at the release, a move or the hold's timer, not at an ungrab nor in its destructor. A field
 // hidden under the finger hears no release, and deleting it stops the timer, so the copy would be
-// left behind. Qt offers no public way to end the press quietly, hence its private state; the
-// sanitizer's type check cannot see Qt's private classes.
+// left behind; and a field shown again would lose it to the next press. Qt offers no public way to
+// end the press quietly, hence its private state; the sanitizer's type check cannot see Qt's
+// private classes.
 [[gnu::no_sanitize("vptr")]] void DropHeldPress(QQuickItem* item) {
   auto* field = qobject_cast<QQuickTextField*>(item);
   if (!field) return;
   QQuickPressHandler& hold =
       static_cast<QQuickTextFieldPrivate*>(QObjectPrivate::get(field))->pressHandler;
+  // As the release would: the hold's timer stops too, or the field would wait for it before it
+  // took the next press.
+  hold.timer.stop();
+  hold.longPress = false;
   delete std::exchange(hold.delayedMousePressEvent, nullptr);
 }
 
@@ -191,6 +196,11 @@ void Stage::DeleteDoomed() {
     if (item) DeleteGuestsFirst(item);
     delete item.data();
   }
+}
+
+void Stage::ForgetPresses(QQuickItem* item) {
+  for (QQuickItem* child : item->childItems()) ForgetPresses(child);
+  DropHeldPress(item);
 }
 
 bool IsDoomed(const QQuickItem* item) { return item->property(kDoomed).isValid(); }

@@ -54,6 +54,9 @@ class Stage {
   // Handles read as destroyed at once. The items go with the next frame, since one of their
   // own handlers may be running.
   void Destroy(QQuickItem* item);
+  // Lets the text fields below the item forget a press that they will never hear end, as when a
+  // view is put away under the finger.
+  static void ForgetPresses(QQuickItem* item);
 
  private:
   void Letterbox();
