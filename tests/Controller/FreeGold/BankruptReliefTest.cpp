@@ -6,6 +6,10 @@
 #include "Controller/Dialog/Rewards/BustCtrl.h"
 #include "FreeGoldTest.h"
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 namespace meja {
 namespace {
 
@@ -177,6 +181,21 @@ TEST_F(BankruptRelief, TheVideoOfTheOfferPaysWithTheDialogClosedAndOnlyOnce) {
   EXPECT_FALSE(IsShown("RewardEffectView"));
   EXPECT_EQ(Config().status.bankruptad, 1);
   ExpectGoldIsTheLedgers();
+}
+
+TEST_F(BankruptRelief, RecommendsAChoiceWhateverCountsTheServerGives) {
+  LoseGold();
+  for (const auto& [grants, left] :
+       std::vector<std::pair<int, int>>{{3, std::numeric_limits<int>::min()},
+                                        {std::numeric_limits<int>::min(), 5},
+                                        {std::numeric_limits<int>::max(), -5}}) {
+    Config().bankruptGrants = grants;
+    Config().status.bankrupt = left;
+    Check();
+    EXPECT_TRUE(IsShown("BustView")) << grants << ", " << left;
+    Back();
+    Advance(1s);
+  }
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ namespace {
 
 constexpr int kSeniorLevel = 15;
 
-// The place, within the day, of the subsidy that would come next.
-int NextSubsidy() { return Config().bankruptGrants - Config().status.bankrupt + 1; }
+// The place, within the day, of the subsidy that would come next. The two counts are the server's,
+// so their difference is taken in a wider type.
+int64_t NextSubsidy() { return int64_t{Config().bankruptGrants} - Config().status.bankrupt + 1; }
 
 bool HasSubsidy() { return Config().status.bankrupt > 0; }
 bool HasVideo() { return Config().switches.IsOn("bankruptad") && Config().status.bankruptad > 0; }
@@ -54,7 +55,7 @@ void BustCtrl::CheckBankrupt() {
 
 BustCtrl::Tip BustCtrl::Recommended() {
   const int level = Player().level;
-  const int next = NextSubsidy();
+  const int64_t next = NextSubsidy();
   const bool isSenior = level >= kSeniorLevel;
   if (Player().vipLv > 0 || (isSenior && next > 2)) return Tip::Store;
   if (next == 1 || (isSenior && next == 2)) return Tip::Subsidy;
