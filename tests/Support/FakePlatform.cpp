@@ -69,8 +69,13 @@ void FakeSocial::FBShare(const std::string& link, Callback<bool> done) {
   answerShare = std::move(done);
 }
 
-void FakeShare::OpenShareView(const std::string& title, const std::string& text) {
-  shared.push_back({title, text});
+std::string FakeShare::CaptureScreenshot() {
+  return "screenshot-" + std::to_string(++screenshots) + ".png";
+}
+
+void FakeShare::OpenShareView(const std::string& title, const std::string& text,
+                              const std::string& picture) {
+  shared.push_back({title, text, picture});
 }
 
 void FakeWebView::OpenWebView(const std::string& url, Callback<> closed) {

@@ -106,9 +106,14 @@ struct FakeShare final : Share {
   struct Shared {
     std::string title;
     std::string text;
+    std::string picture;
   };
 
-  void OpenShareView(const std::string& title, const std::string& text) override;
+  std::string CaptureScreenshot() override;
+  void OpenShareView(const std::string& title, const std::string& text,
+                     const std::string& picture) override;
+
+  int screenshots = 0;
 
   std::vector<Shared> shared;
 };
