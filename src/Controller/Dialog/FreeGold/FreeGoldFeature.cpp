@@ -7,6 +7,7 @@
 #include "Controller/Dialog/Rewards/LoginGiftCtrl.h"
 #include "Controller/Dialog/Rewards/ReviewCtrl.h"
 #include "Controller/Dialog/Rewards/RewardCtrl.h"
+#include "Controller/Dialog/Rewards/RoomActivityCtrl.h"
 #include "Controller/Dialog/Rewards/ShareStreakCtrl.h"
 
 namespace meja {
@@ -28,6 +29,8 @@ void RegisterFreeGold() {
       [](const auto&) { Module<ShareStreakCtrl>().AddListener(); });
   Navigate().Register<QueueStreakShareStep>(
       [](const auto&) { Module<ShareStreakCtrl>().AddPlayShareAction(); });
+  Navigate().Register<ShowRoomActivityStep>(
+      [](const auto& step) { Module<RoomActivityCtrl>().ShowRoomActivityBtn(step.holder); });
 }
 
 }  // namespace meja
