@@ -17,6 +17,11 @@ class GiftCode : public SettingsTest {
     OpenGiftCode();
   }
   std::string Field() { return Widget("CdkeyInput").Input(); }
+  // The pop-up tells of the gold and goes.
+  void SeeTheGold() {
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("RewardEffectView"); }, 2s));
+    AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
+  }
   void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
 };
 
@@ -26,7 +31,7 @@ TEST_F(GiftCode, AGoodCodePaysOnceAndAUsedOrUnknownOneStaysToBeMended) {
   Redeem("meja2026");
   EXPECT_EQ(server.LastParams(kClaim)["type"].Text(), "fanscode");
   EXPECT_EQ(server.LastParams(kClaim)["code"].Text(), "meja2026");
-  SeeReward();
+  SeeTheGold();
   EXPECT_EQ(server.gold(), before + 50'000);
   EXPECT_EQ(Field(), "");
   ExpectGoldIsTheLedgers();

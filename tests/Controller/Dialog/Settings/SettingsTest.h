@@ -28,11 +28,6 @@ class SettingsTest : public OnlineTest {
     Tap("AlertBox/BtnSubmit");
     Advance(500ms);
   }
-  // The reward pop-up has come and gone.
-  void SeeReward() {
-    AdvanceUntil([&] { return IsShown("RewardEffectView"); });
-    AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
-  }
 };
 
 }  // namespace meja
