@@ -107,13 +107,13 @@ bool MenuControl::CloseWhatIsOpen() {
 void MenuControl::OnLeaveClick() {
   if (IsTouchDelay(rules_.debounceSeconds)) return;
   soundMgr().PlayEffect(SoundName::Touch);
-  ConfirmDeparture(Departure::Leave, [this] { Net().Send(rules_.leave); });
+  ConfirmDeparture(Departure::Leave, [this] { table().SendLeave(rules_.leave); });
 }
 
 void MenuControl::AskBeforeQuitting(Callback<> leaving) {
   WithdrawQuestion();
   ConfirmDeparture(Departure::Leave, [this, leaving] {
-    Net().Send(rules_.leave);
+    table().SendLeave(rules_.leave);
     leaving();
   });
 }
