@@ -18,6 +18,7 @@ void AddFeatures(Server& server) {
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
   FEATURE(RoomActivity);
+  FEATURE(GiftCodes);
   FEATURE(RingTables);
   FEATURE(Matches);
   FEATURE(Seasons);
