@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "Host/Io/Files.h"
 #include "Host/Runtime/Random.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Sdk/SimulatedReceipt.h"
@@ -67,6 +68,13 @@ bool FakeApp::OpenURL(const std::string& url) {
 void FakeSocial::FBShare(const std::string& link, Callback<bool> done) {
   sharedLinks.push_back(link);
   answerShare = std::move(done);
+}
+
+bool FakeClipboard::SetTextAndPicture(const std::string& copied, const std::string& file) {
+  if (!LoadFile(file)) return false;
+  text = copied;
+  picture = file;
+  return true;
 }
 
 std::string FakeShare::CaptureScreenshot() {

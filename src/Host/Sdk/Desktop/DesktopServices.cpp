@@ -143,6 +143,16 @@ void SystemClipboard::SetText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+bool SystemClipboard::SetTextAndPicture(const std::string& text, const std::string& picture) {
+  const QImage image(QString::fromStdString(picture));
+  if (image.isNull()) return false;
+  auto* data = new QMimeData;  // The clipboard takes it over.
+  data->setText(QString::fromStdString(text));
+  data->setImageData(image);
+  QGuiApplication::clipboard()->setMimeData(data);
+  return true;
+}
+
 std::string ClipboardShare::CaptureScreenshot() {
   const QImage shot = Module<Stage>().window().grabWindow();
   QBuffer png;
@@ -154,20 +164,16 @@ std::string ClipboardShare::CaptureScreenshot() {
 
 void ClipboardShare::OpenShareView(const std::string& title, const std::string& text,
                                    const std::string& picture) {
-  const QImage image(QString::fromStdString(picture));
-  if (picture.empty() || image.isNull()) {
-    Module<Clipboard>().SetText(title + "\n" + text);
-    Module<Sheet>().Inform(_txt("Copied to the clipboard"), EscapeMarkup(text), {});
+  const std::string copied = title + "\n" + text;
+  if (!picture.empty() && Module<Clipboard>().SetTextAndPicture(copied, picture)) {
+    Module<Sheet>().Inform(
+        _txt("Copied to the clipboard"),
+        fmt::format("{}\n{}", EscapeMarkup(copied), _txt("A picture of the screen goes with it.")),
+        {});
     return;
   }
-  auto* data = new QMimeData;  // The clipboard takes it over.
-  data->setText(QString::fromStdString(title + "\n" + text));
-  data->setImageData(image);
-  QGuiApplication::clipboard()->setMimeData(data);
-  Module<Sheet>().Inform(_txt("Copied to the clipboard"),
-                         fmt::format("{}\n{}", EscapeMarkup(title + "\n" + text),
-                                     _txt("A picture of the screen goes with it.")),
-                         {});
+  Module<Clipboard>().SetText(copied);
+  Module<Sheet>().Inform(_txt("Copied to the clipboard"), EscapeMarkup(text), {});
 }
 
 void FileDialogPhotoPicker::OpenImages(Callback<const PickedPhoto&> done) {

@@ -41,6 +41,7 @@ class BrowserWebView final : public WebView {
 class SystemClipboard final : public Clipboard {
  public:
   void SetText(const std::string& text) override;
+  bool SetTextAndPicture(const std::string& text, const std::string& picture) override;
 };
 
 // Copies what is shared, a picture of the screen with it, for the player to paste where they like.
