@@ -134,6 +134,12 @@ TEST_F(RoomActivity, TheActivitysOwnAnswersRedrawItOnlyAtTheTable) {
   activity.UpdateRoomActivityProgress(Json::Parse(R"({"times": "2", "num": 0, "cnt": 4})"));
   EXPECT_FALSE(IsShown(kButton));
   EXPECT_EQ(Config().scratchRoomData["maxtimes"].Int(), 2);
+
+  // An answer that comes after the table has closed changes nothing.
+  Games().Close();
+  Frame();
+  activity.UpdateRoomActivityProgress(Json::Parse(R"({"times": 0, "num": 1, "cnt": 2})"));
+  EXPECT_EQ(Config().scratchRoomData["times"].Text(), "2");
 }
 
 TEST_F(RoomActivity, TheStandInCountsTodaysWonQiuQiuHandsTowardTheWheel) {
