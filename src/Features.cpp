@@ -6,6 +6,7 @@
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
+#include "Controller/Dialog/Rank/RankFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Dialog/Vip/VipFeature.h"
 #include "Controller/Lobby/LobbyCtrl.h"
@@ -28,6 +29,7 @@ void RegisterFeatures() {
   RegisterVip();
   RegisterLobby();
   RegisterPromotions();
+  RegisterRank();
   RegisterLogin();
   RegisterOffers();
   RegisterStore();

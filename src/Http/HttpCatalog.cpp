@@ -82,11 +82,12 @@ constexpr Method kMethods[] = {
                "push_info.push_attach:text push_info.push_ver:number",
      .isOptionalAtStart = true},
     {.name = "Rank.wealth",
-     .calledWhen = "when the lobby opens: the wealth strip",
-     .onRefusal = "the wealth strip stays hidden",
+     .calledWhen = "when the lobby opens: the wealth strip; a tab of the wealth rank",
+     .onRefusal = "the wealth strip stays hidden; the tab is asked again when next chosen",
      .params = "type:text",
      .answer = "list:list list[].mid:number list[].nick:text list[].sex:number list[].fbuid:text "
-               "list[].rank:number",
+               "list[].rank:number list[].money:number list[].vip:number list[].site:number "
+               "myrank:number",
      .isOptionalAtStart = true},
 
     // The lobby and its dialogs.

@@ -15,6 +15,7 @@ void AddFeatures(Server& server) {
   FEATURE(Pictures);
   FEATURE(Promotions);
   FEATURE(Lobby);
+  FEATURE(Social);
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
   FEATURE(RingTables);
