@@ -3,6 +3,7 @@
 #include "Controller/BoxDestinations.h"
 #include "Controller/Dialog/Bank/BankFeature.h"
 #include "Controller/Dialog/FreeGold/FreeGoldFeature.h"
+#include "Controller/Dialog/Friends/FriendPartsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
@@ -25,6 +26,7 @@ void RegisterFeatures() {
   RegisterBoxes();
   RegisterBank();
   RegisterFreeGold();
+  RegisterFriendParts();
   RegisterGifts();
   RegisterVip();
   RegisterLobby();

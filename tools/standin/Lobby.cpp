@@ -4,8 +4,8 @@
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "standin/Core/Server.h"
+#include "standin/Friends.h"
 #include "standin/RoomLevels.h"
-#include "standin/Social.h"
 
 namespace meja::standin {
 namespace {
@@ -56,7 +56,7 @@ int64_t Wealth(const Account* player) { return player->gold.balance() + player->
 Json WealthRank(Server& server, Account& asker, bool ofFriends) {
   std::vector<const Account*> players;
   if (ofFriends) {
-    for (const Account* person : server.State<Circles>().FriendsOf(asker))
+    for (const Account* person : server.State<FriendBook>().FriendsOf(asker))
       players.push_back(person);
     players.push_back(&asker);
   } else {
@@ -76,7 +76,7 @@ Json WealthRank(Server& server, Account& asker, bool ofFriends) {
                {"sex", player->sex},
                {"money", Wealth(player)},
                {"vip", player->vip},
-               {"site", Circles::SiteOf(*player)}});
+               {"site", server.State<FriendBook>().OnlineState(*player)}});
     if (player == &asker) myRank = rank;
   }
   return {{"list", list}, {"myrank", myRank}};

@@ -1,19 +1,17 @@
 // The friends around the friends list: requests, recommendations and the search, the bots who
 // accept requests, the daily gifts between friends with a cap on the gold accepted, and the daily
 // share reward.
-#include "standin/Social.h"
-
 #include <algorithm>
 #include <set>
 
-#include "Common/GameType.h"
+#include "standin/Core/Server.h"
+#include "standin/Friends.h"
 #include "standin/MoneyRewards.h"
 
 namespace meja::standin {
 namespace {
 
-constexpr std::size_t kStartingFriends = 13;  // The first bots, as the bank's transfers know them.
-constexpr int kRequesters[] = {13, 14};       // Bots who ask every player at the start.
+constexpr std::size_t kRequesters = 2;  // Strangers who ask every player at the start.
 constexpr int kRecommended = 4;
 constexpr int64_t kGiftGold = 50'000;
 constexpr int64_t kMostAcceptedADay = 150'000;
@@ -49,7 +47,10 @@ Mailbox& MailOf(Server& server, Account& player) {
   Mailbox& mail = server.State<Mailboxes>().byPlayer[player.id];
   if (!mail.hasRequests) {
     mail.hasRequests = true;
-    for (const int bot : kRequesters) mail.requests.push_back(server.accounts().bots()[bot]->id);
+    const std::vector<Account*> strangers = server.State<FriendBook>().Strangers(player);
+    for (std::size_t index = 0; index < std::min(kRequesters, strangers.size()); ++index) {
+      mail.requests.push_back(strangers[index]->id);
+    }
   }
   if (mail.today == server.Today()) return mail;
   mail.today = server.Today();
@@ -57,7 +58,7 @@ Mailbox& MailOf(Server& server, Account& player) {
   mail.accepted = 0;
   mail.hasShared = false;
   mail.gifts.clear();
-  const std::vector<Account*> friends = server.State<Circles>().FriendsOf(player);
+  const std::vector<Account*> friends = server.State<FriendBook>().FriendsOf(player);
   for (int index = 0; index < std::min<int>(kGiftsADay, std::ssize(friends)); ++index) {
     mail.gifts.push_back({friends[index]->id, DayText(server)});
   }
@@ -68,13 +69,14 @@ Json Person(const Account& person) {
   return Json::List({person.id, person.name, person.sex, "", person.vip});
 }
 
-Json FriendRecord(const Account& person) {
+Json FriendRecord(Server& server, const Account& person) {
+  FriendBook& book = server.State<FriendBook>();
   return {{"mid", person.id},
           {"nick", person.name},
           {"sex", person.sex},
           {"fbuid", ""},
-          {"site", Circles::SiteOf(person)},
-          {"ante", Circles::SiteOf(person) > 0 ? 5'000 : 0},
+          {"site", book.OnlineState(person)},
+          {"ante", book.RoomAnte(person)},
           {"vip", person.vip}};
 }
 
@@ -96,16 +98,12 @@ Reply Approve(Server& server, Account& player, const Json& params) {
   }
   mail.requests.erase(request);
   if (params["type"].Int() != 1) return Json::Object();
-  server.State<Circles>().Befriend(player, *person);
-  return FriendRecord(*person);
+  server.State<FriendBook>().Befriend(player, *person);
+  return FriendRecord(server, *person);
 }
 
 Reply Recommend(Server& server, Account& player) {
-  Circles& circles = server.State<Circles>();
-  std::vector<Account*> strangers;
-  for (Account* bot : server.accounts().bots()) {
-    if (!circles.AreFriends(player, *bot)) strangers.push_back(bot);
-  }
+  std::vector<Account*> strangers = server.State<FriendBook>().Strangers(player);
   server.random().Shuffle(strangers);
   Json list = Json::List();
   for (const Account* person : strangers) {
@@ -118,19 +116,18 @@ Reply Recommend(Server& server, Account& player) {
 Reply Search(Server& server, Account& player, const Json& params) {
   const Account* person = server.accounts().Find(params["tomid"].Int());
   if (!person) return Reply::Error(kRefused, "No player has this id.");
-  Json found = FriendRecord(*person);
-  found.Set("status", Circles::SiteOf(*person));
+  Json found = FriendRecord(server, *person);
+  found.Set("status", found["site"]);
   found.Set("money", person->gold.balance());
   found.Set("exp", person->exp);
-  found.Set("isfriend", server.State<Circles>().AreFriends(player, *person) ? 1 : 0);
+  found.Set("isfriend", server.State<FriendBook>().AreFriends(player, *person) ? 1 : 0);
   return found;
 }
 
 Reply AddFriend(Server& server, Account& player, const Json& params) {
   Account* person = server.accounts().Find(params["tomid"].Int());
   if (!person || person->id == player.id) return Reply::Error(kRefused, "No player has this id.");
-  Circles& circles = server.State<Circles>();
-  if (circles.AreFriends(player, *person))
+  if (server.State<FriendBook>().AreFriends(player, *person))
     return Reply::Error(kRefused, "You are friends already.");
   if (!person->isBot) {
     std::vector<int>& waiting = MailOf(server, *person).requests;
@@ -138,8 +135,9 @@ Reply AddFriend(Server& server, Account& player, const Json& params) {
     return Json::Object();
   }
   // A bot says yes a moment later.
-  server.After(kBotAnswerSeconds,
-               [&server, &player, person] { server.State<Circles>().Befriend(player, *person); });
+  server.After(kBotAnswerSeconds, [&server, &player, person] {
+    server.State<FriendBook>().Befriend(player, *person);
+  });
   return Json::Object();
 }
 
@@ -173,7 +171,7 @@ Reply AcceptGift(Server& server, Account& player, const Json& params) {
 Reply SendGift(Server& server, Account& player, const Json& params) {
   Mailbox& mail = MailOf(server, player);
   Account* person = server.accounts().Find(params["tomid"].Int());
-  if (!person || !server.State<Circles>().AreFriends(player, *person)) {
+  if (!person || !server.State<FriendBook>().AreFriends(player, *person)) {
     return Reply::Error(kRefused, "You can only send gifts to friends.");
   }
   if (!mail.sentTo.insert(person->id).second) {
@@ -196,47 +194,13 @@ Reply ClaimShare(Server& server, Account& player, const Json& params) {
 
 }  // namespace
 
-std::vector<int>& Circles::Of(const Account& player) {
-  const auto [found, isNew] = friendIds_.try_emplace(player.id);
-  if (isNew) {
-    const std::vector<Account*>& bots = server_.accounts().bots();
-    for (std::size_t index = 0; index < std::min(kStartingFriends, bots.size()); ++index) {
-      if (bots[index]->id != player.id) found->second.push_back(bots[index]->id);
-    }
-  }
-  return found->second;
-}
-
-std::vector<Account*> Circles::FriendsOf(const Account& player) {
-  std::vector<Account*> friends;
-  for (const int id : Of(player)) {
-    if (Account* person = server_.accounts().Find(id)) friends.push_back(person);
-  }
-  return friends;
-}
-
-bool Circles::AreFriends(const Account& player, const Account& other) {
-  return std::ranges::count(Of(player), other.id) > 0;
-}
-
-void Circles::Befriend(Account& player, Account& other) {
-  if (player.id == other.id) return;
-  if (!AreFriends(player, other)) Of(player).push_back(other.id);
-  if (!other.isBot && !AreFriends(other, player)) Of(other).push_back(player.id);
-}
-
-void Circles::Unfriend(Account& player, Account& other) {
-  std::erase(Of(player), other.id);
-  std::erase(Of(other), player.id);
-}
-
-int Circles::SiteOf(const Account& person) {
-  if (!person.isBot) return 0;
-  const int sites[] = {0, GameId(GameType::Game99), -1, GameId(GameType::GamePoker), -1};
-  return sites[person.id % std::size(sites)];
-}
-
 void AddSocial(Server& server) {
+  server.State<FriendBook>().hasSentGift = [&server](const Account& from, const Account& to) {
+    const Mailboxes& mail = server.State<Mailboxes>();
+    const auto found = mail.byPlayer.find(from.id);
+    return found != mail.byPlayer.end() && found->second.today == server.Today() &&
+           found->second.sentTo.contains(to.id);
+  };
   server.OnMethod("Friend.apply",
                   [&server](Account& player, const Json&) { return Requests(server, player); });
   server.OnMethod("Friend.approve", [&server](Account& player, const Json& params) {
