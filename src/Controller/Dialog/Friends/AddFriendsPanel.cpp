@@ -3,7 +3,7 @@
 #include "Common/Destinations/Social.h"
 #include "Common/Functions.h"
 #include "Controller/BaseCtrl.h"
-#include "Host/Scene/ViewManager.h"
+#include "Controller/Dialog/Friends/FriendPart.h"
 #include "Http/Http.h"
 
 namespace meja {
@@ -14,8 +14,7 @@ constexpr double kTouchSeconds = 0.5;
 }  // namespace
 
 void AddFriendsPanel::Show(FriendsDialog& dialog, Node panel) {
-  if (!view_.root) {
-    view_ = AddFriendsView{viewMgr().CreatePrefab(AddFriendsView::kPrefab, panel)};
+  if (PlaceIn(view_, panel)) {
     Bind(dialog);
   }
   view_.root.SetActive(true);

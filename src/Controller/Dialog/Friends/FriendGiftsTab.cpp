@@ -1,12 +1,11 @@
 #include "Controller/Dialog/Friends/FriendGiftsTab.h"
 
 #include "Common/EventMessage.h"
+#include "Common/Amount.h"
 #include "Common/Functions.h"
-#include "Controller/Dialog/Rewards/RewardClaim.h"
+#include "Controller/Dialog/Friends/FriendPart.h"
 #include "Controller/RewardEffectCtrl.h"
 #include "Host/Scene/Markup.h"
-#include "Host/Scene/ViewManager.h"
-#include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Http/ForThisPlayer.h"
 #include "Http/Http.h"
@@ -19,10 +18,6 @@ constexpr std::size_t kNameBytes = 15;
 constexpr double kFlightStep = 0.4;
 constexpr double kRise = 60;
 constexpr std::string_view kDot = "friendsGift";
-
-void PutDotOut() {
-  if (Config().reddottips.IsOn(kDot)) RewardClaims::ClearDot(kDot);
-}
 
 // The gift's icon rises from the button and fades; then the button is used up.
 void Fly(Node row, Scope& scope, const std::function<void()>& landed) {
@@ -50,8 +45,7 @@ std::vector<FriendGiftsTab::Gift> FriendGiftsTab::ReadGifts(const Json& list) {
 
 void FriendGiftsTab::Show(FriendsDialog& dialog, Node panel) {
   dialog_ = &dialog;
-  if (!view_.root) {
-    view_ = FriendGiftsPanel{viewMgr().CreatePrefab(FriendGiftsPanel::kPrefab, panel)};
+  if (PlaceIn(view_, panel)) {
     view_.noGifts.SetActive(false);
     view_.prompt.SetLabel("");
   }
@@ -72,7 +66,7 @@ void FriendGiftsTab::Load(FriendsDialog& dialog) {
     view_.loading.SetActive(false);
     if (!IsOk(answer)) return;
     gifts_ = ReadGifts(answer["list"]);
-    if (gifts_.empty()) PutDotOut();
+    if (gifts_.empty()) PutDotOut(kDot);
     view_.prompt.SetLabel(Format(_txt("每日可以领取[fcff00]%s金币[-]"),
                                  numberString(ReadBalance(answer["max_accept_money"], 0))));
     ShowRows(dialog);
@@ -117,7 +111,7 @@ void FriendGiftsTab::Taken(const Gift& gift, int64_t reward) {
     return shown.sender.playerId == gift.sender.playerId && shown.day == gift.day;
   });
   ShowRows(*dialog_);
-  if (gifts_.empty()) PutDotOut();
+  if (gifts_.empty()) PutDotOut(kDot);
 }
 
 void FriendGiftsTab::Send(FriendsDialog& dialog, Node row, const FriendRecord& record) {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
-#include "Controller/Dialog/Rewards/RewardClaim.h"
+#include "Controller/Dialog/Friends/FriendPart.h"
 #include "Controller/PromptBox.h"
-#include "Host/Scene/ViewManager.h"
-#include "Http/Data/GameConfig.h"
 #include "Http/Http.h"
 
 namespace meja {
@@ -28,15 +27,10 @@ FriendRecord NewFriend(const Json& answer) {
           .vipLv = std::max(0, answer["vip"].Int())};
 }
 
-void PutDotOut() {
-  if (Config().reddottips.IsOn(kDot)) RewardClaims::ClearDot(kDot);
-}
-
 }  // namespace
 
 void FriendRequestsTab::Show(FriendsDialog& dialog, Node panel) {
-  if (!view_.root) {
-    view_ = FriendRequestsPanel{viewMgr().CreatePrefab(FriendRequestsPanel::kPrefab, panel)};
+  if (PlaceIn(view_, panel)) {
     view_.noRequests.SetActive(false);
     view_.full.SetActive(false);
   }
@@ -59,7 +53,7 @@ void FriendRequestsTab::Load(FriendsDialog& dialog) {
     if (!IsOk(answer)) return;
     limit_ = std::max(0, answer["qty"].Int());
     requests_ = ReadStrangers(answer["list"]);
-    if (requests_.empty()) PutDotOut();
+    if (requests_.empty()) PutDotOut(kDot);
     ShowRows(dialog);
   });
 }
@@ -94,7 +88,7 @@ void FriendRequestsTab::Answer(FriendsDialog& dialog, Stranger asker, Reply repl
         }
         Remove(asker.playerId);
         ShowRows(dialog);
-        if (requests_.empty()) PutDotOut();
+        if (requests_.empty()) PutDotOut(kDot);
       });
 }
 

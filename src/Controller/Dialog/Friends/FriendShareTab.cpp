@@ -3,10 +3,10 @@
 #include "Common/Functions.h"
 #include "Common/LogEvent.h"
 #include "Controller/BaseCtrl.h"
+#include "Controller/Dialog/Friends/FriendPart.h"
 #include "Controller/Dialog/Rewards/RewardClaim.h"
 #include "Controller/MessageBox.h"
 #include "Controller/PromptBox.h"
-#include "Host/Scene/ViewManager.h"
 #include "Host/Sdk/Analytics.h"
 #include "Host/Sdk/Social.h"
 #include "Http/Data/GameConfig.h"
@@ -28,8 +28,7 @@ constexpr double kToastSeconds = 2;
 }  // namespace
 
 void FriendShareTab::Show(FriendsDialog& dialog, Node panel) {
-  if (!view_.root) {
-    view_ = FriendsFBShareView{viewMgr().CreatePrefab(FriendsFBShareView::kPrefab, panel)};
+  if (PlaceIn(view_, panel)) {
     view_.shareBtn.SetActive(false);
     view_.help.SetActive(false);
     dialog.AddPartClick(view_.shareBtn, [this, &dialog] { Share(dialog); });
