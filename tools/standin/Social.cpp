@@ -115,7 +115,7 @@ Reply Recommend(Server& server, Account& player) {
 
 Reply Search(Server& server, Account& player, const Json& params) {
   const Account* person = server.accounts().Find(params["tomid"].Int());
-  if (!person) return Reply::Error(kRefused, "No player has this id.");
+  if (!person) return Reply::Error(kRefused, "There is no such player.");
   Json found = FriendRecord(server, *person);
   found.Set("status", found["site"]);
   found.Set("money", person->gold.balance());
@@ -126,7 +126,7 @@ Reply Search(Server& server, Account& player, const Json& params) {
 
 Reply AddFriend(Server& server, Account& player, const Json& params) {
   Account* person = server.accounts().Find(params["tomid"].Int());
-  if (!person || person->id == player.id) return Reply::Error(kRefused, "No player has this id.");
+  if (!person || person->id == player.id) return Reply::Error(kRefused, "There is no such player.");
   if (server.State<FriendBook>().AreFriends(player, *person))
     return Reply::Error(kRefused, "You are friends already.");
   if (!person->isBot) {
