@@ -8,6 +8,7 @@
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
 #include "Controller/Dialog/Rank/RankFeature.h"
+#include "Controller/Dialog/Settings/SettingsFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Dialog/Vip/VipFeature.h"
 #include "Controller/Lobby/LobbyCtrl.h"
@@ -34,6 +35,7 @@ void RegisterFeatures() {
   RegisterRank();
   RegisterLogin();
   RegisterOffers();
+  RegisterSettings();
   RegisterStore();
   RegisterTournaments();
   game99::RegisterGame99();
