@@ -1,7 +1,7 @@
 #include "Controller/Dialog/Friends/FriendGiftsTab.h"
 
-#include "Common/EventMessage.h"
 #include "Common/Amount.h"
+#include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Controller/Dialog/Friends/FriendPart.h"
 #include "Controller/RewardEffectCtrl.h"
