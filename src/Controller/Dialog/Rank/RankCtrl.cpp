@@ -6,11 +6,9 @@
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/GameType.h"
-#include "Controller/VipCtrl.h"
+#include "Controller/PlayerBadge.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GamePlayer.h"
-#include "Http/Data/PlayerPublicInfo.h"
-#include "Http/Data/VipConfig.h"
 #include "Http/Http.h"
 
 namespace meja {
@@ -18,7 +16,6 @@ namespace {
 
 constexpr int kPodium = 3;
 constexpr Color kNameColor = Color::Hex(0x683212);
-constexpr Color kRowNameColor = Color::Hex(0xf4f1ea);
 constexpr std::string_view kTypes[] = {"all", "friends"};
 constexpr std::string_view kSlots[] = {"Player", "Friend"};
 
@@ -152,8 +149,7 @@ void RankCtrl::DrawPodium(int tab, const Board& board) {
       if (!isShown) continue;
       const Entry& entry = board.entries[place - 1];
       ShowPhoto(slot, entry);
-      slot.Child("Name").SetLabel(EscapeMarkup(entry.name));
-      slot.Child("Name").SetColor(VipConfig::NameColor(entry.vipLv, kNameColor));
+      ShowPlayerName(slot.Child("Name"), entry.name, entry.vipLv, kNameColor);
       slot.Child("Money").SetLabel(numberFormat(entry.money));
     }
   }
@@ -163,9 +159,8 @@ void RankCtrl::DrawRow(Node row, const Entry& entry, int myRank) {
   ShowPhoto(row, entry);
   row.Set("mine", entry.rank == myRank);
   row.Child("Rank").SetLabel(std::to_string(entry.rank));
-  row.Child("Sex").SetSprite(entry.sex == kMale ? "sex_1" : "sex_0");
-  row.Child("Name").SetLabel(EscapeMarkup(entry.name));
-  row.Child("Name").SetColor(VipConfig::NameColor(entry.vipLv, kRowNameColor));
+  ShowPlayerSex(row.Child("Sex"), entry.sex);
+  ShowPlayerName(row.Child("Name"), entry.name, entry.vipLv, kBadgeNameColor);
   row.Child("Money").SetLabel(numberFormat(entry.money));
   row.Child("Place").SetLabel(PlaceText(entry.site));
   row.Child("IconOnline").SetActive(entry.site >= 0);
@@ -173,10 +168,9 @@ void RankCtrl::DrawRow(Node row, const Entry& entry, int myRank) {
 
 void RankCtrl::ShowPhoto(Node slot, const Entry& entry) {
   const Node photo = slot.Child("Photo");
-  photo.SetUserPhoto(entry.sex, Player().GetAvatarUrl(entry.playerId, entry.socialId));
-  VipCtrl::SetVipFrame(photo, entry.vipLv);
-  if (!Navigate().Has<PersonScreen>()) return;
-  AddClick(photo, [id = entry.playerId] { Navigate().Open(PersonScreen{id}); });
+  ShowPlayerPhoto(photo, entry.sex, Player().GetAvatarUrl(entry.playerId, entry.socialId),
+                  entry.vipLv);
+  if (Navigate().Has<PersonScreen>()) AddProfileTap(opening(), photo, entry.playerId);
 }
 
 void RankCtrl::Invite() {

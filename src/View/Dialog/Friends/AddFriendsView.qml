@@ -38,36 +38,39 @@ Rectangle {
         y: 12
         icon: "refresh"
     }
-    AddFriendsRow {
-        objectName: "SearchPerson"
+    // A player found stands above the recommendations, which move up while there is none.
+    Column {
         x: 12
         y: 84
         width: parent.width - 24
-        color: "#2c3a7e"
-        border.color: Theme.trim
-    }
-    Label {
-        x: 24
-        y: 196
-        height: 36
-        size: 22
-        bold: true
-        color: Theme.muted
-        caption: _txt("Players you may know")
-    }
-    Grid {
-        id: recommended
-        x: 12
-        y: 236
-        width: parent.width - 24
-        columns: 2
-        spacing: 8
+        spacing: 10
 
-        readonly property real cell: (width - spacing) / 2
+        AddFriendsRow {
+            objectName: "SearchPerson"
+            width: parent.width
+            color: "#2c3a7e"
+            border.color: Theme.trim
+        }
+        Label {
+            x: 12
+            height: 36
+            size: 22
+            bold: true
+            color: Theme.muted
+            caption: _txt("Players you may know")
+        }
+        Grid {
+            id: recommended
+            width: parent.width
+            columns: 2
+            spacing: 8
 
-        AddFriendsRow { objectName: "RecommendPerson_1"; width: recommended.cell }
-        AddFriendsRow { objectName: "RecommendPerson_2"; width: recommended.cell }
-        AddFriendsRow { objectName: "RecommendPerson_3"; width: recommended.cell }
-        AddFriendsRow { objectName: "RecommendPerson_4"; width: recommended.cell }
+            readonly property real cell: (width - spacing) / 2
+
+            AddFriendsRow { objectName: "RecommendPerson_1"; width: recommended.cell }
+            AddFriendsRow { objectName: "RecommendPerson_2"; width: recommended.cell }
+            AddFriendsRow { objectName: "RecommendPerson_3"; width: recommended.cell }
+            AddFriendsRow { objectName: "RecommendPerson_4"; width: recommended.cell }
+        }
     }
 }

@@ -15,12 +15,19 @@ Json Row(int rank, Json id, std::string nick, int64_t money, int site, int vip =
           {"vip", vip},   {"site", site}};
 }
 
+// Some lifelike names, long Thai ones among them.
+std::string NameOf(int rank) {
+  const char* names[] = {"Hafiz",    "ศิริพรรณ วงศ์สวัสดิ์เจริญสุข", "Dewi Lestari",
+                         "Wei Ling", "ณัฐวุฒิ ประเสริฐศักดิ์ศรี",    "Joko Santoso"};
+  return names[(rank - 1) % std::size(names)] + std::string(rank > 6 ? " II" : "");
+}
+
 Json Board(int count, Json myRank, int64_t lastMoney = 1'000'000) {
   Json list = Json::List();
   for (int rank = 1; rank <= count; ++rank) {
     const int sites[] = {0, -1, 14, 99};
-    list.Push(Row(rank, 100 + rank, "Player " + std::to_string(rank),
-                  lastMoney + (count - rank) * 1'000, sites[rank % 4], rank == 2 ? 10 : 0));
+    list.Push(Row(rank, 100 + rank, NameOf(rank), lastMoney + (count - rank) * 1'000,
+                  sites[rank % 4], rank == 2 ? 10 : 0));
   }
   return {{"list", list}, {"myrank", std::move(myRank)}};
 }
@@ -71,7 +78,7 @@ TEST_F(WealthRank, ShowsThePodiumTheRowsWithTheirPlacesAndTheOwnLine) {
   Advance(500ms);
   EXPECT_EQ(server.LastParams("Rank.wealth")["type"].Text(), "all");
   for (const char* slot : {"Player1", "Player2", "Player3"}) EXPECT_TRUE(IsShown(slot));
-  EXPECT_EQ(Label("Player2/Name"), "Player 2");
+  EXPECT_EQ(Label("Player2/Name"), NameOf(2));
   EXPECT_FALSE(IsShown("Friend1"));
 
   EXPECT_EQ(Label("RankPlayers/Player_1/Rank"), "4");
