@@ -10,11 +10,13 @@ namespace meja::standin {
 void AddFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(Bank);
+  FEATURE(Friends);
   FEATURE(Broadcasts);
   FEATURE(Gifts);
   FEATURE(Pictures);
   FEATURE(Promotions);
   FEATURE(Lobby);
+  FEATURE(Social);
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
   FEATURE(RoomActivity);
