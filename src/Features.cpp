@@ -3,6 +3,7 @@
 #include "Controller/BoxDestinations.h"
 #include "Controller/Dialog/Bank/BankFeature.h"
 #include "Controller/Dialog/FreeGold/FreeGoldFeature.h"
+#include "Controller/Dialog/Friends/FriendsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
@@ -24,6 +25,7 @@ void RegisterFeatures() {
   RegisterBoxes();
   RegisterBank();
   RegisterFreeGold();
+  RegisterFriends();
   RegisterGifts();
   RegisterVip();
   RegisterLobby();

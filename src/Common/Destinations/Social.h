@@ -10,6 +10,8 @@
 namespace meja {
 
 struct FriendsScreen {};
+// The choice of one friend, which comes back as Select_Friend.
+struct FriendPickerScreen {};
 // The wealth rank.
 struct RankScreen {};
 struct SettingsScreen {};
