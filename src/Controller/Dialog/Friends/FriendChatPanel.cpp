@@ -40,7 +40,6 @@ void FriendChatPanel::Open(const FriendRecord& partner) {
   view_.input.SetInput("");
   lines_ = Chats().Lines(partner.playerId);
   Redraw();
-  view_.list.SetScrollOffset({0, 1e9});
 }
 
 void FriendChatPanel::CloseChatView() {
@@ -59,7 +58,6 @@ void FriendChatPanel::Append(const std::vector<ChatLine>& lines) {
     lines_.erase(lines_.begin(), lines_.end() - FriendChats::kMostLines);
   }
   Redraw();
-  view_.list.ScrollTo(0.2, {0, 1e9});
 }
 
 void FriendChatPanel::Redraw() {

@@ -32,6 +32,8 @@ Panel {
         spacing: 4
         rowName: "Msg_"
         row: ChatLineRow {}
+        // A chat reads from its newest line.
+        onCountChanged: Qt.callLater(positionViewAtEnd)
     }
     Input {
         objectName: "MsgInput"
