@@ -2,6 +2,7 @@
 #include "Controller/Dialog/Friends/FriendChats.h"
 #include "Controller/Friends/FriendsTest.h"
 #include "Http/Data/GameConfig.h"
+#include "standin/FriendChat.h"
 
 namespace meja {
 namespace {
@@ -150,6 +151,20 @@ TEST_F(FriendChat, TheOfflineTipLightsTheButtonOrFetchesTheLines) {
   server.Push(GameServerCmd::Offline_MsgPush, tip);
   Frame();
   EXPECT_EQ(server.Count(GameServerCmd::ChatMsg_FlagReq), flags + 1);
+}
+
+TEST_F(FriendChat, LinesWaitAtTheServerUntilTheDialogAsksForThem) {
+  EnterLobby();
+  standin::Account& budi = *server.accounts().Find(kBudi);
+  server.State<standin::FriendChat>().Send(budi, server.account(), "Where are you?");
+  Frame();
+  EXPECT_TRUE(Config().reddottips.IsOn("friendsMessage"));
+  EXPECT_FALSE(Chats().Has(kBudi));
+  OpenFriends();
+  ASSERT_EQ(Chats().Lines(kBudi).size(), 1u);
+  EXPECT_EQ(Chats().Lines(kBudi)[0].msgCont, "Where are you?");
+  EXPECT_EQ(Chats().Unread(kBudi), 1);
+  EXPECT_EQ(server.State<standin::FriendChat>().HeldFor(server.account()), 0u);
 }
 
 TEST_F(FriendChatStore, KeepsEachPlayersChatsApartAndThroughARestart) {
