@@ -10,6 +10,7 @@
 #include "Controller/GameCtrl.h"
 #include "Controller/MessageBox.h"
 #include "Controller/PromptBox.h"
+#include "Host/Io/NetworkManager.h"
 #include "Host/Scene/Markup.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Answer.h"
@@ -76,6 +77,10 @@ void FriendsCtrl::OnCreate() {
                              [this](const ChatpPushMsg& push) { OnChatHandler(push); });
   Bus().Listen(opening(), EventMessage::Update_Reddot, [this] { tabs_.DrawDots(); });
   Bus().Listen(opening(), EventMessage::Login_Game, [this] { Dismiss(); });
+  // A new connection may have forgotten that this client takes chat.
+  Bus().Listen(opening(), kSocketConnected, [this] {
+    if (friends_.loaded()) GetChatMsgReq();
+  });
   SetTabs();
   CheckNoReadMsgRemain();
 }
