@@ -7,6 +7,7 @@
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
+#include "Controller/Dialog/Settings/SettingsFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Dialog/Vip/VipFeature.h"
 #include "Controller/Lobby/LobbyCtrl.h"
@@ -32,6 +33,7 @@ void RegisterFeatures() {
   RegisterPromotions();
   RegisterLogin();
   RegisterOffers();
+  RegisterSettings();
   RegisterStore();
   RegisterTournaments();
   game99::RegisterGame99();

@@ -174,8 +174,10 @@ constexpr Method kMethods[] = {
 
     // Rewards.
     {.name = "Base.getMoneyReward",
-     .calledWhen = "a claim of the noble gift, of a room reward or in the free-gold centre",
-     .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was",
+     .calledWhen = "a claim of the noble gift, of a room reward, of a gift code or in the "
+                   "free-gold centre",
+     .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was; "
+                  "a refused gift code stays in its field",
      .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
                "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
      .answer = MEJA_REWARD_FIELDS

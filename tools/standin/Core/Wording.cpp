@@ -129,6 +129,8 @@ constexpr Phrase kPhrases[] = {
     {"The amount is too small.", "Jumlahnya terlalu kecil.", "จำนวนน้อยเกินไป"},
     {"This picture is not yours.", "Gambar ini bukan milikmu.", "รูปนี้ไม่ใช่ของคุณ"},
     {"Come back tomorrow.", "Kembali lagi besok.", "กลับมาใหม่พรุ่งนี้"},
+    {"There is no such gift code.", "Kode hadiah itu tidak ada.", "ไม่มีรหัสของขวัญนี้"},
+    {"This gift code has been used.", "Kode hadiah ini sudah dipakai.", "รหัสของขวัญนี้ถูกใช้แล้ว"},
     {"There is no such match.", "Pertandingan itu tidak ada.", "ไม่มีการแข่งขันนี้"},
     {"You have no horns left.", "Toamu sudah habis.", "โทรโข่งของคุณหมดแล้ว"},
     {"A horn needs a text.", "Toa perlu teks.", "โทรโข่งต้องมีข้อความ"},
