@@ -79,6 +79,40 @@ TEST_F(FriendsDialog, ADeletedFriendLeavesTheListAndTheChats) {
   EXPECT_FALSE(Chats().Has(kFirstBot));
 }
 
+TEST_F(FriendsDialog, AFriendRequestGoesOutOpenOrClosedAndReportsOnlyASuccess) {
+  EnterLobby();
+  server.Answer("Friend.addfriend", Json::Object());
+  int sent = 0;
+  Scope scope;
+  Navigate().Open(AddFriendStep{kFirstBot + 20, {scope, [&sent] { ++sent; }}});
+  Settle();
+  EXPECT_EQ(server.LastParams("Friend.addfriend")["tomid"].Int(), kFirstBot + 20);
+  EXPECT_TRUE(Sees(_txt("申请成功！请等待对方回复")));
+  EXPECT_EQ(sent, 1);
+  Advance(3s);
+  server.Refuse("Friend.addfriend", 1);
+  Navigate().Open(AddFriendStep{kFirstBot + 21, {scope, [&sent] { ++sent; }}});
+  Settle();
+  EXPECT_FALSE(Sees(_txt("申请成功！请等待对方回复")));
+  EXPECT_EQ(sent, 1);
+}
+
+TEST_F(FriendsDialog, AFullListSaysSoAndANewFriendGoesFirst) {
+  server.Answer("Friend.friends",
+                {{"qty", "2"}, {"list", Json::List({Entry(1, "A"), Entry(2, "B")})}});
+  EnterLobby();
+  OpenFriends();
+  EXPECT_TRUE(IsShown("FriendsFull"));
+  EXPECT_TRUE(Sees(Format(_txt("[1C5FF8]当前好友数量已达上限[-][000000] ( %s/%s )[-]"), 2, 2)));
+  Shot("friends-full");
+  Module<FriendsCtrl>().AddFriendAtTop({.playerId = 3, .name = "C", .onlineState = {-1}});
+  Module<FriendsCtrl>().AddFriendAtTop({.playerId = 1, .name = "again"});
+  Frame();
+  EXPECT_EQ(Label("Friend_1/Name"), "C");
+  EXPECT_EQ(Label("Friend_2/Name"), "B");
+  EXPECT_FALSE(IsShown("Friend_4"));
+}
+
 TEST_F(FriendsDialog, TheBackKeyClosesTheChatBeforeTheDialog) {
   EnterLobby();
   OpenFriends();
