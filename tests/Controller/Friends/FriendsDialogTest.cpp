@@ -1,4 +1,5 @@
 #include "Common/BranchConfig.h"
+#include "Common/EventMessage.h"
 #include "Controller/Dialog/Friends/FriendChats.h"
 #include "Controller/Friends/FriendsTest.h"
 #include "Http/Data/GameConfig.h"
@@ -28,7 +29,8 @@ TEST_F(FriendsDialog, ShowsTheFriendsInTheirOrderWithWhereTheyAre) {
   EXPECT_EQ(server.Last<SetChatMsgFlagReqMsg>(GameServerCmd::ChatMsg_FlagReq).recv_flag(), 1);
   Shot("friends");
 
-  Tap("BtnClose");
+  // A table's scene is ready.
+  Bus().Publish(EventMessage::Login_Game);
   Settle();
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(server.Last<SetChatMsgFlagReqMsg>(GameServerCmd::ChatMsg_FlagReq).recv_flag(), 2);
@@ -71,7 +73,7 @@ TEST_F(FriendsDialog, ADeletedFriendLeavesTheListAndTheChats) {
   EnterLobby();
   Chats().Merge(kFirstBot, {FriendChats::Line("halo", true)}, 0);
   OpenFriends();
-  Module<FriendsCtrl>().DeleteFriend(kFirstBot);
+  Navigate().Open(DeleteFriendStep{kFirstBot});
   Settle();
   EXPECT_TRUE(Sees(_txt("删除成功!")));
   EXPECT_EQ(Label("Friend_1/Name"), "Siti");

@@ -96,7 +96,8 @@ void FriendsCtrl::SetTabs() {
   const std::pair<int, Node> slots[] = {{FriendsParts::FriendsRequest, view_.requests},
                                         {FriendsParts::FriendsGift, view_.gifts},
                                         {FriendsParts::FriendsShare, view_.share}};
-  const char* tipKeys[] = {"friendsRequest", "friendsGift", "fbaccept"};
+  // The share tab has no dot of its own.
+  const char* tipKeys[] = {"friendsRequest", "friendsGift", nullptr};
   for (std::size_t i = 0; i < std::size(slots); ++i) {
     const auto [id, panel] = slots[i];
     const auto found = FriendsHooks().tabs.find(id);
@@ -105,11 +106,12 @@ void FriendsCtrl::SetTabs() {
     key.SetButton(found != FriendsHooks().tabs.end());
     if (found == FriendsHooks().tabs.end()) continue;
     const auto tab = found->second;
-    pages.push_back({.id = id,
-                     .panel = panel,
-                     .show = [this, tab](Node shown) { tab().Show(*this, shown); },
-                     .putAway = [tab] { tab().Hide(); },
-                     .hasDot = tipOf(tipKeys[i])});
+    pages.push_back(
+        {.id = id,
+         .panel = panel,
+         .show = [this, tab](Node shown) { tab().Show(*this, shown); },
+         .putAway = [tab] { tab().Hide(); },
+         .hasDot = tipKeys[i] ? tipOf(tipKeys[i]) : std::function<bool()>([] { return false; })});
   }
   view_.myFriends.SetActive(false);
   tabs_.SetPages(view_.tabBar, std::move(pages));

@@ -12,6 +12,8 @@ void RegisterFriends() {
       [](const FriendPickerScreen&) { Module<FriendSelectCtrl>().New(); });
   Navigate().Register<AddFriendStep>(
       [](const AddFriendStep& step) { Module<FriendsCtrl>().AddFriend(step.playerId, step.sent); });
+  Navigate().Register<DeleteFriendStep>(
+      [](const DeleteFriendStep& step) { Module<FriendsCtrl>().DeleteFriend(step.playerId); });
   Navigate().Register<FetchChatMessagesStep>([](const FetchChatMessagesStep& step) {
     FriendsCtrl& friends = Module<FriendsCtrl>();
     step.fetched = friends.Active();
