@@ -10,8 +10,6 @@
 namespace meja {
 
 struct FriendsScreen {};
-// The choice of one friend, which comes back as Select_Friend.
-struct FriendPickerScreen {};
 // The wealth rank.
 struct RankScreen {};
 struct SettingsScreen {};
@@ -30,6 +28,9 @@ struct FeedbackScreen {
   Topic tabId = Topic::HotRoot;
   Page tabRootId = Page::FAQRoot;
 };
+
+// The choice of one friend, which comes back as Select_Friend.
+struct FriendPickerScreen {};
 
 // Sends a friend request; `sent` runs when the server has accepted it.
 struct AddFriendStep {
