@@ -208,7 +208,10 @@ void FriendsCtrl::DrawRow(Node row, const FriendRecord& record) {
   const FriendRowView parts{row};
   const bool online = record.onlineState.IsOnline();
   row.Set("online", online);
-  ShowBadge({row}, record.Badge());
+  if (row.Get("shownId").Int64() != record.playerId) {
+    ShowBadge({row}, record.Badge());
+    row.Set("shownId", record.playerId);
+  }
   parts.iconOnline.SetActive(online);
   parts.position.SetLabel(EscapeMarkup(record.onlineState.Text(record.roomAnte)));
   parts.position.SetColor(online ? kOnlineColor : kOfflineColor);

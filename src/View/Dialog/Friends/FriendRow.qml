@@ -6,6 +6,8 @@ Panel {
     id: row
 
     property bool online: false
+    // Whom the photo and name show now, so that a redraw of the same friend keeps them.
+    property real shownId: 0
 
     height: 100
     color: online ? Theme.row : "#161c40"
