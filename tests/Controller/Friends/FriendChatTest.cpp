@@ -1,7 +1,10 @@
+#include "Common/Destinations/Lobby.h"
+#include "Common/Destinations/Social.h"
 #include "Common/PlayerCache.h"
 #include "Controller/Dialog/Friends/FriendChats.h"
 #include "Controller/Friends/FriendsTest.h"
 #include "Http/Data/GameConfig.h"
+#include "Support/FakePlatform.h"
 #include "standin/FriendChat.h"
 
 namespace meja {
@@ -165,6 +168,34 @@ TEST_F(FriendChat, LinesWaitAtTheServerUntilTheDialogAsksForThem) {
   EXPECT_EQ(Chats().Lines(kBudi)[0].msgCont, "Where are you?");
   EXPECT_EQ(Chats().Unread(kBudi), 1);
   EXPECT_EQ(server.State<standin::FriendChat>().HeldFor(server.account()), 0u);
+}
+
+TEST_F(FriendChat, ASecondAccountOnTheDeviceSeesNoneOfTheFirstsChats) {
+  EnterLobby();
+  const int64_t first = Player().playerId;
+  OpenFriends();
+  PushChat(kBudi, {"for the guest only"});
+  Tap("BtnClose");
+  Settle();
+  ASSERT_TRUE(Chats().Has(kBudi));
+
+  Navigate().Open(LogoutStep{});
+  Advance(3s);
+  Tap("BtnFacebook");
+  Frame();
+  platform().social.answerLogin({.ok = true, .userId = "10203040", .accessToken = "secret"});
+  platform().social.answerQuery(
+      Json{{"id", "10203040"}, {"name", "Ayu"}, {"token_for_business", "ayu-biz"}});
+  AdvanceUntil([this] { return !IsShown("LoginView"); });
+  Advance(1s);
+  ASSERT_NE(Player().playerId, first);
+  Navigate().Open(FriendsScreen{});
+  Advance(1s);
+  EXPECT_TRUE(Module<FriendsCtrl>().IsOpen());
+  EXPECT_FALSE(Chats().Has(kBudi));
+  EXPECT_TRUE(Chats().RecentPartners().empty());
+  EXPECT_TRUE(
+      Cache().GetCache("FriendsChatData_" + std::to_string(first)).Has(std::to_string(kBudi)));
 }
 
 TEST_F(FriendChatStore, KeepsEachPlayersChatsApartAndThroughARestart) {
