@@ -82,6 +82,7 @@ TEST_F(FriendChat, LinesOfAnotherFriendCountAsUnreadAndLightTheDot) {
   Settle();
   EXPECT_EQ(Label("Friend_2/BtnChat/Label"), "2");
   EXPECT_TRUE(IsShown("Tab_1/RedDot"));
+  Shot("friends-unread");
   Advance(1s);
   Tap("Friend_2/BtnChat");
   Settle();
