@@ -13,6 +13,10 @@ using enum Refusal;
   "vipinfo.currency:text vipinfo.payup:number"
 #define MEJA_PAGE "attach:number has:number list:list"
 #define MEJA_BANK "money:number bankmoney:number"
+// A room activity's play record, whose numbers may come as text.
+#define MEJA_ROOM_ACTIVITY(key)                                                   \
+  key ":object " key ".game_id:list " key ".game_id[]:any " key ".times:any " key \
+      ".maxtimes:any " key ".num:any " key ".cnt:any "
 #define MEJA_RANKED                                                         \
   "list[].mid:number list[].nick:text list[].sex:number list[].fbuid:text " \
   "list[].rank:number list[].point:number list[].reward:text"
@@ -74,12 +78,15 @@ constexpr Method kMethods[] = {
      .calledWhen = "when the socket's lobby login is answered",
      .onRefusal = "no pop-ups follow the login",
      .answer = "open_status:object reddottips:object img_url:text gift_icon:text "
-               "gift_id:number match_rank:text wheel_room_icon:object scratch:object "
-               "monopoly:object recall:object recall.distance_days:number recall.rewards:list "
-               "recall.rewards[].icon:text recall.rewards[].name:text recall.last_game:number "
-               "push_info:object push_info.title:text push_info.desc:text push_info.rewards:list "
-               "push_info.rewards[].icon:text push_info.rewards[].name:text "
-               "push_info.push_attach:text push_info.push_ver:number",
+               "gift_id:number match_rank:text " MEJA_ROOM_ACTIVITY("wheel_room_icon")
+                   MEJA_ROOM_ACTIVITY("scratch") MEJA_ROOM_ACTIVITY(
+                       "monopoly") "recall:object recall.distance_days:number recall.rewards:list "
+                                   "recall.rewards[].icon:text recall.rewards[].name:text "
+                                   "recall.last_game:number "
+                                   "push_info:object push_info.title:text push_info.desc:text "
+                                   "push_info.rewards:list "
+                                   "push_info.rewards[].icon:text push_info.rewards[].name:text "
+                                   "push_info.push_attach:text push_info.push_ver:number",
      .isOptionalAtStart = true},
     {.name = "Rank.wealth",
      .calledWhen = "when the lobby opens: the wealth strip",
@@ -389,6 +396,7 @@ constexpr Method kMethods[] = {
 #undef MEJA_VIP
 #undef MEJA_PAGE
 #undef MEJA_BANK
+#undef MEJA_ROOM_ACTIVITY
 #undef MEJA_RANKED
 
 std::vector<std::string_view> Split(std::string_view text, char mark) {

@@ -19,6 +19,7 @@ void AddFeatures(Server& server) {
   FEATURE(Lobby);
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
+  FEATURE(RoomActivity);
   FEATURE(GiftCodes);
   FEATURE(RingTables);
   FEATURE(Matches);
