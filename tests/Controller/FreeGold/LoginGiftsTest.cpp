@@ -113,8 +113,13 @@ TEST_F(LoginGifts, APushRewardShowsTheNextRecordUntilTheLastAndStaysAtARefusal) 
   server.Restore(kClaim);
 
   Advance(2s);
+  const int claims = server.Calls(kClaim);
   Tap("PushRewardView/BtnReward");
+  Advance(200ms);
+  Tap("PushRewardView/BtnReward");  // Before the overlay masks the dialog.
   SeeReward();
+  EXPECT_EQ(server.Calls(kClaim), claims + 1);
+  EXPECT_FALSE(Sees(Served("This reward cannot be claimed now.")));
   EXPECT_EQ(server.LastParams(kClaim)["push_attach"].Text(), "push-2");
   EXPECT_TRUE(IsShown("PushRewardView"));
   EXPECT_FALSE(IsShown("Rewards/Reward_2"));

@@ -59,7 +59,8 @@ inline constexpr ClaimKind kRegister{
     .type = "register", .touchSeconds = 3, .isGoldOnly = true, .popup = ClaimPopup::Never};
 inline constexpr ClaimKind kRecall{
     .type = "recall", .touchSeconds = 2, .isBusy = true, .popup = ClaimPopup::Always};
-inline constexpr ClaimKind kPush{.type = "push", .isBusy = true, .popup = ClaimPopup::Always};
+inline constexpr ClaimKind kPush{
+    .type = "push", .touchSeconds = 2, .isBusy = true, .popup = ClaimPopup::Always};
 // A gift code: the gold reaches the player however late the answer, the pop-up only an open dialog.
 inline constexpr ClaimKind kFansCode{
     .type = "fanscode", .touchSeconds = 3, .isGoldOnly = true, .needsGold = true};
