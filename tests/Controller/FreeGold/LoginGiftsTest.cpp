@@ -101,7 +101,7 @@ TEST_F(LoginGifts, APushRewardShowsTheNextRecordUntilTheLastAndStaysAtARefusal) 
   standing().pushesWaiting = 2;
   LogInAgain();
   ASSERT_TRUE(IsShown("PushRewardView"));
-  EXPECT_EQ(Label("PushRewardView/LbTitle"), "A gift for you");
+  EXPECT_EQ(Label("PushRewardView/LbTitle"), Served("A gift for you"));
   EXPECT_TRUE(IsShown("Rewards/Reward_2"));
   Shot("push-reward");
 
