@@ -55,19 +55,24 @@ TEST_F(LoginGifts, TheRegistrationRewardPaysTodaysChestWithAToastAndTheChainGoes
   ExpectGoldIsTheLedgers();
 }
 
-TEST_F(LoginGifts, ARefusedOrLostRegistrationClaimClosesTheRewardAndTheChainGoesOn) {
-  for (const bool isLost : {false, true}) {
-    standing().registerDay = 3;
-    BreakClaims(isLost);
-    LogInAgain();
-    Tap("RewardView/BtnReward");
-    Advance(1s);
-    DismissAlert();
-    EXPECT_FALSE(IsShown("RewardView")) << isLost;
-    EXPECT_EQ(chainEnds, 1) << isLost;
-    EXPECT_EQ(Claimed("register"), 0);
-    ExpectGoldIsTheLedgers();
-    server.Restore(kClaim);
+TEST_F(LoginGifts, ARefusedOrLostRegistrationOrRecallClaimClosesItsGiftAndTheChainGoesOn) {
+  for (const std::string_view gift : {"RewardView", "RecallView"}) {
+    for (const bool isLost : {false, true}) {
+      const bool isRecall = gift == "RecallView";
+      standing().registerDay = isRecall ? 0 : 3;
+      standing().awayDays = isRecall ? 5 : 0;
+      BreakClaims(isLost);
+      LogInAgain();
+      ASSERT_TRUE(IsShown(gift)) << gift;
+      Tap(std::string(gift) + "/BtnReward");
+      Advance(1s);
+      DismissAlert();
+      EXPECT_FALSE(IsShown(gift)) << gift << isLost;
+      EXPECT_EQ(chainEnds, 1) << gift << isLost;
+      EXPECT_EQ(Claimed(isRecall ? "recall" : "register"), 0);
+      ExpectGoldIsTheLedgers();
+      server.Restore(kClaim);
+    }
   }
 }
 
