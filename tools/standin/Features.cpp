@@ -10,13 +10,16 @@ namespace meja::standin {
 void AddFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(Bank);
+  FEATURE(Friends);
   FEATURE(Broadcasts);
   FEATURE(Gifts);
   FEATURE(Pictures);
   FEATURE(Promotions);
   FEATURE(Lobby);
+  FEATURE(Social);
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
+  FEATURE(RoomActivity);
   FEATURE(GiftCodes);
   FEATURE(RingTables);
   FEATURE(Matches);
