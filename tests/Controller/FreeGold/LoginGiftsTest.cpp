@@ -78,8 +78,11 @@ TEST_F(LoginGifts, ARefusedOrLostRegistrationOrRecallClaimClosesItsGiftAndTheCha
 
 TEST_F(LoginGifts, TheRecallGiftPaysThenItsPlayPageEntersTheLastGame) {
   standing().awayDays = 12;
+  server.account().name = "[ff0000]Sari[-]";
   LogInAgain();
   ASSERT_TRUE(IsShown("RecallView"));
+  // The player's name stands as it is written, markup and all.
+  EXPECT_EQ(Label("RecallView/LbName"), "[ff0000]Sari[-]:");
   EXPECT_TRUE(IsShown("Rewards/Reward_2"));
   EXPECT_FALSE(IsShown("Rewards/Reward_3"));
   Shot("recall-gift");
