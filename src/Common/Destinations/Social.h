@@ -31,10 +31,18 @@ struct FeedbackScreen {
   Page tabRootId = Page::FAQRoot;
 };
 
+// The choice of one friend, which comes back as Select_Friend.
+struct FriendPickerScreen {};
+
 // Sends a friend request; `sent` runs when the server has accepted it.
 struct AddFriendStep {
   int64_t playerId;
   Callback<> sent = {};
+};
+
+// Ends a friendship, without waiting for the server's answer.
+struct DeleteFriendStep {
+  int64_t playerId;
 };
 
 // The friends dialog asks the server for the private messages that are waiting. `fetched` is left
