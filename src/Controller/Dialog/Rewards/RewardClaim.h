@@ -48,7 +48,9 @@ inline constexpr ClaimKind kWelfare{.type = "welfare",
                                     .isGoldOnly = true,
                                     .popup = ClaimPopup::ByView,
                                     .reddot = "welfare"};
-inline constexpr ClaimKind kPlayGifts{.type = "playgifts", .isBusy = true, .reddot = "playGifts"};
+// Guarded as the push reward is: a second tap before the overlay masks the tab would claim twice.
+inline constexpr ClaimKind kPlayGifts{
+    .type = "playgifts", .touchSeconds = 2, .isBusy = true, .reddot = "playGifts"};
 inline constexpr ClaimKind kBankrupt{.type = "bankrupt",
                                      .touchSeconds = 1,
                                      .isBusy = true,
