@@ -201,9 +201,11 @@ TEST_F(AfterGame, FiveWinsInARowOfferTheShareWithTheGameAndTheGoldWon) {
 TEST_F(AfterGame, TheStreakRestartsAtEveryLeaveAndTournamentsDoNotMoveIt) {
   Play({true, true, true, true});
   Leave();
+  EXPECT_TRUE(leftWithoutOffer);
   Play({true, true, true});
   Results({true, true}, GameType::Game99Sng);
   Leave();
+  EXPECT_TRUE(leftWithoutOffer);
   Play({true, true, true, true, false, true});
   Leave();
   EXPECT_TRUE(leftWithoutOffer);
