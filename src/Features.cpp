@@ -3,9 +3,12 @@
 #include "Controller/BoxDestinations.h"
 #include "Controller/Dialog/Bank/BankFeature.h"
 #include "Controller/Dialog/FreeGold/FreeGoldFeature.h"
+#include "Controller/Dialog/Friends/FriendPartsFeature.h"
+#include "Controller/Dialog/Friends/FriendsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
+#include "Controller/Dialog/Rank/RankFeature.h"
 #include "Controller/Dialog/Settings/SettingsFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Dialog/Vip/VipFeature.h"
@@ -25,10 +28,13 @@ void RegisterFeatures() {
   RegisterBoxes();
   RegisterBank();
   RegisterFreeGold();
+  RegisterFriendParts();
+  RegisterFriends();
   RegisterGifts();
   RegisterVip();
   RegisterLobby();
   RegisterPromotions();
+  RegisterRank();
   RegisterLogin();
   RegisterOffers();
   RegisterSettings();

@@ -10,11 +10,14 @@ namespace meja::standin {
 void AddFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(Bank);
+  FEATURE(Friends);
+  FEATURE(FriendChat);
   FEATURE(Broadcasts);
   FEATURE(Gifts);
   FEATURE(Pictures);
   FEATURE(Promotions);
   FEATURE(Lobby);
+  FEATURE(Social);
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
   FEATURE(RoomActivity);

@@ -10,8 +10,10 @@
 namespace meja {
 
 struct FriendsScreen {};
-// The wealth rank.
-struct RankScreen {};
+// The wealth rank, on all players (1) or the player's friends (2); any other tab means the first.
+struct RankScreen {
+  int tabId = 1;
+};
 struct SettingsScreen {};
 // Scratch cards.
 struct ScrapingScreen {};
@@ -29,10 +31,18 @@ struct FeedbackScreen {
   Page tabRootId = Page::FAQRoot;
 };
 
+// The choice of one friend, which comes back as Select_Friend.
+struct FriendPickerScreen {};
+
 // Sends a friend request; `sent` runs when the server has accepted it.
 struct AddFriendStep {
   int64_t playerId;
   Callback<> sent = {};
+};
+
+// Ends a friendship, without waiting for the server's answer.
+struct DeleteFriendStep {
+  int64_t playerId;
 };
 
 // The friends dialog asks the server for the private messages that are waiting. `fetched` is left
