@@ -5,6 +5,7 @@
 #include "Controller/Dialog/FreeGold/FreeGoldFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
+#include "Controller/Dialog/Profile/ProfileFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Dialog/Vip/VipFeature.h"
@@ -27,6 +28,7 @@ void RegisterFeatures() {
   RegisterGifts();
   RegisterVip();
   RegisterLobby();
+  RegisterProfile();
   RegisterPromotions();
   RegisterLogin();
   RegisterOffers();

@@ -35,6 +35,11 @@ struct AddFriendStep {
   Callback<> sent = {};
 };
 
+// Ends a friendship, without waiting for the server's answer.
+struct DeleteFriendStep {
+  int64_t playerId;
+};
+
 // The friends dialog asks the server for the private messages that are waiting. `fetched` is left
 // false when the dialog is not open.
 struct FetchChatMessagesStep {
