@@ -41,12 +41,12 @@ Item {
             objectName: "InputQuestion"
             y: 68
             width: parent.width
-            height: 236
+            height: 180
             placeholderText: _txt("Tell us what happened, as exactly as you can")
         }
         Tappable {
             objectName: "BtnShot"
-            y: 318
+            y: 262
             width: 124
             height: 124
 
@@ -75,7 +75,7 @@ Item {
         }
         Photo {
             objectName: "Thumbnail"
-            y: 318
+            y: 262
             size: 124
             face: ""
             roundness: 0.1
@@ -93,7 +93,7 @@ Item {
         }
         Label {
             x: 144
-            y: 318
+            y: 262
             width: parent.width - 144
             height: 124
             size: 18
@@ -105,7 +105,7 @@ Item {
         Button {
             objectName: "BtnSubmit"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - 70
+            y: parent.height - 68
             width: 280
             look: "go"
             caption: _txt("Send")

@@ -65,6 +65,8 @@ ScrollArea {
                         width: answer.width - 40
                         size: 20
                         wrap: true
+                        // It takes the lines that it needs; the panel grows to them.
+                        fontSizeMode: Text.FixedSize
                         alignLeft: true
                         color: Theme.muted
                         caption: _txt(modelData[1])

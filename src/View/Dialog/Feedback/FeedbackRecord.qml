@@ -23,6 +23,8 @@ Item {
     component Body: Label {
         size: 20
         wrap: true
+        // As many lines as the text needs: the record grows to them.
+        fontSizeMode: Text.FixedSize
         alignLeft: true
         verticalAlignment: Text.AlignTop
     }
@@ -34,7 +36,8 @@ Item {
     }
 
     Item {
-        width: parent.width
+        x: 16
+        width: parent.width - 32
         height: 60
 
         Icon {
@@ -69,8 +72,9 @@ Item {
     }
     Item {
         id: reply
+        x: 16
         y: questionText.height + (questionImage.visible ? 83 : 0) + 60
-        width: parent.width
+        width: parent.width - 32
         height: 60
 
         Icon {

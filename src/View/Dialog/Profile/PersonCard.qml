@@ -22,8 +22,8 @@ Panel {
     }
     IconButton {
         objectName: "BtnCamera"
-        x: 116
-        y: 116
+        x: 124
+        y: 6
         width: 56
         height: 56
         icon: "photo_camera"
@@ -42,7 +42,7 @@ Panel {
         objectName: "LbName"
         x: 226
         y: 22
-        width: 190
+        width: edit.visible ? 190 : 246
         height: 50
         size: 28
         bold: true
@@ -50,6 +50,7 @@ Panel {
         mayElide: true
     }
     IconButton {
+        id: edit
         objectName: "BtnEdit"
         x: 418
         y: 18

@@ -6,7 +6,7 @@ Panel {
     sunken: true
 
     Grid {
-        x: 18
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 18
         columns: 2
         spacing: 14
