@@ -29,7 +29,7 @@ bool IsFriendOf(Server& server, const Account& person) {
 // The bare record; the profile's own members are added to any answer of "Friend.search".
 Reply Search(Server& server, Account& player, const Json& params) {
   const Account* person = server.accounts().Find(params["tomid"].Int());
-  if (!person) return Reply::Error(kRefused, "No player has this id.");
+  if (!person) return Reply::Error(kRefused, "There is no such player.");
   const int site = SiteOf(*person);
   return Json{{"mid", person->id},
               {"nick", person->name},

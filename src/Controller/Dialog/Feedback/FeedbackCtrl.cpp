@@ -4,7 +4,6 @@
 #include "Common/Functions.h"
 #include "Controller/Dialog/Store/External.h"
 #include "Controller/MessageBox.h"
-#include "Controller/PromptBox.h"
 #include "Host/Io/Files.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GameConfig.h"
@@ -239,9 +238,8 @@ void FeedbackCtrl::ShowImage(const std::string& address) {
   view_.bigPicture.LoadPicture(address, {opening(), [this](bool arrived) {
                                            view_.bigLoading.SetActive(false);
                                            if (arrived) return;
-                                           Toasts().CreateDropDown(
-                                               _txt("网络错误，请检查网络后重试!"),
-                                               kNetworkErrorSeconds);
+                                           Boxes().CreateNotice(_txt("网络错误，请检查网络后重试!"),
+                                                                kNetworkErrorSeconds);
                                          }});
 }
 

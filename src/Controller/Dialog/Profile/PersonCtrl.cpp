@@ -5,6 +5,7 @@
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
+#include "Controller/Dialog/Room/PlayerCard.h"
 #include "Controller/Dialog/Store/External.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/LoadingCtrl.h"
@@ -14,7 +15,6 @@
 #include "Host/Io/Files.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GamePlayer.h"
-#include "Http/Data/LevelTable.h"
 #include "Http/Data/VipConfig.h"
 #include "Http/Http.h"
 
@@ -139,10 +139,7 @@ void PersonCtrl::ShowHeader() {
   card.photo.SetUserPhoto(info.sex, Player().GetAvatarUrl(shown_.playerId, info.fb_id));
   VipCtrl::SetVipFrame(card.photo, info.vipLv);
   card.sex.SetSprite(info.sex == kMale ? "sex_1" : "sex_0");
-  const LevelProgress progress = GetLevelProgress(shown_.exp);
-  card.lbLevel.SetLabel(Format("Lv.%s", progress.level));
-  card.lbExp.SetLabel(Format("%s/%s", numberFormat(progress.gained), numberFormat(progress.span)));
-  card.expBar.SetValue(progress.fill());
+  ShowLevel(card.lbLevel, card.lbExp, card.expBar, shown_.exp);
   card.lbMoney.SetLabel(numberString(shown_.money));
   card.btnRank.SetActive(shown_.hasMatchRank);
   card.lbRank.SetLabel(EscapeMarkup(info.matchRank));
@@ -202,8 +199,8 @@ void PersonCtrl::ShowGifts() {
     AddClick(cells[0], [this] {
       std::optional<int> seatId;
       if (const TableSeat* seat = Games().GetMySeat()) seatId = seat->player().seatId;
-      Dismiss();
-      Navigate().Open(GiftMallScreen{.playerId = ownId_, .seatId = seatId});
+      const GiftMallScreen mall{.playerId = ownId_, .seatId = seatId};
+      Dismiss([mall] { Navigate().Open(mall); });
     });
   }
   for (std::size_t index = 0; index < shown_.gifts.size(); ++index) {

@@ -283,6 +283,11 @@ TEST_F(Profile, AFailedUploadGivesTheSlotBackAndAnUnreadableOneSendsNothing) {
   TapAndWait("AddAlbum_1");
   std::exchange(platform().photoPicker.answer, {})({true, "missing.jpg"});
   Advance(400ms);
+  // Only a bare name is taken from the picker: it may not lead out of the cache.
+  ASSERT_TRUE(SaveFile(DataPath() + "outside.jpg", server.Get(server.Url("/event/x.jpg"))->body));
+  TapAndWait("AddAlbum_1");
+  std::exchange(platform().photoPicker.answer, {})({true, "../outside.jpg"});
+  Advance(400ms);
   EXPECT_EQ(server.Calls("Base.upload"), 0);
 
   server.Refuse("Base.upload", 1, "Too large.");
