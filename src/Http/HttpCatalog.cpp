@@ -108,9 +108,9 @@ constexpr Method kMethods[] = {
      .params = "msg:text",
      .answer = "horn:number"},
     {.name = "Friend.friends",
-     .calledWhen = "the bank's choice of a friend to send gold to",
-     .answer = "list:list list[].mid:number list[].nick:text list[].sex:number "
-               "list[].fbuid:text"},
+     .calledWhen = "the friends dialog, the friend picker and the bank's choice of a friend",
+     .onRefusal = "the list keeps its loading mark",
+     .answer = "qty:number refresh_interval:number list:list"},
 
     // The store and payments.
     {.name = "Pay.createOrder",

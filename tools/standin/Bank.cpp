@@ -1,25 +1,19 @@
-// The bank: its password, the safe box, transfers to a few friends, and the records of both.
+// The bank: its password, the safe box, transfers to friends, and the records of both.
 #include <algorithm>
-#include <span>
 
-#include "Common/GameType.h"
 #include "Http/Data/VipConfig.h"
 #include "standin/Core/Server.h"
+#include "standin/Friends.h"
 
 namespace meja::standin {
 namespace {
 
 constexpr int kRefused = 1;
-constexpr std::size_t kFriendCount = 13;
 constexpr int64_t kKeptAfterTransfer = 20'000'000;
 constexpr int64_t kHour = 3600;
 
 constexpr char kWrongPassword[] = "The password is wrong.";
 constexpr char kTooLittleGold[] = "You do not have enough gold.";
-
-std::span<Account* const> Friends(Server& server) {
-  return std::span(server.accounts().bots()).first(kFriendCount);
-}
 
 // Each player's records, newest first. They start with a little history that changes no balance.
 class Books {
@@ -62,8 +56,10 @@ class Books {
     AddMove(player, -40'000'000, 170);
     AddMove(player, 15'000'000, 75);
     AddMove(player, 25'000'000, 26);
-    AddTransfer(player, *Friends(server_)[3], 8'000'000, 121);
-    AddTransfer(player, *Friends(server_)[0], -2'500'000, 50);
+    const std::vector<Account*> friends = server_.State<FriendBook>().FriendsOf(player);
+    if (friends.size() < 4) return;
+    AddTransfer(player, *friends[3], 8'000'000, 121);
+    AddTransfer(player, *friends[0], -2'500'000, 50);
   }
 
   std::string Time(int hoursAgo) const {
@@ -119,7 +115,7 @@ Reply Withdraw(Server& server, Account& player, const Json& params) {
 Reply Transfer(Server& server, Account& player, const Json& params) {
   const auto feePercent = VipConfig::GetLevel(player.vip).serviceCharge;
   if (!feePercent) return Reply::Error(kRefused, "Transfers start at VIP 4.");
-  const auto friends = Friends(server);
+  const std::vector<Account*> friends = server.State<FriendBook>().FriendsOf(player);
   const auto receiver = std::ranges::find(friends, params["tomid"].Int(), &Account::id);
   if (receiver == friends.end()) return Reply::Error(kRefused, "This player is not your friend.");
   const int64_t amount = params["tomoney"].Int64();
@@ -138,17 +134,6 @@ Reply Transfer(Server& server, Account& player, const Json& params) {
   return Json{{"money", player.gold.balance()}};
 }
 
-Json FriendList(Server& server) {
-  // In the lobby, at a table, offline.
-  const int states[] = {0, GameId(GameType::Game99), -1};
-  Json list = Json::List();
-  for (const Account* person : Friends(server)) {
-    const int state = states[list.Items().size() % std::size(states)];
-    list.Push(Json::List({person->id, person->name, person->sex, "", state}));
-  }
-  return {{"list", list}};
-}
-
 }  // namespace
 
 void AddBank(Server& server) {
@@ -162,8 +147,6 @@ void AddBank(Server& server) {
   server.OnMethod("Bank.detail", [&server](Account& player, const Json& params) {
     return Json{{"list", server.State<Books>().List(player, params["type"].Text() == "transfer")}};
   });
-  server.OnMethod("Friend.friends",
-                  [&server](Account&, const Json&) { return FriendList(server); });
 }
 
 }  // namespace meja::standin

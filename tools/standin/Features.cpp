@@ -10,6 +10,7 @@ namespace meja::standin {
 void AddFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(Bank);
+  FEATURE(Friends);
   FEATURE(Broadcasts);
   FEATURE(Gifts);
   FEATURE(Pictures);

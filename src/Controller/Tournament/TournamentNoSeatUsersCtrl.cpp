@@ -4,10 +4,8 @@
 #include "Common/Destinations/Social.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
-#include "Controller/VipCtrl.h"
-#include "Host/Scene/Markup.h"
+#include "Controller/PlayerBadge.h"
 #include "Http/Data/GamePlayer.h"
-#include "Http/Data/VipConfig.h"
 #include "Net/GameServerCmd.h"
 #include "Net/Network.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
@@ -19,12 +17,10 @@ constexpr Color kPlainName = Color::Hex(0x4b5dc9);
 
 void SetItemView(const SpectatorRowView& row, const NoseatUserInfo& user) {
   row.root.SetSprite(user.uid() == Player().playerId ? "noseat_itembg1" : "noseat_itembg2");
-  row.playerName.SetLabel(EscapeMarkup(user.user_name()));
-  row.playerName.SetColor(VipConfig::NameColor(user.vip_lvl(), kPlainName));
+  ShowPlayerName(row.playerName, user.user_name(), user.vip_lvl(), kPlainName);
   row.moneyLabel.SetLabel(numberFormat(Balance(user.all_momey())));
-  row.sex.SetSprite(user.sex() == kMale ? "sex_1" : "sex_0");
-  row.playerPhoto.SetUserPhoto(user.sex(), user.photo());
-  VipCtrl::SetVipFrame(row.playerPhoto, user.vip_lvl());
+  ShowPlayerSex(row.sex, user.sex());
+  ShowPlayerPhoto(row.playerPhoto, user.sex(), user.photo(), user.vip_lvl());
 }
 
 }  // namespace

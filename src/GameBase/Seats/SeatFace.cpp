@@ -2,12 +2,11 @@
 
 #include "Common/Destinations/Vip.h"
 #include "Controller/Dialog/Room/GameBoxCtrl.h"
-#include "Controller/VipCtrl.h"
+#include "Controller/PlayerBadge.h"
 #include "Host/Scene/GameManager.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
-#include "Http/Data/VipConfig.h"
 
 namespace meja {
 namespace {
@@ -45,8 +44,7 @@ void SeatFace::SetPublicInfo(std::string_view json) {
 void SeatFace::DrawFace() {
   const PlayerPublicInfo& info = player_.userInfo;
   face_.root.Set("occupied", HasPlayer());
-  face_.playerPhoto.SetUserPhoto(info.sex, info.avatar);
-  VipCtrl::SetVipFrame(face_.playerPhoto, info.vipLv);
+  ShowPlayerPhoto(face_.playerPhoto, info.sex, info.avatar, info.vipLv);
   ShowName();
   SetGoShielding();
   SetGiftIconSprite(info.giftIcon);
@@ -59,8 +57,7 @@ void SeatFace::ClearFace() {
 }
 
 void SeatFace::ShowName() {
-  face_.playerName.SetLabel(EscapeMarkup(player_.userName));
-  face_.playerName.SetColor(VipConfig::NameColor(player_.userInfo.vipLv, Color{}));
+  ShowPlayerName(face_.playerName, player_.userName, player_.userInfo.vipLv, Color{});
 }
 
 void SeatFace::ShowInsteadOfName(std::string_view markup) {

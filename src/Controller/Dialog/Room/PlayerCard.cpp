@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "Common/Functions.h"
-#include "Controller/VipCtrl.h"
+#include "Controller/PlayerBadge.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/LevelTable.h"
-#include "Http/Data/VipConfig.h"
 
 namespace meja {
 namespace {
@@ -44,11 +43,9 @@ int WinRate(int64_t won, int64_t total) {
 
 void ShowPlayerCard(const PlayerCardView& card, const SeatPlayer& player, GameType game) {
   const PlayerPublicInfo& info = player.userInfo;
-  card.photo.SetUserPhoto(info.sex, info.avatar);
-  VipCtrl::SetVipFrame(card.photo, info.vipLv);
-  card.lbName.SetLabel(EscapeMarkup(info.name));
-  card.lbName.SetColor(VipConfig::NameColor(info.vipLv, kNameColor));
-  card.sex.SetSprite(info.sex == kMale ? "sex_1" : "sex_0");
+  ShowPlayerPhoto(card.photo, info.sex, info.avatar, info.vipLv);
+  ShowPlayerName(card.lbName, info.name, info.vipLv, kNameColor);
+  ShowPlayerSex(card.sex, info.sex);
   card.lbUid.SetLabel(Format("UID: %s", player.playerId));
   card.lbMoney.SetLabel(numberString(player.playerMoney));
   card.lbRank.SetLabel(info.matchRank.empty() ? "500+" : EscapeMarkup(info.matchRank));
