@@ -1,8 +1,5 @@
 // Players' profiles: what another player sees of one, and the editing of one's own name and sex.
-#include <algorithm>
-
-#include "Common/GameType.h"
-#include "standin/Core/Server.h"
+#include "standin/Friends.h"
 #include "standin/Gifts.h"
 
 namespace meja::standin {
@@ -10,27 +7,14 @@ namespace {
 
 constexpr int kRefused = 1;
 constexpr std::size_t kLongestName = 100;  // In bytes.
-constexpr std::size_t kFriends = 13;       // The first bots.
 constexpr int kRankedPlayers = 500;
-
-// Where a bot is, by its id: in the lobby, at a QiuQiu table, at sic-bo, or offline.
-int SiteOf(const Account& person) {
-  if (!person.isBot) return 0;
-  const int sites[] = {0, GameId(GameType::Game99), GameId(GameType::BigSmall), -1};
-  return sites[person.id % std::size(sites)];
-}
-
-bool IsFriendOf(Server& server, const Account& person) {
-  const auto& bots = server.accounts().bots();
-  const auto friends = std::span(bots).first(std::min(kFriends, bots.size()));
-  return std::ranges::find(friends, &person) != friends.end();
-}
 
 // The bare record; the profile's own members are added to any answer of "Friend.search".
 Reply Search(Server& server, Account& player, const Json& params) {
   const Account* person = server.accounts().Find(params["tomid"].Int());
   if (!person) return Reply::Error(kRefused, "There is no such player.");
-  const int site = SiteOf(*person);
+  FriendBook& friends = server.State<FriendBook>();
+  const int site = friends.OnlineState(*person);
   return Json{{"mid", person->id},
               {"nick", person->name},
               {"sex", person->sex},
@@ -40,7 +24,7 @@ Reply Search(Server& server, Account& player, const Json& params) {
               {"money", person->gold.balance()},
               {"exp", person->exp},
               {"vip", person->vip},
-              {"isfriend", person->id != player.id && IsFriendOf(server, *person) ? 1 : 0}};
+              {"isfriend", friends.AreFriends(player, *person) ? 1 : 0}};
 }
 
 Json ProfileMembers(Server& server, const Json& params) {

@@ -10,12 +10,11 @@
 #include "Controller/GameCtrl.h"
 #include "Controller/LoadingCtrl.h"
 #include "Controller/MessageBox.h"
+#include "Controller/PlayerBadge.h"
 #include "Controller/PromptBox.h"
-#include "Controller/VipCtrl.h"
 #include "Host/Io/Files.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GamePlayer.h"
-#include "Http/Data/VipConfig.h"
 #include "Http/Http.h"
 
 namespace meja {
@@ -133,12 +132,11 @@ void PersonCtrl::Show(ProfileRecord record) {
 void PersonCtrl::ShowHeader() {
   const PersonCardView& card = view_.card;
   const PlayerPublicInfo& info = shown_.info;
-  card.lbName.SetLabel(EscapeMarkup(info.name));
-  card.lbName.SetColor(VipConfig::NameColor(info.vipLv, kNameColor));
+  ShowPlayerName(card.lbName, info.name, info.vipLv, kNameColor);
   card.lbUid.SetLabel(Format("UID: %s", shown_.playerId));
-  card.photo.SetUserPhoto(info.sex, Player().GetAvatarUrl(shown_.playerId, info.fb_id));
-  VipCtrl::SetVipFrame(card.photo, info.vipLv);
-  card.sex.SetSprite(info.sex == kMale ? "sex_1" : "sex_0");
+  ShowPlayerPhoto(card.photo, info.sex, Player().GetAvatarUrl(shown_.playerId, info.fb_id),
+                  info.vipLv);
+  ShowPlayerSex(card.sex, info.sex);
   ShowLevel(card.lbLevel, card.lbExp, card.expBar, shown_.exp);
   card.lbMoney.SetLabel(numberString(shown_.money));
   card.btnRank.SetActive(shown_.hasMatchRank);
@@ -292,9 +290,9 @@ void PersonCtrl::Save() {
       if (!IsOpening(asked) || !IsOwn()) return;
       shown_.info.name = name;
       shown_.info.sex = sex;
-      view_.card.photo.SetUserPhoto(sex, Player().avatar);
-      view_.card.sex.SetSprite(sex == kMale ? "sex_1" : "sex_0");
-      view_.card.lbName.SetLabel(EscapeMarkup(name));
+      ShowPlayerPhoto(view_.card.photo, sex, Player().avatar, shown_.info.vipLv);
+      ShowPlayerSex(view_.card.sex, sex);
+      ShowPlayerName(view_.card.lbName, name, shown_.info.vipLv, kNameColor);
     });
   }
   CloseEdit();
