@@ -3,10 +3,13 @@
 #include "Controller/BoxDestinations.h"
 #include "Controller/Dialog/Bank/BankFeature.h"
 #include "Controller/Dialog/FreeGold/FreeGoldFeature.h"
+#include "Controller/Dialog/Friends/FriendPartsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Profile/ProfileFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
+#include "Controller/Dialog/Rank/RankFeature.h"
+#include "Controller/Dialog/Settings/SettingsFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Dialog/Vip/VipFeature.h"
 #include "Controller/Lobby/LobbyCtrl.h"
@@ -25,13 +28,16 @@ void RegisterFeatures() {
   RegisterBoxes();
   RegisterBank();
   RegisterFreeGold();
+  RegisterFriendParts();
   RegisterGifts();
   RegisterVip();
   RegisterLobby();
   RegisterProfile();
   RegisterPromotions();
+  RegisterRank();
   RegisterLogin();
   RegisterOffers();
+  RegisterSettings();
   RegisterStore();
   RegisterTournaments();
   game99::RegisterGame99();

@@ -13,6 +13,7 @@
 #include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/MessageBox.h"
+#include "Controller/OnOffSwitch.h"
 #include "GameBase/RulesBox.h"
 #include "GameBase/Seats/SeatSet.h"
 #include "Host/Runtime/Clock.h"
@@ -106,13 +107,13 @@ bool MenuControl::CloseWhatIsOpen() {
 void MenuControl::OnLeaveClick() {
   if (IsTouchDelay(rules_.debounceSeconds)) return;
   soundMgr().PlayEffect(SoundName::Touch);
-  ConfirmDeparture(Departure::Leave, [this] { Net().Send(rules_.leave); });
+  ConfirmDeparture(Departure::Leave, [this] { table().SendLeave(rules_.leave); });
 }
 
 void MenuControl::AskBeforeQuitting(Callback<> leaving) {
   WithdrawQuestion();
   ConfirmDeparture(Departure::Leave, [this, leaving] {
-    Net().Send(rules_.leave);
+    table().SendLeave(rules_.leave);
     leaving();
   });
 }
@@ -164,11 +165,7 @@ void MenuControl::UpdateMatchRank(int rank) {
 
 void MenuControl::UpdateAudienceNum(int count) { view_.lbAudience.SetLabel(std::to_string(count)); }
 
-void MenuControl::ShowSoundSwitch() {
-  const bool isOn = soundMgr().isPlayEffect();
-  view_.btnSound.Set("selected", isOn);
-  view_.soundLabel.SetLabel(isOn ? "[a68f65]ON[-]" : "[a68f65]OFF[-]");
-}
+void MenuControl::ShowSoundSwitch() { ShowSwitch(view_.btnSound, soundMgr().isPlayEffect()); }
 
 void MenuControl::ShowSignalAndTime() {
   const int delay = Net().GetNetDelay();

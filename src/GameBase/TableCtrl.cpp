@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
@@ -36,10 +37,16 @@ void OnLeaveReply(const LeaveRoomRepMsg& reply) {
   Games().Close();
 }
 
+// The leave replies of every game that has a table.
+struct LeaveReplies {
+  std::set<int> commands;
+};
+
 }  // namespace
 
 TableCtrl::TableCtrl(TableRules rules) : rules_(rules) {
   for (const GameType type : rules_.types) Games().Register(type, *this);
+  Module<LeaveReplies>().commands.insert(rules_.leaveReply);
   // A kick-out that comes after the table has closed still brings the gold that the server kept.
   // The game last asked for takes it, so that one push is applied once.
   Net().Listen<TickoutRoomPushMsg>(life_, rules_.kickout, [this](const TickoutRoomPushMsg& push) {
@@ -65,6 +72,7 @@ bool TableCtrl::Enter(const RoomValues& room) {
   if (previous && Games().Type() != room.gameId) previous->Close();
   if (!LooksAlike(lastRoom, Config())) Close();
 
+  hasAskedToLeave_ = false;
   roomId_ = room.roomId;
   roomLv_ = room.roomLvl;
   Games().SetType(room.gameId);
@@ -78,6 +86,12 @@ bool TableCtrl::Enter(const RoomValues& room) {
 
 void TableCtrl::Initialize() {
   AddListener<LeaveRoomRepMsg>(rules_.leaveReply, OnLeaveReply);
+  for (const int command : Module<LeaveReplies>().commands) {
+    if (command == rules_.leaveReply) continue;
+    AddListener<LeaveRoomRepMsg>(command, [this](const LeaveRoomRepMsg& reply) {
+      if (hasAskedToLeave_) OnLeaveReply(reply);
+    });
+  }
   AddListener<TickoutRoomPushMsg>(rules_.kickout,
                                   [this](const auto& push) { OnKickoutHandler(push); });
   Net().ListenRaw(visit_, GameServerCmd::MsgSync_Push, [this](std::string_view body) {
@@ -120,6 +134,7 @@ void TableCtrl::SyncGame() {
 
 void TableCtrl::Close() {
   if (std::exchange(state_, State::Default) == State::Default) return;
+  hasAskedToLeave_ = false;
   visit_.Clear();
   messageQueue_.clear();
   for (const auto& control : std::exchange(controls_, {})) {
@@ -181,6 +196,11 @@ void TableCtrl::OwnTurnStarts() { Module<ChatCtrl>().GiveWay(); }
 bool TableCtrl::CloseWhatIsOpen() {
   return std::ranges::any_of(controls_ | std::views::reverse,
                              [](const auto& control) { return control->CloseWhatIsOpen(); });
+}
+
+void TableCtrl::SendLeave(int command) {
+  hasAskedToLeave_ = true;
+  Net().Send(command);
 }
 
 void TableCtrl::OnLeaveClick() {

@@ -65,6 +65,11 @@ class TableCtrl : public CurrentGame {
     });
   }
 
+  // Asks the server to let the player go. Until a login success puts the player in a room again,
+  // the leave reply of any game answers it: the server may have moved the player to the room of
+  // another game, whose login was late.
+  void SendLeave(int command);
+
   // The back key's first task at the table: the control built last closes what it has open first,
   // since it lies on top. False when nothing was open.
   bool CloseWhatIsOpen();
@@ -150,6 +155,7 @@ class TableCtrl : public CurrentGame {
   State state_ = State::Default;
   int roomId_ = 0;
   int roomLv_ = 0;
+  bool hasAskedToLeave_ = false;
   Scope life_;
   Scope visit_;
   std::deque<std::function<void()>> messageQueue_;

@@ -17,6 +17,10 @@ using enum Refusal;
 #define MEJA_QUESTIONS                                                            \
   "list:list list[].qtime:text list[].q:text list[].qimg:text list[].atime:text " \
   "list[].a:text list[].aimg:text"
+// A room activity's play record, whose numbers may come as text.
+#define MEJA_ROOM_ACTIVITY(key)                                                   \
+  key ":object " key ".game_id:list " key ".game_id[]:any " key ".times:any " key \
+      ".maxtimes:any " key ".num:any " key ".cnt:any "
 #define MEJA_RANKED                                                         \
   "list[].mid:number list[].nick:text list[].sex:number list[].fbuid:text " \
   "list[].rank:number list[].point:number list[].reward:text"
@@ -78,19 +82,23 @@ constexpr Method kMethods[] = {
      .calledWhen = "when the socket's lobby login is answered",
      .onRefusal = "no pop-ups follow the login",
      .answer = "open_status:object reddottips:object img_url:text gift_icon:text "
-               "gift_id:number match_rank:text wheel_room_icon:object scratch:object "
-               "monopoly:object recall:object recall.distance_days:number recall.rewards:list "
-               "recall.rewards[].icon:text recall.rewards[].name:text recall.last_game:number "
-               "push_info:object push_info.title:text push_info.desc:text push_info.rewards:list "
-               "push_info.rewards[].icon:text push_info.rewards[].name:text "
-               "push_info.push_attach:text push_info.push_ver:number",
+               "gift_id:number match_rank:text " MEJA_ROOM_ACTIVITY("wheel_room_icon")
+                   MEJA_ROOM_ACTIVITY("scratch") MEJA_ROOM_ACTIVITY(
+                       "monopoly") "recall:object recall.distance_days:number recall.rewards:list "
+                                   "recall.rewards[].icon:text recall.rewards[].name:text "
+                                   "recall.last_game:number "
+                                   "push_info:object push_info.title:text push_info.desc:text "
+                                   "push_info.rewards:list "
+                                   "push_info.rewards[].icon:text push_info.rewards[].name:text "
+                                   "push_info.push_attach:text push_info.push_ver:number",
      .isOptionalAtStart = true},
     {.name = "Rank.wealth",
-     .calledWhen = "when the lobby opens: the wealth strip",
-     .onRefusal = "the wealth strip stays hidden",
+     .calledWhen = "when the lobby opens: the wealth strip; a tab of the wealth rank",
+     .onRefusal = "the wealth strip stays hidden; the tab is asked again when next chosen",
      .params = "type:text",
      .answer = "list:list list[].mid:number list[].nick:text list[].sex:number list[].fbuid:text "
-               "list[].rank:number",
+               "list[].rank:number list[].money:number list[].vip:number list[].site:number "
+               "myrank:number",
      .isOptionalAtStart = true},
 
     // The lobby and its dialogs.
@@ -111,6 +119,46 @@ constexpr Method kMethods[] = {
      .calledWhen = "the friends dialog, the friend picker and the bank's choice of a friend",
      .onRefusal = "the list keeps its loading mark",
      .answer = "qty:number refresh_interval:number list:list"},
+
+    // Around the friend list: requests, new friends, gifts and the share.
+    {.name = "Friend.apply",
+     .calledWhen = "the friends dialog's requests",
+     .onRefusal = "the tab stays empty until the dialog opens again",
+     .answer = "qty:number list:list"},
+    {.name = "Friend.approve",
+     .calledWhen = "a request accepted or refused",
+     .onRefusal = "the request stays",
+     .params = "type:number tomid:number",
+     .answer = "mid:number nick:text sex:number fbuid:text site:number ante:number vip:number"},
+    {.name = "Friend.recommend",
+     .calledWhen = "the panel for new friends, and its refresh",
+     .onRefusal = "the recommended players stay as they were",
+     .answer = "list:list"},
+    {.name = "Friend.search",
+     .calledWhen = "a search by player id, and a profile opened",
+     .onRefusal = "nobody is shown; a profile stays empty",
+     .params = "tomid:number",
+     .answer = "mid:number nick:text sex:number fbuid:text status:number vip:number money:number "
+               "exp:number isfriend:number site:number match_rank:any gift:object gift.list:list "
+               "gift.list[].id:number gift.list[].name:text gift.list[].icon:text "
+               "gift.list[].exdesc:text gift.curr:object gift.curr.id:number gift.curr.icon:text"},
+    {.name = "Friend.giftList",
+     .calledWhen = "the friends dialog's gifts",
+     .onRefusal = "the tab stays empty until the dialog opens again",
+     .answer = "list:list max_accept_money:number"},
+    {.name = "Friend.acceptGift",
+     .calledWhen = "a friend's gift accepted",
+     .onRefusal = "the gift stays",
+     .params = "tomid:number day:any",
+     .answer = "reward:number money:number"},
+    {.name = "Friend.sendGift",
+     .calledWhen = "a friend row's gift button",
+     .onRefusal = "the button stays as it was",
+     .params = "tomid:number"},
+    {.name = "Facebook.shareCallback",
+     .calledWhen = "the friends dialog's share",
+     .onRefusal = "the share button stays hidden until the tab is chosen again",
+     .answer = "shared:number"},
 
     // The store and payments.
     {.name = "Pay.createOrder",
@@ -167,8 +215,10 @@ constexpr Method kMethods[] = {
 
     // Rewards.
     {.name = "Base.getMoneyReward",
-     .calledWhen = "a claim of the noble gift, of a room reward or in the free-gold centre",
-     .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was",
+     .calledWhen = "a claim of the noble gift, of a room reward, of a gift code, in the "
+                   "free-gold centre or for a share of the game's link",
+     .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was; "
+                  "a refused gift code stays in its field",
      .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
                "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
      .answer = MEJA_REWARD_FIELDS
@@ -179,7 +229,7 @@ constexpr Method kMethods[] = {
      "task.guide:text randmoney:number interval:number ad:number "
      "push_info:object push_info.title:text push_info.desc:text push_info.rewards:list "
      "push_info.rewards[].icon:text push_info.rewards[].name:text push_info.push_attach:text "
-     "push_info.push_ver:number"},
+     "push_info.push_ver:number shared:number"},
     {.name = "Ad.playEnd",
      .calledWhen = "a video watched to its end, for the video offer or the play gift",
      .onRefusal = "the video pays nothing",
@@ -315,14 +365,6 @@ constexpr Method kMethods[] = {
                          "list[].tmpl:number list[].val:any"},
 
     // Profiles and the customer service.
-    {.name = "Friend.search",
-     .calledWhen = "a profile, opened",
-     .onRefusal = "the profile stays empty",
-     .params = "tomid:number",
-     .answer = "mid:number nick:text sex:number fbuid:text money:number exp:number vip:number "
-               "isfriend:number site:number match_rank:any gift:object gift.list:list "
-               "gift.list[].id:number gift.list[].name:text gift.list[].icon:text "
-               "gift.list[].exdesc:text gift.curr:object gift.curr.id:number gift.curr.icon:text"},
     {.name = "Base.updateUser",
      .calledWhen = "the own profile's name or sex, saved",
      .onRefusal = "the name and sex stay as they were",
@@ -357,16 +399,9 @@ constexpr Method kMethods[] = {
     {.name = "AppGuide.reward"},
     {.name = "Base.activity"},
     {.name = "Base.notice"},
-    {.name = "Facebook.shareCallback"},
-    {.name = "Friend.acceptGift", .params = "tomid:number day:any"},
     {.name = "Friend.addfriend", .params = "tomid:number"},
-    {.name = "Friend.apply"},
-    {.name = "Friend.approve", .params = "type:number tomid:number"},
     {.name = "Friend.delfriend", .params = "tomid:number"},
-    {.name = "Friend.giftList"},
-    {.name = "Friend.recommend"},
     {.name = "Friend.refresh"},
-    {.name = "Friend.sendGift", .params = "tomid:number"},
     {.name = "LuckyWheelV2.draw", .params = "ver:any"},
     {.name = "LuckyWheelV2.getPlayChance"},
     {.name = "LuckyWheelV2.getReward", .params = "phone:text get_type:number"},
@@ -412,6 +447,7 @@ constexpr Method kMethods[] = {
 #undef MEJA_VIP
 #undef MEJA_PAGE
 #undef MEJA_BANK
+#undef MEJA_ROOM_ACTIVITY
 #undef MEJA_RANKED
 
 std::vector<std::string_view> Split(std::string_view text, char mark) {

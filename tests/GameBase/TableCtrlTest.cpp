@@ -107,6 +107,27 @@ TEST_F(TableLife, TheLeaveReplySetsTheGoldBeforeTheLobbyShowsAndEndsAllThatPlays
   ExpectNothingLeft();
 }
 
+// A room login of another game that reached the server late has moved the player to that room,
+// whose leave reply then answers the leave asked for at this table.
+TEST_F(TableLife, ALeaveIsAnsweredByTheLeaveReplyOfAnyGame) {
+  Join(Room({}));
+  LeaveRoomRepMsg reply;
+  reply.set_money(7'000'000);
+  Hear(GameServerCmd::Logout_Room_Res, reply);
+  EXPECT_TRUE(IsReady()) << "nobody asked to leave";
+
+  TapInMenu("BtnLeave");
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
+  Hear(GameServerCmd::Logout_Room_Res, reply);
+  EXPECT_EQ(Player().money, 7'000'000);
+  ExpectNothingLeft();
+
+  // The next visit starts with nothing asked.
+  Join(Room({}));
+  Hear(GameServerCmd::Logout_Room_Res, reply);
+  EXPECT_TRUE(IsReady());
+}
+
 TEST_F(TableLife, AKickOutOffersAnotherRoomOrTheLobby) {
   Join(Room({Me(0), Other(3)}));
   Kick(KICKOUT_SERVER_RETIRED, 3'000'000);

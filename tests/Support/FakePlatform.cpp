@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "Host/Io/Files.h"
 #include "Host/Runtime/Random.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Sdk/SimulatedReceipt.h"
@@ -69,8 +70,20 @@ void FakeSocial::FBShare(const std::string& link, Callback<bool> done) {
   answerShare = std::move(done);
 }
 
-void FakeShare::OpenShareView(const std::string& title, const std::string& text) {
-  shared.push_back({title, text});
+bool FakeClipboard::SetTextAndPicture(const std::string& copied, const std::string& file) {
+  if (!LoadFile(file)) return false;
+  text = copied;
+  picture = file;
+  return true;
+}
+
+std::string FakeShare::CaptureScreenshot() {
+  return "screenshot-" + std::to_string(++screenshots) + ".png";
+}
+
+void FakeShare::OpenShareView(const std::string& title, const std::string& text,
+                              const std::string& picture) {
+  shared.push_back({title, text, picture});
 }
 
 void FakeWebView::OpenWebView(const std::string& url, Callback<> closed) {

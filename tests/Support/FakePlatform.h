@@ -49,9 +49,15 @@ struct FakeApp final : App {
 };
 
 struct FakeClipboard final : Clipboard {
-  void SetText(const std::string& copied) override { text = copied; }
+  void SetText(const std::string& copied) override {
+    text = copied;
+    picture.clear();
+  }
+  // Takes any file that exists as a picture.
+  bool SetTextAndPicture(const std::string& copied, const std::string& file) override;
 
   std::string text;
+  std::string picture;
 };
 
 struct FakeBilling final : Billing {
@@ -106,9 +112,14 @@ struct FakeShare final : Share {
   struct Shared {
     std::string title;
     std::string text;
+    std::string picture;
   };
 
-  void OpenShareView(const std::string& title, const std::string& text) override;
+  std::string CaptureScreenshot() override;
+  void OpenShareView(const std::string& title, const std::string& text,
+                     const std::string& picture) override;
+
+  int screenshots = 0;
 
   std::vector<Shared> shared;
 };

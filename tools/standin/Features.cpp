@@ -18,8 +18,11 @@ void AddFeatures(Server& server) {
   FEATURE(Feedback);
   FEATURE(Promotions);
   FEATURE(Lobby);
+  FEATURE(Social);
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
+  FEATURE(RoomActivity);
+  FEATURE(GiftCodes);
   FEATURE(RingTables);
   FEATURE(Matches);
   FEATURE(Seasons);

@@ -417,6 +417,11 @@ int64_t WelfareWait(Server& server, const Account& player) {
   return Desk(server, const_cast<Account&>(player)).WelfareWait();
 }
 
+int64_t WinsToday(Server& server, Account& player, int game) {
+  Desk desk(server, player);
+  return Hands(player.rounds, true, game) - Hands(desk.day().roundsAtStart, true, game);
+}
+
 void AddFreeGold(Server& server) {
   server.Extend("User.login", [&server](Account& player) {
     Desk desk(server, player);

@@ -53,5 +53,7 @@ struct FreeGold {
 
 // Seconds until the player's timed login reward may be claimed.
 int64_t WelfareWait(Server& server, const Account& player);
+// The hands of that game that the player has won since the day began.
+int64_t WinsToday(Server& server, Account& player, int game);
 
 }  // namespace meja::standin

@@ -4,6 +4,7 @@
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "standin/Core/Server.h"
+#include "standin/Friends.h"
 #include "standin/RoomLevels.h"
 
 namespace meja::standin {
@@ -51,9 +52,16 @@ GoldPoolRepMsg Pools(const Server& server) {
 
 int64_t Wealth(const Account* player) { return player->gold.balance() + player->bankMoney; }
 
-Json WealthRank(Server& server, const Account& asker) {
+// The friends' rank holds the asker too, as a player's own place among friends.
+Json WealthRank(Server& server, Account& asker, bool ofFriends) {
   std::vector<const Account*> players;
-  for (const Account& player : server.accounts().all()) players.push_back(&player);
+  if (ofFriends) {
+    for (const Account* person : server.State<FriendBook>().FriendsOf(asker))
+      players.push_back(person);
+    players.push_back(&asker);
+  } else {
+    for (const Account& player : server.accounts().all()) players.push_back(&player);
+  }
   std::ranges::stable_sort(players, std::greater(), Wealth);
   players.resize(std::min(players.size(), kRankLength));
 
@@ -68,7 +76,7 @@ Json WealthRank(Server& server, const Account& asker) {
                {"sex", player->sex},
                {"money", Wealth(player)},
                {"vip", player->vip},
-               {"site", 0}});
+               {"site", server.State<FriendBook>().OnlineState(*player)}});
     if (player == &asker) myRank = rank;
   }
   return {{"list", list}, {"myrank", myRank}};
@@ -85,8 +93,9 @@ void AddLobby(Server& server) {
   server.OnCommand(GameServerCmd::Get_GoldPool_Req, [&server](Account& player) {
     server.Push(player, GameServerCmd::GoldPool_Res, Pools(server));
   });
-  server.OnMethod("Rank.wealth",
-                  [&server](Account& player, const Json&) { return WealthRank(server, player); });
+  server.OnMethod("Rank.wealth", [&server](Account& player, const Json& params) {
+    return WealthRank(server, player, params["type"].Text() == "friends");
+  });
   server.OnMethod("Base.todayPlayInfo", [](Account&, const Json&) {
     return Json{{"today_play", 0}, {"need_nums", kRoundsForPlayGift}};
   });

@@ -18,7 +18,7 @@ constexpr char kLoginDefaults[] = R"({
     "bankrupt": {"trigger_money": 100000, "grant_times": 3}
   },
   "reward_remain_times": {"register": 0, "giftnoble": 0, "bankrupt": 0, "bankruptad": 0},
-  "switch": {},
+  "switch": {"rating": 1},
   "other": {}
 })";
 

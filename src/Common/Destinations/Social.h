@@ -10,8 +10,10 @@
 namespace meja {
 
 struct FriendsScreen {};
-// The wealth rank.
-struct RankScreen {};
+// The wealth rank, on all players (1) or the player's friends (2); any other tab means the first.
+struct RankScreen {
+  int tabId = 1;
+};
 struct SettingsScreen {};
 // Scratch cards.
 struct ScrapingScreen {};

@@ -73,32 +73,10 @@ FullView {
                 caption: _txt("Sound")
                 captionRoom: 120
 
-                Rectangle {
+                Switch {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 192
-                    width: 88
-                    height: 38
-                    radius: 19
-                    color: Theme.well
-                    border.color: Theme.line
-
-                    Rectangle {
-                        objectName: "IconThumb"
-                        x: sound.selected ? 54 : 4
-                        y: 4
-                        width: 30
-                        height: 30
-                        radius: 15
-                        color: sound.selected ? Theme.go : "#565b73"
-                    }
-                    Label {
-                        objectName: "Label"
-                        x: sound.selected ? 6 : 36
-                        width: 46
-                        height: parent.height
-                        size: 17
-                        bold: true
-                    }
+                    selected: sound.selected
                 }
             }
         }

@@ -21,7 +21,6 @@ struct TableMenuView {
   Node btnPokers = root.Child("BtnPokers");
   Node btnFeedBack = root.Child("BtnFeedBack");
   Node btnSound = root.Child("BtnSound");
-  Node soundLabel = root.Child("BtnSound/Label");
   Node btnRoomActivity = root.Child("BtnRoomActivity");
   Node btnBar = root.Child("BtnBar");
   Node matchBar = root.Child("MatchBar");

@@ -163,6 +163,30 @@ TEST_F(DesktopServices, APickedPictureBecomesAJpegInTheCache) {
   EXPECT_FALSE(ImportPhoto("file://" + file).ok);
 }
 
+TEST_F(DesktopServices, AShareTakesAPictureOfTheScreenToTheClipboardWithItsText) {
+  ClipboardShare share;
+  const std::string picture = share.CaptureScreenshot();
+  ASSERT_FALSE(picture.empty());
+  EXPECT_TRUE(LoadFile(picture).value_or("").starts_with("\x89PNG"));
+
+  share.OpenShareView("[5] wins", "Link: https://meja.example/app", picture);
+  Advance(1s);
+  EXPECT_EQ(platform().clipboard.text, "[5] wins\nLink: https://meja.example/app");
+  EXPECT_EQ(platform().clipboard.picture, picture);
+  EXPECT_TRUE(Sees(_txt("A picture of the screen goes with it.")));
+  EXPECT_TRUE(Sees("[5] wins"));  // Shown as it is, not as markup.
+  Shot("sheet-share-picture");
+  Tap("PlatformSheet/BtnDone");
+  Advance(1s);
+
+  // Without a picture that can be read, the text alone is shared.
+  share.OpenShareView("title", "text", dataFolder() + "/none.png");
+  Advance(1s);
+  EXPECT_EQ(platform().clipboard.text, "title\ntext");
+  EXPECT_TRUE(platform().clipboard.picture.empty());
+  EXPECT_FALSE(Sees(_txt("A picture of the screen goes with it.")));
+}
+
 TEST_F(DesktopServices, TheFileDialogCanBeCancelled) {
   FileDialogPhotoPicker picker;
   std::vector<bool> answers;

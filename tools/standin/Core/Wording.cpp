@@ -133,6 +133,8 @@ constexpr Phrase kPhrases[] = {
     {"Please describe the problem.", "Jelaskan masalahnya.", "โปรดอธิบายปัญหา"},
     {"Please choose a kind of question.", "Pilih jenis pertanyaan.", "โปรดเลือกประเภทคำถาม"},
     {"Come back tomorrow.", "Kembali lagi besok.", "กลับมาใหม่พรุ่งนี้"},
+    {"There is no such gift code.", "Kode hadiah itu tidak ada.", "ไม่มีรหัสของขวัญนี้"},
+    {"This gift code has been used.", "Kode hadiah ini sudah dipakai.", "รหัสของขวัญนี้ถูกใช้แล้ว"},
     {"There is no such match.", "Pertandingan itu tidak ada.", "ไม่มีการแข่งขันนี้"},
     {"You have no horns left.", "Toamu sudah habis.", "โทรโข่งของคุณหมดแล้ว"},
     {"A horn needs a text.", "Toa perlu teks.", "โทรโข่งต้องมีข้อความ"},
@@ -140,6 +142,15 @@ constexpr Phrase kPhrases[] = {
     {"There is no such player.", "Pemain itu tidak ada.", "ไม่มีผู้เล่นนี้"},
     {"You do not own this gift.", "Kamu tidak memiliki hadiah ini.", "คุณไม่มีของขวัญนี้"},
     {"This item is not on sale.", "Barang ini tidak dijual.", "สินค้านี้ไม่มีขาย"},
+    {"This request is no longer there.", "Permintaan ini sudah tidak ada.", "ไม่มีคำขอนี้แล้ว"},
+    {"You are friends already.", "Kalian sudah berteman.", "เป็นเพื่อนกันอยู่แล้ว"},
+    {"This gift is no longer there.", "Hadiah ini sudah tidak ada.", "ไม่มีของขวัญนี้แล้ว"},
+    {"You can only send gifts to friends.", "Hadiah hanya bisa dikirim ke teman.",
+     "ส่งของขวัญได้เฉพาะเพื่อน"},
+    {"You sent this friend a gift today.", "Kamu sudah mengirim hadiah ke teman ini hari ini.",
+     "วันนี้คุณส่งของขวัญให้เพื่อนคนนี้แล้ว"},
+    {"Not signed in.", "Belum masuk.", "ยังไม่ได้เข้าสู่ระบบ"},
+    {"You have shared today already.", "Kamu sudah berbagi hari ini.", "วันนี้คุณแชร์ไปแล้ว"},
 };
 
 // What `text` has in place of the pattern's "{}"; empty where it does not fit the pattern.

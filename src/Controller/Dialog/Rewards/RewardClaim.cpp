@@ -1,5 +1,6 @@
 #include "Controller/Dialog/Rewards/RewardClaim.h"
 
+#include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Controller/LoadingCtrl.h"
 #include "Controller/RewardEffectCtrl.h"
@@ -33,7 +34,7 @@ void RewardClaims::Apply(const ClaimKind& kind, const ClaimSteps& steps, const J
     if (kind.isGoldOnly) {
       Player().UpdateMoney(answer["money"]);
       Bus().Publish(EventMessage::Update_Player);
-      reward.money = answer["reward"].Int64();
+      reward.money = ReadAmount(answer["reward"]);
     } else {
       reward = Player().UpdatePlayer(answer);
     }

@@ -60,6 +60,9 @@ inline constexpr ClaimKind kRegister{
 inline constexpr ClaimKind kRecall{
     .type = "recall", .touchSeconds = 2, .isBusy = true, .popup = ClaimPopup::Always};
 inline constexpr ClaimKind kPush{.type = "push", .isBusy = true, .popup = ClaimPopup::Always};
+// A gift code: the gold reaches the player however late the answer, the pop-up only an open dialog.
+inline constexpr ClaimKind kFansCode{
+    .type = "fanscode", .touchSeconds = 3, .isGoldOnly = true, .needsGold = true};
 
 }  // namespace claim
 

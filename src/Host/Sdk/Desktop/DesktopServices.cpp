@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMimeData>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@
 #include "Host/Io/WebAddress.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Runtime/Log.h"
+#include "Host/Scene/Internal/Stage.h"
 #include "Host/Scene/Markup.h"
 #include "Host/Scene/ResourceManager.h"
 #include "Host/Scene/ViewManager.h"
@@ -141,8 +143,36 @@ void SystemClipboard::SetText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void ClipboardShare::OpenShareView(const std::string& title, const std::string& text) {
-  Module<Clipboard>().SetText(title + "\n" + text);
+bool SystemClipboard::SetTextAndPicture(const std::string& text, const std::string& picture) {
+  const QImage image(QString::fromStdString(picture));
+  if (image.isNull()) return false;
+  auto* data = new QMimeData;  // The clipboard takes it over.
+  data->setText(QString::fromStdString(text));
+  data->setImageData(image);
+  QGuiApplication::clipboard()->setMimeData(data);
+  return true;
+}
+
+std::string ClipboardShare::CaptureScreenshot() {
+  const QImage shot = Module<Stage>().window().grabWindow();
+  QBuffer png;
+  if (shot.isNull() || !shot.save(&png, "PNG")) return {};
+  // One at a time: the next share replaces the last picture.
+  const std::string path = DataPath() + "cache/screenshot.png";
+  return SaveFile(path, png.data().toStdString()) ? path : "";
+}
+
+void ClipboardShare::OpenShareView(const std::string& title, const std::string& text,
+                                   const std::string& picture) {
+  const std::string copied = title + "\n" + text;
+  if (!picture.empty() && Module<Clipboard>().SetTextAndPicture(copied, picture)) {
+    Module<Sheet>().Inform(
+        _txt("Copied to the clipboard"),
+        fmt::format("{}\n{}", EscapeMarkup(copied), _txt("A picture of the screen goes with it.")),
+        {});
+    return;
+  }
+  Module<Clipboard>().SetText(copied);
   Module<Sheet>().Inform(_txt("Copied to the clipboard"), EscapeMarkup(text), {});
 }
 

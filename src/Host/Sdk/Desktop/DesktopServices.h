@@ -41,12 +41,15 @@ class BrowserWebView final : public WebView {
 class SystemClipboard final : public Clipboard {
  public:
   void SetText(const std::string& text) override;
+  bool SetTextAndPicture(const std::string& text, const std::string& picture) override;
 };
 
-// Copies what is shared, for the player to paste where they like.
+// Copies what is shared, a picture of the screen with it, for the player to paste where they like.
 class ClipboardShare final : public Share {
  public:
-  void OpenShareView(const std::string& title, const std::string& text) override;
+  std::string CaptureScreenshot() override;
+  void OpenShareView(const std::string& title, const std::string& text,
+                     const std::string& picture) override;
 };
 
 class FileDialogPhotoPicker final : public PhotoPicker {
