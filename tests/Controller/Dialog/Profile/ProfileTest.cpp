@@ -299,6 +299,21 @@ TEST_F(Profile, AFailedUploadGivesTheSlotBackAndAnUnreadableOneSendsNothing) {
   EXPECT_FALSE(IsShown("Album_1"));
 }
 
+TEST_F(Profile, EachUploadRefreshesTheSlotThatItWasFor) {
+  server.Delay("Base.upload", 2s);
+  Open();
+  TapAndWait("AddAlbum_1");
+  PickPicture("first.jpg");
+  TapAndWait("AddAlbum_3");
+  PickPicture("second.jpg");
+  EXPECT_TRUE(IsShown("AlbumLoading_1"));
+  EXPECT_TRUE(IsShown("AlbumLoading_3"));
+  Advance(3s);
+  for (const char* slot : {"Album_1", "Album_3"}) EXPECT_TRUE(IsShown(slot)) << slot;
+  for (const char* slot : {"Album_2", "Album_4"}) EXPECT_FALSE(IsShown(slot)) << slot;
+  EXPECT_TRUE(IsShown("AddAlbum_2"));
+}
+
 TEST_F(Profile, ANewPhotoReplacesTheAvatarEverywhere) {
   Open();
   TapAndWait("BtnCamera");
