@@ -4,6 +4,7 @@
 #include "Controller/Dialog/Bank/BankFeature.h"
 #include "Controller/Dialog/FreeGold/FreeGoldFeature.h"
 #include "Controller/Dialog/Friends/FriendPartsFeature.h"
+#include "Controller/Dialog/Friends/FriendsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Profile/ProfileFeature.h"
@@ -29,6 +30,7 @@ void RegisterFeatures() {
   RegisterBank();
   RegisterFreeGold();
   RegisterFriendParts();
+  RegisterFriends();
   RegisterGifts();
   RegisterVip();
   RegisterLobby();

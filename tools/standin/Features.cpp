@@ -11,6 +11,7 @@ void AddFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(Bank);
   FEATURE(Friends);
+  FEATURE(FriendChat);
   FEATURE(Broadcasts);
   FEATURE(Gifts);
   FEATURE(Pictures);

@@ -31,6 +31,9 @@ struct FeedbackScreen {
   Page tabRootId = Page::FAQRoot;
 };
 
+// The choice of one friend, which comes back as Select_Friend.
+struct FriendPickerScreen {};
+
 // Sends a friend request; `sent` runs when the server has accepted it.
 struct AddFriendStep {
   int64_t playerId;

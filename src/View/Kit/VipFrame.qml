@@ -10,6 +10,8 @@ Sprite {
     Sprite {
         id: glow
         objectName: "VipEffect"
+        // A glow, which may spill over the edge of a list's row.
+        readonly property bool mayOverhang: true
         z: -1
         atlas: "vipframe"
         sprite: "glow"

@@ -12,7 +12,7 @@ struct Phrase {
 
 constexpr std::string_view kAmount = "{}";
 constexpr std::string_view kAmountCharacters = "0123456789.,KMB";
-constexpr std::string_view kReadMembers[] = {"name", "title", "msg", "reward", "exdesc"};
+constexpr std::string_view kReadMembers[] = {"name", "title", "desc", "msg", "reward", "exdesc"};
 
 constexpr Phrase kPhrases[] = {
     // Goods, prizes and tasks.
@@ -31,6 +31,10 @@ constexpr Phrase kPhrases[] = {
     {"Win {} hands", "Menang {} ronde", "ชนะ {} รอบ"},
     {"Play {} hands of Texas hold'em", "Main {} ronde Texas hold'em", "เล่นเท็กซัสโฮลเด็ม {} รอบ"},
     {"Top up once", "Isi ulang sekali", "เติมเงิน 1 ครั้ง"},
+    {"{} horn", "{} toa", "โทรโข่ง {} อัน"},
+    {"{} horns", "{} toa", "โทรโข่ง {} อัน"},
+    {"A gift for you", "Hadiah untukmu", "ของขวัญสำหรับคุณ"},
+    {"Thank you for playing with us", "Terima kasih sudah bermain bersama kami", "ขอบคุณที่เล่นกับเรา"},
     {"{cnt} gold", "{cnt} koin", "{cnt} ทอง"},
     {"Season {1} is on. Climb the ranking to win gold!",
      "Musim {1} dimulai. Naikkan peringkatmu dan menangkan koin!",

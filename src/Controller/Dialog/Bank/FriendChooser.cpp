@@ -5,6 +5,7 @@
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
 #include "Controller/Dialog/Bank/ShareGame.h"
+#include "Controller/Dialog/Friends/FriendRecord.h"
 #include "Host/Scene/Markup.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GamePlayer.h"
@@ -15,17 +16,14 @@ namespace {
 
 constexpr std::size_t kColumns = 2;
 
-std::vector<BankFriend> ReadFriends(const Json& list) {
-  enum Position { kId, kName, kSex, kSocialId, kOnlineState };
+std::vector<BankFriend> ReadBankFriends(const Json& list) {
   std::vector<BankFriend> friends;
-  for (const Json& entry : list.Items()) {
-    const auto playerId = ReadInteger(entry.At(kId));
-    if (!playerId) continue;
-    friends.push_back({.playerId = *playerId,
-                       .name = entry.At(kName).Text(),
-                       .sex = entry.At(kSex).Int(),
-                       .socialId = entry.At(kSocialId).Text(),
-                       .isOnline = entry.At(kOnlineState).Int(-1) >= 0});
+  for (const FriendRecord& record : ReadFriends(list)) {
+    friends.push_back({.playerId = record.playerId,
+                       .name = record.name,
+                       .sex = record.sex,
+                       .socialId = record.fbUid,
+                       .isOnline = record.onlineState.IsOnline()});
   }
   return friends;
 }
@@ -67,7 +65,7 @@ void FriendChooser::Open() {
 }
 
 void FriendChooser::ShowFriends(const Json& answer) {
-  friends_ = ReadFriends(answer["list"]);
+  friends_ = ReadBankFriends(answer["list"]);
   view_.noFriends.SetActive(friends_.empty());
   view_.btnConfirm.SetActive(!friends_.empty());
   ShowList();
