@@ -118,7 +118,7 @@ TEST_F(AfterGame, TheRatingPromptComesAtTheThirdLoginAfterThreeWinsInARowAndNeve
   Leave();
   ASSERT_TRUE(IsShown("ReviewView"));
   EXPECT_FALSE(leftWithoutOffer);
-  EXPECT_FALSE(TryTap(Widget("ReviewView/BtnFeedback")));  // No feedback in this client yet.
+  EXPECT_TRUE(Widget("ReviewView/BtnFeedback").IsEnabled());
   Shot("rating-prompt");
 
   Tap("ReviewView/BtnGo");
