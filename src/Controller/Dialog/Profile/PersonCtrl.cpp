@@ -43,6 +43,7 @@ void PersonCtrl::OnCreate() {
   shown_ = {.playerId = request_.playerId.value_or(ownId_)};
   chosenSex_ = Player().sex;
   tab_ = 0;
+  isEditing_ = false;
   view_.card.root.SetActive(false);
   view_.edit.root.SetActive(false);
   view_.card.rankBubble.SetActive(false);
@@ -84,6 +85,7 @@ void PersonCtrl::OnCreate() {
 void PersonCtrl::OnClose() {
   album_.Forget();
   tab_ = 0;
+  isEditing_ = false;
   view_.card.root.SetActive(false);
   view_.edit.root.SetActive(false);
   view_.card.photo.SetUserPhoto(kFemale, "");
@@ -91,7 +93,7 @@ void PersonCtrl::OnClose() {
 }
 
 bool PersonCtrl::OnEscape() {
-  if (view_.edit.root.IsActive()) {
+  if (isEditing_) {
     LeaveEdit();
   } else if (album_.IsViewing()) {
     album_.CloseViewer();
@@ -255,6 +257,7 @@ void PersonCtrl::TapFollow() {
 }
 
 void PersonCtrl::OpenEdit() {
+  isEditing_ = true;
   view_.edit.inputName.SetInput(Player().name);
   ShowChosenSex();
   view_.edit.root.SetActive(true);
@@ -276,6 +279,8 @@ bool PersonCtrl::IsEdited() const {
 }
 
 void PersonCtrl::Save() {
+  // A tap while the window fades out would send the same change again.
+  if (!isEditing_) return;
   const std::string name = view_.edit.inputName.Input();
   if (name.empty()) return Notice("名字不能为空");
   if (IsEdited()) {
@@ -299,12 +304,14 @@ void PersonCtrl::Save() {
 }
 
 void PersonCtrl::LeaveEdit() {
+  if (!isEditing_) return;
   if (!IsEdited()) return CloseEdit();
   Boxes().CreateConfirm(_txt("温馨提示"), _txt("是否保存您的修改?"),
                         {opening(), [this] { Save(); }}, {opening(), [this] { CloseEdit(); }});
 }
 
 void PersonCtrl::CloseEdit() {
+  isEditing_ = false;
   const Node window = view_.edit.root;
   window.Alpha(kEditSeconds, 0).Then(opening(), [window] { window.SetActive(false); });
 }

@@ -53,6 +53,8 @@ class PersonCtrl : public Dialog<PersonView, PersonScreen> {
   int chosenSex_ = 0;
   int tab_ = 0;
   int uploadTarget_ = 0;
+  // The edit window is the top layer from its opening until it starts to fade out.
+  bool isEditing_ = false;
   int openings_ = 0;
 };
 

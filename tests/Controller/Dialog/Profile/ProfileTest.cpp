@@ -253,6 +253,24 @@ TEST_F(Profile, ASaveAnsweredAfterTheCloseStillRenamesThePlayer) {
   EXPECT_TRUE(Sees(_txt("保存成功！")));
 }
 
+TEST_F(Profile, TheEditWindowFadingOutIsNoLongerTheTopLayer) {
+  server.Delay("Base.updateUser", 2s);
+  Open();
+  TapAndWait("BtnEdit");
+  Type("InputName", "Rina");
+  Tap("BtnSave");
+  Advance(100ms);
+  // A second tap and the back key while the window fades: no second request, no question.
+  Tap("BtnSave");
+  Back();
+  Advance(400ms);
+  EXPECT_FALSE(Sees(_txt("是否保存您的修改?")));
+  EXPECT_FALSE(IsPersonOpen());
+  Advance(2s);
+  EXPECT_EQ(server.Calls("Base.updateUser"), 1);
+  EXPECT_EQ(Player().name, "Rina");
+}
+
 TEST_F(Profile, UploadsAnAlbumPictureAndDeletesIt) {
   Open();
   EXPECT_FALSE(IsShown("Album_2"));
