@@ -296,6 +296,45 @@ TEST_F(Profile, UploadsAnAlbumPictureAndDeletesIt) {
   EXPECT_TRUE(Sees(_txt("删除成功!")));
 }
 
+TEST_F(Profile, TheViewerPagesThroughThePicturesThatThereAre) {
+  Open();
+  for (const char* slot : {"AddAlbum_2", "AddAlbum_4"}) {
+    TapAndWait(slot);
+    PickPicture("picked.jpg");
+    Advance(2500ms);
+  }
+  TapAndWait("PersonView/BtnClose");
+  Open();
+  Advance(1s);
+  const auto pages = [this] {
+    int shown = 0;
+    for (const Node& page : Widget("PhotoPages").Children()) shown += page.IsActive() ? 1 : 0;
+    return shown;
+  };
+  const auto page = [this] { return Widget("PhotoScroll").ScrollOffset().x / 1000; };
+
+  // The photo, slot 2 and slot 4; opened on slot 4, the third page shows.
+  TapAndWait("Album_4");
+  EXPECT_EQ(pages(), 3);
+  EXPECT_DOUBLE_EQ(page(), 2);
+  EXPECT_TRUE(IsShown("BtnDeletePhoto"));
+  Drag("PhotoScroll", {-300, 0});
+  EXPECT_DOUBLE_EQ(page(), 2);  // No page after the last.
+  Drag("PhotoScroll", {300, 0});
+  EXPECT_DOUBLE_EQ(page(), 1);
+  Drag("PhotoScroll", {300, 0});
+  EXPECT_DOUBLE_EQ(page(), 0);
+  EXPECT_FALSE(IsShown("BtnDeletePhoto"));  // The photo is deleted nowhere here.
+  Drag("PhotoScroll", {300, 0});
+  EXPECT_DOUBLE_EQ(page(), 0);
+
+  // The back key takes the viewer away and leaves the profile.
+  Back();
+  Advance(400ms);
+  EXPECT_FALSE(IsShown("PhotoViewer"));
+  EXPECT_TRUE(IsPersonOpen());
+}
+
 TEST_F(Profile, AFailedUploadGivesTheSlotBackAndAnUnreadableOneSendsNothing) {
   Open();
   TapAndWait("AddAlbum_1");
