@@ -120,6 +120,13 @@ TEST_F(Profile, AnotherPlayersProfileReadsIdsAndCountsGivenAsText) {
   TapAndWait("RankBubble");
   EXPECT_FALSE(IsShown("RankBubble"));
 
+  // Another player's photo may be looked at, never deleted.
+  TapAndWait("PersonView/Photo");
+  EXPECT_TRUE(IsShown("PhotoViewer"));
+  EXPECT_FALSE(IsShown("BtnDeletePhoto"));
+  TapAndWait("BtnClosePhoto");
+  EXPECT_FALSE(IsShown("PhotoViewer"));
+
   // A friend is deleted, and the profile closes without waiting.
   std::optional<int64_t> deleted;
   Navigate().Register<DeleteFriendStep>([&](const auto& step) { deleted = step.playerId; });
