@@ -7,6 +7,7 @@
 #include "Controller/Dialog/Friends/FriendsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
+#include "Controller/Dialog/Profile/ProfileFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
 #include "Controller/Dialog/Rank/RankFeature.h"
 #include "Controller/Dialog/Settings/SettingsFeature.h"
@@ -33,6 +34,7 @@ void RegisterFeatures() {
   RegisterGifts();
   RegisterVip();
   RegisterLobby();
+  RegisterProfile();
   RegisterPromotions();
   RegisterRank();
   RegisterLogin();

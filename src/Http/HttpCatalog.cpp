@@ -13,6 +13,10 @@ using enum Refusal;
   "vipinfo.currency:text vipinfo.payup:number"
 #define MEJA_PAGE "attach:number has:number list:list"
 #define MEJA_BANK "money:number bankmoney:number"
+#define MEJA_QUESTION "qtime:text q:text qimg:text atime:text a:text aimg:text"
+#define MEJA_QUESTIONS                                                            \
+  "list:list list[].qtime:text list[].q:text list[].qimg:text list[].atime:text " \
+  "list[].a:text list[].aimg:text"
 // A room activity's play record, whose numbers may come as text.
 #define MEJA_ROOM_ACTIVITY(key)                                                   \
   key ":object " key ".game_id:list " key ".game_id[]:any " key ".times:any " key \
@@ -142,10 +146,13 @@ constexpr Method kMethods[] = {
      .onRefusal = "the recommended players stay as they were",
      .answer = "list:list"},
     {.name = "Friend.search",
-     .calledWhen = "a search by player id",
-     .onRefusal = "nobody is shown",
+     .calledWhen = "a search by player id, and a profile opened",
+     .onRefusal = "nobody is shown; a profile stays empty",
      .params = "tomid:number",
-     .answer = "mid:number nick:text sex:number fbuid:text status:number vip:number"},
+     .answer = "mid:number nick:text sex:number fbuid:text status:number vip:number money:number "
+               "exp:number isfriend:number site:number match_rank:any gift:object gift.list:list "
+               "gift.list[].id:number gift.list[].name:text gift.list[].icon:text "
+               "gift.list[].exdesc:text gift.curr:object gift.curr.id:number gift.curr.icon:text"},
     {.name = "Friend.giftList",
      .calledWhen = "the friends dialog's gifts",
      .onRefusal = "the tab stays empty until the dialog opens again",
@@ -368,19 +375,41 @@ constexpr Method kMethods[] = {
      .answer = MEJA_PAGE " sn:any list[].t:number list[].d:text list[].msg:text "
                          "list[].tmpl:number list[].val:any"},
 
+    // Profiles and the customer service.
+    {.name = "Base.updateUser",
+     .calledWhen = "the own profile's name or sex, saved",
+     .onRefusal = "the name and sex stay as they were",
+     .params = "nick:text sex:number signature:any"},
+    {.name = "Base.upload",
+     .calledWhen = "a photo or album picture, uploaded (with a file) or deleted (with its name)",
+     .onRefusal = "the picture stays as it was",
+     .params = "type:text filename:text"},
+    {.name = "Feedback.get",
+     .calledWhen = "the customer service's questions, first shown in an opening",
+     .onRefusal = "the history keeps waiting, and is asked for at the next showing",
+     .answer = MEJA_QUESTIONS},
+    {.name = "Feedback.getFeedbackNologin",
+     .calledWhen = "the customer service's questions, before a sign-in",
+     .onRefusal = "the history keeps waiting, and is asked for at the next showing",
+     .params = "device_main:text device_less:text",
+     .answer = MEJA_QUESTIONS},
+    {.name = "Feedback.add",
+     .calledWhen = "a question to the staff, sent, with or without a screenshot",
+     .onRefusal = "the question stays in the form",
+     .params = "content:text type:any",
+     .answer = MEJA_QUESTION},
+    {.name = "Feedback.addFeedbackNologin",
+     .calledWhen = "a question to the staff, sent before a sign-in",
+     .onRefusal = "the question stays in the form",
+     .params = "content:text type:any device_main:text device_less:text",
+     .answer = MEJA_QUESTION},
+
     // Request functions that no screen calls yet.
     {.name = "AppGuide.goComplete"},
     {.name = "AppGuide.index"},
     {.name = "AppGuide.reward"},
     {.name = "Base.activity"},
     {.name = "Base.notice"},
-    {.name = "Base.updateUser", .params = "nick:text sex:number signature:any"},
-    {.name = "Base.upload", .params = "type:text filename:text"},
-    {.name = "Feedback.add", .params = "content:text type:any"},
-    {.name = "Feedback.addFeedbackNologin",
-     .params = "content:text type:any device_main:text device_less:text"},
-    {.name = "Feedback.get"},
-    {.name = "Feedback.getFeedbackNologin", .params = "device_main:text device_less:text"},
     {.name = "LuckyWheelV2.draw", .params = "ver:any"},
     {.name = "LuckyWheelV2.getPlayChance"},
     {.name = "LuckyWheelV2.getReward", .params = "phone:text get_type:number"},

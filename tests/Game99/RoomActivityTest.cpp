@@ -112,6 +112,23 @@ TEST_F(RoomActivity, WonGamesFillItAndTheNextTableGoesOnFromThere) {
   EXPECT_EQ(Label(kLabel), _txt("已完成"));
 }
 
+TEST_F(RoomActivity, ATournamentTableHasNoButtonAndItsWinsDoNotCount) {
+  const int sng = GameId(GameType::Game99Sng);
+  Runs("luckywheel",
+       Format(R"({"game_id": [8, %s], "times": 0, "maxtimes": 6, "num": 1, "cnt": 3})", sng)
+           .c_str());
+  Join(Room({Me(0), Other(1)}, GameType::Game99Sng));
+  EXPECT_FALSE(IsShown(kButton));
+  Bus().Publish(EventMessage::Game_Result, true, GameType::Game99Sng);
+  Frame();
+  Games().Close();
+  Frame();
+  EXPECT_EQ(Config().wheelRoomData["num"].Int(), 1);
+
+  Sit();
+  EXPECT_EQ(Label(kLabel), "1/3");
+}
+
 TEST_F(RoomActivity, IsDrawnDisabledWhileItsActivityIsNotInThisClient) {
   Runs("luckywheel", R"({"game_id": [8], "times": 0, "maxtimes": 6, "num": 0, "cnt": 3})");
   Sit();

@@ -15,6 +15,8 @@ void AddFeatures(Server& server) {
   FEATURE(Broadcasts);
   FEATURE(Gifts);
   FEATURE(Pictures);
+  FEATURE(Profile);
+  FEATURE(Feedback);
   FEATURE(Promotions);
   FEATURE(Lobby);
   FEATURE(Social);

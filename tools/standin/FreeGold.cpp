@@ -173,7 +173,8 @@ class Desk {
 
   // The timed login reward.
   int64_t WelfareWait() { return std::max<int64_t>(0, day().welfareAt - Now()); }
-  int WelfareAd() { return day().welfareVideos < kWelfareVideos ? 1 : 0; }
+  // A video is offered only while there is a wait to shorten.
+  int WelfareAd() { return WelfareWait() > 0 && day().welfareVideos < kWelfareVideos ? 1 : 0; }
 
   // The play gift: 0 not earned, 1 to take, 2 taken.
   int PlayGiftStatus() {

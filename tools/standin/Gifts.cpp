@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "standin/Core/Server.h"
+#include "standin/Gifts.h"
 #include "standin/Paging.h"
 
 namespace meja::standin {
@@ -148,6 +148,16 @@ void AddShelf(Server& server, Shelf shelf, std::string indexMethod, std::string 
 }
 
 }  // namespace
+
+Json OwnedGifts(Server& server, const Account& player) {
+  Json list = Json::List();
+  for (const auto& [id, name] : kCategories) {
+    for (Json& gift : GiftsOf(server, player, Shelf::Owned, id)) list.Push(std::move(gift));
+  }
+  Json gifts{{"list", list}};
+  if (player.giftId != 0) gifts.Set("curr", {{"id", player.giftId}, {"icon", player.giftIcon}});
+  return gifts;
+}
 
 void AddGifts(Server& server) {
   AddShelf(server, Shelf::OnSale, "GiftMall.index", "GiftMall.gifts");

@@ -6,7 +6,9 @@
 #include <QJSValue>
 #include <QJsonDocument>
 
+#include "Host/Io/Files.h"
 #include "Host/Runtime/Log.h"
+#include "Host/Scene/Art/Layers.h"
 #include "Host/Scene/Atlas.h"
 #include "Host/Scene/Internal/Pictures.h"
 #include "Host/Scene/Internal/Stage.h"
@@ -134,6 +136,17 @@ void Node::LoadPicture(const std::string& address, Callback<bool> ended) const {
                              ended(!picture.isEmpty());
                            });
 }
+
+bool Node::ShowFile(const std::string& path) const {
+  if (!*this) return false;
+  state_->download.Clear();
+  const QByteArray bytes = QByteArray::fromStdString(LoadFile(path).value_or(""));
+  const bool isPicture = !DecodePhoto(bytes).isNull();
+  state_->Write("source", isPicture ? QUrl("data:image/any;base64," + bytes.toBase64()) : QUrl());
+  return isPicture;
+}
+
+void ForgetPicture(const std::string& address) { Module<Pictures>().Forget(address); }
 
 void Node::SetColor(Color color) const {
   if (!*this) return;

@@ -59,6 +59,8 @@ class Node {
   void SetUserPhoto(int sex, const std::string& address) const;
   // Gives `source` the picture at the address, if it arrives. `ended` hears whether it did.
   void LoadPicture(const std::string& address, Callback<bool> ended = {}) const;
+  // Gives `source` the picture in a file of this device; false, and no picture, when there is none.
+  bool ShowFile(const std::string& path) const;
   void SetColor(Color color) const;
   void SetAlpha(double alpha) const;
   double Alpha() const;
@@ -161,5 +163,8 @@ class Node {
  private:
   std::shared_ptr<NodeState> state_;
 };
+
+// Drops the remembered copy of the picture at the address, for one that the player has replaced.
+void ForgetPicture(const std::string& address);
 
 }  // namespace meja

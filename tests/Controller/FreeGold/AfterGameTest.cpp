@@ -3,6 +3,7 @@
 #include "Common/Amount.h"
 #include "Common/Destinations/Rewards.h"
 #include "Common/EventMessage.h"
+#include "Common/Functions.h"
 #include "Common/LogEvent.h"
 #include "Common/PlayerCache.h"
 #include "Controller/Dialog/Rewards/ShareStreakCtrl.h"
@@ -117,7 +118,7 @@ TEST_F(AfterGame, TheRatingPromptComesAtTheThirdLoginAfterThreeWinsInARowAndNeve
   Leave();
   ASSERT_TRUE(IsShown("ReviewView"));
   EXPECT_FALSE(leftWithoutOffer);
-  EXPECT_FALSE(TryTap(Widget("ReviewView/BtnFeedback")));  // No feedback in this client yet.
+  EXPECT_TRUE(Widget("ReviewView/BtnFeedback").IsEnabled());
   Shot("rating-prompt");
 
   Tap("ReviewView/BtnGo");
@@ -200,9 +201,11 @@ TEST_F(AfterGame, FiveWinsInARowOfferTheShareWithTheGameAndTheGoldWon) {
 TEST_F(AfterGame, TheStreakRestartsAtEveryLeaveAndTournamentsDoNotMoveIt) {
   Play({true, true, true, true});
   Leave();
+  EXPECT_TRUE(leftWithoutOffer);
   Play({true, true, true});
   Results({true, true}, GameType::Game99Sng);
   Leave();
+  EXPECT_TRUE(leftWithoutOffer);
   Play({true, true, true, true, false, true});
   Leave();
   EXPECT_TRUE(leftWithoutOffer);
@@ -240,6 +243,24 @@ TEST_F(AfterGame, BothDueTheRatingComesFirstThenTheShareThenTheMoneyCheck) {
   EXPECT_FALSE(MoneyChecked());
   Close("ShareStreakView");
   EXPECT_TRUE(MoneyChecked());
+}
+
+TEST_F(AfterGame, AShareOfferDroppedByEnteringATableComesWithTheNextStreak) {
+  WinFive();
+  // What stands ahead of the offer takes the player to a table again, as an invitation may.
+  Navigate().Register<QueueReviewStep>(
+      [](const auto&) { AddAction([] { Games().LoginGame(GameType::Game99); }); });
+  Games().QuitGame();
+  AdvanceUntil([] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); });
+  Advance(1s);
+  EXPECT_FALSE(IsShown("ShareStreakView"));
+  EXPECT_NE(Cache().GetCache("StreakToday").Text(), Today());
+
+  Navigate().Register<QueueReviewStep>([](const auto&) {});
+  Results({true, true, true, true, true});
+  Leave();
+  ASSERT_TRUE(IsShown("ShareStreakView"));
+  EXPECT_EQ(Label("ShareStreakView/LbStreak"), "5");
 }
 
 TEST_F(AfterGame, StoredCountsMayBeTextAndABrokenRecordReadsAsNothing) {

@@ -87,6 +87,20 @@ TEST_F(BankruptRelief, TheSubsidyAndThenTheVideoPayTheLedgersGoldAndCloseTheDial
   ExpectGoldIsTheLedgers();
 }
 
+TEST_F(BankruptRelief, TapsDuringTheOpeningAnimationDoNothing) {
+  LoseGold();
+  Navigate().Open(BankruptCheckStep{});
+  Advance(100ms);
+  ASSERT_TRUE(IsShown("BustView"));
+  Tap("ListSubsidy/Subsidy_1");
+  Advance(1s);
+  EXPECT_EQ(server.Calls(kClaim), 0);
+  EXPECT_TRUE(IsShown("BustView"));
+  Tap("ListSubsidy/Subsidy_1");
+  SeeReward();
+  EXPECT_EQ(server.Calls(kClaim), 1);
+}
+
 TEST_F(BankruptRelief, ARefusedOrLostClaimLeavesTheDialogOpenAndItsCloseRunsTheNextStep) {
   LoseGold();
   for (const bool isLost : {false, true}) {

@@ -55,26 +55,34 @@ TEST_F(LoginGifts, TheRegistrationRewardPaysTodaysChestWithAToastAndTheChainGoes
   ExpectGoldIsTheLedgers();
 }
 
-TEST_F(LoginGifts, ARefusedOrLostRegistrationClaimClosesTheRewardAndTheChainGoesOn) {
-  for (const bool isLost : {false, true}) {
-    standing().registerDay = 3;
-    BreakClaims(isLost);
-    LogInAgain();
-    Tap("RewardView/BtnReward");
-    Advance(1s);
-    DismissAlert();
-    EXPECT_FALSE(IsShown("RewardView")) << isLost;
-    EXPECT_EQ(chainEnds, 1) << isLost;
-    EXPECT_EQ(Claimed("register"), 0);
-    ExpectGoldIsTheLedgers();
-    server.Restore(kClaim);
+TEST_F(LoginGifts, ARefusedOrLostRegistrationOrRecallClaimClosesItsGiftAndTheChainGoesOn) {
+  for (const std::string_view gift : {"RewardView", "RecallView"}) {
+    for (const bool isLost : {false, true}) {
+      const bool isRecall = gift == "RecallView";
+      standing().registerDay = isRecall ? 0 : 3;
+      standing().awayDays = isRecall ? 5 : 0;
+      BreakClaims(isLost);
+      LogInAgain();
+      ASSERT_TRUE(IsShown(gift)) << gift;
+      Tap(std::string(gift) + "/BtnReward");
+      Advance(1s);
+      DismissAlert();
+      EXPECT_FALSE(IsShown(gift)) << gift << isLost;
+      EXPECT_EQ(chainEnds, 1) << gift << isLost;
+      EXPECT_EQ(Claimed(isRecall ? "recall" : "register"), 0);
+      ExpectGoldIsTheLedgers();
+      server.Restore(kClaim);
+    }
   }
 }
 
 TEST_F(LoginGifts, TheRecallGiftPaysThenItsPlayPageEntersTheLastGame) {
   standing().awayDays = 12;
+  server.account().name = "[ff0000]Sari[-]";
   LogInAgain();
   ASSERT_TRUE(IsShown("RecallView"));
+  // The player's name stands as it is written, markup and all.
+  EXPECT_EQ(Label("RecallView/LbName"), "[ff0000]Sari[-]:");
   EXPECT_TRUE(IsShown("Rewards/Reward_2"));
   EXPECT_FALSE(IsShown("Rewards/Reward_3"));
   Shot("recall-gift");
@@ -101,7 +109,7 @@ TEST_F(LoginGifts, APushRewardShowsTheNextRecordUntilTheLastAndStaysAtARefusal) 
   standing().pushesWaiting = 2;
   LogInAgain();
   ASSERT_TRUE(IsShown("PushRewardView"));
-  EXPECT_EQ(Label("PushRewardView/LbTitle"), "A gift for you");
+  EXPECT_EQ(Label("PushRewardView/LbTitle"), Served("A gift for you"));
   EXPECT_TRUE(IsShown("Rewards/Reward_2"));
   Shot("push-reward");
 
@@ -113,8 +121,13 @@ TEST_F(LoginGifts, APushRewardShowsTheNextRecordUntilTheLastAndStaysAtARefusal) 
   server.Restore(kClaim);
 
   Advance(2s);
+  const int claims = server.Calls(kClaim);
   Tap("PushRewardView/BtnReward");
+  Advance(200ms);
+  Tap("PushRewardView/BtnReward");  // Before the overlay masks the dialog.
   SeeReward();
+  EXPECT_EQ(server.Calls(kClaim), claims + 1);
+  EXPECT_FALSE(Sees(Served("This reward cannot be claimed now.")));
   EXPECT_EQ(server.LastParams(kClaim)["push_attach"].Text(), "push-2");
   EXPECT_TRUE(IsShown("PushRewardView"));
   EXPECT_FALSE(IsShown("Rewards/Reward_2"));

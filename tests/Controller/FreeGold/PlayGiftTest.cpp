@@ -27,8 +27,13 @@ TEST_F(PlayGift, IsTakenFreeAndThenShowsTomorrowsTip) {
   EXPECT_EQ(Label("PlayGift/ProgressBar/LbNum"), "0/5");
   EXPECT_TRUE(IsShown("Rewards"));
   const int64_t before = server.gold();
+  server.Delay("Base.getMoneyReward", 1s);
   Tap("RewardReceive/BtnReceive");
+  Advance(200ms);
+  Tap("RewardReceive/BtnReceive");  // Before the overlay masks the tab.
   SeeReward();
+  EXPECT_EQ(server.Calls("Base.getMoneyReward"), 1);
+  EXPECT_FALSE(IsShown("AlertBox"));
   EXPECT_EQ(server.gold(), before + 300'000);
   ExpectGoldIsTheLedgers();
   ExpectTaken();

@@ -79,6 +79,25 @@ TEST_F(Tasks, ARefusedClaimKeepsTheRowAndItsButton) {
   ExpectGoldIsTheLedgers();
 }
 
+TEST_F(Tasks, AClaimAnsweredAfterTheCentreHasClosedStillPaysAndShowsItsReward) {
+  PlayThreeHands();
+  Config().reddottips.Set("task", 1);
+  Open();
+  server.Delay(kClaim, 2s);
+  const int64_t before = server.gold();
+  Tap(Row(1) + "/BtnReceive");
+  CloseCentre();
+  EXPECT_FALSE(IsShown("FreeGoldView"));
+  SeeReward();
+  EXPECT_EQ(Claimed("taskdaily"), 20'000);
+  EXPECT_EQ(server.gold(), before + 20'000);
+  ExpectGoldIsTheLedgers();
+  // The next opening loads the day afresh: the claimed task is gone, its follow-up in its place.
+  server.Restore(kClaim);
+  Open();
+  EXPECT_EQ(Label(Row(1) + "/TaskName"), Served("Play 10 hands"));
+}
+
 TEST_F(Tasks, JumpsToATasksGameOrToTheStore) {
   Open();
   Tap(Row(3) + "/BtnGuide");

@@ -48,6 +48,7 @@ TEST_F(TimedReward, ClaimsOnceTheWaitIsOverAndSpinsTheReelsToTheGold) {
   Open();
   EXPECT_TRUE(IsShown("BtnGet"));
   EXPECT_FALSE(IsShown("CountTimeBack"));
+  EXPECT_FALSE(IsShown("BtnAds"));  // No wait to shorten.
   const auto rest = RestOfReels();
   const int64_t before = server.gold();
   Tap("BtnGet");

@@ -219,10 +219,8 @@ TEST_F(VideoOffer, ShowsEachRewardOfAVideoAndSendsABrokePlayerToTheRelief) {
 }
 
 TEST_F(VideoOffer, CountsTheVideosLeftWithinTheDaysTotalWhateverTheServerSays) {
-  const auto reward = [this] {
-    std::string text = Served("{cnt} gold");
-    return text.replace(text.find("{cnt}"), 5, "[FF7B06]20,000[-]");
-  }();
+  // The answer is the test's own, so its name stands as written in every language.
+  const std::string reward = "[FF7B06]20,000[-] gold";
   for (const auto& [played, total, left] : std::vector<std::tuple<int64_t, int64_t, int>>{
            {2, 5, 3}, {-2147483648, 5, 5}, {7, 5, 0}, {-1, 2147483647, 2147483647}}) {
     Json answer = Json::Parse(R"({"reward": [{"name": "{cnt} gold", "cnt": 20000}]})");

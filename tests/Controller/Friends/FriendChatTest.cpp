@@ -5,6 +5,7 @@
 #include "Controller/Friends/FriendsTest.h"
 #include "Http/Data/GameConfig.h"
 #include "Support/FakePlatform.h"
+#include "Support/HeardSounds.h"
 #include "standin/FriendChat.h"
 
 namespace meja {
@@ -39,7 +40,9 @@ TEST_F(FriendChat, ALineGoesOutAndTheBotsAnswerComesIn) {
   ServeBudiAndSiti();
   EnterLobby();
   OpenChatWith(2);
+  const auto heard = HeardSounds::Listen();
   Say("Halo Budi <3 [b]");
+  EXPECT_EQ(heard->effects.size(), 1u) << "one click for one tap";
   const auto sent = server.Last<ChatReqMsg>(GameServerCmd::FriendChat_Msg_Req);
   EXPECT_EQ(sent.recv_uid(), kBudi);
   EXPECT_EQ(sent.msg_cont(), "Halo Budi <3 [b]");
@@ -215,6 +218,13 @@ TEST_F(FriendChatStore, KeepsEachPlayersChatsApartAndThroughARestart) {
   ASSERT_EQ(Chats().Lines(7).size(), 1u);
   EXPECT_EQ(Chats().Lines(7)[0].msgCont, "for one");
   EXPECT_FALSE(Chats().Has(8));
+
+  // The last conversation gone leaves an empty document, which is written as well.
+  Chats().Delete(7);
+  RestartClient();
+  Player().playerId = 1;
+  EXPECT_FALSE(Chats().Has(7));
+  EXPECT_TRUE(Chats().Partners().empty());
 }
 
 TEST_F(FriendChatStore, RecentPartnersAreTheLastFiveMostRecentFirst) {

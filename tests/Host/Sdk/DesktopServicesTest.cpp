@@ -180,9 +180,10 @@ TEST_F(DesktopServices, AShareTakesAPictureOfTheScreenToTheClipboardWithItsText)
   Advance(1s);
 
   // Without a picture that can be read, the text alone is shared.
-  share.OpenShareView("title", "text", dataFolder() + "/none.png");
+  share.OpenShareView("[7] wins", "text", dataFolder() + "/none.png");
   Advance(1s);
-  EXPECT_EQ(platform().clipboard.text, "title\ntext");
+  EXPECT_EQ(platform().clipboard.text, "[7] wins\ntext");
+  EXPECT_TRUE(Sees("[7] wins"));  // The sheet shows all that was copied.
   EXPECT_TRUE(platform().clipboard.picture.empty());
   EXPECT_FALSE(Sees(_txt("A picture of the screen goes with it.")));
 }

@@ -69,6 +69,11 @@ void Server::Fixture(std::string method, std::string_view json) {
 }
 
 void Server::Extend(std::string method, std::function<Json(Account&)> members) {
+  Extend(std::move(method),
+         [members = std::move(members)](Account& player, const Json&) { return members(player); });
+}
+
+void Server::Extend(std::string method, std::function<Json(Account&, const Json&)> members) {
   extensions_.emplace(std::move(method), std::move(members));
 }
 
@@ -143,7 +148,7 @@ Reply Server::Call(const Json& envelope, std::optional<WebForm::File> file) {
   if (reply.code == 0 && request.player) {
     const auto [first, last] = extensions_.equal_range(request.method);
     for (auto extension = first; extension != last; ++extension) {
-      Merge(reply.data, extension->second(*request.player));
+      Merge(reply.data, extension->second(*request.player, request.params));
     }
   }
   const std::string language = envelope["lang"].Text();

@@ -51,6 +51,8 @@ class Server : public Commands {
   // Merges members into each successful answer of a method that another feature handles, such as a
   // switch into "User.login" or an offer into "Base.init".
   void Extend(std::string method, std::function<Json(Account& player)> members);
+  // For members that depend on what was asked.
+  void Extend(std::string method, std::function<Json(Account& player, const Json& params)> members);
   void Extend(std::string method, Json members);
   // Serves GET requests whose path starts with the prefix. No page means "not found".
   void OnPage(std::string prefix, std::function<std::optional<Page>(const PageRequest&)> handler);
@@ -130,7 +132,7 @@ class Server : public Commands {
   Scheduler timers_;
   Accounts accounts_;
   std::map<std::string, std::function<Reply(Request&)>> methods_;
-  std::multimap<std::string, std::function<Json(Account&)>> extensions_;
+  std::multimap<std::string, std::function<Json(Account&, const Json&)>> extensions_;
   std::map<std::string, std::function<std::optional<Page>(const PageRequest&)>> pages_;
   std::vector<std::function<void(Account&)>> lobbyLoginHooks_;
   std::map<int, Link*> links_;  // By player id.

@@ -12,7 +12,7 @@ struct Phrase {
 
 constexpr std::string_view kAmount = "{}";
 constexpr std::string_view kAmountCharacters = "0123456789.,KMB";
-constexpr std::string_view kReadMembers[] = {"name", "title", "msg", "reward", "exdesc"};
+constexpr std::string_view kReadMembers[] = {"name", "title", "desc", "msg", "reward", "exdesc"};
 
 constexpr Phrase kPhrases[] = {
     // Goods, prizes and tasks.
@@ -31,6 +31,10 @@ constexpr Phrase kPhrases[] = {
     {"Win {} hands", "Menang {} ronde", "ชนะ {} รอบ"},
     {"Play {} hands of Texas hold'em", "Main {} ronde Texas hold'em", "เล่นเท็กซัสโฮลเด็ม {} รอบ"},
     {"Top up once", "Isi ulang sekali", "เติมเงิน 1 ครั้ง"},
+    {"{} horn", "{} toa", "โทรโข่ง {} อัน"},
+    {"{} horns", "{} toa", "โทรโข่ง {} อัน"},
+    {"A gift for you", "Hadiah untukmu", "ของขวัญสำหรับคุณ"},
+    {"Thank you for playing with us", "Terima kasih sudah bermain bersama kami", "ขอบคุณที่เล่นกับเรา"},
     {"{cnt} gold", "{cnt} koin", "{cnt} ทอง"},
     {"Season {1} is on. Climb the ranking to win gold!",
      "Musim {1} dimulai. Naikkan peringkatmu dan menangkan koin!",
@@ -128,6 +132,10 @@ constexpr Phrase kPhrases[] = {
     {"This player is not your friend.", "Pemain ini bukan temanmu.", "ผู้เล่นนี้ไม่ใช่เพื่อนของคุณ"},
     {"The amount is too small.", "Jumlahnya terlalu kecil.", "จำนวนน้อยเกินไป"},
     {"This picture is not yours.", "Gambar ini bukan milikmu.", "รูปนี้ไม่ใช่ของคุณ"},
+    {"This name cannot be used.", "Nama ini tidak bisa dipakai.", "ใช้ชื่อนี้ไม่ได้"},
+    {"This device cannot be recognised.", "Perangkat ini tidak dikenali.", "ไม่รู้จักอุปกรณ์นี้"},
+    {"Please describe the problem.", "Jelaskan masalahnya.", "โปรดอธิบายปัญหา"},
+    {"Please choose a kind of question.", "Pilih jenis pertanyaan.", "โปรดเลือกประเภทคำถาม"},
     {"Come back tomorrow.", "Kembali lagi besok.", "กลับมาใหม่พรุ่งนี้"},
     {"There is no such gift code.", "Kode hadiah itu tidak ada.", "ไม่มีรหัสของขวัญนี้"},
     {"This gift code has been used.", "Kode hadiah ini sudah dipakai.", "รหัสของขวัญนี้ถูกใช้แล้ว"},

@@ -1,5 +1,6 @@
 #include "Controller/Dialog/FreeGold/LogInRewardCtrl.h"
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 #include "Common/Whereabouts.h"
 #include "Controller/Dialog/Rewards/RewardClaim.h"
@@ -106,18 +107,18 @@ void LogInRewardCtrl::LayOutShortcut() {
 }
 
 void LogInRewardCtrl::OnClaim() {
-  Claims().Claim(
-      claim::kWelfare, *this,
-      {.applied = [this](const Json& answer) { hasAd_ = answer["ad"].Int() == 1; },
-       .shown = {centre_->opening(), [this](const Json& answer, RewardItems&) {
-                   if (!IsOk(answer)) return;
-                   StartCountdown(std::max(0.0, answer["interval"].Number()));
-                   ShowReady(false);
-                   LayOutShortcut();
-                   reels_.Rest();
-                   wrap_.Every(0, [this](double) { reels_.Wrap(); });
-                   show_.Restart(Spin(answer["reward"].Int64(), answer["randmoney"].Int64()));
-                 }}});
+  Claims().Claim(claim::kWelfare, *this,
+                 {.applied = [this](const Json& answer) { hasAd_ = answer["ad"].Int() == 1; },
+                  .shown = {centre_->opening(), [this](const Json& answer, RewardItems&) {
+                              if (!IsOk(answer)) return;
+                              StartCountdown(std::max(0.0, answer["interval"].Number()));
+                              ShowReady(false);
+                              LayOutShortcut();
+                              reels_.Rest();
+                              wrap_.Every(0, [this](double) { reels_.Wrap(); });
+                              show_.Restart(Spin(ReadAmount(answer["reward"], 0),
+                                                 answer["randmoney"].Int64()));
+                            }}});
 }
 
 Task LogInRewardCtrl::Spin(int64_t reward, int64_t shown) {

@@ -65,7 +65,7 @@ void FriendsCtrl::OnCreate() {
   closeFront_ = {};
   view_.chat.root.SetActive(false);
   chat_.emplace(*this, view_.chat,
-                [this](int64_t id, const std::string& text) { return SendMsgToFriend(id, text); });
+                [this](int64_t id, const std::string& text) { return SendLine(id, text); });
 
   view_.btnAddFriends.SetButton(bool(FriendsHooks().addFriends));
   AddClick(view_.btnAddFriends, [this] {
@@ -323,6 +323,11 @@ std::vector<int64_t> FriendsCtrl::GetRecentChatFriends() { return Chats().Recent
 
 bool FriendsCtrl::SendMsgToFriend(int64_t friendId, const std::string& text) {
   soundMgr().PlayEffect(SoundName::Touch);
+  return SendLine(friendId, text);
+}
+
+// The chat panel's own send button has already clicked.
+bool FriendsCtrl::SendLine(int64_t friendId, const std::string& text) {
   ChatReqMsg request;
   request.set_recv_uid(static_cast<int32_t>(friendId));
   request.set_msg_cont(text);

@@ -62,6 +62,7 @@ class FriendsCtrl : public Dialog<FriendsView>, public FriendsDialog {
   void FollowFriend(const FriendRecord& record);
   void RemoveFriend(int64_t playerId);
 
+  bool SendLine(int64_t friendId, const std::string& text);
   void OnChatHandler(const ChatpPushMsg& push);
   void TakeUnreadCounts();
   void CheckNoReadMsgRemain();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Common/ActionQueue.h"
+#include "Common/Amount.h"
 #include "Common/Destinations/Store.h"
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
@@ -118,8 +119,8 @@ void BustCtrl::OnVideoAnswer(const Json& answer) {
   if (!IsOk(answer)) return;
   RewardStatus& status = Config().status;
   if (!answer["bankruptad"].IsAbsent()) status.bankruptad = answer["bankruptad"].Int();
-  if (!answer["money_add2"].IsAbsent()) status.bankrupt_money = answer["money_add2"].Int64();
-  if (const int64_t gold = answer["money_add"].Int64(); gold != 0) {
+  status.bankrupt_money = ReadAmount(answer["money_add2"], status.bankrupt_money);
+  if (const int64_t gold = ReadAmount(answer["money_add"], 0); gold != 0) {
     Module<RewardEffectCtrl>().New(RewardItems{.money = gold});
   }
   if (answer["money"].Int64() != 0) {

@@ -4,6 +4,7 @@
 #include "Common/Functions.h"
 #include "Controller/Dialog/Rewards/RewardClaim.h"
 #include "Controller/GameCtrl.h"
+#include "Host/Scene/Markup.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 
@@ -30,7 +31,7 @@ void RecallCtrl::OnCreate() {
   view_.btnClose.SetActive(false);
   view_.rewardPage.SetActive(true);
   view_.playPage.SetActive(false);
-  view_.lbName.SetLabel(Player().name + ":");
+  view_.lbName.SetLabel(EscapeMarkup(Player().name) + ":");
   view_.lbDesc.SetLabel(Format(
       _txt("你最近好像很忙...\n回想曾一起叱咤牌场的时光，\n每天都期待你再次出现在身旁"
            "。\n翘首以盼了[3dab0c]%s[-]天，\n你终于来了！\n请收下为您特意准备的礼物，牌场见！"),

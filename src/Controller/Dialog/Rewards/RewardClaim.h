@@ -48,7 +48,9 @@ inline constexpr ClaimKind kWelfare{.type = "welfare",
                                     .isGoldOnly = true,
                                     .popup = ClaimPopup::ByView,
                                     .reddot = "welfare"};
-inline constexpr ClaimKind kPlayGifts{.type = "playgifts", .isBusy = true, .reddot = "playGifts"};
+// Guarded as the push reward is: a second tap before the overlay masks the tab would claim twice.
+inline constexpr ClaimKind kPlayGifts{
+    .type = "playgifts", .touchSeconds = 2, .isBusy = true, .reddot = "playGifts"};
 inline constexpr ClaimKind kBankrupt{.type = "bankrupt",
                                      .touchSeconds = 1,
                                      .isBusy = true,
@@ -59,7 +61,8 @@ inline constexpr ClaimKind kRegister{
     .type = "register", .touchSeconds = 3, .isGoldOnly = true, .popup = ClaimPopup::Never};
 inline constexpr ClaimKind kRecall{
     .type = "recall", .touchSeconds = 2, .isBusy = true, .popup = ClaimPopup::Always};
-inline constexpr ClaimKind kPush{.type = "push", .isBusy = true, .popup = ClaimPopup::Always};
+inline constexpr ClaimKind kPush{
+    .type = "push", .touchSeconds = 2, .isBusy = true, .popup = ClaimPopup::Always};
 // A gift code: the gold reaches the player however late the answer, the pop-up only an open dialog.
 inline constexpr ClaimKind kFansCode{
     .type = "fanscode", .touchSeconds = 3, .isGoldOnly = true, .needsGold = true};

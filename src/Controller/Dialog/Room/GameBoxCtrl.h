@@ -4,7 +4,7 @@
 
 #include "Controller/BaseCtrl.h"
 #include "Controller/CurrentGame.h"
-#include "Controller/Dialog/Room/PhotoAlbum.h"
+#include "Controller/Dialog/PhotoAlbum.h"
 #include "View/Dialog/Room/GameBoxView.h"
 
 namespace meja {

@@ -14,14 +14,6 @@ constexpr Color kNameColor = Color::Hex(0x3a2405);
 // A peer reports its own record, so the sums below need a bound.
 constexpr int64_t kMostRounds = 999'999'999;
 
-void ShowLevel(const PlayerCardView& card, int64_t exp) {
-  const LevelProgress progress = GetLevelProgress(exp);
-  card.lbLevel.SetLabel(Format("[965713]Lv.%s[-]", progress.level));
-  card.lbExp.SetLabel(
-      Format("[965713]%s/%s[-]", numberFormat(progress.gained), numberFormat(progress.span)));
-  card.expBar.SetValue(progress.fill());
-}
-
 void ShowRecord(const PlayerCardView& card, const GameStats& stats, GameType game) {
   if (game == GameType::GameSlotMachines) {
     for (const Node& label : {card.lbTotal, card.lbWins, card.lbRate}) label.SetLabel("");
@@ -37,6 +29,14 @@ void ShowRecord(const PlayerCardView& card, const GameStats& stats, GameType gam
 
 }  // namespace
 
+void ShowLevel(Node level, Node experience, Node bar, int64_t exp) {
+  const LevelProgress progress = GetLevelProgress(exp);
+  level.SetLabel(Format("[965713]Lv.%s[-]", progress.level));
+  experience.SetLabel(
+      Format("[965713]%s/%s[-]", numberFormat(progress.gained), numberFormat(progress.span)));
+  bar.SetValue(progress.fill());
+}
+
 int WinRate(int64_t won, int64_t total) {
   return total > 0 ? static_cast<int>((won * 100 + total - 1) / total) : 0;
 }
@@ -49,7 +49,7 @@ void ShowPlayerCard(const PlayerCardView& card, const SeatPlayer& player, GameTy
   card.lbUid.SetLabel(Format("UID: %s", player.playerId));
   card.lbMoney.SetLabel(numberString(player.playerMoney));
   card.lbRank.SetLabel(info.matchRank.empty() ? "500+" : EscapeMarkup(info.matchRank));
-  ShowLevel(card, player.exp);
+  ShowLevel(card.lbLevel, card.lbExp, card.expBar, player.exp);
   ShowRecord(card, info.gameInfo, game);
 }
 

@@ -6,6 +6,10 @@
 
 namespace meja {
 
+// The level, the experience gained inside it of what it takes, and the bar; at the top level the
+// bar is full.
+void ShowLevel(Node level, Node experience, Node bar, int64_t exp);
+
 // In percent, rounded up; 0 without a game played.
 int WinRate(int64_t won, int64_t total);
 

@@ -99,6 +99,11 @@ void External::OnPaid(PayChannel channel, const Json& receipt) {
   Module<Analytics>().LogPurchase(lastOrder_["price"].Number(), lastOrder_["currency"].Text());
 }
 
+void External::OpenImages() {
+  Module<PhotoPicker>().OpenImages(
+      {life_, [this](const PickedPhoto& photo) { SelectPhotoResult(photo); }});
+}
+
 void External::SelectPhotoResult(const PickedPhoto& photo) {
   if (!photo.ok || !IsBareFileName(photo.name)) return;
   Bus().Publish(EventMessage::Select_Photo, DataPath() + "cache/" + photo.name);

@@ -19,6 +19,8 @@ class External {
   // Takes the answer to "Pay.createOrder". Its payment page wins over the billing.
   void CallPay(const Json& order);
 
+  // Lets the player pick a picture, which comes as Select_Photo.
+  void OpenImages();
   // Publishes Select_Photo with the picture's path.
   void SelectPhotoResult(const PickedPhoto& photo);
 

@@ -173,7 +173,7 @@ void ClipboardShare::OpenShareView(const std::string& title, const std::string& 
     return;
   }
   Module<Clipboard>().SetText(copied);
-  Module<Sheet>().Inform(_txt("Copied to the clipboard"), EscapeMarkup(text), {});
+  Module<Sheet>().Inform(_txt("Copied to the clipboard"), EscapeMarkup(copied), {});
 }
 
 void FileDialogPhotoPicker::OpenImages(Callback<const PickedPhoto&> done) {

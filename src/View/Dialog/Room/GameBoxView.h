@@ -1,10 +1,10 @@
 // The widgets of the player's box, the dealer's box and the photo viewer.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "Host/Scene/Node.h"
+#include "View/Dialog/PhotoAlbumView.h"
 
 namespace meja {
 
@@ -53,19 +53,6 @@ struct DealerBoxView {
   Node root;
   Node mask = root.Child("Mask");
   PropRowView props{root.Child("Props")};
-};
-
-struct PhotoAlbumView {
-  static constexpr int kImages = 5;
-
-  Node root;
-  std::array<Node, kImages> thumbnails{root.Child("Photo"), root.Child("Album_1"),
-                                       root.Child("Album_2"), root.Child("Album_3"),
-                                       root.Child("Album_4")};
-  Node viewer = root.Child("PhotoViewer");
-  Node btnClose = viewer.Child("BtnClosePhoto");
-  Node scroll = viewer.Child("PhotoScroll");
-  Node pages = viewer.Child("PhotoPages");
 };
 
 struct GameBoxView {
