@@ -150,6 +150,10 @@ class Node {
   void SetRows(Scope& scope, std::size_t count,
                std::function<void(Node row, int index)> fill) const;
   void ClearRows() const;
+  // Of a RecycledList: the row at `index` leaves, and the rows below it slide up into its place
+  // over `seconds`. `fill` draws the rows of the shorter list of `count`, as for SetRows.
+  void RemoveRow(Scope& scope, int index, std::size_t count,
+                 std::function<void(Node row, int index)> fill, double seconds) const;
   // Of a Rows grid, for short lists: exactly `count` fresh rows, named `rowName` + 1, 2, ...
   std::vector<Node> MakeRows(std::size_t count) const;
 

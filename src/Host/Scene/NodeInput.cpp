@@ -72,14 +72,29 @@ void Node::AddStoppedMovingEvent(Scope& scope, std::function<void()> handler) co
   On("movementEnded", scope, std::move(handler));
 }
 
+namespace {
+
+// Rows that are on their way out must not be filled from the new, perhaps shorter, list.
+Callback<Node, int> FillOf(Scope& scope, std::size_t count, std::function<void(Node, int)> fill) {
+  return {scope, [count, fill = std::move(fill)](Node row, int index) {
+            if (index >= 0 && static_cast<std::size_t>(index) < count && fill) fill(row, index);
+          }};
+}
+
+}  // namespace
+
 void Node::SetRows(Scope& scope, std::size_t count, std::function<void(Node, int)> fill) const {
   if (!*this) return;
-  // Rows that are on their way out must not be filled from the new, perhaps shorter, list.
-  const auto fillExisting = [count, fill = std::move(fill)](Node row, int index) {
-    if (static_cast<std::size_t>(index) < count && fill) fill(row, index);
-  };
-  state_->fillRow = {scope, fillExisting};
+  state_->fillRow = FillOf(scope, count, std::move(fill));
   QMetaObject::invokeMethod(state_->item, "setRowCount", Q_ARG(QVariant, static_cast<int>(count)));
+}
+
+void Node::RemoveRow(Scope& scope, int index, std::size_t count,
+                     std::function<void(Node, int)> fill, double seconds) const {
+  if (!*this) return;
+  state_->fillRow = FillOf(scope, count, std::move(fill));
+  QMetaObject::invokeMethod(state_->item, "removeRow", Q_ARG(QVariant, index),
+                            Q_ARG(QVariant, seconds));
 }
 
 void Node::ClearRows() const {

@@ -10,7 +10,11 @@ ListView {
     property string rowName: "Row_"
     signal refilled
 
+    // How long the rows below a removed one take to close the gap.
+    property real closeGapSeconds: 0
+
     function setRowCount(wanted) {
+        closeGapSeconds = 0
         if (wanted < rows.count)
             rows.remove(wanted, rows.count - wanted)
         forceLayout()
@@ -22,6 +26,17 @@ ListView {
             returnToBounds()
     }
 
+    function removeRow(index, seconds) {
+        if (index < 0 || index >= rows.count)
+            return
+        closeGapSeconds = seconds
+        rows.remove(index, 1)
+        forceLayout()
+        refilled()
+        if (!moving)
+            returnToBounds()
+    }
+
     clip: true
     spacing: 10
     reuseItems: true
@@ -29,6 +44,10 @@ ListView {
     currentIndex: -1
     flickableDirection: orientation === ListView.Vertical ? Flickable.VerticalFlick : Flickable.HorizontalFlick
     model: ListModel { id: rows }
+    displaced: Transition {
+        enabled: list.closeGapSeconds > 0
+        NumberAnimation { properties: "x,y"; duration: list.closeGapSeconds * 1000 }
+    }
     delegate: Loader {
         id: holder
 
@@ -46,6 +65,8 @@ ListView {
         visible: !isSpare
         sourceComponent: list.row
         Component.onCompleted: fill()
+        // A row above was removed: this one moves up in the list and takes its new name.
+        onIndexChanged: fill()
         ListView.onPooled: {
             isSpare = true
             item.objectName = ""

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Common/Functions.h"
 #include "Controller/Dialog/Friends/FriendGiftsTab.h"
 #include "FriendsDesk.h"
@@ -58,6 +60,23 @@ TEST_F(FriendGifts, AcceptedGoldMatchesTheLedgerUpToTheDailyCap) {
   EXPECT_EQ(Player().money, server.gold());
   EXPECT_EQ(server.gold(), before + 150'000);
   EXPECT_TRUE(Config().reddottips.IsOn("friendsGift"));
+}
+
+// The rows below an accepted gift close its gap; they neither jump nor stay behind.
+TEST_F(FriendGifts, TheRowsBelowAnAcceptedGiftSlideUpIntoItsPlace) {
+  Open();
+  const double second = Widget("ReceiveGiftList/ReceiveGift_2").Position().y;
+  const double third = Widget("ReceiveGiftList/ReceiveGift_3").Position().y;
+  const std::string thirdName = Label("ReceiveGift_3/Prompt1");
+  Tap("ReceiveGiftList/ReceiveGift_2/BtnReceive");
+  Advance(100ms);
+  ASSERT_EQ(Label("ReceiveGift_2/Prompt1"), thirdName);
+  const double halfway = Widget("ReceiveGiftList/ReceiveGift_2").Position().y;
+  EXPECT_GT(std::abs(halfway - second), 1.0);
+  EXPECT_LT(std::abs(halfway - second), std::abs(third - second));
+  Advance(200ms);
+  EXPECT_DOUBLE_EQ(Widget("ReceiveGiftList/ReceiveGift_2").Position().y, second);
+  EXPECT_DOUBLE_EQ(Widget("ReceiveGiftList/ReceiveGift_3").Position().y, third);
 }
 
 TEST_F(FriendGifts, AGiftAcceptedBeforeTheCloseIsCreditedAfterIt) {

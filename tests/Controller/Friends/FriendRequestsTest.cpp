@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Common/Functions.h"
 #include "Controller/Dialog/Friends/AddFriendsPanel.h"
 #include "Controller/Dialog/Friends/FriendRequestsTab.h"
@@ -59,7 +61,12 @@ TEST_F(FriendRequests, AnAcceptedPlayerGoesFirstOnlyOnceTheServerAgrees) {
   EXPECT_EQ(desk.friends().size(), 1u);
 
   server.Restore("Friend.approve");
-  TapRow(1, "BtnAccept");
+  const double first = Widget("FriendsReqList/FriendReq_1").Position().y;
+  Tap("FriendsReqList/FriendReq_1/BtnAccept");
+  Advance(100ms);  // The row below slides up into the answered one's place.
+  EXPECT_GT(std::abs(Widget("FriendsReqList/FriendReq_1").Position().y - first), 1.0);
+  Advance(500ms);
+  EXPECT_DOUBLE_EQ(Widget("FriendsReqList/FriendReq_1").Position().y, first);
   EXPECT_TRUE(Sees(_txt("添加好友成功")));
   EXPECT_EQ(desk.friends().records().front().name, "Niran");
   EXPECT_FALSE(IsShown("FriendReq_2"));
@@ -159,14 +166,18 @@ TEST_F(AddFriends, ASearchFindsAPlayerWhoIsMarkedAskedOnlyOnSuccess) {
   EXPECT_FALSE(IsShown("AddFriendsView"));
 }
 
-TEST_F(AddFriends, AShorterRecommendationLeavesNoStalePlayers) {
+TEST_F(AddFriends, AShorterRecommendationRedrawsOnlyItsOwnRows) {
   OpenPanel();
+  const std::string third = Label("RecommendPerson_3/Name");
+  ASSERT_FALSE(third.empty());
   server.Answer("Friend.recommend", {{"list", Json::List({Asker("7", "Ana"), Asker(8, "Bo")})}});
   Advance(600ms);
   Tap("BtnRefresh");
   Advance(300ms);
+  EXPECT_EQ(Label("RecommendPerson_1/Name"), "Ana");
   EXPECT_EQ(Label("RecommendPerson_2/Name"), "Bo");
-  EXPECT_FALSE(IsShown("RecommendPerson_3"));
+  EXPECT_TRUE(IsShown("RecommendPerson_3"));
+  EXPECT_EQ(Label("RecommendPerson_3/Name"), third);
   EXPECT_FALSE(IsShown("RecommendPerson_1/IconOnline"));
 }
 

@@ -1,5 +1,7 @@
 #include "Controller/Dialog/Friends/AddFriendsPanel.h"
 
+#include <algorithm>
+
 #include "Common/Destinations/Social.h"
 #include "Common/Functions.h"
 #include "Controller/BaseCtrl.h"
@@ -46,11 +48,10 @@ void AddFriendsPanel::Recommend(FriendsDialog& dialog) {
   Http().FriendRecommend(dialog.opening(), [this, &dialog](const Json& answer) {
     if (!IsOk(answer)) return;
     const std::vector<Stranger> people = ReadStrangers(answer["list"]);
-    // Only this answer's players stay: a shorter list hides the rows it leaves over.
-    for (std::size_t index = 0; index < view_.recommended.size(); ++index) {
-      const Node row = view_.recommended[index];
-      row.SetActive(index < people.size());
-      if (index < people.size()) ShowPerson(dialog, row, people[index], std::nullopt);
+    // A shorter answer redraws its own rows; the players of an earlier one stay in the others.
+    const std::size_t count = std::min(people.size(), view_.recommended.size());
+    for (std::size_t index = 0; index < count; ++index) {
+      ShowPerson(dialog, view_.recommended[index], people[index], std::nullopt);
     }
   });
 }

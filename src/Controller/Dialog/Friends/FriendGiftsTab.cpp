@@ -1,5 +1,7 @@
 #include "Controller/Dialog/Friends/FriendGiftsTab.h"
 
+#include <algorithm>
+
 #include "Common/Amount.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
@@ -17,6 +19,7 @@ constexpr double kTouchSeconds = 0.3;
 constexpr std::size_t kNameBytes = 15;
 constexpr double kFlightStep = 0.4;
 constexpr double kRise = 60;
+constexpr double kCloseGap = 0.2;
 constexpr std::string_view kDot = "friendsGift";
 
 // The gift's icon rises from the button and fades; then the button is used up.
@@ -75,7 +78,11 @@ void FriendGiftsTab::Load(FriendsDialog& dialog) {
 
 void FriendGiftsTab::ShowRows(FriendsDialog& dialog) {
   view_.noGifts.SetActive(gifts_.empty());
-  view_.list.SetRows(dialog.opening(), gifts_.size(), [this, &dialog](Node row, int index) {
+  view_.list.SetRows(dialog.opening(), gifts_.size(), RowFill(dialog));
+}
+
+std::function<void(Node, int)> FriendGiftsTab::RowFill(FriendsDialog& dialog) {
+  return [this, &dialog](Node row, int index) {
     const Gift& gift = gifts_[index];
     const Stranger& sender = gift.sender;
     ShowPlayerPhoto(row.Child("PlayerHead"), sender.sex, sender.Badge().avatar, sender.vipLv);
@@ -86,7 +93,7 @@ void FriendGiftsTab::ShowRows(FriendsDialog& dialog) {
     dialog.AddPartClick(row.Child("BtnReceive"), [this, &dialog, gift] {
       if (!dialog.IsTouchDelay(kTouchSeconds)) Accept(dialog, gift);
     });
-  });
+  };
 }
 
 // The gold counts however late the answer comes; the row and the pop-up only while the dialog is
@@ -107,10 +114,14 @@ void FriendGiftsTab::Accept(FriendsDialog& dialog, const Gift& gift) {
 void FriendGiftsTab::Taken(const Gift& gift, int64_t reward) {
   if (reward <= 0 || !dialog_) return;
   Module<RewardEffectCtrl>().New({.money = reward});
-  std::erase_if(gifts_, [&gift](const Gift& shown) {
+  const auto taken = std::ranges::find_if(gifts_, [&gift](const Gift& shown) {
     return shown.sender.playerId == gift.sender.playerId && shown.day == gift.day;
   });
-  ShowRows(*dialog_);
+  if (taken == gifts_.end()) return;
+  const auto index = static_cast<int>(taken - gifts_.begin());
+  gifts_.erase(taken);
+  view_.list.RemoveRow(dialog_->opening(), index, gifts_.size(), RowFill(*dialog_), kCloseGap);
+  view_.noGifts.SetActive(gifts_.empty());
   if (gifts_.empty()) PutDotOut(kDot);
 }
 

@@ -3,6 +3,7 @@
 // reaches the player's record even when the dialog has closed meanwhile.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Controller/Dialog/Friends/FriendsTab.h"
@@ -29,6 +30,7 @@ class FriendGiftsTab : public FriendsTab {
 
   void Load(FriendsDialog& dialog);
   void ShowRows(FriendsDialog& dialog);
+  std::function<void(Node, int)> RowFill(FriendsDialog& dialog);
   void Accept(FriendsDialog& dialog, const Gift& gift);
   // The view's part of an accepted gift, while the opening lasts.
   void Taken(const Gift& gift, int64_t reward);

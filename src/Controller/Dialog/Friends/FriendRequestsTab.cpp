@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kTouchSeconds = 0.5;
 constexpr double kToastSeconds = 1.5;
+constexpr double kCloseGap = 0.2;
 constexpr int kFirstLimit = 100;
 constexpr std::string_view kDot = "friendsRequest";
 
@@ -60,7 +61,12 @@ void FriendRequestsTab::Load(FriendsDialog& dialog) {
 
 void FriendRequestsTab::ShowRows(FriendsDialog& dialog) {
   view_.noRequests.SetActive(requests_.empty());
-  view_.list.SetRows(dialog.opening(), requests_.size(), [this, &dialog](Node row, int index) {
+  view_.list.SetRows(dialog.opening(), requests_.size(), RowFill(dialog));
+  ShowLimit();
+}
+
+std::function<void(Node, int)> FriendRequestsTab::RowFill(FriendsDialog& dialog) {
+  return [this, &dialog](Node row, int index) {
     const Stranger& asker = requests_[index];
     const PlayerBadgeView badge{row.Child("Badge")};
     ShowBadge(badge, asker.Badge());
@@ -71,8 +77,7 @@ void FriendRequestsTab::ShowRows(FriendsDialog& dialog) {
         if (!dialog.IsTouchDelay(kTouchSeconds)) Answer(dialog, asker, reply);
       });
     }
-  });
-  ShowLimit();
+  };
 }
 
 // The toast tells what the server did, so it waits for its answer.
@@ -86,15 +91,21 @@ void FriendRequestsTab::Answer(FriendsDialog& dialog, Stranger asker, Reply repl
         if (reply == Accept && added.playerId > 0 && !dialog.friends().Has(added.playerId)) {
           dialog.AddFriendAtTop(added);
         }
-        Remove(asker.playerId);
-        ShowRows(dialog);
+        Remove(dialog, asker.playerId);
         if (requests_.empty()) PutDotOut(kDot);
       });
 }
 
-void FriendRequestsTab::Remove(int64_t playerId) {
-  std::erase_if(requests_,
-                [playerId](const Stranger& asker) { return asker.playerId == playerId; });
+// The answered row leaves, and those below it close the gap.
+void FriendRequestsTab::Remove(FriendsDialog& dialog, int64_t playerId) {
+  const auto answered = std::ranges::find_if(
+      requests_, [playerId](const Stranger& asker) { return asker.playerId == playerId; });
+  if (answered == requests_.end()) return;
+  const auto index = static_cast<int>(answered - requests_.begin());
+  requests_.erase(answered);
+  view_.list.RemoveRow(dialog.opening(), index, requests_.size(), RowFill(dialog), kCloseGap);
+  view_.noRequests.SetActive(requests_.empty());
+  ShowLimit();
 }
 
 void FriendRequestsTab::ShowLimit() {

@@ -2,6 +2,7 @@
 // An accepted one joins the friend list at once.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Controller/Dialog/Friends/FriendsTab.h"
@@ -20,8 +21,9 @@ class FriendRequestsTab : public FriendsTab {
  private:
   void Load(FriendsDialog& dialog);
   void ShowRows(FriendsDialog& dialog);
+  std::function<void(Node, int)> RowFill(FriendsDialog& dialog);
   void Answer(FriendsDialog& dialog, Stranger asker, Reply reply);
-  void Remove(int64_t playerId);
+  void Remove(FriendsDialog& dialog, int64_t playerId);
   void ShowLimit();
 
   FriendRequestsPanel view_;
