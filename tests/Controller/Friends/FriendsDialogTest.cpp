@@ -115,6 +115,40 @@ TEST_F(FriendsDialog, AFullListSaysSoAndANewFriendGoesFirst) {
   EXPECT_FALSE(IsShown("Friend_4"));
 }
 
+// The stand-in's requests, gifts and share, each in its tab of the dialog itself.
+TEST_F(FriendsDialog, EachTabShowsItsPartInTheDialog) {
+  EnterLobby();
+  OpenFriends();
+  Tap("BlackBack/Tab_2");
+  Settle();
+  EXPECT_TRUE(IsShown("FriendsRequest"));
+  EXPECT_FALSE(IsShown("FriendsList"));
+  EXPECT_TRUE(IsShown("FriendReq_1"));
+  Shot("friends-dialog-requests");
+  Tap("BlackBack/Tab_3");
+  Settle();
+  EXPECT_TRUE(IsShown("FriendsGift"));
+  EXPECT_FALSE(IsShown("FriendsRequest"));
+  Shot("friends-dialog-gifts");
+  Tap("BlackBack/Tab_4");
+  Settle();
+  EXPECT_TRUE(IsShown("FriendsShare"));
+  EXPECT_TRUE(IsShown("shareBtn"));
+  Shot("friends-dialog-share");
+  Tap("BtnAddFriends");
+  Settle();
+  EXPECT_TRUE(IsShown("AddFriendsView"));
+  EXPECT_TRUE(IsShown("RecommendPerson_1"));
+  Shot("friends-dialog-add");
+  Back();
+  Settle();
+  EXPECT_FALSE(IsShown("RecommendPerson_1"));
+  EXPECT_TRUE(IsOpen());
+  Tap("BlackBack/Tab_1");
+  Settle();
+  EXPECT_TRUE(IsShown("FriendsList"));
+}
+
 TEST_F(FriendsDialog, TheBackKeyClosesTheChatBeforeTheDialog) {
   EnterLobby();
   OpenFriends();
