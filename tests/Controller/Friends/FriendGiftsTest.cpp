@@ -10,24 +10,12 @@
 namespace meja {
 namespace {
 
-class FriendGifts : public OnlineTest {
+class FriendGifts : public FriendTabTest<FriendGiftsTab> {
  protected:
-  void SetUp() override {
-    OnlineTest::SetUp();
-    EnterLobby();
-  }
-
-  void Open() {
-    desk.Open(tab());
-    Advance(300ms);
-  }
   void Accept(int row) {
     Tap("ReceiveGiftList/ReceiveGift_" + std::to_string(row) + "/BtnReceive");
     Advance(400ms);
   }
-  FriendGiftsTab& tab() { return Module<FriendGiftsTab>(); }
-
-  FriendsDesk desk;
 };
 
 // The server takes three gifts a day: the fourth brings nothing and stays.

@@ -14,18 +14,13 @@ Json Asker(Json id, std::string name, int vip = 0) {
   return Json::List({std::move(id), std::move(name), 1, "", vip});
 }
 
-class FriendRequests : public OnlineTest {
+class FriendRequests : public FriendTabTest<FriendRequestsTab> {
  protected:
   void SetUp() override {
-    OnlineTest::SetUp();
-    EnterLobby();
+    FriendTabTest::SetUp();
     ServeFriendRequests(requests_);
   }
 
-  void Open() {
-    desk.Open(tab());
-    Advance(300ms);
-  }
   void Reopen() {
     desk.Close(tab());
     Open();
@@ -34,10 +29,7 @@ class FriendRequests : public OnlineTest {
     Tap("FriendsReqList/FriendReq_" + std::to_string(row) + "/" + std::string(button));
     Advance(600ms);
   }
-  FriendRequestsTab& tab() { return Module<FriendRequestsTab>(); }
   bool IsDotOn() { return Config().reddottips.IsOn("friendsRequest"); }
-
-  FriendsDesk desk;
 
  private:
   Scope requests_;

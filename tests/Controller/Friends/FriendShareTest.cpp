@@ -7,25 +7,13 @@
 namespace meja {
 namespace {
 
-class FriendShare : public OnlineTest {
+class FriendShare : public FriendTabTest<FriendShareTab> {
  protected:
-  void SetUp() override {
-    OnlineTest::SetUp();
-    EnterLobby();
-  }
-
-  void Open() {
-    desk.Open(tab());
-    Advance(300ms);
-  }
   void TapShare() {
     Tap("shareBtn");
     Advance(100ms);
   }
-  FriendShareTab& tab() { return Module<FriendShareTab>(); }
   FakeSocial& social() { return platform().social; }
-
-  FriendsDesk desk;
 };
 
 TEST_F(FriendShare, AGuestSignsInFirstAndClaimsWithThatToken) {

@@ -2,6 +2,7 @@
 // friends that the server lists, and what the parts asked of the dialog.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -72,6 +73,24 @@ class FriendsDesk final : public FriendsDialog {
   FriendList friends_;
   Node root_;
   Node slot_;
+};
+
+// A signed-in player in the lobby, and one tab of the friends dialog shown on the desk.
+template <class Tab>
+class FriendTabTest : public OnlineTest {
+ protected:
+  void SetUp() override {
+    OnlineTest::SetUp();
+    EnterLobby();
+  }
+
+  void Open() {
+    desk.Open(tab());
+    Advance(std::chrono::milliseconds(300));
+  }
+  Tab& tab() { return Module<Tab>(); }
+
+  FriendsDesk desk;
 };
 
 // What the friends dialog does for a friend request: `sent` runs once the server has taken it.
