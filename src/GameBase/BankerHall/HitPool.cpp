@@ -20,6 +20,8 @@ constexpr double kLightSeconds = 1;
 
 }  // namespace
 
+std::string_view PoolRulesKey() { return kRulesText; }
+
 std::string PoolRulesText(const PoolPage& page) {
   return Format(_txt(kRulesText), page.Fee(), page.Share());
 }

@@ -45,7 +45,8 @@ struct PoolLine {
   std::function<void()> ask;
 };
 
-// The rules text with the fee and the share.
+// The rules text's key, and the text with the fee and the share.
+std::string_view PoolRulesKey();
 std::string PoolRulesText(const PoolPage& page);
 
 // The widgets that show a page. The slots of a ratio may be its label.
