@@ -4,6 +4,7 @@
 #include "Controller/PlayerBadge.h"
 #include "Controller/PromptBox.h"
 #include "Host/Scene/Markup.h"
+#include "Host/Scene/ViewManager.h"
 #include "Http/Data/GamePlayer.h"
 
 namespace meja {
@@ -64,13 +65,11 @@ void BankerControl::ShowList(const BankerList& list) {
   view_.descLabel.SetLabel(
       Format(_txt("上庄需要%s(每轮坐庄%s局)"), numberFormat(list.minMoney), list.maxBanks));
   view_.promptLabel.SetActive(list.entries.empty());
-  const Node first = view_.bankers.Child("Banker1");
   for (int place = 1; place <= std::ssize(list.entries); ++place) {
     Node row = view_.bankers.Find(Format("Banker%d", place));
     if (!row) {
-      row = first.Copy();
+      row = viewMgr().CreatePrefab("BankerRow", view_.bankers);
       row.SetName(Format("Banker%d", place));
-      row.SetParent(view_.bankers);
       row.SetScale(1);
       row.SetLocalPosition({0, kFirstRowY - kRowStep * place});
     }

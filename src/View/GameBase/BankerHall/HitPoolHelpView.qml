@@ -7,6 +7,7 @@ Item {
     height: 430
 
     Label {
+        id: instructions
         objectName: "instructions"
         x: 10
         y: 6
@@ -21,7 +22,7 @@ Item {
     Row {
         objectName: "proportRoot"
         x: 10
-        y: 320
+        y: Math.min(340, instructions.y + instructions.contentHeight + 20)
         spacing: 14
 
         PoolRatio { objectName: "proportion1" }

@@ -16,7 +16,7 @@ Panel {
     Label {
         objectName: "name"
         x: 80
-        width: 170
+        width: (parent.width - 80) * 0.45
         height: parent.height
         size: 22
         bold: true
@@ -24,14 +24,14 @@ Panel {
         mayElide: true
     }
     Coin {
-        x: 256
+        x: 80 + (parent.width - 80) * 0.45 + 6
         anchors.verticalCenter: parent.verticalCenter
         width: 26
         height: 26
     }
     Label {
         objectName: "money"
-        x: 286
+        x: 80 + (parent.width - 80) * 0.45 + 36
         width: parent.width - x - 12
         height: parent.height
         size: 22
