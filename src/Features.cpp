@@ -50,10 +50,16 @@ void RegisterFeatures() {
 
 std::span<const CommandTable* const> CommandTables() {
   // One table a line.
+  // clang-format off
   static const CommandTable* const kTables[] = {
-      &LobbyCommands(),       &RoomCommands(),          &game99::WireCommands(),
-      &poker::WireCommands(), &game99h::WireCommands(), &sakongh::WireCommands(),
+      &LobbyCommands(),
+      &RoomCommands(),
+      &game99::WireCommands(),
+      &poker::WireCommands(),
+      &game99h::WireCommands(),
+      &sakongh::WireCommands(),
   };
+  // clang-format on
   return kTables;
 }
 
