@@ -22,6 +22,12 @@ inline constexpr int kHallHands = 5;
 struct HandRecord {
   std::vector<int> codes;
   int type = kUnknownHandType;
+
+  // From either hall's `PokerInfo`.
+  template <class PokerInfo>
+  static HandRecord From(const PokerInfo& info) {
+    return {{info.poker_data().begin(), info.poker_data().end()}, info.poker_type()};
+  }
 };
 
 // What the opening of the hands reads of a result.
@@ -29,6 +35,16 @@ struct HandsResult {
   std::vector<HandRecord> hands;  // The banker's first.
   int areaRecords = 0;            // How many areas the result gives a record, from area 1 on.
   std::vector<int> winFlags;      // Of areas 1 to 4; 1 is a win.
+
+  // From either hall's result, whose fields are named alike.
+  template <class Lottery>
+  static HandsResult From(const Lottery& lottery) {
+    HandsResult result{.areaRecords = lottery.winarea_info_size()};
+    for (const auto& info : lottery.poker_info()) result.hands.push_back(HandRecord::From(info));
+    const auto& flags = lottery.lottery_his().result();
+    result.winFlags.assign(flags.begin(), flags.end());
+    return result;
+  }
 };
 
 // What the hands ask of the hall.

@@ -16,9 +16,10 @@ namespace {
 // Plays the hall: counts what is asked and answers when told.
 struct FakePoolLine {
   PoolLine Line() {
-    return {.listen = [this](Scope& scope, std::function<void(const PoolPage&)> answer) {
-              answering = Callback<const PoolPage&>(scope, std::move(answer));
-            },
+    return {.listen =
+                [this](Scope& scope, std::function<void(const PoolPage&)> answer) {
+                  answering = Callback<const PoolPage&>(scope, std::move(answer));
+                },
             .ask = [this] { ++asked; }};
   }
 
@@ -27,9 +28,9 @@ struct FakePoolLine {
 };
 
 PoolWinner Winner(std::string name, int64_t money) {
-  PoolWinner winner{.player = PlayerPublicInfo::Parse(
-                        Format(R"({"name": "%s", "sex": 1, "avatar": ""})", name)),
-                    .money = money};
+  PoolWinner winner{
+      .player = PlayerPublicInfo::Parse(Format(R"({"name": "%s", "sex": 1, "avatar": ""})", name)),
+      .money = money};
   return winner;
 }
 

@@ -54,10 +54,10 @@ Item {
         readonly property bool mayOverlap: true
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: hand.banker ? 36 : 26
+        y: hand.banker ? 50 : 38
         z: 50
-        width: 170
-        height: 62
+        width: 160
+        height: 50
         atlas: "bankerhall"
         visible: false
 
