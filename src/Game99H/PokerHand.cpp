@@ -31,7 +31,6 @@ constexpr Vec2 kEdgeOn{0, 90};
 constexpr int kPointsOf = 10;
 constexpr std::string_view kSpecialSprites[] = {"Special_QiuQiu", "Special_Big", "Special_Small",
                                                 "Special_Twin", "Special_6666"};
-constexpr int kFirstSpecial = 11;
 
 std::optional<int> PipSum(int code) {
   if (code < 0) return {};
@@ -55,9 +54,7 @@ std::string PairPointsText(const std::vector<int>& codes) {
 }
 
 std::string_view SpecialHandSprite(int pokerType) {
-  const int index = pokerType - kFirstSpecial;
-  if (index < 0 || index >= std::ssize(kSpecialSprites)) return {};
-  return kSpecialSprites[index];
+  return SpecialSpriteOf(kSpecialSprites, pokerType);
 }
 
 std::unique_ptr<HallHand> PokerHand::Make(TableControl& owner, Node node,

@@ -16,7 +16,6 @@ constexpr double kPopSeconds = 0.15;
 
 constexpr std::string_view kSpecialSprites[] = {"Special_Sakong", "Special_101010", "Special_JJJ",
                                                 "Special_QQQ",    "Special_KKK",    "Special_AAA"};
-constexpr int kFirstSpecial = 11;
 
 }  // namespace
 
@@ -26,9 +25,7 @@ std::string HandPointsText(int pokerType) {
 }
 
 std::string_view SpecialHandSprite(int pokerType) {
-  const int index = pokerType - kFirstSpecial;
-  if (index < 0 || index >= std::ssize(kSpecialSprites)) return {};
-  return kSpecialSprites[index];
+  return SpecialSpriteOf(kSpecialSprites, pokerType);
 }
 
 CardPlace GetTransByIndex(int count, int index) {

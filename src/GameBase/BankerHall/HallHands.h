@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ namespace meja {
 inline constexpr int kUnknownHandType = -1;
 inline constexpr int kNoPieceCode = -1;
 inline constexpr int kHallHands = 5;
+// The special hands of either hall are numbered from here on.
+inline constexpr int kFirstSpecialHand = 11;
+
+// The picture of a special hand from a hall's list; empty for any other type.
+constexpr std::string_view SpecialSpriteOf(std::span<const std::string_view> sprites, int type) {
+  const int index = type - kFirstSpecialHand;
+  return index >= 0 && index < std::ssize(sprites) ? sprites[index] : std::string_view();
+}
 
 // One hand as the server gives it: its codes in hand order and its type.
 struct HandRecord {

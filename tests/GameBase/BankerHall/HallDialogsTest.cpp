@@ -5,10 +5,14 @@
 #include "Common/Functions.h"
 #include "Game99H/Desc99HControl.h"
 #include "GameBase/BankerHall/BankerQueue.h"
+#include "GameBase/BankerHall/HallLines.h"
 #include "GameSakongH/DescSakongHControl.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
+#include "Net/Proto/RoomServer99H.pb.h"
+#include "Net/Proto/RoomServerSakongH.pb.h"
 #include "Support/ClientTest.h"
+#include "Support/OnlineTest.h"
 
 namespace meja {
 namespace {
@@ -298,6 +302,70 @@ TEST_F(BankerQueueTest, AListThatNeverComesClosesTheDialogWithTheNetworkToast) {
   Advance(3s);
   Open(kMayApply);  // The banker button works again.
   EXPECT_EQ(line.asked, 2);
+}
+
+// The lines that the halls hand the controls, on the wire.
+class HallLinesOnline : public OnlineTest {};
+
+TEST_F(HallLinesOnline, TheQiuQiuPoolPageIsAskedAndReadFromTheHallsOwnMessages) {
+  SignIn();
+  Module<game99h::Desc99HControl>().New(
+      {.tab = game99h::HitPot,
+       .pool = PoolLineOf<game99h::BigPotInfo>(game99h::CLIENT_MSG99H_GET_POT_INFO,
+                                               game99h::SERVER_MSG99H_POT_INFO)});
+  Advance(0.5s);
+  EXPECT_EQ(server.Count(game99h::CLIENT_MSG99H_GET_POT_INFO), 1);
+  game99h::BigPotInfo info;
+  info.set_pot_recover(0);
+  info.add_pot_ratio(60);
+  game99h::UserWinPotInfo& winner = *info.add_user_info();
+  winner.set_uid(5);
+  winner.set_user_info("not json");
+  winner.set_allot_money(7'000);
+  server.Push(game99h::SERVER_MSG99H_POT_INFO, info);
+  Advance(0.1s);
+  EXPECT_TRUE(Sees(Format(_txt(PoolRulesKey()), 4, 0)));
+  EXPECT_EQ(Label("proportion1/proport"), "60%");
+  EXPECT_EQ(Label("history_sp1/money"), "7,000");
+}
+
+TEST_F(HallLinesOnline, TheSamgongBankerQueueAsksAppliesAndHearsItsPlace) {
+  SignIn();
+  int menuState = -1;
+  Module<BankerControl>().New(
+      {.state = kMayApply,
+       .line = BankerLineOf<sakongh::BanerkListRepMsg, sakongh::BeBanerkRepMsg,
+                            sakongh::BeBanerkReqMsg>(
+           {.askList = sakongh::CLIENT_MSGSAKONGH_WAIT_BANKERLIST,
+            .list = sakongh::SERVER_MSGSAKONGH_REP_BANKERLIST,
+            .request = sakongh::CLIENT_MSGSAKONGH_BE_BANKER,
+            .queued = sakongh::SERVER_MSGSAKONGH_REP_BEBANKER_SUCC},
+           [&](int state) { menuState = state; }),
+       .prefab = "BankerSakongHView"});
+  Advance(0.1s);
+  EXPECT_EQ(server.Count(sakongh::CLIENT_MSGSAKONGH_WAIT_BANKERLIST), 1);
+  sakongh::BanerkListRepMsg list;
+  list.set_min_money(500'000);
+  list.set_max_banks(8);
+  list.set_bank_show_flag(kMayApply);
+  sakongh::BankerInfo& banker = *list.add_bank_info();
+  banker.set_uid(1);
+  banker.set_bank_tms(2);
+  banker.set_user_info(R"({"name": "House"})");
+  banker.set_user_money(9'000'000);
+  server.Push(sakongh::SERVER_MSGSAKONGH_REP_BANKERLIST, list);
+  Advance(0.5s);
+  EXPECT_EQ(Label("BankerSakongHView/Banker1/PlayerName"), "House");
+  EXPECT_EQ(menuState, kMayApply);
+  Tap("BtnSubmit");
+  Advance(0.1s);
+  EXPECT_EQ(server.Last<sakongh::BeBanerkRepMsg>(sakongh::CLIENT_MSGSAKONGH_BE_BANKER).flag(),
+            kApply);
+  sakongh::BeBanerkReqMsg queued;
+  queued.set_wait_cnt(0);
+  server.Push(sakongh::SERVER_MSGSAKONGH_REP_BEBANKER_SUCC, queued);
+  Advance(0.1s);  // Closing still, it hears the answer.
+  EXPECT_EQ(menuState, kInQueue);
 }
 
 }  // namespace
