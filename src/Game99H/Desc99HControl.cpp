@@ -15,7 +15,7 @@ void Desc99HControl::OnCreate() {
   isOperateWired_ = false;
   hitPool_.emplace(request_.pool);
   AddClick(view_.btnBack, [this] { OnCloseClick(); });
-  OnTabsClick(request_.tab == HitPot ? HitPot : CompareRule);
+  OnTabsClick(request_.tab == Desc99HTab::HitPot ? Desc99HTab::HitPot : Desc99HTab::CompareRule);
   for (int tab = 1; tab <= kDesc99HTabs; ++tab) {
     AddClick(view_.Tab(tab), [this, tab] { OnTabsClick(tab); });
   }
@@ -26,12 +26,12 @@ void Desc99HControl::OnTabsClick(int tab) {
   if (tab < 1 || tab > kDesc99HTabs || current_ == tab) return;
   view_.SetTitleTabs(tab);
   current_ = tab;
-  if (tab == Operate && !isOperateWired_) SetOperateView();
-  if (tab == HitPot) hitPool_->New(view_.pages);
-  view_.compareRule.SetActive(tab == CompareRule);
-  view_.doubleRule.SetActive(tab == DoubleRule);
-  view_.operate.SetActive(tab == Operate);
-  hitPool_->ActiveView(tab == HitPot);
+  if (tab == Desc99HTab::Operate && !isOperateWired_) SetOperateView();
+  if (tab == Desc99HTab::HitPot) hitPool_->New(view_.pages);
+  view_.compareRule.SetActive(tab == Desc99HTab::CompareRule);
+  view_.doubleRule.SetActive(tab == Desc99HTab::DoubleRule);
+  view_.operate.SetActive(tab == Desc99HTab::Operate);
+  hitPool_->ActiveView(tab == Desc99HTab::HitPot);
 }
 
 void Desc99HControl::SetOperateView() {

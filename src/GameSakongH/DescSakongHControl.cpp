@@ -10,7 +10,7 @@ void DescSakongHControl::OnCreate() {
   view_.back.PlayTween();
   // The tabs take their own taps; the rest of the panel closes the rules.
   view_.back.AddClick(opening(), [this] { OnCloseClick(); });
-  OnTabsClick(request_.tab.value_or(CardTypeSize));
+  OnTabsClick(request_.tab.value_or(DescSakongHTab::CardTypeSize));
   for (int tab = 1; tab <= kDescSakongHTabs; ++tab) {
     AddClick(view_.Tab(tab), [this, tab] { OnTabsClick(tab); });
   }
@@ -23,10 +23,10 @@ void DescSakongHControl::OnTabsClick(int tab) {
   if (tab < 1 || tab > kDescSakongHTabs || current_ == tab) return;
   current_ = tab;
   view_.SetTabsView(tab, kDescSakongHTabs);
-  view_.Page(CardTypeSize).SetActive(tab == CardTypeSize);
-  view_.Page(SpecialCardType).SetActive(tab == SpecialCardType);
-  view_.Page(HitPot).SetActive(tab == HitPot);
-  if (tab == HitPot && !hasAsked_) {
+  view_.Page(DescSakongHTab::CardTypeSize).SetActive(tab == DescSakongHTab::CardTypeSize);
+  view_.Page(DescSakongHTab::SpecialCardType).SetActive(tab == DescSakongHTab::SpecialCardType);
+  view_.Page(DescSakongHTab::HitPot).SetActive(tab == DescSakongHTab::HitPot);
+  if (tab == DescSakongHTab::HitPot && !hasAsked_) {
     hasAsked_ = true;
     if (request_.pool.ask) request_.pool.ask();
   }

@@ -31,7 +31,7 @@ void PokerDesc99HView::Init(const std::string& languageName) const {
 void PokerDesc99HView::SetTitleTabs(int tab) const {
   for (int each = 1; each <= kDesc99HTabs; ++each) {
     const bool isOn = each == tab;
-    const bool isWide = each == DoubleRule || each == Operate;
+    const bool isWide = each == Desc99HTab::DoubleRule || each == Desc99HTab::Operate;
     const Node title = Tab(each);
     title.SetSprite(isOn ? (isWide ? "tab_on3" : "tab_on") : (isWide ? "tab_off3" : "tab_off"));
     title.Child("Label_On").SetActive(isOn);

@@ -7,7 +7,10 @@
 
 namespace meja::game99h {
 
-enum Desc99HTab { CompareRule = 1, DoubleRule = 2, Operate = 3, HitPot = 4 };
+// Scoped, since the hall's messages have a `HitPot` too.
+struct Desc99HTab {
+  enum : int { CompareRule = 1, DoubleRule = 2, Operate = 3, HitPot = 4 };
+};
 inline constexpr int kDesc99HTabs = 4;
 
 struct PokerDesc99HView {

@@ -8,7 +8,10 @@
 
 namespace meja::sakongh {
 
-enum DescSakongHTab { CardTypeSize = 1, SpecialCardType = 2, HitPot = 3 };
+// Scoped, since the hall's messages have a `HitPot` too.
+struct DescSakongHTab {
+  enum : int { CardTypeSize = 1, SpecialCardType = 2, HitPot = 3 };
+};
 inline constexpr int kDescSakongHTabs = 3;
 
 struct PokerDescSakongHView {

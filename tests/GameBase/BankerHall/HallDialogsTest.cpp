@@ -47,7 +47,7 @@ TEST_F(HallRules, TheQiuQiuRulesOpenAtTheFirstTabUnlessTheHitPoolIsAsked) {
   auto& rules = Module<game99h::Desc99HControl>();
   rules.New({.tab = 2, .pool = pool.Line()});
   Advance(0.5s);
-  EXPECT_EQ(rules.currentTab(), game99h::CompareRule);
+  EXPECT_EQ(rules.currentTab(), game99h::Desc99HTab::CompareRule);
   EXPECT_TRUE(IsShown("PokerDesc99HView/CompareRule"));
   EXPECT_EQ(Widget("Tabs/Tab_1").Sprite(), "tab_on");
   EXPECT_EQ(Widget("Tabs/Tab_2").Sprite(), "tab_off3");
@@ -70,7 +70,7 @@ TEST_F(HallRules, TheQiuQiuRulesOpenAtTheFirstTabUnlessTheHitPoolIsAsked) {
 
 TEST_F(HallRules, TheQiuQiuHitPoolTabAsksAtEveryShowingAndFillsThePage) {
   auto& rules = Module<game99h::Desc99HControl>();
-  rules.New({.tab = game99h::HitPot, .pool = pool.Line()});
+  rules.New({.tab = game99h::Desc99HTab::HitPot, .pool = pool.Line()});
   Advance(0.5s);
   EXPECT_EQ(pool.asked, 1);
   ASSERT_TRUE(rules.hitPool() && rules.hitPool()->IsCreated());
@@ -100,13 +100,13 @@ TEST_F(HallRules, TheQiuQiuHitPoolTabAsksAtEveryShowingAndFillsThePage) {
   rules.Close();
   pool.answering(PoolPage{.fee = 9});  // No one hears it.
   Advance(0.5s);
-  rules.New({.tab = game99h::HitPot, .pool = pool.Line()});
+  rules.New({.tab = game99h::Desc99HTab::HitPot, .pool = pool.Line()});
   EXPECT_EQ(pool.asked, 3);
 }
 
 TEST_F(HallRules, TheQiuQiuOperationPageSnapsToTheItemItWasDraggedTowards) {
   auto& rules = Module<game99h::Desc99HControl>();
-  rules.New({.tab = game99h::Operate, .pool = pool.Line()});
+  rules.New({.tab = game99h::Desc99HTab::Operate, .pool = pool.Line()});
   Advance(0.5s);
   Tap("Tabs/Tab_3");
   EXPECT_EQ(Widget("OperateTabs/Tab_1").Sprite(), "tab_on1");
@@ -164,7 +164,7 @@ TEST_F(HallRules, TheSamgongRulesAskForThePoolOnceAnOpening) {
   Back();  // The second finds it closing, and goes no further.
   Advance(0.5s);
   EXPECT_FALSE(rules.IsOpen());
-  rules.New({.tab = sakongh::HitPot, .pool = pool.Line()});
+  rules.New({.tab = sakongh::DescSakongHTab::HitPot, .pool = pool.Line()});
   Advance(0.5s);
   EXPECT_EQ(pool.asked, 2);
   pool.answering(PoolPage{});
@@ -310,7 +310,7 @@ class HallLinesOnline : public OnlineTest {};
 TEST_F(HallLinesOnline, TheQiuQiuPoolPageIsAskedAndReadFromTheHallsOwnMessages) {
   SignIn();
   Module<game99h::Desc99HControl>().New(
-      {.tab = game99h::HitPot,
+      {.tab = game99h::Desc99HTab::HitPot,
        .pool = PoolLineOf<game99h::BigPotInfo>(game99h::CLIENT_MSG99H_GET_POT_INFO,
                                                game99h::SERVER_MSG99H_POT_INFO)});
   Advance(0.5s);
