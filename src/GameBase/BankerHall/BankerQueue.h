@@ -15,7 +15,10 @@
 namespace meja {
 
 // The player's banker state, as the server gives it.
-enum BankerState { kNoBankerAction = 0, kMayApply = 1, kIsBanker = 2, kInQueue = 3 };
+inline constexpr int kNoBankerAction = 0;
+inline constexpr int kMayApply = 1;
+inline constexpr int kIsBanker = 2;
+inline constexpr int kInQueue = 3;
 enum BankerFlag { kApply = 1, kStepDown = 2 };
 
 // The submit button's caption for a state; empty for one that has none.

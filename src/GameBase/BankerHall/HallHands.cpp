@@ -141,16 +141,21 @@ void HallHands::OpenAllCards(HandsResult result, std::function<void(int)> perHan
 Task HallHands::Open(HandsResult result, std::function<void(int)> perHand,
                      std::function<void()> done) {
   for (int number = 0; number < HandCount(); ++number) {
-    std::optional<HandRecord> record;
-    if (number < std::ssize(result.hands)) record = result.hands[number];
-    const int area = number;
-    std::optional<int> winFlag;
-    if (area > 0 && area <= std::ssize(result.winFlags)) winFlag = result.winFlags[area - 1];
-    hands_[number]->OpenPokerCards(record, area > 0 && area <= result.areaRecords, winFlag);
+    OpenHand(number, result);
     if (perHand) perHand(number);
     co_await Seconds(kOpenGap);
   }
   if (done) done();
+}
+
+void HallHands::OpenHand(int number, const HandsResult& result) {
+  if (number < 0 || number >= HandCount()) return;
+  std::optional<HandRecord> record;
+  if (number < std::ssize(result.hands)) record = result.hands[number];
+  const int area = number;
+  std::optional<int> winFlag;
+  if (area > 0 && area <= std::ssize(result.winFlags)) winFlag = result.winFlags[area - 1];
+  hands_[number]->OpenPokerCards(record, area > 0 && area <= result.areaRecords, winFlag);
 }
 
 void HallHands::Release() {

@@ -140,6 +140,8 @@ class HallHands : public TableControl {
   // A hand each 1.4 seconds. `perHand` hears each hand's number once it is open, `done` the end.
   void OpenAllCards(HandsResult result, std::function<void(int hand)> perHand,
                     std::function<void()> done);
+  // Opens one hand with its entries of the result, for a hall that keeps the time itself.
+  void OpenHand(int number, const HandsResult& result);
   // Stops dealing and opening, and takes every piece off the table.
   void Release();
 

@@ -51,8 +51,8 @@ void ShowPoolPage(const PoolPageWidgets& widgets, const PoolPage& page) {
   }
 }
 
-HitPoolCounter::HitPoolCounter(Scope& scope, Node bar)
-    : button_(bar.Child("hitPool")),
+HitPoolCounter::HitPoolCounter(Scope& scope, Node counter)
+    : button_(counter),
       label_(button_.Child("hitLabel")),
       lights_{button_.Child("hitLight1"), button_.Child("hitLight2")},
       counting_(scope),

@@ -63,8 +63,8 @@ void ShowPoolPage(const PoolPageWidgets& widgets, const PoolPage& page);
 
 class HitPoolCounter {
  public:
-  // Finds "hitPool" with its "hitLabel", "hitLight1" and "hitLight2" below `bar`.
-  HitPoolCounter(Scope& scope, Node bar);
+  // The counter "hitPool", with its "hitLabel", "hitLight1" and "hitLight2".
+  HitPoolCounter(Scope& scope, Node counter);
 
   Node button() const { return button_; }
   int64_t value() const { return value_; }

@@ -76,7 +76,7 @@ class HitPoolCounterTest : public ClientTest {
  protected:
   void SetUp() override {
     ClientTest::SetUp();
-    bar = viewMgr().CreateBox("HitPoolBar");
+    bar = viewMgr().CreateBox("HitPoolCounter");
     counter.emplace(scope, bar);
   }
   void TearDown() override {

@@ -2,7 +2,8 @@
 import QtQuick
 import Kit
 
-Item {
+Tappable {
+    objectName: "hitPool"
     width: 260
     height: 64
 
@@ -24,8 +25,7 @@ Item {
         }
     }
 
-    Tappable {
-        objectName: "hitPool"
+    Item {
         anchors.fill: parent
 
         Light { objectName: "hitLight1"; x: -34; y: -13 }
