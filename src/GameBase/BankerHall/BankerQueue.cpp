@@ -1,5 +1,7 @@
 #include "GameBase/BankerHall/BankerQueue.h"
 
+#include <algorithm>
+
 #include "Common/Functions.h"
 #include "Controller/PlayerBadge.h"
 #include "Controller/PromptBox.h"
@@ -14,6 +16,8 @@ constexpr double kRowStep = 90;
 constexpr double kFirstRowY = 243;
 constexpr double kDropDownSeconds = 2;
 constexpr Color kPlainName{0.478, 0.196, 0.071};
+// A queue that the server makes longer than this is cut: no one scrolls so far.
+constexpr int kMostRows = 100;
 
 }  // namespace
 
@@ -65,7 +69,8 @@ void BankerControl::ShowList(const BankerList& list) {
   view_.descLabel.SetLabel(
       Format(_txt("上庄需要%s(每轮坐庄%s局)"), numberFormat(list.minMoney), list.maxBanks));
   view_.promptLabel.SetActive(list.entries.empty());
-  for (int place = 1; place <= std::ssize(list.entries); ++place) {
+  const int rows = std::min<int>(std::ssize(list.entries), kMostRows);
+  for (int place = 1; place <= rows; ++place) {
     Node row = view_.bankers.Find(Format("Banker%d", place));
     if (!row) {
       row = viewMgr().CreatePrefab("BankerRow", view_.bankers);
@@ -75,7 +80,7 @@ void BankerControl::ShowList(const BankerList& list) {
     }
     ShowRow(row, place, list.entries[place - 1]);
   }
-  for (int place = static_cast<int>(list.entries.size()) + 1;; ++place) {
+  for (int place = rows + 1;; ++place) {
     const Node row = view_.bankers.Find(Format("Banker%d", place));
     if (!row) break;
     row.SetActive(false);

@@ -155,7 +155,7 @@ Popup {
                         anchors.fill: parent
                         size: 21
                         bold: true
-                        color: Theme.ink
+                        color: parent.sprite === "tab_on1" ? Theme.ink : Theme.muted
                         caption: _txt("Betting")
                     }
                 }
@@ -170,7 +170,7 @@ Popup {
                         anchors.fill: parent
                         size: 21
                         bold: true
-                        color: Theme.ink
+                        color: parent.sprite === "tab_on1" ? Theme.ink : Theme.muted
                         caption: _txt("Banking")
                     }
                 }

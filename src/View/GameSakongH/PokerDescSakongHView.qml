@@ -110,12 +110,12 @@ FullView {
             HandRanks {
                 width: 900
                 hands: [
-                    { sprite: "Special_AAA", about: _txt("Three aces") },
-                    { sprite: "Special_KKK", about: _txt("Three kings") },
-                    { sprite: "Special_QQQ", about: _txt("Three queens") },
-                    { sprite: "Special_JJJ", about: _txt("Three jacks") },
-                    { sprite: "Special_101010", about: _txt("Three tens") },
-                    { sprite: "Special_Sakong", about: _txt("Three pictures: jacks, queens or kings") }
+                    { sprite: "Special_AAA", cards: [[14, 1], [14, 2], [14, 3]], about: _txt("The best hand of all") },
+                    { sprite: "Special_KKK", cards: [[13, 1], [13, 2], [13, 4]], about: "" },
+                    { sprite: "Special_QQQ", cards: [[12, 2], [12, 3], [12, 4]], about: "" },
+                    { sprite: "Special_JJJ", cards: [[11, 1], [11, 3], [11, 4]], about: "" },
+                    { sprite: "Special_101010", cards: [[10, 1], [10, 2], [10, 3]], about: "" },
+                    { sprite: "Special_Sakong", cards: [[13, 3], [11, 1], [12, 2]], about: _txt("Three pictures: jacks, queens or kings") }
                 ]
             }
         }
