@@ -37,8 +37,8 @@ std::string_view BankerStateCaption(int state) {
 void BankerControl::OnCreate() {
   state_ = request_.state;
   patience_.Clear();
-  // Nothing shows until the list has come.
-  view_.root.Set("openness", 0);
+  // Nothing shows, nor stands in the way of a tap, until the list has come.
+  view_.root.SetActive(false);
   view_.promptLabel.SetActive(false);
   for (const Node& row : view_.bankers.Children()) row.SetActive(false);
   const BankerLine& line = request_.line;

@@ -225,7 +225,7 @@ TEST_F(BankerQueueTest, ShowsTheBankerAndTheQueueWithRowsAddedBelow) {
   Open(kMayApply);
   Open(kMayApply);
   EXPECT_EQ(line.asked, 1);
-  EXPECT_EQ(Widget("Banker99HView").Get("openness").Number(), 0);  // Not before the answer.
+  EXPECT_FALSE(IsShown("Banker99HView"));  // Not before the answer.
   BankerList list{.minMoney = 2'000'000, .maxBanks = 5, .state = kMayApply};
   for (int uid = 31; uid <= 37; ++uid) list.entries.push_back(Entry(uid, Format("P%s", uid), 3));
   line.list(list);

@@ -16,7 +16,7 @@ Sprite {
         width: 48
         height: 48
         name: "star"
-        color: Theme.gold
+        color: "#d68a0c"
     }
     Label {
         objectName: "LabelIndex"
@@ -25,7 +25,7 @@ Sprite {
         height: parent.height
         size: 28
         bold: true
-        color: Theme.amount
+        color: Theme.ink
     }
     Photo {
         objectName: "PlayerPhoto"
@@ -65,7 +65,7 @@ Sprite {
         size: 24
         bold: true
         alignLeft: true
-        color: Theme.amount
+        color: "#8a5a00"
     }
     Label {
         x: 640
@@ -73,7 +73,7 @@ Sprite {
         height: 30
         y: 12
         size: 16
-        color: Theme.muted
+        color: "#7a6a50"
         alignRight: true
         visible: count.visible
         caption: _txt("Rounds banked")
@@ -87,7 +87,7 @@ Sprite {
         height: 36
         size: 24
         bold: true
-        color: Theme.text
+        color: Theme.ink
         alignRight: true
     }
     Badge {

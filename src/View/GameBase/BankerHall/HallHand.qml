@@ -22,7 +22,7 @@ Item {
         readonly property bool mayOverlap: true
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: hand.banker ? 52 : 40
+        y: hand.banker ? 52 : 28
         z: 50
         width: 124
         height: 34
@@ -54,7 +54,7 @@ Item {
         readonly property bool mayOverlap: true
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: hand.banker ? 50 : 38
+        y: hand.banker ? 50 : 12
         z: 50
         width: 160
         height: 50
