@@ -1,10 +1,16 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 #include <vector>
+
+#include "Support/LastThread.h"
 
 namespace meja {
 namespace {
@@ -32,6 +38,23 @@ TEST(LeakCheck, ReadsThreadLocalsOfALoadedLibraryWhereverTheyLie) {
 
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
   for (void* block : filler) std::free(block);
+}
+
+// What the test program checks after the application has ended.
+TEST(LeakCheck, AThreadThatOutlivesItsOwnerIsNamedUntilItEnds) {
+  std::atomic<bool> released = false;
+  std::thread straggler([&] {
+    pthread_setname_np(pthread_self(), "Straggler");
+    while (!released) std::this_thread::yield();
+  });
+  const auto isStraggler = [](const std::string& name) { return name == "Straggler"; };
+  std::vector<std::string> left;
+  while (std::ranges::none_of(left, isStraggler)) left = OtherThreads();
+  EXPECT_TRUE(std::ranges::any_of(AwaitLastThread(0.05), isStraggler));
+
+  released = true;
+  straggler.join();
+  EXPECT_TRUE(std::ranges::none_of(AwaitLastThread(2), isStraggler));
 }
 
 }  // namespace
