@@ -5,6 +5,7 @@
 #include "Controller/GameLoadingCtrl.h"
 #include "Game99H/ScriptedHall.h"
 #include "Host/Runtime/EventBus.h"
+#include "Host/Scene/Markup.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Support/HeardSounds.h"
@@ -166,6 +167,57 @@ TYPED_TEST(HallVisit, ANewRoundOrASyncCutsTheResultShort) {
       this->ExpectNothingLeft();
     }
   }
+}
+
+// Each area tells the player, as its hand opens, what it brought him; the hit pool marks the areas
+// whose hands hit it, and the next round clears it all.
+TYPED_TEST(HallVisit, TheAreasShowTheirResultsAndBigWins) {
+  auto room = this->Room({}, TypeParam::TABLE_STATE_BETTING, 1);
+  for (const int area : {1, 2, 3}) {
+    auto& bets = *room.add_area_info();
+    bets.set_area_id(area);
+    bets.set_all_money(40'000 * area);
+    bets.set_own_money(area < 3 ? 5'000 : 0);
+  }
+  this->Join(room);
+  EXPECT_EQ(this->Label("ChipsTotal_3/AllNumber"), "120,000");
+  EXPECT_EQ(this->Label("ChipsTotal_2/MyNumber"), "5,000");
+  EXPECT_FALSE(this->IsShown("ChipsTotal_3/MyNumber"));
+  EXPECT_FALSE(this->IsShown("ChipsTotal_4/AllNumber"));
+
+  auto result = this->Result();
+  result.mutable_winarea_info(0)->set_win_money(-5'000);
+  result.mutable_winarea_info(1)->set_win_money(10'000);
+  result.mutable_winarea_info(2)->set_win_money(0);
+  for (const int hand : {0, 2}) {
+    auto& pot = *result.mutable_hit_pot()->add_pot_info();
+    pot.set_area_id(hand);
+    pot.set_pot_chips(8'000'000);
+  }
+  this->EndsRound(result);
+  EXPECT_FALSE(this->IsShown("ChipsTotal_1/MyAccount"));
+  this->Advance(1.5s);
+  EXPECT_EQ(this->Label("ChipsTotal_1/MyAccount"), "×2   -5,000");
+  EXPECT_FALSE(this->IsShown("ChipsTotal_2/MyAccount"));
+  this->Advance(4.5s);
+  EXPECT_EQ(this->Label("ChipsTotal_2/MyAccount"), "×2   +10,000");
+  const bool isSamgong = TypeParam::kGame == GameType::GameSakongH;
+  EXPECT_EQ(this->Label("ChipsTotal_3/MyAccount"),
+            isSamgong ? StripMarkup(_txt("[00ffde]平局[-]")) : "×2   +0");
+  EXPECT_EQ(this->Label("ChipsTotal_4/MyAccount"), "×2   " + _txt("没有下注"));
+  EXPECT_EQ(this->Label("ChipsTotal_2/AllNumber"), "BIG WIN");
+  EXPECT_EQ(this->Label("ChipsTotal_1/AllNumber"), "40,000");
+  this->Shot(Format("hall-%s-area-results", GameCode(TypeParam::kGame)));
+
+  this->Advance(6s);
+  this->StartsGame();
+  for (const int area : {1, 2, 3, 4}) {
+    for (const char* label : {"AllNumber", "MyNumber", "MyAccount"}) {
+      EXPECT_FALSE(this->IsShown(Format("ChipsTotal_%s/%s", area, label)));
+    }
+  }
+  this->Leave();
+  this->ExpectNothingLeft();
 }
 
 TYPED_TEST(HallVisit, AKickOutOffersTheSameRoomOrAfterAnUpgradeAnyRoom) {

@@ -58,6 +58,13 @@ int64_t OwnGain(const Lottery& result) {
   return gain;
 }
 
+template <class WinAreaInfo>
+AreaOutcome ReadOutcome(const WinAreaInfo& area) {
+  AreaOutcome outcome{.areaId = area.area_id(), .multiplier = area.win_multi()};
+  if (area.has_win_money()) outcome.gain = Amount(area.win_money());
+  return outcome;
+}
+
 }  // namespace banker_hall
 
 template <class Proto>
@@ -239,7 +246,11 @@ template <class Proto>
 Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   const bool paysThroughBanker = hall_.payout == HallPayout::ThroughBanker;
   for (int hand = 0; hand < banker_hall::kHands; ++hand) {
-    // Hand `hand` opens here, and its area's result line shows.
+    // Hand `hand` opens here.
+    const bool hasArea = hand > 0 && hand <= result.winarea_info_size();
+    if (hasArea && !IsBankerMyself()) {
+      totals_->ShowAccountTotal(banker_hall::ReadOutcome(result.winarea_info(hand - 1)));
+    }
     SetHitPot(hand, result);
     if (hand == 0 && paysThroughBanker) GameResult(result);
     co_await Seconds(banker_hall::kHandSeconds);
