@@ -52,6 +52,43 @@ TYPED_TEST(HallVisit, EntersShowsThePhaseAndLeaves) {
   this->ExpectNothingLeft();
 }
 
+// What arrives while the scene loads follows the sync; a close during the load drops it.
+TYPED_TEST(HallVisit, APushDuringTheLoadFollowsTheSync) {
+  this->AskForRoom(TypeParam::kGame, TestFixture::kRoomId);
+  this->server.Push(TestFixture::kCommands.loginSuccess,
+                    this->Room({}, TypeParam::TABLE_STATE_WAITING, 2));
+  this->StartsBetting(12);
+  EXPECT_FALSE(this->hall().IsReady());
+  this->AdvanceUntil([this] { return this->hall().IsReady(); });
+  EXPECT_EQ(this->hall().phase(), TestFixture::Phase::Bet);
+  this->Frame();
+  EXPECT_EQ(this->Label("PromptLabel"), _txt("请下注") + ":11s");
+  this->Leave();
+  this->ExpectNothingLeft();
+
+  this->server.Push(TestFixture::kCommands.loginSuccess, this->Room({}));
+  this->StartsGame();
+  Games().Close();
+  this->Advance(1s);
+  EXPECT_EQ(this->hall().phase(), TestFixture::Phase::None);
+  this->ExpectNothingLeft();
+}
+
+// A leave in the middle of the result stops it: nothing comes late.
+TYPED_TEST(HallVisit, ALeaveDuringTheResultLeavesNothing) {
+  for (const typename TestFixture::Duration leaveAt : {3.0s, 7.5s}) {
+    this->Join(this->Room({}, TypeParam::TABLE_STATE_BETTING, 1));
+    auto result = this->Result();
+    result.set_show_time(0);
+    this->EndsRound(result);
+    this->Advance(leaveAt);
+    Games().Close();
+    this->ExpectNothingLeft();
+    this->Advance(10s);
+    EXPECT_FALSE(this->IsResultOpen());
+  }
+}
+
 TYPED_TEST(HallVisit, ASyncOutsideTheRoundKeepsThePhaseAndShowsNoNumber) {
   this->Join(this->Room({}, TypeParam::TABLE_STATE_BETTING, 6));
   auto room = this->Room({}, TypeParam::TABLE_STATE_LOTTERY, 9);
