@@ -127,6 +127,24 @@ TYPED_TEST(HallVisit, TheCountdownWarnsOnceAndStopsAtZero) {
   this->ExpectNothingLeft();
 }
 
+// A tap that cannot bet now flickers the prompt; another during the flicker changes nothing.
+TYPED_TEST(HallVisit, ThePromptFlickersOnceForTapsInQuickSuccession) {
+  this->Join(this->Room({}, TypeParam::TABLE_STATE_WAITING, 5));
+  const auto tint = [this] { return this->Widget("PromptLabel").Get("color").Text(); };
+  EXPECT_EQ(tint(), "#ffffff");
+  this->hall().prompt().FlickerPromptLabel();
+  this->Advance(0.5s);
+  EXPECT_EQ(tint(), "#ffff00");
+  this->hall().prompt().FlickerPromptLabel();
+  this->Advance(0.4s);
+  EXPECT_EQ(tint(), "#ffffff");
+  this->hall().prompt().FlickerPromptLabel();
+  this->Frame();
+  EXPECT_EQ(tint(), "#ffff00");
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
 TYPED_TEST(HallVisit, TheResultOpensTheHandsThenPaysAndShowsThePopup) {
   this->Join(this->Room({this->Other(1)}, TypeParam::TABLE_STATE_BETTING, 1));
   auto result = this->Result();

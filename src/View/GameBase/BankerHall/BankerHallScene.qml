@@ -51,6 +51,7 @@ FullView {
             height: 36
             size: 26
             bold: true
+            color: "#ffffff"
 
             data: SequentialAnimation {
                 objectName: "tween"
