@@ -4,6 +4,7 @@
 #include "Controller/Dialog/Room/AccountCtrl.h"
 #include "Controller/GameLoadingCtrl.h"
 #include "Game99H/ScriptedHall.h"
+#include "GameBase/BankerHall/HallTotalControl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Scene/Markup.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
@@ -271,6 +272,39 @@ TYPED_TEST(HallVisit, TheAreasShowTheirResultsAndBigWins) {
       EXPECT_FALSE(this->IsShown(Format("ChipsTotal_%s/%s", area, label)));
     }
   }
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
+// An area that the table lacks, from the sync or the result, shows nothing and counts as no bet.
+TYPED_TEST(HallVisit, AnAreaThatTheTableLacksChangesNothing) {
+  auto room = this->Room({}, TypeParam::TABLE_STATE_BETTING, 1);
+  auto& stray = *room.add_area_info();
+  stray.set_area_id(9);
+  stray.set_all_money(40'000);
+  stray.set_own_money(5'000);
+  this->Join(room);
+  EXPECT_EQ(this->hall().totals().ownBetMoney(), 0);
+  auto result = this->Result();
+  result.mutable_winarea_info(3)->set_area_id(9);
+  result.mutable_winarea_info(3)->set_win_money(7'000);
+  result.mutable_hit_pot()->add_pot_info()->set_area_id(9);
+  this->EndsRound(result);
+  this->Advance(7.5s);
+  for (const int area : {1, 2, 3, 4}) {
+    EXPECT_FALSE(this->IsShown(Format("ChipsTotal_%s/AllNumber", area)));
+  }
+  EXPECT_FALSE(this->IsShown("ChipsTotal_4/MyAccount"));
+  // A result that lists fewer areas leaves the others without a line.
+  this->Advance(4s);
+  this->StartsGame();
+  result = this->Result();
+  result.mutable_winarea_info()->DeleteSubrange(2, 2);
+  this->EndsRound(result);
+  this->Advance(7.5s);
+  EXPECT_TRUE(this->IsShown("ChipsTotal_2/MyAccount"));
+  EXPECT_FALSE(this->IsShown("ChipsTotal_3/MyAccount"));
+  this->Advance(4s);
   this->Leave();
   this->ExpectNothingLeft();
 }

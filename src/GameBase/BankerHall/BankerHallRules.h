@@ -106,7 +106,7 @@ struct BankerHallRules {
   // Whether an area that the player bet on and got nothing from reads as a draw, not as a gain of
   // 0.
   bool zeroWinIsDraw;
-  // The rules dialog's tab that explains the hit pool.
+  // The rules dialog's tab that explains the hit pool, counting from 1.
   int hitPoolTab;
   bool hasRoomActivity;
   // Whether a tap on the hit-pool counter clicks.

@@ -56,7 +56,7 @@ void HallMenuControl::SetBankerState(int state) {
 }
 
 void HallMenuControl::OpenRules() {
-  if (actions_.openRules) actions_.openRules(0);
+  if (actions_.openRules) actions_.openRules(1);
 }
 
 void HallMenuControl::ConfirmDeparture(Departure departure, std::function<void()> go) {

@@ -14,7 +14,7 @@ enum class BankerState { None = 0, MayApply = 1, Banking = 2, Queued = 3 };
 struct HallMenuActions {
   std::function<void()> openHistory;
   std::function<void(int bankerState)> openBankerQueue;
-  std::function<void(int tab)> openRules;  // Tab 0 is the first.
+  std::function<void(int tab)> openRules;  // Tab 1 is the first.
 };
 
 class HallMenuControl : public MenuControl {
