@@ -205,7 +205,6 @@ void BankerHallCtrl<Proto>::OnPlayerStandUpHandler(const SomeStandUpPushMsg&) {
 template <class Proto>
 void BankerHallCtrl<Proto>::OnStartGameHandler(const typename Proto::StartGamePushMsg& start) {
   FinishPending();
-  phase_ = Phase::Start;
   soundMgr().PlayEffect(SoundName::Betstart);
   ClearTable();
   SetPhase(Phase::Start, HallPhase::Dealing, start.count_down());
