@@ -73,6 +73,7 @@ void HallSeat::PlayerSitDown(const SeatRecord& record, bool isNewBanker) {
   player_.exp = record.exp.value_or(0);
   addMoney_ = record.addMoney.value_or(0);
   SetPublicInfo(record.publicInfo.value_or(""));
+  if (isMySeat()) Player().UpdateMoney(player_.playerMoney);
   SetPlayerView();
   if (!isBanker()) return;
   if (seats_.hooks().showDealer) seats_.hooks().showDealer(false);

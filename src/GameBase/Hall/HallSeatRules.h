@@ -19,7 +19,8 @@ struct HallSeatRules {
   // Whether a hit-pool payout rises as a bubble over the winners.
   bool hasHitPot = true;
   PaymentScene ownMoneyScene = PaymentScene::Fastpay_99HPlus;
-  // The hall's own messages: the sit request, and a page of those without seats.
+  // The hall's own messages: the sit request, and a page of those without seats
+  // (HallSeatRequests.h).
   void (*sendSit)(int seatId) = nullptr;
   void (*askNoSeatPage)(int hasRecv, int reqSeq) = nullptr;
 };

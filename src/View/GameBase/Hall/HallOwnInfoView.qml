@@ -1,6 +1,7 @@
 // The own-info panel of a hall: the player's photo, name and gold, wherever he sits. A tap on the
 // gold offers more.
 import QtQuick
+import Host
 import Kit
 
 Item {

@@ -1,6 +1,7 @@
 // The button that stands for all players without a seat: how many there are, where their chips
 // fly, and what they win.
 import QtQuick
+import Host
 import Kit
 
 Item {

@@ -1,6 +1,7 @@
 // The list of the players without seats, a drawer at the right edge of the table. Rows are drawn
 // on cream, so that the darker names of plain players stay readable.
 import QtQuick
+import Host
 import Kit
 
 Item {
