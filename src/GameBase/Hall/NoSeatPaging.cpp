@@ -31,7 +31,9 @@ std::optional<int> NoSeatPaging::WhenDue(double now) {
 }
 
 std::optional<int> NoSeatPaging::Ask(double now) {
-  if (lastAsk_ && now - *lastAsk_ < kNoSeatAskSpacing) return std::nullopt;
+  // A timer set for the end of the spacing may come a rounding error early.
+  constexpr double kLeeway = 1e-6;
+  if (lastAsk_ && now - *lastAsk_ < kNoSeatAskSpacing - kLeeway) return std::nullopt;
   lastAsk_ = now;
   ++asked_;
   return received_;

@@ -25,8 +25,8 @@ class HallSeatsFixture : public TableTest {
   static constexpr HallSeatRules kRules{
       .ownMoneyScene = PaymentScene::Fastpay_99HPlus,
       .sendSit = SendHallSit<game99h::SitDownReqMsg, game99h::CLIENT_MSG99H_REQUEST_SIT>,
-      .askNoSeatPage = AskNoSeatPage<game99h::NoSeatUserListReqMsg,
-                                     game99h::CLIENT_MSG99H_GET_NOSEAT_LIST>};
+      .askNoSeatPage =
+          AskNoSeatPage<game99h::NoSeatUserListReqMsg, game99h::CLIENT_MSG99H_GET_NOSEAT_LIST>};
 
   void SetUp() override {
     TableTest::SetUp();
@@ -57,8 +57,8 @@ class HallSeatsFixture : public TableTest {
     game99h::UserInfo user;
     user.set_uid(UidAt(seatId));
     user.set_seat_id(seatId);
-    user.set_user_info(PlayerPublicInfo{.name = kNames[seatId % 7], .sex = seatId % 2, .vipLv = vipLv}
-                           .ToString());
+    user.set_user_info(
+        PlayerPublicInfo{.name = kNames[seatId % 7], .sex = seatId % 2, .vipLv = vipLv}.ToString());
     user.set_user_money(1'000'000 * (seatId + 1));
     user.mutable_exp_info()->set_add_exp(0);
     user.mutable_exp_info()->set_all_exp(500);

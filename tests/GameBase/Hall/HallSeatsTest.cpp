@@ -75,7 +75,8 @@ TEST_F(HallSeatsTest, TheBankersLabelCountsTheRoundsLeftAndLocksTheChips) {
   EXPECT_TRUE(seats->IsBankerMyself());
   EXPECT_TRUE(isLocked);
   seats->StartRound(BankerRounds{3, 5});
-  EXPECT_EQ(Label("BankerInfo"), StripMarkup(Format(_txt("[f8de60]坐庄剩余[5cff41]%s[-]局[-]"), 2)));
+  EXPECT_EQ(Label("BankerInfo"),
+            StripMarkup(Format(_txt("[f8de60]坐庄剩余[5cff41]%s[-]局[-]"), 2)));
   EXPECT_FALSE(IsShown(Seat(1))) << "a banker has a seat";
 
   // Another banker takes seat 0 with no stand-up first: the player has gone from it.
@@ -123,7 +124,8 @@ TEST_F(HallSeatsTest, ThePanelMirrorsThePlayersSeatAndThePlayerRecord) {
   seats->SetUpdatePlayer({.playerId = Player().playerId, .seatId = 4, .playerMoney = 7'000'000},
                          /*isDelay=*/false);
   EXPECT_EQ(Player().money, 7'000'000);
-  seats->UpdatePlayersExp(std::vector<SeatRecord>{{.playerId = Player().playerId, .seatId = 4, .exp = 9'999}});
+  seats->UpdatePlayersExp(
+      std::vector<SeatRecord>{{.playerId = Player().playerId, .seatId = 4, .exp = 9'999}});
   EXPECT_EQ(Player().exp, 9'999);
 
   // Without a seat the player's own records reach the panel; another's reach nothing.
@@ -137,23 +139,26 @@ TEST_F(HallSeatsTest, ThePanelMirrorsThePlayersSeatAndThePlayerRecord) {
 
 TEST_F(HallSeatsTest, AResultShowsGainsAndTheOtherBankersLossButNoGainOfAnEarlierRound) {
   Sync({Other(0), Me(2)});
-  seats->SetUpdatePlayer({.playerId = UidAt(0), .seatId = 0, .playerMoney = 400'000, .addMoney = -600'000},
-                         /*isDelay=*/true);
+  seats->SetUpdatePlayer(
+      {.playerId = UidAt(0), .seatId = 0, .playerMoney = 400'000, .addMoney = -600'000},
+      /*isDelay=*/true);
   seats->PlayAnimAndUpdateView(0, UidAt(0));
   Frame();
   EXPECT_EQ(Label(Seat(0, "GoldAnimat")), "-600,000");
   EXPECT_TRUE(Widget(Seat(0, "GoldAnimat")).Get("loss").Bool());
 
   // The player won last round and sits this one out.
-  seats->SetUpdatePlayer({.playerId = Player().playerId, .seatId = 2, .playerMoney = 5'000'000, .addMoney = 50'000},
-                         true);
+  seats->SetUpdatePlayer(
+      {.playerId = Player().playerId, .seatId = 2, .playerMoney = 5'000'000, .addMoney = 50'000},
+      true);
   seats->StartRound(std::nullopt);
   EXPECT_EQ(seats->GetSelfSeat()->addMoney(), 0);
   EXPECT_EQ(seats->ownInfo().addMoney(), 0);
 
   // A winner who stood up before his chips landed: the panel shows his gain.
-  seats->SetUpdatePlayer({.playerId = Player().playerId, .seatId = 2, .playerMoney = 5'100'000, .addMoney = 100'000},
-                         true);
+  seats->SetUpdatePlayer(
+      {.playerId = Player().playerId, .seatId = 2, .playerMoney = 5'100'000, .addMoney = 100'000},
+      true);
   StandsUp(Player().playerId, 2);
   seats->PlayAnimAndUpdateView(2, Player().playerId);
   Advance(0.6s);
@@ -165,7 +170,8 @@ TEST_F(HallSeatsTest, AResultShowsGainsAndTheOtherBankersLossButNoGainOfAnEarlie
 
 TEST_F(HallSeatsTest, HitPotBubblesAndNudgesDoNotOverlap) {
   Sync({Dealer(), Other(3)});
-  seats->SetHitPotPlayer({.playerId = UidAt(3), .seatId = 3, .playerMoney = 9'000'000, .addMoney = 250'000});
+  seats->SetHitPotPlayer(
+      {.playerId = UidAt(3), .seatId = 3, .playerMoney = 9'000'000, .addMoney = 250'000});
   Frame();
   EXPECT_EQ(Label(Seat(3, "hitLable")), "+250,000");
   Advance(1.5s);
