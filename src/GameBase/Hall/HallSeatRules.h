@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "Common/PaymentScene.h"
+#include "Controller/SpectatorRow.h"
 #include "GameBase/Seats/SeatRecord.h"
 
 namespace meja {
@@ -57,33 +57,16 @@ struct HallSeatSync {
   int noSeatCount = 0;
 };
 
-// One player of the list of those without seats.
-struct NoSeatRow {
-  int64_t uid = 0;
-  std::string userName = {};  // Not yet escaped for markup.
-  int64_t allMoney = 0;
-  int sex = 0;
-  std::string photo = {};
-  int vipLv = 0;
-};
-
 // An answer to a page request of that list.
 struct NoSeatPage {
   template <class Answer>
   static NoSeatPage From(const Answer& answer) {
     NoSeatPage page{.isEnd = answer.is_end(), .reqSeq = answer.req_seq()};
-    for (const auto& user : answer.noseat_user()) {
-      page.rows.push_back({.uid = user.uid(),
-                           .userName = user.user_name(),
-                           .allMoney = Balance(user.all_momey()),
-                           .sex = user.sex(),
-                           .photo = user.photo(),
-                           .vipLv = user.vip_lvl()});
-    }
+    for (const auto& user : answer.noseat_user()) page.rows.push_back(SpectatorRow::From(user));
     return page;
   }
 
-  std::vector<NoSeatRow> rows = {};
+  std::vector<SpectatorRow> rows = {};
   bool isEnd = false;
   int reqSeq = 0;
 };

@@ -1,11 +1,8 @@
 #include "GameBase/Hall/NoSeatUsers.h"
 
 #include "Common/Functions.h"
-#include "Controller/PlayerBadge.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/GameManager.h"
-#include "Host/Scene/Markup.h"
-#include "Http/Data/GamePlayer.h"
 
 namespace meja {
 namespace {
@@ -111,15 +108,8 @@ void NoSeatUsers::SetView(const NoSeatPage& page) {
 }
 
 void NoSeatUsers::ShowRows() {
-  const int64_t own = Player().playerId;
-  view_.list.SetRows(opening_, rows_.size(), [this, own](Node row, int index) {
-    const NoSeatRow& user = rows_[index];
-    row.Child("Background").SetSprite(user.uid == own ? "noseat_itembg1" : "noseat_itembg2");
-    ShowPlayerName(row.Child("PlayerName"), user.userName, user.vipLv, kRowName);
-    row.Child("MoneyLabel").SetLabel(numberFormat(user.allMoney));
-    ShowPlayerSex(row.Child("Sex"), user.sex);
-    ShowPlayerPhoto(row.Child("PlayerPhoto"), user.sex, user.photo, user.vipLv);
-    row.AddClick(opening_, [uid = user.uid] { OpenProfile(uid); });
+  view_.list.SetRows(opening_, rows_.size(), [this](Node row, int index) {
+    ShowSpectatorRow(opening_, row, rows_[index], kRowName);
   });
 }
 

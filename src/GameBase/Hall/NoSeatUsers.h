@@ -46,7 +46,7 @@ class NoSeatUsers {
   Vec2 hitRest_;
   NoSeatUsersView view_;
   NoSeatPaging paging_{NoSeatUsersView::kRowsInView};
-  std::vector<NoSeatRow> rows_;
+  std::vector<SpectatorRow> rows_;
   int count_ = 0;
   bool isGainShowing_ = false;
   bool isNoticeShowing_ = false;

@@ -69,8 +69,8 @@ TEST_F(NoSeatUsersTest, ShortPagesAreFollowedByTheNextUntilTheViewIsFull) {
   Answer(9, 2, /*isEnd=*/false);
   EXPECT_EQ(Label("Prompt/Prompt"), StripMarkup(Format(_txt("当前无座玩家共[2eff29]%s[-]人"), 9)))
       << "an answer to nothing that was asked";
-  EXPECT_EQ(Widget("Player_3/Background").Sprite(), "noseat_itembg1");
-  EXPECT_EQ(Widget("Player_4/Background").Sprite(), "noseat_itembg2");
+  EXPECT_EQ(Widget("Player_3").Sprite(), "noseat_itembg1");
+  EXPECT_EQ(Widget("Player_4").Sprite(), "noseat_itembg2");
   Shot("hall-no-seat-list");
 
   Tap("Player_4");
