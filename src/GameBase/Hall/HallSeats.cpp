@@ -164,15 +164,21 @@ void HallSeats::UpdatePlayersExp(std::span<const SeatRecord> records) {
 }
 
 void HallSeats::SetHitPotPlayer(const SeatRecord& record) {
-  if (HallSeat* seat = SeatFor(record.seatId, record.playerId)) seat->UpdateHitPotPlayer(record);
+  HallSeat* seat = SeatFor(record.seatId, record.playerId);
+  if (!seat) return;
+  seat->UpdateHitPotPlayer(record);
+  if (seat != &ownInfo() && record.playerId == Player().playerId)
+    ownInfo().UpdateHitPotPlayer(record);
 }
 
 void HallSeats::PlayAnimAndUpdateView(int seatId, int64_t playerId) {
-  HallSeat* seat = TableSeatAt(seatId);
+  HallSeat* seat = seatId == PanelId() ? &ownInfo() : SeatFor(seatId, playerId);
   if (!seat) return;
   seat->PlayAnimAndUpdateView();
   // The winner stood up before his chips landed.
-  if (seat->IsEmpty() && playerId == Player().playerId) ownInfo().PlayAnimAndUpdateView();
+  if (seat->IsEmpty() && playerId == Player().playerId && seat != &ownInfo()) {
+    ownInfo().PlayAnimAndUpdateView();
+  }
 }
 
 void HallSeats::PlayNoSeatAnim(int64_t amount) {

@@ -73,8 +73,10 @@ class HallSeats : public SeatSet {
   void SetUpdatePlayer(const SeatRecord& record, bool isDelay);
   void UpdatePlayer(int64_t playerId, int seatId, SeatMoney money) override;
   void UpdatePlayersExp(std::span<const SeatRecord> records);
+  // On the player's own seat, the panel shows it too.
   void SetHitPotPlayer(const SeatRecord& record);
-  // A result's chips have landed on the seat; the panel plays too for the player who left it.
+  // A result's chips have landed on the seat, or for the player's own id without one on the panel.
+  // The panel plays too for the player who left his seat before they landed.
   void PlayAnimAndUpdateView(int seatId, int64_t playerId);
   // A bet leaves the seat, or for -1 the button: it bumps toward `toward` (world).
   void PlaySeatAnim(int seatId, Vec2 toward);
