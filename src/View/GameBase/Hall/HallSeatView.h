@@ -13,11 +13,11 @@ struct HallSeatView {
   Node hitLable = root.Child("hitBigwin/hitLable");
 };
 
-// The seat layer of a hall: "PlayerSeat_0" on, the own-info panel last, the banker's label and the
-// button of those without seats.
+// The seat layer of a hall: "PlayerSeat_0" on, the own-info panel last, the button of those without
+// seats and, where a player may bank, the banker's label.
 struct HallSeatsLayerView {
   Node root;
-  Node bankerInfo = root.Child("BankerInfo");
+  Node bankerInfo = root.Find("BankerInfo");
   Node noSeatUsers = root.Child("NoSeatUsers");
   Node Seat(int seatId) const { return root.Child("PlayerSeat_" + std::to_string(seatId)); }
 };
