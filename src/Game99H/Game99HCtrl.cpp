@@ -1,6 +1,7 @@
 #include "Game99H/Game99HCtrl.h"
 
 #include "GameBase/BankerHall/BankerHallCtrl.inl"
+#include "GameBase/Hall/HallSeatRequests.h"
 
 template class meja::BankerHallCtrl<meja::game99h::Game99HProtocol>;
 
@@ -9,17 +10,21 @@ namespace {
 
 constexpr GameType kTypes[] = {GameType::Game99H};
 
-const BankerHallRules kHall{.types = kTypes,
-                            .type = GameType::Game99H,
-                            .scene = "Game99HView",
-                            .commands = MEJA_HALL_COMMAND_IDS(MSG99H),
-                            .cardsPerHand = 4,
-                            .payout = HallPayout::ThroughBanker,
-                            .bankruptScene = PaymentScene::Fastpay_99HBankrupt,
-                            .zeroWinIsDraw = false,
-                            .hitPoolTab = 4,
-                            .hasRoomActivity = true,
-                            .counterClicks = false};
+const BankerHallRules kHall{
+    .types = kTypes,
+    .type = GameType::Game99H,
+    .scene = "Game99HView",
+    .commands = MEJA_HALL_COMMAND_IDS(MSG99H),
+    .cardsPerHand = 4,
+    .payout = HallPayout::ThroughBanker,
+    .bankruptScene = PaymentScene::Fastpay_99HBankrupt,
+    .zeroWinIsDraw = false,
+    .hitPoolTab = 4,
+    .hasRoomActivity = true,
+    .counterClicks = false,
+    .seats = {.ownMoneyScene = PaymentScene::Fastpay_99HPlus,
+              .sendSit = SendHallSit<SitDownReqMsg, CLIENT_MSG99H_REQUEST_SIT>,
+              .askNoSeatPage = AskNoSeatPage<NoSeatUserListReqMsg, CLIENT_MSG99H_GET_NOSEAT_LIST>}};
 
 }  // namespace
 

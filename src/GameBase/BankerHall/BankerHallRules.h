@@ -7,6 +7,7 @@
 
 #include "Common/GameType.h"
 #include "Common/PaymentScene.h"
+#include "GameBase/Hall/HallSeatRules.h"
 
 namespace meja {
 
@@ -90,6 +91,8 @@ enum class HallPayout {
   using LotteryPushMsg = package::LotteryPushMsg;                          \
   using UpdateBankerBtnPushMsg = package::UpdateBankerBtnPushMsg;          \
   using ModifyUserInfoPushMsg = package::ModifyUserInfoPushMsg;            \
+  using NoSeatUserListRepMsg = package::NoSeatUserListRepMsg;              \
+  using UpdateNoSeatUserCntPushMsg = package::UpdateNoSeatUserCntPushMsg;  \
   static constexpr int TABLE_STATE_WAITING = package::TABLE_STATE_WAITING; \
   static constexpr int TABLE_STATE_BETTING = package::TABLE_STATE_BETTING; \
   static constexpr int TABLE_STATE_SETTLE = package::TABLE_STATE_SETTLE
@@ -111,6 +114,7 @@ struct BankerHallRules {
   bool hasRoomActivity;
   // Whether a tap on the hit-pool counter clicks.
   bool counterClicks;
+  HallSeatRules seats;
 };
 
 }  // namespace meja

@@ -34,6 +34,24 @@ SeatRecord ReadHallSeat(const Message& message) {
   return SeatRecord::From(message, [](int) { return SeatState::Unknown; });
 }
 
+// A result's winner in an area: his money after the round, and the change that waits for his chips.
+template <class WinUser>
+SeatRecord ReadAreaWinner(const WinUser& user) {
+  return {.playerId = user.uid(),
+          .seatId = user.seatid(),
+          .playerMoney = Balance(user.all_momey()),
+          .addMoney = Amount(user.add_momey())};
+}
+
+// A hit-pool winner: what the pool paid him, and his money after.
+template <class PotUser>
+SeatRecord ReadHitPotWinner(const PotUser& user) {
+  return {.playerId = user.uid(),
+          .seatId = user.seatid(),
+          .playerMoney = Balance(user.all_momey()),
+          .addMoney = Amount(user.win_momey())};
+}
+
 // How many rounds a banker has sat and may sit.
 struct BankerRounds {
   int bankerIndex = 0;

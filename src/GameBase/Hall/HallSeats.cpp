@@ -181,6 +181,10 @@ void HallSeats::PlayAnimAndUpdateView(int seatId, int64_t playerId) {
   }
 }
 
+void HallSeats::RedrawSeats() {
+  for (const auto& seat : seats_) seat->UpdatePlayerView();
+}
+
 void HallSeats::PlayNoSeatAnim(int64_t amount) {
   if (amount > 0) noSeat_.PlayGoldAnimat(amount);
 }

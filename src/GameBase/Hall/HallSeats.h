@@ -33,8 +33,9 @@ class HallSeats : public SeatSet {
   HallSeats(TableCtrl& table, Node layer, const HallSeatRules& rules);
 
   const HallSeatRules& rules() const { return rules_; }
+  // Each control that the seats drive sets its own.
+  HallSeatHooks& hooks() { return hooks_; }
   const HallSeatHooks& hooks() const { return hooks_; }
-  void Connect(HallSeatHooks hooks) { hooks_ = std::move(hooks); }
   NoSeatUsers& noSeat() { return noSeat_; }
 
   int SeatCount() const final { return rules_.tableSeats + 1; }
@@ -78,6 +79,8 @@ class HallSeats : public SeatSet {
   // A result's chips have landed on the seat, or for the player's own id without one on the panel.
   // The panel plays too for the player who left his seat before they landed.
   void PlayAnimAndUpdateView(int seatId, int64_t playerId);
+  // Every seat shows the money that waited for the result's chips, which will not fly now.
+  void RedrawSeats();
   // A bet leaves the seat, or for -1 the button: it bumps toward `toward` (world).
   void PlaySeatAnim(int seatId, Vec2 toward);
 

@@ -36,9 +36,9 @@ class HallSeatsFixture : public TableTest {
     layer = viewMgr().CreatePrefab("HallSeatsLayer", sheet);
     hall = std::make_unique<StandInHall>();
     seats = std::make_unique<HallSeats>(*hall, layer, kRules);
-    seats->Connect({.lockChips = [this](bool locked) { isLocked = locked; },
-                    .recheckChips = [this] { ++rechecks; },
-                    .showDealer = [this](bool shown) { isDealerShown = shown; }});
+    seats->hooks() = {.lockChips = [this](bool locked) { isLocked = locked; },
+                      .recheckChips = [this] { ++rechecks; },
+                      .showDealer = [this](bool shown) { isDealerShown = shown; }};
   }
 
   void TearDown() override {

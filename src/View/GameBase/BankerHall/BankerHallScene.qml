@@ -4,6 +4,7 @@
 import QtQuick
 import Kit
 import "../"
+import "../Hall"
 
 FullView {
     property alias cloth: felt.color
@@ -62,7 +63,7 @@ FullView {
         }
     }
     FullView { objectName: "PokerLayer" }
-    FullView { objectName: "PlayerSeats" }
+    HallSeatsLayer { objectName: "PlayerSeats" }
     TableDealerView {}
     FullView { objectName: "ChipsLayer" }
     FullView { objectName: "RecordLayer" }
