@@ -1,5 +1,5 @@
 // The own-info panel of a hall: the player's photo, name and gold, wherever he sits. A tap on the
-// gold offers more.
+// gold offers more of it.
 import QtQuick
 import Host
 import Kit
@@ -14,7 +14,7 @@ Item {
 
     x: at.x - width / 2
     y: at.y - height / 2
-    width: 300
+    width: 250
     height: 92
 
     TouchArea {
@@ -42,18 +42,18 @@ Item {
     }
     Label {
         objectName: "PlayerName"
-        x: 96
+        x: 92
         y: 8
-        width: 190
+        width: 148
         height: 32
         size: 20
         alignLeft: true
         mayElide: true
     }
     Rectangle {
-        x: 96
+        x: 92
         y: 46
-        width: 196
+        width: 150
         height: 38
         radius: 19
         color: Theme.well
@@ -67,26 +67,12 @@ Item {
         Label {
             objectName: "LbChips"
             x: 36
-            width: 124
+            width: 108
             height: parent.height
             size: 19
             bold: true
             alignLeft: true
             color: Theme.amount
-        }
-        Rectangle {
-            x: parent.width - width - 4
-            anchors.verticalCenter: parent.verticalCenter
-            width: 30
-            height: 30
-            radius: 15
-            color: Theme.go
-
-            Icon {
-                anchors.centerIn: parent
-                name: "add"
-                size: 24
-            }
         }
     }
     Sprite {

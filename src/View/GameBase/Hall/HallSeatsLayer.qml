@@ -1,5 +1,5 @@
-// The seats of an area-betting hall: the banker's at the top, three players' on either side, the
-// player's own panel at the bottom left and the button of those without seats at the bottom right.
+// The seats of an area-betting hall: the banker's at the top, three players' on either edge, and at
+// the bottom right the player's own panel and the button of those without seats.
 // A hall without a banker leaves "PlayerSeat_0" where a player sits; the last seat is the panel.
 import QtQuick
 import Kit
@@ -16,34 +16,34 @@ Item {
     }
     HallSeatView {
         objectName: "PlayerSeat_1"
-        at: Qt.point(1190, 168)
+        at: Qt.point(1214, 196)
     }
     HallSeatView {
         objectName: "PlayerSeat_2"
-        at: Qt.point(1190, 330)
+        at: Qt.point(1214, 336)
     }
     HallSeatView {
         objectName: "PlayerSeat_3"
-        at: Qt.point(1190, 492)
+        at: Qt.point(1214, 476)
     }
     HallSeatView {
         objectName: "PlayerSeat_4"
-        at: Qt.point(90, 492)
+        at: Qt.point(66, 470)
         giftSide: 1
     }
     HallSeatView {
         objectName: "PlayerSeat_5"
-        at: Qt.point(90, 330)
+        at: Qt.point(66, 330)
         giftSide: 1
     }
     HallSeatView {
         objectName: "PlayerSeat_6"
-        at: Qt.point(90, 168)
+        at: Qt.point(66, 190)
         giftSide: 1
     }
     HallOwnInfoView {
         objectName: "PlayerSeat_7"
-        at: Qt.point(166, 660)
+        at: Qt.point(1012, 662)
     }
     Label {
         objectName: "BankerInfo"
@@ -57,6 +57,6 @@ Item {
     }
     NoSeatButton {
         objectName: "NoSeatUsers"
-        at: Qt.point(1190, 646)
+        at: Qt.point(1214, 650)
     }
 }
