@@ -7,6 +7,7 @@
 #include "Controller/PlayerBadge.h"
 #include "Controller/PromptBox.h"
 #include "GameBase/Hall/HallSeats.h"
+#include "GameBase/Hall/RisingLabels.h"
 #include "Host/Scene/Markup.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GameConfig.h"
@@ -19,12 +20,7 @@ constexpr Vec2 kPhotoAway{0, 100};
 constexpr double kPhotoSeconds = 0.3;
 
 constexpr Vec2 kGainRise{0, 60};
-constexpr double kGainFadeInSeconds = 0.5;
-constexpr double kGainRiseSeconds = 1;
-constexpr double kGainFadeOutSeconds = 0.7;
-
 constexpr Vec2 kHitPotRise{0, 60};
-constexpr double kHitPotSeconds = 1.3;
 
 constexpr Color kBankerName{233 / 255.0, 85 / 255.0, 1};
 
@@ -177,14 +173,8 @@ void HallSeat::UpdatePlayerExp(int64_t exp) {
 
 void HallSeat::UpdateHitPotPlayer(const SeatRecord& record) {
   if (!HoldsPlayer() || !seats_.rules().hasHitPot) return;
-  hitPot_.Clear();
-  view_.hitBigwin.KillTweens();
-  view_.hitBigwin.SetLocalPosition({});
-  view_.hitBigwin.SetActive(true);
   view_.hitLable.SetLabel("+" + numberFormat(record.addMoney.value_or(0)));
-  view_.hitBigwin.Move(kHitPotSeconds, kHitPotRise).Then(hitPot_, [this, record] {
-    view_.hitBigwin.SetLocalPosition({});
-    view_.hitBigwin.SetActive(false);
+  RiseBubble(hitPot_, view_.hitBigwin, {}, kHitPotRise, [this, record] {
     if (!HoldsPlayer()) return;
     view_.moneyLabel.SetLabel(isMySeat() ? numberFormat(record.playerMoney.value_or(0))
                                          : numberString(record.playerMoney.value_or(0)));
@@ -205,16 +195,9 @@ void HallSeat::ClearGain() { addMoney_ = 0; }
 
 void HallSeat::PlayGoldAnimat(int64_t amount) {
   if (amount == 0) return;
-  const Node label = view_.goldAnimat;
-  gain_.Clear();
-  label.KillTweens();
-  label.Set("loss", amount < 0);
-  label.SetLabel(SignedAmount(amount));
-  label.SetLocalPosition({});
-  label.SetAlpha(0);
-  label.Alpha(kGainFadeInSeconds, 1);
-  label.Move(kGainRiseSeconds, kGainRise);
-  label.Alpha(kGainFadeOutSeconds, 0).Delay(kGainRiseSeconds);
+  view_.goldAnimat.Set("loss", amount < 0);
+  view_.goldAnimat.SetLabel(SignedAmount(amount));
+  RiseAndFade(view_.goldAnimat, {}, kGainRise);
 }
 
 void HallSeat::SetGiftIconSprite(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "GameBase/Hall/NoSeatUsers.h"
 
 #include "Common/Functions.h"
+#include "GameBase/Hall/RisingLabels.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/GameManager.h"
 
@@ -13,12 +14,7 @@ constexpr int kPanelDepth = 100;
 
 constexpr Vec2 kGainStart{0, -10};
 constexpr Vec2 kGainRise{0, 50};
-constexpr double kGainFadeInSeconds = 0.5;
-constexpr double kGainRiseSeconds = 1;
-constexpr double kGainFadeOutSeconds = 0.7;
-
 constexpr Vec2 kHitPotRise{0, 30};
-constexpr double kHitPotSeconds = 1.3;
 
 constexpr Color kRowName = {0.478, 0.196, 0.071};
 
@@ -145,29 +141,15 @@ void NoSeatUsers::LoadingOrEnd() {
 void NoSeatUsers::PlayGoldAnimat(int64_t amount) {
   if (isGainShowing_) return;
   isGainShowing_ = true;
-  const Node label = button_.goldAnimat;
-  label.KillTweens();
-  label.SetLocalPosition(goldRest_ + kGainStart);
-  label.SetLabel("+" + numberFormat(amount));
-  label.SetAlpha(0);
-  label.Alpha(kGainFadeInSeconds, 1);
-  label.Move(kGainRiseSeconds, goldRest_ + kGainRise).Then(gain_, [this, label] {
-    isGainShowing_ = false;
-    label.Alpha(kGainFadeOutSeconds, 0);
-  });
+  button_.goldAnimat.SetLabel("+" + numberFormat(amount));
+  // Another may rise while this one fades.
+  RiseAndFade(button_.goldAnimat, goldRest_ + kGainStart, goldRest_ + kGainRise)
+      .Then(gain_, [this] { isGainShowing_ = false; });
 }
 
 void NoSeatUsers::UpdateHitPotPlayer(int64_t amount) {
-  const Node bubble = button_.hitBigwin;
-  hitPot_.Clear();
-  bubble.KillTweens();
-  bubble.SetLocalPosition(hitRest_);
-  bubble.SetActive(true);
   button_.hitLable.SetLabel("+" + numberFormat(amount));
-  bubble.Move(kHitPotSeconds, hitRest_ + kHitPotRise).Then(hitPot_, [this, bubble] {
-    bubble.SetLocalPosition(hitRest_);
-    bubble.SetActive(false);
-  });
+  RiseBubble(hitPot_, button_.hitBigwin, hitRest_, hitRest_ + kHitPotRise);
 }
 
 }  // namespace meja
