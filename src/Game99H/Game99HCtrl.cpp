@@ -1,5 +1,7 @@
 #include "Game99H/Game99HCtrl.h"
 
+#include "Game99H/Desc99HControl.h"
+#include "Game99H/PokerHand.h"
 #include "GameBase/BankerHall/BankerHallCtrl.inl"
 #include "GameBase/Hall/HallSeatRequests.h"
 
@@ -9,6 +11,12 @@ namespace meja::game99h {
 namespace {
 
 constexpr GameType kTypes[] = {GameType::Game99H};
+
+void OpenRules(int tab, PoolLine pool) {
+  Module<Desc99HControl>().New({.tab = tab, .pool = std::move(pool)});
+}
+
+void CloseRules() { Module<Desc99HControl>().Close(); }
 
 const BankerHallRules kHall{
     .types = kTypes,
@@ -22,6 +30,10 @@ const BankerHallRules kHall{
     .hitPoolTab = 4,
     .hasRoomActivity = true,
     .counterClicks = false,
+    .makeHand = PokerHand::Make,
+    .openRules = OpenRules,
+    .closeRules = CloseRules,
+    .bankerView = "Banker99HView",
     .seats = {.ownMoneyScene = PaymentScene::Fastpay_99HPlus,
               .sendSit = SendHallSit<SitDownReqMsg, CLIENT_MSG99H_REQUEST_SIT>,
               .askNoSeatPage = AskNoSeatPage<NoSeatUserListReqMsg, CLIENT_MSG99H_GET_NOSEAT_LIST>}};

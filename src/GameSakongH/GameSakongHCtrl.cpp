@@ -2,6 +2,8 @@
 
 #include "GameBase/BankerHall/BankerHallCtrl.inl"
 #include "GameBase/Hall/HallSeatRequests.h"
+#include "GameSakongH/DescSakongHControl.h"
+#include "GameSakongH/PokerHand.h"
 
 template class meja::BankerHallCtrl<meja::sakongh::GameSakongHProtocol>;
 
@@ -9,6 +11,13 @@ namespace meja::sakongh {
 namespace {
 
 constexpr GameType kTypes[] = {GameType::GameSakongH};
+
+void OpenRules(int tab, PoolLine pool) {
+  Module<DescSakongHControl>().New(
+      {.tab = tab > 0 ? std::optional(tab) : std::nullopt, .pool = std::move(pool)});
+}
+
+void CloseRules() { Module<DescSakongHControl>().Close(); }
 
 const BankerHallRules kHall{
     .types = kTypes,
@@ -22,6 +31,10 @@ const BankerHallRules kHall{
     .hitPoolTab = 3,
     .hasRoomActivity = false,
     .counterClicks = true,
+    .makeHand = PokerHand::Make,
+    .openRules = OpenRules,
+    .closeRules = CloseRules,
+    .bankerView = "BankerSakongHView",
     .seats = {
         .ownMoneyScene = PaymentScene::Fastpay_SakongHPlus,
         .sendSit = SendHallSit<SitDownReqMsg, CLIENT_MSGSAKONGH_REQUEST_SIT>,

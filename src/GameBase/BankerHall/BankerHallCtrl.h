@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "GameBase/BankerHall/BankerHallRules.h"
+#include "GameBase/BankerHall/HallHands.h"
 #include "GameBase/BankerHall/HallRoomControl.h"
+#include "GameBase/BankerHall/HitPool.h"
 #include "GameBase/TableCtrl.h"
 
 namespace meja {
@@ -43,6 +45,8 @@ class BankerHallCtrl : public TableCtrl {
   HallRoomControl& prompt() const { return *prompt_; }
   DealerControl& dealer() const { return *dealer_; }
   HallSeats& seats() const { return *seats_; }
+  HallHands& hands() const { return *hands_; }
+  HitPoolCounter& hitPool() { return *hitPool_; }
 
  private:
   // What is left of a result whose timeline a game start cuts short.
@@ -79,6 +83,8 @@ class BankerHallCtrl : public TableCtrl {
   // Stops the timeline and empties the table, for a new round or a sync.
   void ClearTable();
   void SetPhase(Phase phase, HallPhase prompt, double seconds);
+  void OpenBankerQueue(int bankerState);
+  void OpenRules(int tab);
 
   const BankerHallRules& hall_;
   Phase phase_ = Phase::None;
@@ -90,6 +96,8 @@ class BankerHallCtrl : public TableCtrl {
   HallTotalControl* totals_ = nullptr;
   HallRoomControl* prompt_ = nullptr;
   HallSeats* seats_ = nullptr;
+  HallHands* hands_ = nullptr;
+  std::optional<HitPoolCounter> hitPool_;
 };
 
 }  // namespace meja

@@ -9,6 +9,8 @@
 #include "Controller/GameCtrl.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/BankerHall/BankerHallCtrl.h"
+#include "GameBase/BankerHall/BankerQueue.h"
+#include "GameBase/BankerHall/HallLines.h"
 #include "GameBase/BankerHall/HallMenuControl.h"
 #include "GameBase/BankerHall/HallTotalControl.h"
 #include "GameBase/ChatControl.h"
@@ -116,11 +118,16 @@ void BankerHallCtrl<Proto>::CreateControls(Node scene) {
   // 5. the bet areas, on view.betTableLayer
   totals_ = &AddControl<HallTotalControl>(view.betTotalLayer, hall_.zeroWinIsDraw);
   prompt_ = &AddControl<HallRoomControl>(view.roomLayer, [this] { return IsBankerMyself(); });
-  // 8. the hands, on view.pokerLayer
+  hands_ =
+      &AddControl<HallHands>(view.pokerLayer, hall_.cardsPerHand, hall_.makeHand,
+                             HallHandHooks{.isBankerMyself = [this] { return IsBankerMyself(); }});
   seats_ = &AddControl<HallSeats>(view.seatLayer, hall_.seats);
   seats_->hooks().showDealer = [this](bool shown) { dealer_->SetActive(shown); };
   // 10. the history, on view.recordLayer
   // ---- End of the kit's controls. ----
+  hitPool_.emplace(visit(), menu_->hitPool());
+  menu_->SetActions({.openBankerQueue = [this](int state) { OpenBankerQueue(state); },
+                     .openRules = [this](int tab) { OpenRules(tab); }});
 
   AddControl<ChatControl>(view.propLayer, ChatRules{.request = commands.chat,
                                                     .push = commands.chat,
@@ -142,7 +149,35 @@ void BankerHallCtrl<Proto>::OnClosed() {
   totals_ = nullptr;
   prompt_ = nullptr;
   seats_ = nullptr;
+  hands_ = nullptr;
+  hitPool_.reset();
+  Module<BankerControl>().Close();
+  if (hall_.closeRules) hall_.closeRules();
   Module<AccountCtrl>().Close();
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OpenBankerQueue(int bankerState) {
+  const HallCommands& commands = hall_.commands;
+  Module<BankerControl>().New(
+      {.state = bankerState,
+       .line = BankerLineOf<typename Proto::BanerkListRepMsg, typename Proto::BeBanerkRepMsg,
+                            typename Proto::BeBanerkReqMsg>({.askList = commands.bankerList,
+                                                             .list = commands.bankerListReply,
+                                                             .request = commands.beBanker,
+                                                             .queued = commands.beBankerReply},
+                                                            [this](int state) {
+                                                              if (menu_)
+                                                                menu_->SetBankerState(state);
+                                                            }),
+       .prefab = hall_.bankerView});
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OpenRules(int tab) {
+  const HallCommands& commands = hall_.commands;
+  hall_.openRules(tab,
+                  PoolLineOf<typename Proto::BigPotInfo>(commands.potInfo, commands.potInfoReply));
 }
 
 template <class Proto>
@@ -154,7 +189,8 @@ void BankerHallCtrl<Proto>::SetPhase(Phase phase, HallPhase prompt, double secon
 template <class Proto>
 void BankerHallCtrl<Proto>::ClearTable() {
   result_.Clear();
-  // The hands, the chips and the area highlights are released here.
+  hands_->Release();
+  // The chips and the area highlights are released here.
   totals_->ClearAreaTotal();
 }
 
@@ -173,7 +209,7 @@ void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
     if (Amount(area.own_money()) > 0)
       totals_->SetMyBetTotal(area.area_id(), Amount(area.own_money()));
   }
-  // The hands of `poker_info`, face down.
+  hands_->SyncAllCards(login.poker_info_size());
   const int state = login.room_status();
   const HallPhase prompt = banker_hall::PromptOf(
       state, Proto::TABLE_STATE_WAITING, Proto::TABLE_STATE_BETTING, Proto::TABLE_STATE_SETTLE);
@@ -185,7 +221,7 @@ void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
   }
   // The history is asked for here.
   Module<RoomRewardsCtrl>().StartPlayboxCountdown();
-  // The hit-pool counter takes `pot_chips` here, without rolling.
+  hitPool_->InitHitPool(login.pot_chips());
 }
 
 template <class Proto>
@@ -205,7 +241,7 @@ void BankerHallCtrl<Proto>::OnStartGameHandler(const typename Proto::StartGamePu
   soundMgr().PlayEffect(SoundName::Betstart);
   ClearTable();
   SetPhase(Phase::Start, HallPhase::Dealing, start.count_down());
-  // The hands are dealt here, `cardsPerHand` to each.
+  hands_->DealHandCards();
   menu_->SetBankerState(start.bank_show_flag());
   // Else a round sat out would report the gain of the last.
   seats_->StartRound(BankerRounds{start.banker_index(), start.max_banks()});
@@ -260,8 +296,10 @@ void BankerHallCtrl<Proto>::OnGameOverHandler(const Lottery& result) {
 template <class Proto>
 Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   const bool paysThroughBanker = hall_.payout == HallPayout::ThroughBanker;
+  const HandsResult hands = HandsResult::From(result);
   for (int hand = 0; hand < banker_hall::kHands; ++hand) {
-    // Hand `hand` opens here, and its area's result line shows.
+    hands_->OpenHand(hand, hands);
+    // Its area's result line shows here.
     SetHitPot(hand, result);
     if (hand == 0 && paysThroughBanker) GameResult(result);
     co_await Seconds(banker_hall::kHandSeconds);
@@ -272,7 +310,7 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
     co_await Seconds(banker_hall::kPayInSeconds);
   }
   AddHistory(result);
-  // The hit-pool counter rolls to `pot_chips` here.
+  hitPool_->SetHitPoolChips(result.pot_chips());
   if (!paysThroughBanker) GameResult(result);
   // The result legs run here, and end with:
   OnResultAnimComplete(result);
@@ -287,7 +325,7 @@ void BankerHallCtrl<Proto>::SetHitPot(int handIndex, const Lottery& result) {
     if (Amount(pot.looker_add_chips()) >= 1) {
       seats_->SetNoSeatUpdateHitPotPlayer(Amount(pot.looker_add_chips()));
     }
-    // The counter rolls to the entry's pool here.
+    hitPool_->SetHitPoolChips(pot.pot_chips());
   }
 }
 
@@ -337,8 +375,9 @@ void BankerHallCtrl<Proto>::FinishPending() {
   const Lottery& result = pending->result;
   if (!pending->hasHistory) AddHistory(result);
   if (!pending->hasSeatResults) GameResult(result);
+  hitPool_->InitHitPool(result.pot_chips());
   seats_->RedrawSeats();
-  // The counter takes `pot_chips` at once here, and the chip selector `remain_bet`.
+  // The chip selector takes `remain_bet` here.
 }
 
 }  // namespace meja
