@@ -9,6 +9,7 @@
 #include "Common/PaymentScene.h"
 #include "GameBase/BankerHall/HallHands.h"
 #include "GameBase/BankerHall/HitPool.h"
+#include "GameBase/Hall/HallSeatRules.h"
 
 namespace meja {
 
@@ -92,6 +93,8 @@ enum class HallPayout {
   using LotteryPushMsg = package::LotteryPushMsg;                          \
   using UpdateBankerBtnPushMsg = package::UpdateBankerBtnPushMsg;          \
   using ModifyUserInfoPushMsg = package::ModifyUserInfoPushMsg;            \
+  using NoSeatUserListRepMsg = package::NoSeatUserListRepMsg;              \
+  using UpdateNoSeatUserCntPushMsg = package::UpdateNoSeatUserCntPushMsg;  \
   using BigPotInfo = package::BigPotInfo;                                  \
   using BanerkListRepMsg = package::BanerkListRepMsg;                      \
   using BeBanerkRepMsg = package::BeBanerkRepMsg;                          \
@@ -123,6 +126,7 @@ struct BankerHallRules {
   void (*openRules)(int tab, PoolLine pool);
   void (*closeRules)();
   std::string_view bankerView;
+  HallSeatRules seats;
 };
 
 }  // namespace meja
