@@ -1,0 +1,267 @@
+#include "GameBase/Hall/AreaChipsControl.h"
+
+#include <algorithm>
+
+#include "Common/Functions.h"
+#include "Common/SoundName.h"
+#include "Host/Runtime/Client.h"
+#include "Host/Runtime/Random.h"
+#include "Host/Scene/GameManager.h"
+#include "Host/Scene/SoundManager.h"
+#include "Http/Data/GamePlayer.h"
+
+namespace meja {
+namespace {
+
+constexpr auto kPool = "Chips";
+constexpr int kPoolSize = 600;
+constexpr double kFlightSeconds = 0.5;
+constexpr double kTipSeconds = 1.5;
+constexpr double kLegSeconds = 1;
+constexpr double kResultPause = 1;
+constexpr int kLargestTurn = 180;
+
+}  // namespace
+
+AreaChipsControl::AreaChipsControl(TableCtrl& table, Node layer, HallPlaces places,
+                                   const AreaBetRules& rules)
+    : TableControl(table), layer_(layer), places_(std::move(places)), rules_(rules) {
+  bets_.count = rules_.chipCount;
+  gameMgr().CreatePool(kPool, kPoolSize, static_cast<int>(kMostHallChips), "ChipCard");
+}
+
+Node AreaChipsControl::MakeSprite(int64_t amount, Vec2 local) {
+  const Node sprite = GetPool(kPool, layer_);
+  sprite.SetSprite(Format("chip_%d", HallChipLook(amount, bets_)));
+  sprite.SetLabel(numberString(amount));
+  sprite.SetLocalPosition(local);
+  sprite.SetScale(rules_.chipScale);
+  sprite.SetRotation(0);
+  depth_ += 2;
+  sprite.SetDepth(depth_);
+  return sprite;
+}
+
+AreaChipsControl::HallChip* AreaChipsControl::CreateChip(int64_t amount, Vec2 local, ChipFlag flag,
+                                                         int areaId) {
+  if (!layer_ || amount <= 0 || chips_.size() >= kMostHallChips) return nullptr;
+  return &chips_.emplace_back(MakeSprite(amount, local), LegChip{amount, flag, areaId});
+}
+
+void AreaChipsControl::PlayChip(Node sprite, Vec2 target, std::function<void()> landed) {
+  Random& random = Module<Random>();
+  const Vec2 offset{random.Real(-rules_.scatter.x, rules_.scatter.x),
+                    random.Real(-rules_.scatter.y, rules_.scatter.y)};
+  sprite.KillTweens();
+  const Tween move = sprite.Move(kFlightSeconds, target + offset);
+  sprite.Rotation(kFlightSeconds, random.Int(-kLargestTurn, kLargestTurn));
+  if (landed) move.Then(result_, std::move(landed));
+}
+
+std::optional<Vec2> AreaChipsControl::SeatPoint(int seatId) const {
+  const std::optional<Vec2> world = places_.seat ? places_.seat(seatId) : std::nullopt;
+  if (!world) return {};
+  return layer_.ToLocal(*world);
+}
+
+std::optional<Vec2> AreaChipsControl::AreaPoint(int areaId) const {
+  const std::optional<Vec2> world = places_.area ? places_.area(areaId) : std::nullopt;
+  if (!world) return {};
+  return layer_.ToLocal(*world);
+}
+
+void AreaChipsControl::FlyBet(int areaId, int64_t amount, Vec2 from) {
+  const std::optional<Vec2> area = AreaPoint(areaId);
+  if (!area) return;
+  if (const HallChip* chip = CreateChip(amount, layer_.ToLocal(from), ChipFlag::ToTable, areaId)) {
+    PlayChip(chip->sprite, *area);
+  }
+}
+
+void AreaChipsControl::FlySeatBet(int areaId, int64_t amount, int seatId) {
+  const std::optional<Vec2> area = AreaPoint(areaId);
+  const std::optional<Vec2> start = SeatPoint(seatId);
+  if (!area || !start) return;
+  const std::vector<int64_t> values =
+      seatId == kNoSeat ? TwoChips(amount) : std::vector<int64_t>{amount};
+  for (const int64_t value : values) {
+    if (const HallChip* chip = CreateChip(value, *start, ChipFlag::ToTable, areaId)) {
+      PlayChip(chip->sprite, *area);
+    }
+  }
+}
+
+void AreaChipsControl::SyncAreaChips(int areaId, int64_t amount) {
+  const std::optional<Vec2> area = AreaPoint(areaId);
+  if (!area) return;
+  const std::size_t room = kMostHallChips - chips_.size();
+  for (const int64_t value : SyncChips(amount, bets_, room)) {
+    if (const HallChip* chip = CreateChip(value, *area, ChipFlag::ToTable, areaId)) {
+      PlayChip(chip->sprite, *area);
+    }
+  }
+}
+
+void AreaChipsControl::CreateTip(int64_t amount, Vec2 from, Vec2 to, std::function<void()> landed) {
+  if (!layer_ || amount <= 0) return;
+  const Node sprite = MakeSprite(amount, layer_.ToLocal(from));
+  sprite.Move(kTipSeconds, layer_.ToLocal(to))
+      .Ease(Easing::InOutQuad)
+      .Then(scope(), [this, sprite, landed = std::move(landed)] {
+        sprite.SetActive(false);
+        ReleasePool(sprite);
+        if (landed) landed();
+      });
+}
+
+void AreaChipsControl::Release() {
+  result_.Clear();
+  for (const HallChip& chip : chips_) ReleasePool(chip.sprite);
+  chips_.clear();
+  depth_ = kFirstDepth;
+}
+
+void AreaChipsControl::PlayResult(std::vector<AreaPayout> payouts, AreaOutcome outcome,
+                                  LegLandings landings, std::function<void()> done) {
+  result_.Run(ShowResult(std::move(payouts), std::move(outcome), std::move(landings),
+                         {result_, std::move(done)}));
+}
+
+Task AreaChipsControl::ShowResult(std::vector<AreaPayout> payouts, AreaOutcome outcome,
+                                  LegLandings landings, Callback<> done) {
+  co_await Seconds(kResultPause);
+  double lasts = 0;
+  for (const ResultLeg leg : rules_.legs) {
+    if (leg == ResultLeg::LosersToBanker) lasts = FlyToBanker(outcome);
+    if (leg == ResultLeg::BankerToAreas) lasts = FlyToArea(payouts);
+    if (leg == ResultLeg::AreasToWinners) {
+      lasts = FlyToTarget(payouts, landings);
+      if (lasts == 0 && landings.banker) landings.banker();
+      lasts += kResultPause;
+    }
+    co_await Seconds(lasts);
+  }
+  done();
+}
+
+double AreaChipsControl::FlyToBanker(const AreaOutcome& outcome) {
+  const std::optional<Vec2> banker = SeatPoint(kBankerSeat);
+  bool flown = false;
+  for (HallChip& chip : chips_) {
+    chip.leg.flag = ChipFlag::ToBanker;
+    if (outcome.Won(chip.leg.areaId)) continue;
+    chip.leg.areaId = 0;
+    if (!banker) continue;
+    PlayChip(chip.sprite, *banker);
+    if (!std::exchange(flown, true)) soundMgr().PlayEffect(SoundName::Chipmove);
+  }
+  return chips_.empty() ? 0 : kLegSeconds;
+}
+
+void AreaChipsControl::SortChips() {
+  std::ranges::stable_sort(chips_, std::greater(),
+                           [](const HallChip& chip) { return chip.leg.value; });
+}
+
+void AreaChipsControl::Lay(int64_t total, ChipFlag flag, int areaId, Vec2 birth,
+                           const std::function<std::function<void()>(Node)>& action,
+                           bool raiseMade) {
+  std::vector<LegChip> legs;
+  legs.reserve(chips_.size());
+  for (const HallChip& chip : chips_) legs.push_back(chip.leg);
+  const Claim claim = ClaimChips(legs, total, flag, areaId, kMostHallChips);
+  for (std::size_t i = 0; i < chips_.size(); ++i) chips_[i].leg = legs[i];
+  for (const std::size_t i : claim.kept) {
+    if (flag == ChipFlag::ToPlayer)
+      chips_[i].action = action(chips_[i].sprite);
+    else
+      chips_[i].action = {};
+  }
+  for (const std::size_t i : claim.fromBanker) {
+    depth_ += 2;
+    chips_[i].sprite.SetDepth(depth_);
+    chips_[i].action = action(chips_[i].sprite);
+  }
+  for (const int64_t value : claim.made) {
+    HallChip* chip = CreateChip(value, birth, flag, areaId);
+    if (!chip) break;
+    if (raiseMade) {
+      depth_ += 2;
+      chip->sprite.SetDepth(depth_);
+    }
+    chip->action = action(chip->sprite);
+  }
+}
+
+double AreaChipsControl::RunLeg(ChipFlag flag) {
+  bool ran = false;
+  std::vector<std::function<void()>> actions;
+  for (auto chip = chips_.rbegin(); chip != chips_.rend(); ++chip) {
+    if (chip->leg.flag != flag) {
+      ReleasePool(chip->sprite);
+      continue;
+    }
+    if (!std::exchange(ran, true)) soundMgr().PlayEffect(SoundName::Chipmove);
+    if (chip->action) actions.push_back(std::exchange(chip->action, {}));
+  }
+  std::erase_if(chips_, [flag](const HallChip& chip) { return chip.leg.flag != flag; });
+  for (const auto& action : actions) action();
+  return ran ? kLegSeconds : 0;
+}
+
+double AreaChipsControl::FlyToArea(const std::vector<AreaPayout>& payouts) {
+  const std::optional<Vec2> banker = SeatPoint(kBankerSeat);
+  SortChips();
+  for (const AreaPayout& payout : payouts) {
+    const std::optional<Vec2> area = AreaPoint(payout.areaId);
+    if (payout.areaMoney <= 0 || !area || !banker) continue;
+    Lay(
+        payout.areaMoney, ChipFlag::ToArea, payout.areaId, *banker,
+        [this, target = *area](Node sprite) {
+          return [this, sprite, target] { PlayChip(sprite, target); };
+        },
+        true);
+  }
+  return RunLeg(ChipFlag::ToArea);
+}
+
+double AreaChipsControl::FlyToTarget(const std::vector<AreaPayout>& payouts,
+                                     const LegLandings& landings) {
+  SortChips();
+  const int64_t self = Player().playerId;
+  for (const AreaPayout& payout : payouts) {
+    const std::optional<Vec2> area = AreaPoint(payout.areaId);
+    if (!area) continue;
+    for (const AreaWinner& winner : payout.winners) {
+      const bool isSelf = winner.uid == self;
+      const std::optional<Vec2> target = SeatPoint(isSelf ? kOwnInfoSeat : winner.seatId);
+      if (!target) continue;
+      const int place = winner.seatId != kNoSeat ? winner.seatId : isSelf ? kOwnInfoSeat : kNoSeat;
+      Lay(
+          winner.win, ChipFlag::ToPlayer, payout.areaId, *area,
+          [this, target = *target, place, winner, landings](Node sprite) {
+            return [this, sprite, target, place, winner, landings] {
+              PlayChip(sprite, target, [sprite, place, winner, landings] {
+                sprite.SetActive(false);
+                if (landings.winner) landings.winner(place, winner);
+                if (landings.banker) landings.banker();
+              });
+            };
+          },
+          false);
+    }
+  }
+  return RunLeg(ChipFlag::ToPlayer);
+}
+
+void AreaChipsControl::PlayLoseResult(const std::vector<LoserPayIn>& losers,
+                                      const std::function<void(int place, int64_t money)>& paid) {
+  const int64_t self = Player().playerId;
+  for (const LoserPayIn& loser : losers) {
+    const int place = loser.seatId == kNoSeat && loser.uid == self ? kOwnInfoSeat : loser.seatId;
+    for (const AreaLoss& loss : loser.areas) FlySeatBet(loss.areaId, loss.money, place);
+    if (place != kNoSeat && paid) paid(place, loser.allMoney);
+  }
+}
+
+}  // namespace meja

@@ -1,0 +1,39 @@
+// One bet area of a hall: a tap bets the selected chip here, and the border lights when the area
+// has beaten the banker.
+import QtQuick
+import Kit
+
+Tappable {
+    property alias caption: title.caption
+
+    width: 260
+    height: 190
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 22
+        color: "#3014a36a"
+        border.color: "#80ffffff"
+        border.width: 2
+    }
+    Label {
+        id: title
+        x: 16
+        y: 8
+        width: parent.width - 32
+        height: 30
+        size: 20
+        bold: true
+        color: Theme.muted
+    }
+    Rectangle {
+        objectName: "Sprite"
+        anchors.fill: parent
+        anchors.margins: -6
+        radius: 28
+        color: "transparent"
+        border.color: Theme.amount
+        border.width: 6
+        opacity: 0
+    }
+}
