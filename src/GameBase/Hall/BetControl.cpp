@@ -20,7 +20,8 @@ BetControl::BetControl(TableCtrl& table, Node selector, const BetList& bets,
     buttons_.push_back(button);
     AddClick(button, [this, position] { SetCurrentBet(position); });
   }
-  marker_ = selector.Child("BtnBet_1/Selected");
+  marker_ = selector.Child("Selected");
+  marker_.SetAlpha(0);
   Bus().Listen(scope(), EventMessage::Update_Player, [this] { SetBet(); });
   Draw();
 }

@@ -14,13 +14,16 @@ Item {
         Tappable {
             required property int index
 
+            property alias tint: face.tint
+
             objectName: `BtnBet_${index + 1}`
             x: 8 + index * 92
-            y: 52
+            y: 68
             width: 84
             height: 84
 
             Sprite {
+                id: face
                 anchors.fill: parent
                 anchors.margins: 4
                 atlas: "chips"

@@ -30,7 +30,7 @@ FullView {
             caption: _txt("History")
         }
         Row {
-            x: 66
+            x: 60
             y: 52
             spacing: 8
 
