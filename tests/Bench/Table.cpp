@@ -1,11 +1,14 @@
 // The scenes at a table, against the stand-in in the same process.
 #include <QCoreApplication>
 
+#include "Common/Functions.h"
 #include "Controller/GameCtrl.h"
 #include "Flights.h"
 #include "Game99/Game99Ctrl.h"
 #include "GameBase/Chips/ChipsControl.h"
+#include "GameBase/Hall/AreaChipsControl.h"
 #include "Host/Runtime/Log.h"
+#include "Host/Scene/GameManager.h"
 #include "Support/OnlineTest.h"
 #include "Support/Window.h"
 
@@ -57,6 +60,69 @@ TEST_F(Table, ChipsInFlight) {
   EXPECT_TRUE(std::ranges::all_of(chips, &Node::IsShown));
   Shot("bench-chips");
   owner.Close();
+}
+
+// The last leg of a hall's result, in which every chip on the areas flies to its winner. The
+// table stands in for the hall's scene: the chips, the areas and the seats are the same.
+TEST_F(Table, HallLegs) {
+  constexpr int kAreas = 4;
+  constexpr int kWinnersOfAnArea = 5;
+  constexpr int kRounds = 17;
+  constexpr int64_t kChip = 100;
+  constexpr int64_t kWin = kChip * kHallChips / kAreas / kWinnersOfAnArea;
+  EnterLobby();
+  Enter(GameType::Game99);
+  Watch(5s);
+
+  game99::Game99Ctrl& table = Module<game99::Game99Ctrl>();
+  const Node layer = Widget("ChipsLayer");
+  gameMgr().CreatePool("HallBetTable", 0, 1, "HallBetTable");
+  const AreaBetRules rules{.legs = kWinnerLegOnly};
+  Node areas;
+  AreaChipsControl chips(table, layer,
+                         {.seat = [this](int seatId) -> std::optional<Vec2> {
+                            return Widget(Format("PlayerSeat_%d", seatId)).Position();
+                          },
+                          .area = [&areas](int areaId) -> std::optional<Vec2> {
+                            return areas.Child(Format("Area_%d", areaId)).Position();
+                          }},
+                         rules);
+  areas = chips.GetPool("HallBetTable", layer.Parent());
+  const int64_t scale[] = {kChip};
+  chips.SetBetList(scale);
+  std::vector<AreaPayout> payouts;
+  for (int area = 1; area <= kAreas; ++area) {
+    AreaPayout& payout = payouts.emplace_back(AreaPayout{.areaId = area});
+    for (int seat = 1; seat <= kWinnersOfAnArea; ++seat) {
+      payout.winners.push_back({.uid = 9000 + seat, .seatId = seat, .win = kWin});
+    }
+  }
+
+  std::vector<double> times;
+  for (int round = 0; round < kRounds; ++round) {
+    chips.Release();
+    for (int area = 1; area <= kAreas; ++area) {
+      chips.SyncAreaChips(area, kWin * kWinnersOfAnArea);
+    }
+    Watch(1s);
+    chips.PlayResult(payouts, {{1, 1, 1, 1}, Format("g%d", round)}, {}, [] {});
+    // The leg starts after the hall's pause, and its chips fly for half a second.
+    const double legStarts = GameTime() + 1;
+    while (GameTime() + 0.01 < legStarts) Frame();
+    for (int frame = 0; frame < kFramesOfAFlight; ++frame) {
+      const double time = Milliseconds([this] {
+        Frame();
+        window::Settle();
+      });
+      if (round > 0) times.push_back(time);
+    }
+    if (round == 0) {
+      EXPECT_EQ(chips.ChipCount(), kHallChips);
+      Shot("bench-hall-legs");
+    }
+  }
+  Report("frame", Percentile(times, 95));
+  chips.Close();
 }
 
 TEST_F(Table, Visits) {
