@@ -58,7 +58,6 @@ TEST_F(Table, ChipsInFlight) {
     window::Settle();
   });
   EXPECT_TRUE(std::ranges::all_of(chips, &Node::IsShown));
-  Shot("bench-chips");
   owner.Close();
 }
 
@@ -116,10 +115,7 @@ TEST_F(Table, HallLegs) {
       });
       if (round > 0) times.push_back(time);
     }
-    if (round == 0) {
-      EXPECT_EQ(chips.ChipCount(), kHallChips);
-      Shot("bench-hall-legs");
-    }
+    if (round == 0) EXPECT_EQ(chips.ChipCount(), kHallChips);
   }
   Report("frame", Percentile(times, 95));
   chips.Close();
