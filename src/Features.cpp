@@ -18,8 +18,10 @@
 #include "Controller/Tournament/TournamentFeature.h"
 #include "Game99/Game99Ctrl.h"
 #include "Game99/Game99Rules.h"
+#include "Game99H/Game99HCommands.h"
 #include "GamePoker/GamePokerCtrl.h"
 #include "GamePoker/GamePokerRules.h"
+#include "GameSakongH/GameSakongHCommands.h"
 #include "Net/CommandCatalog.h"
 
 namespace meja {
@@ -48,12 +50,16 @@ void RegisterFeatures() {
 
 std::span<const CommandTable* const> CommandTables() {
   // One table a line.
+  // clang-format off
   static const CommandTable* const kTables[] = {
       &LobbyCommands(),
       &RoomCommands(),
       &game99::WireCommands(),
       &poker::WireCommands(),
+      &game99h::WireCommands(),
+      &sakongh::WireCommands(),
   };
+  // clang-format on
   return kTables;
 }
 

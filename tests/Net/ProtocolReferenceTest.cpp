@@ -157,8 +157,9 @@ std::string RenderCommands() {
   for (const CommandTable* table : CommandTables()) {
     std::vector<std::string> games;
     for (const GameType game : table->games) games.push_back(std::to_string(GameId(game)));
+    const std::string_view ids = games.size() == 1 ? "id" : "ids";
     text += Format("\n### %s%s\n\n", table->title,
-                   games.empty() ? "" : Format(", game ids %s", Join(games, " and ")));
+                   games.empty() ? "" : Format(", game %s %s", ids, Join(games, " and ")));
     text += "| Id | Command | Way | Body | Exchange | Note |\n|---:|---|---|---|---|---|\n";
     std::vector<const Command*> rows;
     for (const Command& command : table->commands) rows.push_back(&command);
