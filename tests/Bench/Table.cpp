@@ -115,7 +115,9 @@ TEST_F(Table, HallLegs) {
       });
       if (round > 0) times.push_back(time);
     }
-    if (round == 0) EXPECT_EQ(chips.ChipCount(), kHallChips);
+    if (round == 0) {
+      EXPECT_EQ(chips.ChipCount(), kHallChips);
+    }
   }
   Report("frame", Percentile(times, 95));
   chips.Close();

@@ -31,7 +31,7 @@ inline constexpr ResultLeg kBankerLegs[] = {ResultLeg::LosersToBanker, ResultLeg
                                             ResultLeg::AreasToWinners};
 inline constexpr ResultLeg kWinnerLegOnly[] = {ResultLeg::AreasToWinners};
 
-// What one game of the kit does otherwise.
+// What one game of the kit does otherwise. The defaults are the banker QiuQiu hall's.
 struct AreaBetRules {
   int chipCount = kMostChipValues;
   // The default chip is the highest whose value times this the player's money reaches.
@@ -45,6 +45,11 @@ struct AreaBetRules {
   double raisedChipY = -12;
   double loweredChipY = -45;
 };
+
+inline constexpr AreaBetRules kQiuQiuHallBetting{};
+// No banker legs: the losers pay into the areas before the winners are paid.
+inline constexpr AreaBetRules kSamgongHallBetting{
+    .legs = kWinnerLegOnly, .refusedTapsScene = PaymentScene::Fastpay_SakongHBet};
 
 // One area's money at a table sync.
 struct AreaMoney {

@@ -14,7 +14,6 @@ namespace meja {
 namespace {
 
 constexpr auto kPool = "Chips";
-constexpr int kPoolSize = 600;
 constexpr double kFlightSeconds = 0.5;
 constexpr double kTipSeconds = 1.5;
 constexpr double kLegSeconds = 1;
@@ -27,7 +26,8 @@ AreaChipsControl::AreaChipsControl(TableCtrl& table, Node layer, HallPlaces plac
                                    const AreaBetRules& rules)
     : TableControl(table), layer_(layer), places_(std::move(places)), rules_(rules) {
   bets_.count = rules_.chipCount;
-  gameMgr().CreatePool(kPool, kPoolSize, static_cast<int>(kMostHallChips), "ChipCard");
+  // The ring tables' pool, which makes chips as they are first wanted and keeps them for the next.
+  gameMgr().CreatePool(kPool, 0, static_cast<int>(kMostHallChips), "ChipCard");
 }
 
 Node AreaChipsControl::MakeSprite(int64_t amount, Vec2 local) {
