@@ -19,9 +19,11 @@
 #include "Game99/Game99Ctrl.h"
 #include "Game99/Game99Rules.h"
 #include "Game99H/Game99HCommands.h"
+#include "Game99H/Game99HCtrl.h"
 #include "GamePoker/GamePokerCtrl.h"
 #include "GamePoker/GamePokerRules.h"
 #include "GameSakongH/GameSakongHCommands.h"
+#include "GameSakongH/GameSakongHCtrl.h"
 #include "Net/CommandCatalog.h"
 
 namespace meja {
@@ -46,6 +48,8 @@ void RegisterFeatures() {
   RegisterTournaments();
   game99::RegisterGame99();
   poker::RegisterGamePoker();
+  game99h::RegisterGame99H();
+  sakongh::RegisterGameSakongH();
 }
 
 std::span<const CommandTable* const> CommandTables() {

@@ -34,6 +34,9 @@ ChatControl::ChatControl(TableCtrl& table, Node layer, ChatRules rules)
 
 void ChatControl::SendInformation(int expressionId, const std::string& text,
                                   std::optional<int> sentenceId) {
+  if (rules_.spectators == SpectatorRule::Local && !table().IsSeated()) {
+    return ShowOwnLine(expressionId, text);
+  }
   if (RefusesSpectator(rules_.spectators, TextKey{"旁观玩家不能发言！"})) return;
   const TableSeat* seat = table().GetSelfSeat();
   ChatMsgPushMsg request;
@@ -57,6 +60,17 @@ void ChatControl::OnChatHandler(std::string_view payload) {
   Module<ChatCtrl>().AddRecord(table().SenderName(chat->senderId, chat->senderName),
                                chat->msgContent);
   scope().Run(ShowBubble(chat->msgContent, *position));
+}
+
+// Nobody else sees it: the line goes no further than the player's own panel and chat record.
+void ChatControl::ShowOwnLine(int expressionId, const std::string& text) {
+  const TableSeat* panel = table().GetSelfSeat();
+  if (!panel) return;
+  const Vec2 position = panel->GetPosition();
+  if (expressionId > 0) return scope().Run(PlayExpression(expressionId, position));
+  if (text.empty()) return;
+  Module<ChatCtrl>().AddRecord(Player().GetLongName(), text);
+  scope().Run(ShowBubble(text, position));
 }
 
 Task ChatControl::PlayExpression(int id, Vec2 seat) {

@@ -15,11 +15,13 @@ class ChatControl : public TableControl {
  public:
   ChatControl(TableCtrl& table, Node layer, ChatRules rules);
 
-  // The player's own line shows when it comes back from the server, like everybody else's.
+  // The player's own line shows when it comes back from the server, like everybody else's; where
+  // the rules keep a spectator's chat local, his shows at once on his screen alone.
   void SendInformation(int expressionId, const std::string& text, std::optional<int> sentenceId);
 
  private:
   void OnChatHandler(std::string_view payload);
+  void ShowOwnLine(int expressionId, const std::string& text);
   Task PlayExpression(int id, Vec2 seat);
   Task ShowBubble(std::string line, Vec2 seat);
   void OnClose() override;

@@ -33,11 +33,14 @@ std::optional<TextKey> PickDealerThanks(Random& random) {
 
 DealerControl::DealerControl(TableCtrl& table, Node layer, DealerRules rules)
     : TableControl(table), rules_(rules), view_{layer} {
+  if (rules_.keepsPosition) position_ = view_.dealer.Position();
   AddClick(view_.iconLove, [this] { OnTipClick(); });
   view_.dealer.AddClick(scope(), [] { Module<GameBoxCtrl>().Show(GameBoxCtrl::Dealer); });
   table.AddListener<UserGiveTipsPushMsg>(rules_.tipPush,
                                          [this](const auto& push) { OnGiveTipHandler(push); });
 }
+
+void DealerControl::SetActive(bool isShown) { view_.root.SetActive(isShown); }
 
 void DealerControl::PlayHandAnimation() {
   soundMgr().PlayEffect(SoundName::Dealerhand);
@@ -53,10 +56,11 @@ void DealerControl::OnTipClick() {
 
 void DealerControl::OnGiveTipHandler(const UserGiveTipsPushMsg& push) {
   SeatSet& seats = table().seatSet();
-  const auto from = seats.GetPosBySeatId(push.seat_id());
+  const int seatId = table().SeatOf(push.uid(), push.seat_id());
+  const auto from = seats.GetPosBySeatId(seatId);
   if (!from) return;
-  scope().Run(TakeTip(Amount(push.tip_money()), push.seat_id(), *from));
-  seats.UpdatePlayer(push.uid(), push.seat_id(), SeatMoney::From(push));
+  scope().Run(TakeTip(Amount(push.tip_money()), seatId, *from));
+  seats.UpdatePlayer(push.uid(), seatId, SeatMoney::From(push));
 }
 
 Task DealerControl::TakeTip(int64_t amount, int seatId, Vec2 from) {

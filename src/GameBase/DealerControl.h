@@ -13,6 +13,9 @@ struct DealerRules {
   int tip = GameServerCmd::Give_Tip_Req;
   int tipPush = GameServerCmd::Give_Tip_Res;
   SpectatorRule spectators = SpectatorRule::Toast;
+  // A hall's figure stays where the scene put it, and tips and props land there even while it is
+  // hidden.
+  bool keepsPosition = false;
 };
 
 // One of the dealer's thank-you texts for about one tip in ten, else nothing.
@@ -22,7 +25,9 @@ class DealerControl : public TableControl {
  public:
   DealerControl(TableCtrl& table, Node layer, DealerRules rules);
 
-  Vec2 GetPosition() const { return view_.dealer.Position(); }
+  Vec2 GetPosition() const { return position_.value_or(view_.dealer.Position()); }
+  // Shows or hides the figure with its tip button: a hall's player who banks takes its place.
+  void SetActive(bool isShown);
   // Knocks on the table, for the player whose turn has come.
   void PlayHandAnimation();
 
@@ -34,6 +39,7 @@ class DealerControl : public TableControl {
 
   DealerRules rules_;
   TableDealerView view_;
+  std::optional<Vec2> position_;
 };
 
 }  // namespace meja

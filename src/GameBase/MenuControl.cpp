@@ -46,13 +46,14 @@ MenuControl::MenuControl(TableCtrl& table, Node layer, MenuRules rules)
     : TableControl(table), rules_(rules), view_{layer}, list_(scope(), view_.listMenu) {
   backKey_.New({scope(), [this] { OnEscape(); }});
   AddClick(view_.btnMenu, [this] {
-    view_.btnStandup.SetButton(this->table().GetSelfSeat() != nullptr);
+    view_.btnStandup.SetButton(this->table().IsSeated());
     list_.Open();
   });
   AddClick(view_.btnChat, [] { Module<ChatCtrl>().Show(); });
   AddClick(view_.btnChest, [] { Module<RoomRewardsCtrl>().Show(); });
   AddClick(view_.btnPay, [this] { Config().CheapPay(rules_.payScene); });
   view_.btnPay.SetButton(Navigate().Has<CheapPayScreen>());
+  view_.btnPay.SetActive(rules_.hasPay);
   FillList();
 
   if (MatchGame(Where().type)) {
@@ -71,7 +72,7 @@ MenuControl::MenuControl(TableCtrl& table, Node layer, MenuRules rules)
 
 void MenuControl::FillList() {
   list_.Add(view_.btnLeave, [this] { OnLeaveClick(); });
-  list_.Add(view_.btnPokers, [this] { Module<RulesBox>().New({rules_.rulesView}); });
+  list_.Add(view_.btnPokers, [this] { OpenRules(); });
   if (rules_.standUp != 0) list_.Add(view_.btnStandup, [this] { OnStandUpClick(); });
   if (rules_.hasChangeTable) list_.Add(view_.btnTable, [this] { OnChangeTableClick(); });
   if (rules_.hasFeedback) list_.Add(view_.btnFeedBack, [] { Navigate().Open(FeedbackScreen{}); });
@@ -119,7 +120,7 @@ void MenuControl::AskBeforeQuitting(Callback<> leaving) {
 }
 
 void MenuControl::OnStandUpClick() {
-  if (IsTouchDelay(rules_.debounceSeconds) || !table().GetSelfSeat()) return;
+  if (IsTouchDelay(rules_.debounceSeconds) || !table().IsSeated()) return;
   ConfirmDeparture(Departure::StandUp, [this] { Net().Send(rules_.standUp); });
 }
 
@@ -147,6 +148,8 @@ void MenuControl::ConfirmDeparture(Departure departure, std::function<void()> go
       return Ask(TextKey{"换桌"}, TextKey{"现在换桌已下注的金币将不会返回\n是否换桌?"}, go);
   }
 }
+
+void MenuControl::OpenRules() { Module<RulesBox>().New({rules_.rulesView}); }
 
 void MenuControl::Ask(TextKey title, TextKey question, std::function<void()> confirmed) {
   question_ = _txt(question);

@@ -17,6 +17,7 @@ struct MenuRules {
   int standUp = 0;  // 0: the list has no such entry.
   PaymentScene payScene;
   std::string_view rulesView;
+  bool hasPay = true;
   bool hasChangeTable = true;
   bool hasFeedback = false;
   bool hasSoundSwitch = false;
@@ -50,6 +51,8 @@ class MenuControl : public TableControl, private TouchDelay {
   // game with other questions, or with a refusal, derives its menu.
   virtual void ConfirmDeparture(Departure departure, std::function<void()> go);
   void Ask(TextKey title, TextKey question, std::function<void()> confirmed);
+  // The list's rules entry.
+  virtual void OpenRules();
 
  private:
   // The menu's place on the controller stack, under the table's panels and dialogs.

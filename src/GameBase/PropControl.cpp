@@ -49,10 +49,11 @@ void PropControl::Play(const Push& push, std::optional<Vec2> target) {
   const bool isMuted = Module<BroadcastCtrl>().isClear() && push.src_uid() != Player().playerId;
   if (isMuted || Config().shieldingList.contains(push.src_uid())) return;
   SeatSet& seats = table().seatSet();
+  const int sourceSeat = table().SeatOf(push.src_uid(), push.src_seatid());
   if (!IsVipProp(push.prop_id())) {
-    seats.UpdatePlayer(push.src_uid(), push.src_seatid(), SeatMoney::From(push));
+    seats.UpdatePlayer(push.src_uid(), sourceSeat, SeatMoney::From(push));
   }
-  const auto source = seats.GetPosBySeatId(push.src_seatid());
+  const auto source = seats.GetPosBySeatId(sourceSeat);
   if (source && target) {
     table().flights().StartPlayProp(push.prop_id(), *source, *target, push.prop_cnt());
   }

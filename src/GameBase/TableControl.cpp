@@ -35,7 +35,7 @@ void TableControl::ReleasePool(Node object) {
 }
 
 bool TableControl::RefusesSpectator(SpectatorRule rule, TextKey refusal) const {
-  if (rule == SpectatorRule::Allowed || table_.GetSelfSeat()) return false;
+  if (rule == SpectatorRule::Allowed || table_.IsSeated()) return false;
   if (rule == SpectatorRule::Notice) Boxes().CreateNotice(_txt(refusal), kTableToastSeconds);
   if (rule == SpectatorRule::Toast) Toasts().CreateDropDown(_txt(refusal), kTableToastSeconds);
   return true;

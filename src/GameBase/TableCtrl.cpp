@@ -147,6 +147,7 @@ void TableCtrl::Close() {
   chat_ = nullptr;
   props_ = nullptr;
   flights_ = nullptr;
+  OnClosed();
   Module<GameBoxCtrl>().Close();
   Navigate().Open(StopTableGiftsStep{});
   gameMgr().QuitGame();
@@ -176,14 +177,36 @@ void TableCtrl::ShowKickout(int reason) {
 void TableCtrl::OnSyncMsgHandler(std::string_view body) {
   const auto relay = ReadRoomRelay(body);
   if (!relay) return;
-  const auto from = SenderPosition(relay->fromUid, relay->fromId);
+  const auto from = RelayPosition(relay->fromUid, relay->fromId);
+  if (!from) return;
   const auto to = seatSet_->GetPosBySeatId(relay->toId);
-  if (from && to) flights_->ShowAddFriendAnim(*from, *to);
+  if (to) flights_->ShowAddFriendAnim(*from, *to);
 }
 
 std::optional<Vec2> TableCtrl::SenderPosition(int64_t playerId, int seatId) const {
+  if (!seatSet_) return std::nullopt;
+  if (rules_.ownPanel != kNoSeat && seatId == rules_.ownPanel) return std::nullopt;
   if (rules_.checksSenders && !seatSet_->Holds(seatId, playerId)) return std::nullopt;
   return seatSet_->GetPosBySeatId(seatId);
+}
+
+std::optional<Vec2> TableCtrl::RelayPosition(int64_t playerId, int seatId) const {
+  if (!seatSet_) return std::nullopt;
+  if (rules_.ownPanel != kNoSeat && seatId == rules_.ownPanel) {
+    return seatSet_->GetPosBySeatId(playerId == Player().playerId ? seatId : kNoSeat);
+  }
+  if (rules_.checksSenders && !seatSet_->Holds(seatId, playerId)) return std::nullopt;
+  return seatSet_->GetPosBySeatId(seatId);
+}
+
+int TableCtrl::SeatOf(int64_t playerId, int seatId) const {
+  const bool isOwnPanel = rules_.ownPanel != kNoSeat && seatId == kNoSeat;
+  return isOwnPanel && playerId == Player().playerId ? rules_.ownPanel : seatId;
+}
+
+bool TableCtrl::IsSeated() const {
+  const TableSeat* seat = seatSet_ ? seatSet_->GetSelfSeat() : nullptr;
+  return seat && seat->player().seatId != kNoSeat && seat->player().seatId != rules_.ownPanel;
 }
 
 std::string TableCtrl::SenderName(int seatId, std::string_view written) const {

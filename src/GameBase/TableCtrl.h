@@ -22,8 +22,9 @@ class SeatSet;
 class TableControl;
 class TickoutRoomPushMsg;
 
-// What a spectator gets who tries to chat, throw a prop or tip.
-enum class SpectatorRule { Notice, Toast, Silence, Allowed };
+// What a spectator gets who tries to chat, throw a prop or tip. `Local`: the line shows on the
+// player's own screen alone.
+enum class SpectatorRule { Notice, Toast, Silence, Allowed, Local };
 
 struct TableRules {
   std::span<const GameType> types;  // Those that the controller serves.
@@ -34,8 +35,12 @@ struct TableRules {
   // Whether playing on after a kick-out asks for the same room. A retired server's room is gone.
   bool kickoutKeepsRoom = false;
   // Chat lines and relays are written by peers. With this, one that names a seat which does not
-  // hold its sender is dropped. A hall cannot ask it, since its senders may have no seat.
+  // hold its sender is dropped.
   bool checksSenders = true;
+  // A hall's seat for the player who has no seat of his own: the own-info panel, which the server
+  // knows as -1. Nobody chats from it; a relay from it by another player comes from those without a
+  // seat.
+  int ownPanel = -1;
 };
 
 class TableCtrl : public CurrentGame {
@@ -77,8 +82,14 @@ class TableCtrl : public CurrentGame {
   // Every table has these two, once all its controls are built.
   SeatSet& seatSet() const { return *seatSet_; }
   PropFlights& flights() const { return *flights_; }
-  // Where a peer's chat line or relay comes from. Nothing for one that is to be dropped.
+  // Where a peer's chat line comes from. Nothing for one that is to be dropped.
   std::optional<Vec2> SenderPosition(int64_t playerId, int seatId) const;
+  // Where a relay, such as a friend request's flight, starts.
+  std::optional<Vec2> RelayPosition(int64_t playerId, int seatId) const;
+  // The seat that a push about a player means: in a hall, the player's own -1 is his panel.
+  int SeatOf(int64_t playerId, int seatId) const;
+  // Whether the player holds a seat of the table, and not only a hall's own-info panel.
+  bool IsSeated() const;
   // Who said a line that SenderPosition let through. Where senders are checked, the seat's holder
   // is known, and the name that the peer wrote need not be believed.
   std::string SenderName(int seatId, std::string_view written) const;
@@ -116,6 +127,8 @@ class TableCtrl : public CurrentGame {
   virtual void CreateControls(Node scene) = 0;
   // Offers the choice between the lobby and another room.
   virtual void ShowKickout(int reason);
+  // The table has closed its controls; the game closes what it opened beside them.
+  virtual void OnClosed() {}
 
   // The control lasts until the table closes, and so for as long as any handler can run.
   template <class Control, class... Args>

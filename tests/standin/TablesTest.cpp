@@ -7,6 +7,7 @@
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Net/Proto/RoomServer99.pb.h"
 #include "Net/Proto/RoomServerPoker.pb.h"
+#include "StandInPeer.h"
 #include "standin/Tables/BettingTable.h"
 #include "standin/Tables/HoldemHands.h"
 #include "standin/Tables/Matches.h"
@@ -18,45 +19,14 @@ namespace {
 using namespace GameServerCmd;
 using namespace game99;
 
-constexpr double kStep = 0.25;
-
 template <class List>
 std::vector<int> AsVector(const List& list) {
   return {list.begin(), list.end()};
 }
 
-class StandInTables : public testing::Test, public Link {
+class StandInTables : public testing::Test, protected StandInWorld, public StandInPeer {
  protected:
-  StandInTables() {
-    player.token = "token";
-    Connect();
-  }
-
-  void Send(int command, std::string_view body) override { heard[command].emplace_back(body); }
-
-  void Ask(int command, std::string_view body = {}) { server.Receive(*this, command, body); }
-  void Ask(int command, const NetMessage& message) {
-    Ask(command, message.SerializePartialAsString());
-  }
-
-  void Connect() {
-    LoginLobbyReqMsg login;
-    login.set_uid(player.id);
-    login.set_client_vsn(0);
-    login.set_usr_lvl(0);
-    login.set_money(0);
-    login.set_vip_lvl(0);
-    login.set_token(player.token);
-    Ask(Login_Game_Req, login);
-  }
-
-  void Enter(GameType game, int roomId = 0) {
-    LoginRoomReqMsg request;
-    request.set_game_id(GameId(game));
-    request.set_room_id(roomId);
-    request.set_game_level(1);
-    Ask(Login_Room_Req, request);
-  }
+  StandInTables() : StandInPeer(server, player) {}
 
   void Register(GameType game) {
     SNGPlayReqMsg request;
@@ -79,26 +49,6 @@ class StandInTables : public testing::Test, public Link {
     Ask(table()->facts().sit, request);
   }
 
-  template <class Message>
-  Message Last(int command) {
-    Message message;
-    EXPECT_TRUE(!heard[command].empty() && message.ParseFromString(heard[command].back()))
-        << "command " << command;
-    return message;
-  }
-  int LastError() { return Last<ErrorPushMsg>(Error_Message_Push).error_code(); }
-
-  void RunUntil(const std::function<bool()>& isDone, double limit = 3600) {
-    for (double time = 0; !isDone(); time += kStep) {
-      if (time > limit) throw std::runtime_error("The table has stalled.");
-      server.Advance(kStep);
-    }
-  }
-  template <class Message>
-  Message Await(int command) {
-    RunUntil([&, before = heard[command].size()] { return heard[command].size() > before; });
-    return Last<Message>(command);
-  }
   TurnChoicePushMsg AwaitOwnTurn() {
     TurnChoicePushMsg turn;
     while (turn.uid() != player.id) turn = Await<TurnChoicePushMsg>(table()->facts().turn);
@@ -134,12 +84,8 @@ class StandInTables : public testing::Test, public Link {
 
   BettingTable* table() { return BettingTable::Of(server, player); }
 
-  SystemClock clock;
-  Server server{clock, {}};
-  Account& player = server.accounts().Latest();
   TableScript& script = server.State<TableScript>();
   const int64_t startGold = player.gold.balance();
-  std::map<int, std::vector<std::string>> heard;
   Random random{7};
 };
 

@@ -25,6 +25,7 @@ void AddFeatures(Server& server) {
   FEATURE(RoomActivity);
   FEATURE(GiftCodes);
   FEATURE(RingTables);
+  FEATURE(Halls);
   FEATURE(Matches);
   FEATURE(Seasons);
   FEATURE(Store);

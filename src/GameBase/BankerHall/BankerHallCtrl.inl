@@ -1,0 +1,307 @@
+// The body of BankerHallCtrl, for the two halls' instantiations alone.
+#pragma once
+
+#include "Common/Amount.h"
+#include "Common/EventMessage.h"
+#include "Common/SoundName.h"
+#include "Controller/Dialog/Room/AccountCtrl.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/UpgradeCtrl.h"
+#include "GameBase/BankerHall/BankerHallCtrl.h"
+#include "GameBase/BankerHall/HallMenuControl.h"
+#include "GameBase/BankerHall/HallTotalControl.h"
+#include "GameBase/ChatControl.h"
+#include "GameBase/DealerControl.h"
+#include "GameBase/PropControl.h"
+#include "Host/Scene/SoundManager.h"
+#include "Http/Data/GamePlayer.h"
+#include "View/GameBase/BankerHall/BankerHallView.h"
+
+namespace meja {
+namespace banker_hall {
+
+// The hands open one by one, the banker's first; the money moves once the last is open.
+inline constexpr int kHands = 5;
+inline constexpr double kHandSeconds = 1.4;
+// The losers' chips reach the areas before the winners take theirs.
+inline constexpr double kPayInSeconds = 1;
+// The own-info panel: the player's place while he has no seat.
+inline constexpr int kOwnPanel = 7;
+inline constexpr int kBankerSeat = 0;
+
+inline TableRules ReadTableRules(const BankerHallRules& hall) {
+  return {.types = hall.types,
+          .loginSuccess = hall.commands.loginSuccess,
+          .leaveReply = hall.commands.leaveReply,
+          .kickoutKeepsRoom = true,
+          .ownPanel = kOwnPanel};
+}
+
+inline HallPhase PromptOf(int tableState, int waiting, int betting, int settling) {
+  if (tableState == waiting) return HallPhase::Dealing;
+  if (tableState == betting) return HallPhase::Betting;
+  if (tableState == settling) return HallPhase::Settling;
+  return HallPhase::AboutToStart;
+}
+
+// The player's own result in the round: the last of his entries in the areas' winners, or
+// nothing. A banker's comes apart.
+template <class Lottery>
+int64_t OwnGain(const Lottery& result) {
+  int64_t gain = 0;
+  for (const auto& area : result.winarea_info()) {
+    for (const auto& winner : area.winuser_info()) {
+      if (winner.uid() == Player().playerId) gain = Amount(winner.add_momey());
+    }
+  }
+  return gain;
+}
+
+}  // namespace banker_hall
+
+template <class Proto>
+BankerHallCtrl<Proto>::BankerHallCtrl(const BankerHallRules& rules)
+    : TableCtrl(banker_hall::ReadTableRules(rules)), hall_(rules) {
+  ListenForEntry<Login>([this](const Login& login) { OnLoginHandler(login); });
+}
+
+template <class Proto>
+BankerHallCtrl<Proto>::~BankerHallCtrl() = default;
+
+template <class Proto>
+bool BankerHallCtrl<Proto>::IsBankerMyself() {
+  const TableSeat* banker = GetPlayerSeat(banker_hall::kBankerSeat);
+  return banker && banker->player().playerId == Player().playerId;
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::AddEvent() {
+  const HallCommands& commands = hall_.commands;
+  Handle(commands.sitDownPush, &BankerHallCtrl::OnPlayerSitDownHandler);
+  Handle(commands.standUpPush, &BankerHallCtrl::OnPlayerStandUpHandler);
+  Handle(commands.gameStart, &BankerHallCtrl::OnStartGameHandler);
+  Handle(commands.startBet, &BankerHallCtrl::OnStartBetHandler);
+  Handle(commands.gameOver, &BankerHallCtrl::OnGameOverHandler);
+  Handle(commands.bankerButton, &BankerHallCtrl::OnBankerHandler);
+  Handle(GameServerCmd::User_Info_Modify, &BankerHallCtrl::OnUserInfoHandler);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::CreateControls(Node scene) {
+  const BankerHallView view{scene};
+  const HallCommands& commands = hall_.commands;
+  menu_ = &AddControl<HallMenuControl>(view.menuPanel,
+                                       MenuRules{.leave = commands.leave,
+                                                 .standUp = commands.standUp,
+                                                 .payScene = hall_.bankruptScene,
+                                                 .hasPay = false,
+                                                 .hasFeedback = true,
+                                                 .hasSoundSwitch = true,
+                                                 .hasRoomActivity = hall_.hasRoomActivity},
+                                       hall_.hitPoolTab, hall_.counterClicks,
+                                       [this] { return totals_ && totals_->ownBetMoney(); });
+  dealer_ =
+      &AddControl<DealerControl>(view.dealer, DealerRules{.tip = commands.tip,
+                                                          .tipPush = commands.tipPush,
+                                                          .spectators = SpectatorRule::Allowed,
+                                                          .keepsPosition = true});
+
+  // ---- The kit's controls, in this order. Each adds its line here. ----
+  // 3. the area chips, on view.chipsLayer
+  // 4. the chip selector, on view.betLayer (it reads the chip values of 3)
+  // 5. the bet areas, on view.betTableLayer
+  totals_ = &AddControl<HallTotalControl>(view.betTotalLayer, hall_.zeroWinIsDraw);
+  prompt_ = &AddControl<HallRoomControl>(view.roomLayer, [this] { return IsBankerMyself(); });
+  // 8. the hands, on view.pokerLayer
+  // 9. the seats, the own-info panel and the players without seats, on view.seatLayer
+  // 10. the history, on view.recordLayer
+  // ---- End of the kit's controls. ----
+
+  AddControl<ChatControl>(view.propLayer, ChatRules{.request = commands.chat,
+                                                    .push = commands.chat,
+                                                    .spectators = SpectatorRule::Local});
+  AddControl<PropControl>(PropRules{.toPlayer = commands.propToPlayer,
+                                    .toPlayerPush = commands.propToPlayerPush,
+                                    .toDealer = commands.propToDealer,
+                                    .toDealerPush = commands.propToDealerPush,
+                                    .spectators = SpectatorRule::Allowed},
+                          dealer_);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnClosed() {
+  phase_ = Phase::None;
+  pending_.reset();
+  menu_ = nullptr;
+  dealer_ = nullptr;
+  totals_ = nullptr;
+  prompt_ = nullptr;
+  Module<AccountCtrl>().Close();
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::SetPhase(Phase phase, HallPhase prompt, double seconds) {
+  phase_ = phase;
+  prompt_->SetPromptLabel(prompt, seconds);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::ClearTable() {
+  result_.Clear();
+  // The hands, the chips and the area highlights are released here.
+  totals_->ClearAreaTotal();
+}
+
+// The whole table, from the login answer: nothing of an earlier round is applied.
+template <class Proto>
+void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
+  pending_.reset();
+  // The seats are reset here.
+  ClearTable();
+  prompt_->SetTableInfo();
+  // The chip values from `bet_scale`, then the chip selector with `remain_bet`.
+  // The seats from `user_info`, `own_money`, `banker_index` and `max_banks`; the count of the
+  // players without seats from `nosetat_cnt`.
+  menu_->SetBankerState(login.bank_show_flag());
+  for (const auto& area : login.area_info()) {
+    // The area's chips are laid here.
+    totals_->SetAllBetTotal(area.area_id(), Amount(area.all_money()));
+    if (Amount(area.own_money()) > 0)
+      totals_->SetMyBetTotal(area.area_id(), Amount(area.own_money()));
+  }
+  // The hands of `poker_info`, face down.
+  const int state = login.room_status();
+  const HallPhase prompt = banker_hall::PromptOf(
+      state, Proto::TABLE_STATE_WAITING, Proto::TABLE_STATE_BETTING, Proto::TABLE_STATE_SETTLE);
+  static constexpr Phase kPhases[] = {Phase::None, Phase::Start, Phase::Bet, Phase::Result};
+  if (prompt == HallPhase::AboutToStart) {
+    prompt_->SetPromptLabel(prompt, 0);
+  } else {
+    SetPhase(kPhases[static_cast<int>(prompt)], prompt, login.count_down());
+  }
+  // The history is asked for here.
+  Module<RoomRewardsCtrl>().StartPlayboxCountdown();
+  // The hit-pool counter takes `pot_chips` here, without rolling.
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnPlayerSitDownHandler(const typename Proto::SomeSitDownPushMsg&) {
+  // The seats take `user_info` and `is_newbanker` here.
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnPlayerStandUpHandler(const SomeStandUpPushMsg&) {
+  // The seats take `uid` and `seat_id` here.
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnStartGameHandler(const typename Proto::StartGamePushMsg& start) {
+  FinishPending();
+  phase_ = Phase::Start;
+  soundMgr().PlayEffect(SoundName::Betstart);
+  ClearTable();
+  SetPhase(Phase::Start, HallPhase::Dealing, start.count_down());
+  // The hands are dealt here, `cardsPerHand` to each.
+  menu_->SetBankerState(start.bank_show_flag());
+  // The seats take `banker_index` and `max_banks` here, and set the own gains to 0.
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnStartBetHandler(const typename Proto::StartBetPushMsg& start) {
+  dealer_->PlayHandAnimation();
+  SetPhase(Phase::Bet, HallPhase::Betting, start.count_down());
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnBankerHandler(const typename Proto::UpdateBankerBtnPushMsg& push) {
+  menu_->SetBankerState(push.bank_show_flag());
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnUserInfoHandler(const typename Proto::ModifyUserInfoPushMsg&) {
+  // The seat of `new_info` takes its money here.
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnGameOverHandler(const Lottery& result) {
+  FinishPending();
+  result_.Clear();
+  dealer_->PlayHandAnimation();
+  SetPhase(Phase::Result, HallPhase::Settling, result.count_down());
+  // The seats take the experience of `user_info` here.
+  pending_ = Pending{.result = result};
+  result_.Run(PlayResult(result));
+  SetGameData(Player().gameInfo, hall_.type, result.win_tms(), result.lose_tms());
+}
+
+template <class Proto>
+Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
+  const bool paysThroughBanker = hall_.payout == HallPayout::ThroughBanker;
+  for (int hand = 0; hand < banker_hall::kHands; ++hand) {
+    // Hand `hand` opens here, and its area's result line shows.
+    SetHitPot(hand, result);
+    if (hand == 0 && paysThroughBanker) GameResult(result);
+    co_await Seconds(banker_hall::kHandSeconds);
+  }
+  // The winning areas light up here.
+  if (!paysThroughBanker) {
+    // The losers' chips go into the areas here, from `lose_info`.
+    co_await Seconds(banker_hall::kPayInSeconds);
+  }
+  AddHistory(result);
+  // The hit-pool counter rolls to `pot_chips` here.
+  if (!paysThroughBanker) GameResult(result);
+  // The result legs run here, and end with:
+  OnResultAnimComplete(result);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::SetHitPot(int handIndex, const Lottery& result) {
+  for (const auto& pot : result.hit_pot().pot_info()) {
+    if (pot.area_id() != handIndex) continue;
+    // The winners' seats show the hit here, and the own-info panel the player's.
+    if (pot.area_id() != 0) totals_->SetHitBitWin(pot.area_id());
+    // The no-seat button shows `looker_add_chips` here; the counter rolls to the entry's pool.
+  }
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::GameResult(const Lottery& result) {
+  if (pending_) pending_->hasSeatResults = true;
+  // The winners' seats take their results here; then seat 0 the banker's.
+  const int64_t gain =
+      IsBankerMyself() ? Amount(result.banker_addmoney()) : banker_hall::OwnGain(result);
+  Bus().Publish(EventMessage::Game_Result, gain > 0, Games().Type());
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::AddHistory(const Lottery&) {
+  if (pending_) pending_->hasHistory = true;
+  // The history takes `lottery_his` here.
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnResultAnimComplete(const Lottery& result) {
+  pending_.reset();
+  if (result.is_show() == 1) {
+    Module<AccountCtrl>().New({.gain = Amount(result.add_momey()),
+                               .showSeconds = static_cast<double>(result.show_time()),
+                               .scene = hall_.bankruptScene});
+  }
+  Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
+  // The chip selector takes `remain_bet` here.
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::FinishPending() {
+  const auto pending = std::exchange(pending_, std::nullopt);
+  if (!pending) return;
+  const Lottery& result = pending->result;
+  if (!pending->hasHistory) AddHistory(result);
+  if (!pending->hasSeatResults) GameResult(result);
+  // The seats show the money that waited for the chips, the counter takes `pot_chips` at once, and
+  // the chip selector `remain_bet`.
+}
+
+}  // namespace meja

@@ -1,0 +1,5 @@
+// The banker QiuQiu hall.
+import QtQuick
+import "../GameBase/BankerHall"
+
+BankerHallScene {}

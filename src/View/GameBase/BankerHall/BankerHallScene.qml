@@ -1,0 +1,76 @@
+// A banker hall: the dealer and the banker at the head of the table, four bet areas across it with
+// their hands above them, six seats on the sides, and the player's own panel and chips below; the
+// layers of its controls, back to front.
+import QtQuick
+import Kit
+import "../"
+
+FullView {
+    property alias cloth: felt.color
+
+    Backdrop {}
+    Blocker {}
+    Felt {
+        id: felt
+        x: 120
+        y: 110
+    }
+
+    FullView { objectName: "BetTableLayer" }
+    Item {
+        objectName: "BetTotalLayer"
+        x: 140
+        y: 330
+        width: 1000
+        height: 170
+
+        AreaTotal { objectName: "ChipsTotal_1"; x: 0 }
+        AreaTotal { objectName: "ChipsTotal_2"; x: 256 }
+        AreaTotal { objectName: "ChipsTotal_3"; x: 512 }
+        AreaTotal { objectName: "ChipsTotal_4"; x: 768 }
+    }
+    FullView {
+        objectName: "RoomLayer"
+
+        Label {
+            objectName: "TableInfo"
+            x: 96
+            y: 22
+            width: 300
+            height: 30
+            size: 19
+            alignLeft: true
+            color: Theme.muted
+        }
+        Label {
+            id: prompt
+            objectName: "PromptLabel"
+            x: 440
+            y: 284
+            width: 400
+            height: 36
+            size: 26
+            bold: true
+
+            data: SequentialAnimation {
+                objectName: "tween"
+                loops: Animation.Infinite
+
+                NumberAnimation { target: prompt; property: "scale"; to: 1.15; duration: 100 }
+                NumberAnimation { target: prompt; property: "scale"; to: 1; duration: 100 }
+            }
+        }
+    }
+    FullView { objectName: "PokerLayer" }
+    FullView { objectName: "PlayerSeats" }
+    TableDealerView {}
+    FullView { objectName: "ChipsLayer" }
+    FullView { objectName: "RecordLayer" }
+    FullView {
+        objectName: "BetLayer"
+
+        FullView { objectName: "BetCtrl" }
+    }
+    FullView { objectName: "PropLayer" }
+    HallMenuView {}
+}

@@ -1,0 +1,42 @@
+// A banker hall's menu bar: the table menu with the history, the banker button and the hit pool's
+// counter beside it, and no pay button.
+import QtQuick
+import Kit
+import "../"
+
+// Under the drop-down list, which opens over them.
+TableMenuView {
+    IconButton {
+        objectName: "BtnRecord"
+        z: -1
+        x: 20
+        y: 564
+        icon: "history"
+    }
+    Button {
+        objectName: "BtnBanker"
+        z: -1
+        x: 1080
+        y: 94
+        width: 180
+        visible: false
+        look: "gold"
+
+        Label {
+            objectName: "BtnLabel"
+            anchors.fill: parent
+            anchors.margins: 8
+            size: 22
+            bold: true
+            color: Theme.ink
+        }
+    }
+    Tappable {
+        objectName: "hitPool"
+        z: -1
+        x: 96
+        y: 18
+        width: 260
+        height: Theme.touch
+    }
+}

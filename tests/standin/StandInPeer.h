@@ -1,0 +1,94 @@
+// A player who speaks to the stand-in over its commands, with no client: it keeps every frame that
+// it is sent, by command, and moves the stand-in's clock on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Host/Runtime/Clock.h"
+#include "Net/GameServerCmd.h"
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
+#include "Net/Proto/ProxyServer.pb.h"
+#include "standin/Core/Server.h"
+
+namespace meja::standin {
+
+// A stand-in of its own, on the real clock; its clock moves only when a peer runs it.
+struct StandInWorld {
+  SystemClock clock;
+  Server server{clock, {}};
+  Account& player = server.accounts().Latest();
+};
+
+class StandInPeer : public Link {
+ public:
+  static constexpr double kStep = 0.25;
+
+  explicit StandInPeer(Server& server, Account& player) : server_(server), player_(player) {
+    player.token = "token";
+    Connect();
+  }
+
+  void Send(int command, std::string_view body) override { heard[command].emplace_back(body); }
+
+  void Ask(int command, std::string_view body = {}) { server_.Receive(*this, command, body); }
+  void Ask(int command, const NetMessage& message) {
+    Ask(command, message.SerializePartialAsString());
+  }
+
+  void Connect() {
+    LoginLobbyReqMsg login;
+    login.set_uid(player_.id);
+    login.set_client_vsn(0);
+    login.set_usr_lvl(0);
+    login.set_money(0);
+    login.set_vip_lvl(0);
+    login.set_token(player_.token);
+    Ask(GameServerCmd::Login_Game_Req, login);
+  }
+
+  void Enter(GameType game, int roomId = 0, int level = 1) {
+    LoginRoomReqMsg request;
+    request.set_game_id(GameId(game));
+    request.set_room_id(roomId);
+    request.set_game_level(level);
+    Ask(GameServerCmd::Login_Room_Req, request);
+  }
+
+  template <class Message>
+  Message Last(int command) {
+    Message message;
+    EXPECT_TRUE(!heard[command].empty() && message.ParseFromString(heard[command].back()))
+        << "command " << command;
+    return message;
+  }
+  int LastError() { return Last<ErrorPushMsg>(GameServerCmd::Error_Message_Push).error_code(); }
+
+  // Answers the seconds that it took.
+  double RunUntil(const std::function<bool()>& isDone, double limit = 3600) {
+    double time = 0;
+    for (; !isDone(); time += kStep) {
+      if (time > limit) throw std::runtime_error("The table has stalled.");
+      server_.Advance(kStep);
+    }
+    return time;
+  }
+  template <class Message>
+  Message Await(int command) {
+    RunUntil([&, before = heard[command].size()] { return heard[command].size() > before; });
+    return Last<Message>(command);
+  }
+
+  std::map<int, std::vector<std::string>> heard;
+
+ private:
+  Server& server_;
+  Account& player_;
+};
+
+}  // namespace meja::standin

@@ -1,0 +1,201 @@
+// The banker halls of QiuQiu and Samgong: a banker at seat 0 against four areas, six seats and a
+// crowd without seats. The house deals unless a player or a bot has queued to bank. A round deals
+// five hands, takes bets and settles each area against the banker's hand.
+//
+// All gold moves through ledgers: the players', the house's and the hit pool's. A bet is debited
+// as it is made and lies on the table until the round settles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "standin/Core/Server.h"
+#include "standin/Tables/HallHands.h"
+
+namespace meja::standin {
+
+inline constexpr int kHallSeats = 7;  // Seat 0 is the banker's.
+inline constexpr int kHallAreas = 4;  // From 1.
+inline constexpr int kHallHands = 5;  // The banker's first.
+inline constexpr int kHouseDealerId = 1;
+inline constexpr int kNoHallSeat = -1;
+inline constexpr int kHallShowSeconds = 3;  // Of the result box.
+// The client opens the hands for 7 s and moves the chips for up to 5 s more, then shows its box.
+inline constexpr int kHallSettleSeconds = 12 + kHallShowSeconds;
+
+// How a test arranges the halls: `server.State<HallScript>()`. Seating is read when a hall opens.
+struct HallScript {
+  std::deque<std::array<std::vector<int>, kHallHands>> hands;  // Dealt first, in hand order.
+  std::optional<std::vector<int>> botSeats;                    // Of seats 1 to 6.
+  std::optional<int> crowd;                                    // Bots without a seat.
+  bool botsBet = true;
+  bool botsBank = true;                // Bots queue to bank now and then.
+  std::optional<bool> bankerStandsUp;  // Else drawn: the next banker may just sit down.
+  bool dealing = true;                 // No round starts while this is false.
+  double betSeconds = 12;
+  int bankerRounds = 5;  // Of one banker's turn.
+};
+
+// A player whom the hit pool paid lately.
+struct HallPoolWinner {
+  const Account* who;
+  int64_t amount;
+};
+
+class Hall : public Room {
+ public:
+  enum class Phase { Stopped, Dealing, Betting, Settling };
+
+  // The hall at which the player is, if any.
+  static Hall* Of(Server& server, const Account& player);
+
+  ~Hall() override;
+
+  void OnEnter(Account& player, int loginType) override;
+  void OnLeave(Account& player) override;
+  void OnDisconnect(Account& player) override;
+
+  // An ERRORCODE, or 0 when the bet is placed.
+  int Bet(Account& player, int area, int64_t amount);
+  Phase phase() const { return phase_; }
+  const HallRules& rules() const { return rules_; }
+  // Who sits where: seat 0 is the banker's, and empty while the house banks.
+  const std::array<Account*, kHallSeats>& seats() const { return seats_; }
+  int SeatOf(const Account& player) const;
+  Account* banker() const { return seats_[0]; }
+  const std::deque<Account*>& queue() const { return queue_; }
+  // The players and bots without a seat, the players first.
+  std::vector<Account*> Crowd() const;
+  const std::vector<int64_t>& chipValues() const { return chips_; }
+  int64_t RemainingBet(const Account& player) const;
+  int64_t OnArea(const Account& player, int area) const;
+  int64_t AreaTotal(int area) const;
+  // What lies on the areas until the round settles.
+  int64_t OnTable() const;
+  Ledger& house() { return house_; }
+  Ledger& pool() { return pool_; }
+  int64_t leastBank() const { return 2'000 * stake_; }
+  int64_t leastSit() const { return 100 * stake_; }
+
+ protected:
+  Hall(Server& server, RoomSetup setup, const HallRules& rules, int64_t stake);
+
+  struct Payee {
+    Account* who;  // None for the house.
+    int seat;
+    int64_t paid;
+  };
+  struct AreaOutcome {
+    int flag = 0;  // 1 won against the banker, 2 lost, 0 a draw.
+    int multiple = 1;
+    int64_t bankerPays = 0;
+    std::vector<Payee> payees;  // Whose bets come back, with the winnings.
+  };
+  struct PayIn {
+    Account* who;
+    int seat;
+    std::array<int64_t, kHallHands> areas{};  // By area, from 1.
+    int64_t moneyAfter = 0;
+  };
+  struct PotHit {
+    int hand;
+    int64_t allot = 0;
+    int64_t poolAfter = 0;
+    std::vector<Payee> winners;
+  };
+  struct Outcome {
+    std::string gamblingId;
+    std::array<HallHand, kHallHands> hands;
+    std::array<AreaOutcome, kHallHands> areas;  // By area, from 1.
+    std::vector<PayIn> payIns;
+    std::vector<PotHit> hits;
+    std::map<const Account*, int64_t> net;  // Of those who bet, the pool's awards included.
+    std::map<const Account*, std::array<int64_t, kHallHands>> bets;
+    int64_t bankerNet = 0;
+    int64_t poolShares = 0;
+  };
+  struct HistoryRow {
+    std::array<int, kHallAreas> flags;
+    std::string gamblingId;
+  };
+
+  // What the two halls send, each in its own messages. `viewer` gets what is the viewer's own.
+  virtual void PushSync(const Account& viewer, int loginType) = 0;
+  virtual void PushSitDown(int seat, bool isNewBanker) = 0;
+  virtual void PushStandUp(const Account& who, int seat) = 0;
+  virtual void PushStart(const Account& viewer) = 0;
+  virtual void PushBetting() = 0;
+  virtual void PushBetAnswer(const Account& player, int area, int64_t amount, int code) = 0;
+  virtual void PushSeatedBet(int seat, int area, int64_t amount) = 0;
+  virtual void PushCrowdBets(const std::map<int, int64_t>& byArea, const Account* except) = 0;
+  virtual void PushCrowdCount() = 0;
+  virtual void PushResult(const Account& viewer, const Outcome& outcome) = 0;
+  virtual void PushBankerButton(const Account& player) = 0;
+  virtual void PushQueued(const Account& player, int ahead) = 0;
+
+  int BankerButton(const Account& player) const;
+  int64_t Money(const Account* who) const;  // The house's for none.
+  const Account* Bettor(int seat) const { return seats_[seat]; }
+  int bankerRoundsDone() const { return bankerRoundsDone_; }
+  int SecondsLeft() const;
+  const std::deque<HistoryRow>& history() const { return history_; }
+  const std::deque<HallPoolWinner>& poolWinners() const;
+  int64_t stake() const { return stake_; }
+  int64_t TipPrice() const { return stake_; }
+  int64_t PropPrice() const { return stake_ / 2; }
+  std::string HouseInfo() const;
+  // What the next round deals, shown face down until the result.
+  bool HasHands() const { return phase_ != Phase::Stopped; }
+
+  void Sit(Account& player, int seat);
+  void StandUp(int seat);
+  void Apply(Account& player);
+  void Resign(Account& player);
+  // A tip or a prop; false, with the refusal pushed, when the player cannot pay.
+  bool Charge(Account& player, int64_t price, const char* reason, int refusal);
+
+ private:
+  void Next(double seconds, std::function<void()> step);
+  void StartRound();
+  void OpenBetting();
+  void Settle();
+  void ChangeBanker();
+  void BotsBet();
+  void BotsQueue();
+  Outcome Reckon();
+  void Collect(Outcome& outcome, int area);
+  void Pay(Outcome& outcome, int area);
+  void HitPool(Outcome& outcome, int hand);
+  int64_t Exposure() const;
+  int64_t BankerCover() const;
+  void SeatBots();
+
+  const HallRules& rules_;
+  int64_t stake_;
+  std::vector<int64_t> chips_;
+  std::array<Account*, kHallSeats> seats_{};
+  std::vector<Account*> crowdBots_;
+  std::deque<Account*> queue_;
+  bool bankerResigns_ = false;
+  int bankerRoundsDone_ = 0;
+  Ledger house_;
+  Ledger pool_;
+
+  Phase phase_ = Phase::Stopped;
+  int round_ = 0;
+  std::array<std::vector<int>, kHallHands> hands_;
+  std::map<Account*, std::array<int64_t, kHallHands>> bets_;
+  std::deque<HistoryRow> history_;
+  double deadline_ = 0;
+  Scope step_{scope()};
+  Scope bots_{scope()};
+};
+
+}  // namespace meja::standin
