@@ -79,7 +79,7 @@ struct SeatBet {
 };
 
 // Which areas beat the banker in one game: 1 at an area's place means it won.
-struct AreaOutcome {
+struct RoundOutcome {
   std::vector<int> result;  // Areas 1, 2, ... in order.
   std::string gamblingId;
 

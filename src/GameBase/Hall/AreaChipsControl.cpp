@@ -15,7 +15,6 @@ namespace {
 
 constexpr auto kPool = "Chips";
 constexpr double kFlightSeconds = 0.5;
-constexpr double kTipSeconds = 1.5;
 constexpr double kLegSeconds = 1;
 constexpr double kResultPause = 1;
 constexpr int kLargestTurn = 180;
@@ -102,18 +101,6 @@ void AreaChipsControl::SyncAreaChips(int areaId, int64_t amount) {
   }
 }
 
-void AreaChipsControl::CreateTip(int64_t amount, Vec2 from, Vec2 to, std::function<void()> landed) {
-  if (!layer_ || amount <= 0) return;
-  const Node sprite = MakeSprite(amount, layer_.ToLocal(from));
-  sprite.Move(kTipSeconds, layer_.ToLocal(to))
-      .Ease(Easing::InOutQuad)
-      .Then(scope(), [this, sprite, landed = std::move(landed)] {
-        sprite.SetActive(false);
-        ReleasePool(sprite);
-        if (landed) landed();
-      });
-}
-
 void AreaChipsControl::Release() {
   result_.Clear();
   for (const HallChip& chip : chips_) ReleasePool(chip.sprite);
@@ -121,13 +108,13 @@ void AreaChipsControl::Release() {
   depth_ = kFirstDepth;
 }
 
-void AreaChipsControl::PlayResult(std::vector<AreaPayout> payouts, AreaOutcome outcome,
+void AreaChipsControl::PlayResult(std::vector<AreaPayout> payouts, RoundOutcome outcome,
                                   LegLandings landings, std::function<void()> done) {
   result_.Run(ShowResult(std::move(payouts), std::move(outcome), std::move(landings),
                          {result_, std::move(done)}));
 }
 
-Task AreaChipsControl::ShowResult(std::vector<AreaPayout> payouts, AreaOutcome outcome,
+Task AreaChipsControl::ShowResult(std::vector<AreaPayout> payouts, RoundOutcome outcome,
                                   LegLandings landings, Callback<> done) {
   co_await Seconds(kResultPause);
   double lasts = 0;
@@ -144,7 +131,7 @@ Task AreaChipsControl::ShowResult(std::vector<AreaPayout> payouts, AreaOutcome o
   done();
 }
 
-double AreaChipsControl::FlyToBanker(const AreaOutcome& outcome) {
+double AreaChipsControl::FlyToBanker(const RoundOutcome& outcome) {
   const std::optional<Vec2> banker = SeatPoint(kBankerSeat);
   bool flown = false;
   for (HallChip& chip : chips_) {

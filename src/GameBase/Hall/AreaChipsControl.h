@@ -1,6 +1,6 @@
-// Every chip of a hall's table: bets flying into the areas, the areas rebuilt at a sync, tips on
-// their way to the dealer, and the result legs between the areas, the banker and the winners. It
-// decides no money; each amount comes from the server, and the chips only picture it.
+// Every chip on a hall's areas: bets flying in, the areas rebuilt at a sync, and the result legs
+// between the areas, the banker and the winners. It decides no money; each amount comes from the
+// server, and the chips only picture it. Tips are the dealer's own.
 #pragma once
 
 #include <functional>
@@ -46,14 +46,12 @@ class AreaChipsControl : public TableControl {
   // The area's chips at a table sync, laid out at once.
   void SyncAreaChips(int areaId, int64_t amount);
   // The legs of the game's result. `done` follows the last.
-  void PlayResult(std::vector<AreaPayout> payouts, AreaOutcome outcome, LegLandings landings,
+  void PlayResult(std::vector<AreaPayout> payouts, RoundOutcome outcome, LegLandings landings,
                   std::function<void()> done);
   // Each loser's chips fly into the areas; `paid` hears each loser with a place and its money
   // afterwards. The caller waits kLoseLegSeconds before the legs.
   void PlayLoseResult(const std::vector<LoserPayIn>& losers,
                       const std::function<void(int place, int64_t money)>& paid);
-  // A tip's chip flies between two world positions, and is gone when `landed` runs.
-  void CreateTip(int64_t amount, Vec2 from, Vec2 to, std::function<void()> landed);
   // Every chip goes, and the legs stop.
   void Release();
 
@@ -73,10 +71,10 @@ class AreaChipsControl : public TableControl {
   std::optional<Vec2> SeatPoint(int seatId) const;
   std::optional<Vec2> AreaPoint(int areaId) const;
 
-  Task ShowResult(std::vector<AreaPayout> payouts, AreaOutcome outcome, LegLandings landings,
+  Task ShowResult(std::vector<AreaPayout> payouts, RoundOutcome outcome, LegLandings landings,
                   Callback<> done);
   // Each answers how long its leg lasts.
-  double FlyToBanker(const AreaOutcome& outcome);
+  double FlyToBanker(const RoundOutcome& outcome);
   double FlyToArea(const std::vector<AreaPayout>& payouts);
   double FlyToTarget(const std::vector<AreaPayout>& payouts, const LegLandings& landings);
   // Lays the amount on the area with the chips that are there, then the banker's, then new ones.

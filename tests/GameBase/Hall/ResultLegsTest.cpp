@@ -111,7 +111,7 @@ TEST_F(ResultLegs, LosersPayIntoTheAreasAndWinnersTakeThoseChipsFirst) {
   EXPECT_EQ(heard.winners, (std::vector<std::pair<int, int64_t>>{{1, kOther}}));
 }
 
-TEST_F(ResultLegs, AReleaseStopsTheLegsAndATipReturnsItsChipOnce) {
+TEST_F(ResultLegs, AReleaseOrACloseStopsTheLegs) {
   Build();
   Sync(100'000'000);
   areas->PlayBet(3, 2'000, 1);
@@ -120,25 +120,18 @@ TEST_F(ResultLegs, AReleaseStopsTheLegsAndATipReturnsItsChipOnce) {
                     [&] { heard.doneAt = 0; });
   Advance(2.5s);
   chips->Release();
-  const std::size_t taken = gameMgr().TakenCount();
-  int tips = 0;
-  chips->CreateTip(10'000, seats[1], seats[kBankerSeat], [&] { ++tips; });
-  EXPECT_EQ(gameMgr().TakenCount(), taken + 1);
+  EXPECT_EQ(chips->ChipCount(), 0);
   Advance(5s);
   EXPECT_TRUE(heard.winners.empty());
   EXPECT_FALSE(heard.doneAt);
-  EXPECT_EQ(tips, 1);
-  EXPECT_EQ(gameMgr().TakenCount(), taken);
 
-  // A close during the legs and a tip in flight leave nothing behind.
+  // A close during the legs leaves nothing behind.
   areas->PlayBet(3, 2'000, 1);
   chips->PlayResult({}, {{0, 0, 0, 0}, "g4"}, Note(heard), [&] { heard.doneAt = 0; });
-  chips->CreateTip(10'000, seats[1], seats[kBankerSeat], [&] { ++tips; });
   Advance(1.2s);
   for (TableControl* control : Controls()) control->Close();
   Advance(5s);
   EXPECT_FALSE(heard.doneAt);
-  EXPECT_EQ(tips, 1);
   Games().Close();
   ExpectNothingLeft();
 }
