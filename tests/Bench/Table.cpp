@@ -5,10 +5,10 @@
 #include "Controller/GameCtrl.h"
 #include "Flights.h"
 #include "Game99/Game99Ctrl.h"
+#include "Game99H/Game99HCtrl.h"
 #include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/Hall/AreaChipsControl.h"
 #include "Host/Runtime/Log.h"
-#include "Host/Scene/GameManager.h"
 #include "Support/OnlineTest.h"
 #include "Support/Window.h"
 
@@ -61,8 +61,8 @@ TEST_F(Table, ChipsInFlight) {
   owner.Close();
 }
 
-// The last leg of a hall's result, in which every chip on the areas flies to its winner. The
-// table stands in for the hall's scene: the chips, the areas and the seats are the same.
+// The last leg of a hall's result, in which every chip on the areas flies to its winner, at a hall
+// of the stand-in.
 TEST_F(Table, HallLegs) {
   constexpr int kAreas = 4;
   constexpr int kWinnersOfAnArea = 5;
@@ -70,23 +70,19 @@ TEST_F(Table, HallLegs) {
   constexpr int64_t kChip = 100;
   constexpr int64_t kWin = kChip * kHallChips / kAreas / kWinnersOfAnArea;
   EnterLobby();
-  Enter(GameType::Game99);
+  Enter(GameType::Game99H);
   Watch(5s);
 
-  game99::Game99Ctrl& table = Module<game99::Game99Ctrl>();
+  const Node areas = Widget("BetTableLayer");
   const Node layer = Widget("ChipsLayer");
-  gameMgr().CreatePool("HallBetTable", 0, 1, "HallBetTable");
-  const AreaBetRules rules{.legs = kWinnerLegOnly};
-  Node areas;
-  AreaChipsControl chips(table, layer,
-                         {.seat = [this](int seatId) -> std::optional<Vec2> {
-                            return Widget(Format("PlayerSeat_%d", seatId)).Position();
+  AreaChipsControl chips(Module<game99h::Game99HCtrl>(), Widget("ChipsLayer"),
+                         {.seat = [](int seatId) -> std::optional<Vec2> {
+                            return Vec2{-500.0 + 200 * seatId, seatId % 2 ? -250.0 : 200.0};
                           },
-                          .area = [&areas](int areaId) -> std::optional<Vec2> {
+                          .area = [areas](int areaId) -> std::optional<Vec2> {
                             return areas.Child(Format("Area_%d", areaId)).Position();
                           }},
-                         rules);
-  areas = chips.GetPool("HallBetTable", layer.Parent());
+                         AreaBetRules{.legs = kWinnerLegOnly});
   const int64_t scale[] = {kChip};
   chips.SetBetList(scale);
   std::vector<AreaPayout> payouts;
@@ -114,6 +110,9 @@ TEST_F(Table, HallLegs) {
         window::Settle();
       });
       if (round > 0) times.push_back(time);
+      if (round == 0 && frame == kFramesOfAFlight / 2) {
+        EXPECT_GE(std::ranges::count_if(layer.Children(), &Node::IsShown), kHallChips);
+      }
     }
     if (round == 0) {
       EXPECT_EQ(chips.ChipCount(), kHallChips);

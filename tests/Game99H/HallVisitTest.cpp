@@ -28,6 +28,8 @@ class HallVisit : public ScriptedHall<Hall> {
   // When the result legs start: the hands have opened, and at Samgong the losers have paid in.
   using Duration = ClientTest::Duration;
   static constexpr Duration kLegs = Hall::kGame == GameType::Game99H ? 7.05s : 8.05s;
+  // When the popup opens: the legs of a table without chips end two seconds after they start.
+  static constexpr Duration kPopup = kLegs + 2s;
 
   Scope scope_;
   std::vector<std::pair<bool, GameType>> results_;
@@ -96,7 +98,7 @@ TYPED_TEST(HallVisit, TheResultOpensTheHandsThenPaysAndShowsThePopup) {
   this->EndsRound(result);
   EXPECT_EQ(this->hall().phase(), TestFixture::Phase::Result);
   EXPECT_EQ(this->Label("PromptLabel"), _txt("正在结算") + ":14s");
-  this->Advance(TestFixture::kLegs - 0.2s);
+  this->Advance(TestFixture::kPopup - 0.2s);
   EXPECT_FALSE(this->IsResultOpen());
   this->Advance(0.3s);
   EXPECT_TRUE(this->IsResultOpen());
@@ -108,7 +110,7 @@ TYPED_TEST(HallVisit, TheResultOpensTheHandsThenPaysAndShowsThePopup) {
   this->StartsGame();
   result.set_is_show(0);
   this->EndsRound(result);
-  this->Advance(TestFixture::kLegs);
+  this->Advance(TestFixture::kPopup);
   EXPECT_FALSE(this->IsResultOpen());
   this->Leave();
   this->ExpectNothingLeft();
@@ -132,7 +134,7 @@ TYPED_TEST(HallVisit, TheResultReportsOnlyThisRoundsGain) {
   this->Advance(TestFixture::kLegs);
   EXPECT_EQ(this->results_, (std::vector<std::pair<bool, GameType>>{{true, TypeParam::kGame},
                                                                     {false, TypeParam::kGame}}));
-  this->Advance(4s);
+  this->Advance(6s);
   this->Leave();
   this->ExpectNothingLeft();
 }

@@ -10,11 +10,17 @@
 
 #include "GameBase/BankerHall/BankerHallRules.h"
 #include "GameBase/BankerHall/HallRoomControl.h"
+#include "GameBase/Hall/AreaBetRules.h"
 #include "GameBase/TableCtrl.h"
 
 namespace meja {
 
+class AreaChipsControl;
+class BetAreaControl;
+class BetControl;
 class DealerControl;
+class RecordControl;
+struct AreaTap;
 class HallMenuControl;
 class HallTotalControl;
 class SomeStandUpPushMsg;
@@ -63,6 +69,11 @@ class BankerHallCtrl : public TableCtrl {
   void OnGameOverHandler(const Lottery& result);
   void OnBankerHandler(const typename Proto::UpdateBankerBtnPushMsg& push);
   void OnUserInfoHandler(const typename Proto::ModifyUserInfoPushMsg& push);
+  void OnBetResultHandler(const typename Proto::BetMoneyRepMsg& answer);
+  void OnSomeoneBetHandler(const typename Proto::SomeOneBetPushMsg& push);
+  void OnNoSeatBetHandler(const typename Proto::NoSeatUserBetPushMsg& push);
+  void OnHistoryHandler(const typename Proto::LotteryHistroyPushMsg& push);
+  void OnAreaTap(const AreaTap& tap);
 
   // The timeline of one result, from the push on.
   Task PlayResult(Lottery result);
@@ -77,6 +88,7 @@ class BankerHallCtrl : public TableCtrl {
   void SetPhase(Phase phase, HallPhase prompt, double seconds);
 
   const BankerHallRules& hall_;
+  const AreaBetRules betting_;
   Phase phase_ = Phase::None;
   std::optional<Pending> pending_;
   Scope result_{visit()};
@@ -85,6 +97,10 @@ class BankerHallCtrl : public TableCtrl {
   DealerControl* dealer_ = nullptr;
   HallTotalControl* totals_ = nullptr;
   HallRoomControl* prompt_ = nullptr;
+  AreaChipsControl* chips_ = nullptr;
+  BetControl* selector_ = nullptr;
+  BetAreaControl* areas_ = nullptr;
+  RecordControl* record_ = nullptr;
 };
 
 }  // namespace meja

@@ -9,10 +9,13 @@
 #include "Controller/GameCtrl.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/BankerHall/BankerHallCtrl.h"
+#include "GameBase/BankerHall/HallBetReaders.h"
 #include "GameBase/BankerHall/HallMenuControl.h"
 #include "GameBase/BankerHall/HallTotalControl.h"
 #include "GameBase/ChatControl.h"
 #include "GameBase/DealerControl.h"
+#include "GameBase/Hall/BetAreaControl.h"
+#include "GameBase/Hall/RecordControl.h"
 #include "GameBase/PropControl.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GamePlayer.h"
@@ -36,6 +39,13 @@ inline TableRules ReadTableRules(const BankerHallRules& hall) {
           .leaveReply = hall.commands.leaveReply,
           .kickoutKeepsRoom = true,
           .ownPanel = kOwnPanel};
+}
+
+inline AreaBetRules ReadBetting(const BankerHallRules& hall) {
+  using Legs = std::span<const ResultLeg>;
+  return {
+      .legs = hall.payout == HallPayout::ThroughBanker ? Legs(kBankerLegs) : Legs(kWinnerLegOnly),
+      .refusedTapsScene = hall.betScene};
 }
 
 inline HallPhase PromptOf(int tableState, int waiting, int betting, int settling) {
@@ -62,7 +72,9 @@ int64_t OwnGain(const Lottery& result) {
 
 template <class Proto>
 BankerHallCtrl<Proto>::BankerHallCtrl(const BankerHallRules& rules)
-    : TableCtrl(banker_hall::ReadTableRules(rules)), hall_(rules) {
+    : TableCtrl(banker_hall::ReadTableRules(rules)),
+      hall_(rules),
+      betting_(banker_hall::ReadBetting(rules)) {
   ListenForEntry<Login>([this](const Login& login) { OnLoginHandler(login); });
 }
 
@@ -85,6 +97,10 @@ void BankerHallCtrl<Proto>::AddEvent() {
   Handle(commands.gameOver, &BankerHallCtrl::OnGameOverHandler);
   Handle(commands.bankerButton, &BankerHallCtrl::OnBankerHandler);
   Handle(GameServerCmd::User_Info_Modify, &BankerHallCtrl::OnUserInfoHandler);
+  Handle(commands.betResult, &BankerHallCtrl::OnBetResultHandler);
+  Handle(commands.someoneBet, &BankerHallCtrl::OnSomeoneBetHandler);
+  Handle(commands.noSeatBet, &BankerHallCtrl::OnNoSeatBetHandler);
+  Handle(commands.historyPush, &BankerHallCtrl::OnHistoryHandler);
 }
 
 template <class Proto>
@@ -108,14 +124,22 @@ void BankerHallCtrl<Proto>::CreateControls(Node scene) {
                                                           .keepsPosition = true});
 
   // ---- The kit's controls, in this order. Each adds its line here. ----
-  // 3. the area chips, on view.chipsLayer
-  // 4. the chip selector, on view.betLayer (it reads the chip values of 3)
-  // 5. the bet areas, on view.betTableLayer
+  chips_ = &AddControl<AreaChipsControl>(
+      view.chipsLayer,
+      HallPlaces{.seat = [this](int seatId) { return SeatPosition(seatId); },
+                 .area = [this](int areaId) { return areas_->GetAreaPos(areaId); }},
+      betting_);
+  selector_ = &AddControl<BetControl>(view.betLayer, chips_->bets(), betting_);
+  areas_ = &AddControl<BetAreaControl>(
+      view.betTableLayer, *chips_, *selector_, betting_,
+      [this] { return phase_ == Phase::Bet && !IsBankerMyself(); },
+      [this](const AreaTap& tap) { OnAreaTap(tap); });
   totals_ = &AddControl<HallTotalControl>(view.betTotalLayer, hall_.zeroWinIsDraw);
   prompt_ = &AddControl<HallRoomControl>(view.roomLayer, [this] { return IsBankerMyself(); });
   // 8. the hands, on view.pokerLayer
   // 9. the seats, the own-info panel and the players without seats, on view.seatLayer
-  // 10. the history, on view.recordLayer
+  record_ = &AddControl<RecordControl>(view.recordLayer);
+  menu_->SetActions({.openHistory = [this] { record_->OnBtnRecordClick(); }});
   // ---- End of the kit's controls. ----
 
   AddControl<ChatControl>(view.propLayer, ChatRules{.request = commands.chat,
@@ -137,6 +161,10 @@ void BankerHallCtrl<Proto>::OnClosed() {
   dealer_ = nullptr;
   totals_ = nullptr;
   prompt_ = nullptr;
+  chips_ = nullptr;
+  selector_ = nullptr;
+  areas_ = nullptr;
+  record_ = nullptr;
   Module<AccountCtrl>().Close();
 }
 
@@ -149,7 +177,9 @@ void BankerHallCtrl<Proto>::SetPhase(Phase phase, HallPhase prompt, double secon
 template <class Proto>
 void BankerHallCtrl<Proto>::ClearTable() {
   result_.Clear();
-  // The hands, the chips and the area highlights are released here.
+  // The hands are released here.
+  areas_->ResetArea();
+  chips_->Release();
   totals_->ClearAreaTotal();
 }
 
@@ -160,12 +190,13 @@ void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
   // The seats are reset here.
   ClearTable();
   prompt_->SetTableInfo();
-  // The chip values from `bet_scale`, then the chip selector with `remain_bet`.
+  chips_->SetBetList(banker_hall::ReadBetScale(login));
+  selector_->SetControl(Amount(login.remain_bet()));
   // The seats from `user_info`, `own_money`, `banker_index` and `max_banks`; the count of the
   // players without seats from `nosetat_cnt`.
   menu_->SetBankerState(login.bank_show_flag());
+  areas_->SetTableData(banker_hall::ReadAreaMoney(login));
   for (const auto& area : login.area_info()) {
-    // The area's chips are laid here.
     totals_->SetAllBetTotal(area.area_id(), Amount(area.all_money()));
     if (Amount(area.own_money()) > 0)
       totals_->SetMyBetTotal(area.area_id(), Amount(area.own_money()));
@@ -180,7 +211,7 @@ void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
   } else {
     SetPhase(kPhases[static_cast<int>(prompt)], prompt, login.count_down());
   }
-  // The history is asked for here.
+  Net().Send(hall_.commands.history);
   Module<RoomRewardsCtrl>().StartPlayboxCountdown();
   // The hit-pool counter takes `pot_chips` here, without rolling.
 }
@@ -244,16 +275,23 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
     if (hand == 0 && paysThroughBanker) GameResult(result);
     co_await Seconds(banker_hall::kHandSeconds);
   }
-  // The winning areas light up here.
+  const WinningAreas winners = banker_hall::ReadRound(result.lottery_his());
+  areas_->SetWinArea(winners);
   if (!paysThroughBanker) {
-    // The losers' chips go into the areas here, from `lose_info`.
+    chips_->PlayLoseResult(banker_hall::ReadLosers(result), [](int, int64_t) {
+      // The loser's seat takes its money here.
+    });
     co_await Seconds(banker_hall::kPayInSeconds);
   }
   AddHistory(result);
   // The hit-pool counter rolls to `pot_chips` here.
   if (!paysThroughBanker) GameResult(result);
-  // The result legs run here, and end with:
-  OnResultAnimComplete(result);
+  chips_->PlayResult(banker_hall::ReadPayouts(result), winners,
+                     LegLandings{
+                         // The winner's seat, the own-info panel or the no-seat button shows the
+                         // gain here; and the banker's seat its money.
+                     },
+                     [this, result] { OnResultAnimComplete(result); });
 }
 
 template <class Proto>
@@ -276,9 +314,9 @@ void BankerHallCtrl<Proto>::GameResult(const Lottery& result) {
 }
 
 template <class Proto>
-void BankerHallCtrl<Proto>::AddHistory(const Lottery&) {
+void BankerHallCtrl<Proto>::AddHistory(const Lottery& result) {
   if (pending_) pending_->hasHistory = true;
-  // The history takes `lottery_his` here.
+  record_->UpdateHistroyRecord(banker_hall::ReadRound(result.lottery_his()));
 }
 
 template <class Proto>
@@ -290,7 +328,7 @@ void BankerHallCtrl<Proto>::OnResultAnimComplete(const Lottery& result) {
                                .scene = hall_.bankruptScene});
   }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
-  // The chip selector takes `remain_bet` here.
+  selector_->SetBet(Amount(result.remain_bet()));
 }
 
 template <class Proto>
@@ -300,8 +338,55 @@ void BankerHallCtrl<Proto>::FinishPending() {
   const Lottery& result = pending->result;
   if (!pending->hasHistory) AddHistory(result);
   if (!pending->hasSeatResults) GameResult(result);
-  // The seats show the money that waited for the chips, the counter takes `pot_chips` at once, and
-  // the chip selector `remain_bet`.
+  // The seats show the money that waited for the chips, and the counter takes `pot_chips` at once.
+  selector_->SetBet(Amount(result.remain_bet()));
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnAreaTap(const AreaTap& tap) {
+  if (tap.outcome == AreaTapOutcome::NotNow) return prompt_->FlickerPromptLabel();
+  if (tap.outcome != AreaTapOutcome::Bet) return;
+  typename Proto::BetMoneyReqMsg request;
+  request.set_bet_area(tap.areaId);
+  request.set_bet_money(tap.money);
+  Net().Send(hall_.commands.bet, request);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnBetResultHandler(const typename Proto::BetMoneyRepMsg& answer) {
+  const OwnBet bet = banker_hall::ReadOwnBet(answer);
+  if (!bet.accepted || bet.areaId < 1 || bet.areaId > areas_->AreaCount()) return;
+  // The own seat, or the own-info panel, takes `user_money` here.
+  selector_->SetMaxBetMoney(bet.remainBet);
+  areas_->PlayOwnBet(bet.areaId, bet.money);
+  totals_->SetAllBetTotal(bet.areaId, bet.areaTotal);
+  totals_->SetMyBetTotal(bet.areaId, bet.ownTotal);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnSomeoneBetHandler(const typename Proto::SomeOneBetPushMsg& push) {
+  const SeatBet bet = banker_hall::ReadSeatBet(push);
+  if (bet.areaId < 1 || bet.areaId > areas_->AreaCount()) return;
+  // The seat takes `user_money` here, and nudges toward the area.
+  if (bet.seatId != kNoSeat && GetPlayerSeat(bet.seatId)) {
+    areas_->PlayBet(bet.areaId, bet.money, bet.seatId);
+  }
+  totals_->SetAllBetTotal(bet.areaId, bet.areaTotal);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnNoSeatBetHandler(const typename Proto::NoSeatUserBetPushMsg& push) {
+  for (const SeatBet& bet : banker_hall::ReadNoSeatBets(push)) {
+    if (bet.areaId < 1 || bet.areaId > areas_->AreaCount()) continue;
+    // The no-seat button nudges toward the area here.
+    areas_->PlayBet(bet.areaId, bet.money, kNoSeat);
+    totals_->SetAllBetTotal(bet.areaId, bet.areaTotal);
+  }
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnHistoryHandler(const typename Proto::LotteryHistroyPushMsg& push) {
+  record_->SetHistory(banker_hall::ReadRounds(push), banker_hall::ReadMostRounds(push));
 }
 
 }  // namespace meja

@@ -46,11 +46,6 @@ struct AreaBetRules {
   double loweredChipY = -45;
 };
 
-inline constexpr AreaBetRules kQiuQiuHallBetting{};
-// No banker legs: the losers pay into the areas before the winners are paid.
-inline constexpr AreaBetRules kSamgongHallBetting{
-    .legs = kWinnerLegOnly, .refusedTapsScene = PaymentScene::Fastpay_SakongHBet};
-
 // One area's money at a table sync.
 struct AreaMoney {
   int areaId = 0;
@@ -79,7 +74,7 @@ struct SeatBet {
 };
 
 // Which areas beat the banker in one game: 1 at an area's place means it won.
-struct RoundOutcome {
+struct WinningAreas {
   std::vector<int> result;  // Areas 1, 2, ... in order.
   std::string gamblingId;
 

@@ -108,13 +108,13 @@ void AreaChipsControl::Release() {
   depth_ = kFirstDepth;
 }
 
-void AreaChipsControl::PlayResult(std::vector<AreaPayout> payouts, RoundOutcome outcome,
+void AreaChipsControl::PlayResult(std::vector<AreaPayout> payouts, WinningAreas outcome,
                                   LegLandings landings, std::function<void()> done) {
   result_.Run(ShowResult(std::move(payouts), std::move(outcome), std::move(landings),
                          {result_, std::move(done)}));
 }
 
-Task AreaChipsControl::ShowResult(std::vector<AreaPayout> payouts, RoundOutcome outcome,
+Task AreaChipsControl::ShowResult(std::vector<AreaPayout> payouts, WinningAreas outcome,
                                   LegLandings landings, Callback<> done) {
   co_await Seconds(kResultPause);
   double lasts = 0;
@@ -131,7 +131,7 @@ Task AreaChipsControl::ShowResult(std::vector<AreaPayout> payouts, RoundOutcome 
   done();
 }
 
-double AreaChipsControl::FlyToBanker(const RoundOutcome& outcome) {
+double AreaChipsControl::FlyToBanker(const WinningAreas& outcome) {
   const std::optional<Vec2> banker = SeatPoint(kBankerSeat);
   bool flown = false;
   for (HallChip& chip : chips_) {

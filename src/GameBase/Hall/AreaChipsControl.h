@@ -46,7 +46,7 @@ class AreaChipsControl : public TableControl {
   // The area's chips at a table sync, laid out at once.
   void SyncAreaChips(int areaId, int64_t amount);
   // The legs of the game's result. `done` follows the last.
-  void PlayResult(std::vector<AreaPayout> payouts, RoundOutcome outcome, LegLandings landings,
+  void PlayResult(std::vector<AreaPayout> payouts, WinningAreas outcome, LegLandings landings,
                   std::function<void()> done);
   // Each loser's chips fly into the areas; `paid` hears each loser with a place and its money
   // afterwards. The caller waits kLoseLegSeconds before the legs.
@@ -71,10 +71,10 @@ class AreaChipsControl : public TableControl {
   std::optional<Vec2> SeatPoint(int seatId) const;
   std::optional<Vec2> AreaPoint(int areaId) const;
 
-  Task ShowResult(std::vector<AreaPayout> payouts, RoundOutcome outcome, LegLandings landings,
+  Task ShowResult(std::vector<AreaPayout> payouts, WinningAreas outcome, LegLandings landings,
                   Callback<> done);
   // Each answers how long its leg lasts.
-  double FlyToBanker(const RoundOutcome& outcome);
+  double FlyToBanker(const WinningAreas& outcome);
   double FlyToArea(const std::vector<AreaPayout>& payouts);
   double FlyToTarget(const std::vector<AreaPayout>& payouts, const LegLandings& landings);
   // Lays the amount on the area with the chips that are there, then the banker's, then new ones.

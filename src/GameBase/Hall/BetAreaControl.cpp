@@ -82,7 +82,7 @@ void BetAreaControl::SetTableData(const std::vector<AreaMoney>& areas) {
   }
 }
 
-void BetAreaControl::SetWinArea(const RoundOutcome& outcome) {
+void BetAreaControl::SetWinArea(const WinningAreas& outcome) {
   for (int areaId = 1; areaId <= AreaCount(); ++areaId) {
     if (areaId <= static_cast<int>(outcome.result.size())) {
       Area(areaId).Child("Sprite").SetAlpha(outcome.Won(areaId) ? 1 : 0);

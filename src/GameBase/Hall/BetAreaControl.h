@@ -42,7 +42,7 @@ class BetAreaControl : public TableControl {
   void PlayBet(int areaId, int64_t amount, int seatId);
   // The table sync lays every area's chips again.
   void SetTableData(const std::vector<AreaMoney>& areas);
-  void SetWinArea(const RoundOutcome& outcome);
+  void SetWinArea(const WinningAreas& outcome);
   void ResetArea();
 
   // The refused taps so far towards the next quick-pay offer.

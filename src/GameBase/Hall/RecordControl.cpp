@@ -21,14 +21,14 @@ RecordControl::RecordControl(TableCtrl& table, Node layer)
   closer_.SetButton(false);
 }
 
-void RecordControl::SetHistory(const std::vector<RoundOutcome>& oldestFirst,
+void RecordControl::SetHistory(const std::vector<WinningAreas>& oldestFirst,
                                std::optional<std::size_t> most) {
   history_.Replace(oldestFirst, most);
   ShowRows();
   records_.ResetScroll();
 }
 
-void RecordControl::UpdateHistroyRecord(const RoundOutcome& outcome) {
+void RecordControl::UpdateHistroyRecord(const WinningAreas& outcome) {
   if (history_.Add(outcome)) ShowRows();
 }
 
@@ -38,10 +38,10 @@ void RecordControl::ShowRows() {
 }
 
 void RecordControl::DrawRow(Node row, int index) const {
-  const std::vector<RoundOutcome>& rows = history_.rows();
+  const std::vector<WinningAreas>& rows = history_.rows();
   if (index < 0 || index >= static_cast<int>(rows.size())) return row.SetActive(false);
   row.SetActive(true);
-  const RoundOutcome& outcome = rows[index];
+  const WinningAreas& outcome = rows[index];
   for (int areaId = 1; areaId <= static_cast<int>(outcome.result.size()); ++areaId) {
     const Node mark = row.Find(Format("Record_%d", areaId));
     mark.SetSprite(outcome.Won(areaId) ? "record_win" : "record_lose");

@@ -13,15 +13,15 @@ class RecordControl : public TableControl {
   RecordControl(TableCtrl& table, Node layer);
 
   // The server's list at a sync, oldest first.
-  void SetHistory(const std::vector<RoundOutcome>& oldestFirst, std::optional<std::size_t> most);
+  void SetHistory(const std::vector<WinningAreas>& oldestFirst, std::optional<std::size_t> most);
   // The game that has just ended.
-  void UpdateHistroyRecord(const RoundOutcome& outcome);
+  void UpdateHistroyRecord(const WinningAreas& outcome);
   void OnBtnRecordClick();
   void OnCloseRecordClick();
   bool IsOpen() const { return isOpen_; }
   bool CloseWhatIsOpen() override;
 
-  const AreaHistory<RoundOutcome>& history() const { return history_; }
+  const AreaHistory<WinningAreas>& history() const { return history_; }
 
  private:
   void ShowRows();
@@ -31,7 +31,7 @@ class RecordControl : public TableControl {
   const Node records_;
   const Node closer_;
   const Vec2 closedAt_;
-  AreaHistory<RoundOutcome> history_;
+  AreaHistory<WinningAreas> history_;
   bool isOpen_ = false;
   Scope slide_{scope()};
 };

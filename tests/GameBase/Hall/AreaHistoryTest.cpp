@@ -9,21 +9,21 @@
 namespace meja {
 namespace {
 
-std::vector<RoundOutcome> Games(int first, int count) {
-  std::vector<RoundOutcome> games;
+std::vector<WinningAreas> Games(int first, int count) {
+  std::vector<WinningAreas> games;
   for (int id = first; id < first + count; ++id)
     games.push_back({{1, 0, 0, 1}, std::to_string(id)});
   return games;
 }
 
-std::vector<std::string> Ids(const AreaHistory<RoundOutcome>& history) {
+std::vector<std::string> Ids(const AreaHistory<WinningAreas>& history) {
   std::vector<std::string> ids;
-  for (const RoundOutcome& row : history.rows()) ids.push_back(row.gamblingId);
+  for (const WinningAreas& row : history.rows()) ids.push_back(row.gamblingId);
   return ids;
 }
 
 TEST(AreaHistory, KeepsTheNewestFirstWithinTheServersMaximum) {
-  AreaHistory<RoundOutcome> history;
+  AreaHistory<WinningAreas> history;
   history.Replace(Games(1, 45), {});
   ASSERT_EQ(history.rows().size(), 30);
   EXPECT_EQ(history.rows().front().gamblingId, "45");
@@ -31,7 +31,7 @@ TEST(AreaHistory, KeepsTheNewestFirstWithinTheServersMaximum) {
 
   history.Replace(Games(1, 4), 10);
   EXPECT_EQ(Ids(history), (std::vector<std::string>{"4", "3", "2", "1"}));
-  for (const RoundOutcome& game : Games(5, 6)) EXPECT_TRUE(history.Add(game));
+  for (const WinningAreas& game : Games(5, 6)) EXPECT_TRUE(history.Add(game));
   EXPECT_EQ(history.rows().size(), 10);
   EXPECT_TRUE(history.Add(Games(11, 1)[0]));
   EXPECT_EQ(history.rows().size(), 10);
@@ -40,7 +40,7 @@ TEST(AreaHistory, KeepsTheNewestFirstWithinTheServersMaximum) {
 }
 
 TEST(AreaHistory, AddsNothingBeforeTheListOrTwice) {
-  AreaHistory<RoundOutcome> history;
+  AreaHistory<WinningAreas> history;
   EXPECT_FALSE(history.Add(Games(1, 1)[0]));
   EXPECT_FALSE(history.IsKnown());
   history.Replace({}, {});
@@ -54,7 +54,7 @@ TEST(AreaHistory, AddsNothingBeforeTheListOrTwice) {
 }
 
 TEST(AreaHistory, AnAreaWinsOnlyWithOne) {
-  const RoundOutcome outcome{{1, 0, 1, 2}, "1"};
+  const WinningAreas outcome{{1, 0, 1, 2}, "1"};
   EXPECT_TRUE(outcome.Won(1));
   EXPECT_FALSE(outcome.Won(2));
   EXPECT_TRUE(outcome.Won(3));

@@ -6,8 +6,8 @@ namespace {
 
 using RecordPanel = AreaKitTable;
 
-std::vector<RoundOutcome> Games(int count) {
-  std::vector<RoundOutcome> games;
+std::vector<WinningAreas> Games(int count) {
+  std::vector<WinningAreas> games;
   for (int id = 1; id <= count; ++id) games.push_back({{id % 2, 1, 0, 2}, Format("g%d", id)});
   return games;
 }

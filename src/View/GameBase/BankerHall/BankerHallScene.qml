@@ -4,6 +4,7 @@
 import QtQuick
 import Kit
 import "../"
+import "../Hall"
 
 FullView {
     property alias cloth: felt.color
@@ -16,7 +17,7 @@ FullView {
         y: 110
     }
 
-    FullView { objectName: "BetTableLayer" }
+    HallBetTable {}
     Item {
         objectName: "BetTotalLayer"
         x: 140
@@ -65,11 +66,14 @@ FullView {
     FullView { objectName: "PlayerSeats" }
     TableDealerView {}
     FullView { objectName: "ChipsLayer" }
-    FullView { objectName: "RecordLayer" }
+    HallRecordPanel {}
     FullView {
         objectName: "BetLayer"
 
-        FullView { objectName: "BetCtrl" }
+        HallChipSelector {
+            x: 405
+            y: 560
+        }
     }
     FullView { objectName: "PropLayer" }
     HallMenuView {}

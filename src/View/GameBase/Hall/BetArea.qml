@@ -11,7 +11,7 @@ Tappable {
 
     Rectangle {
         anchors.fill: parent
-        radius: 22
+        radius: 30
         color: "#3014a36a"
         border.color: "#80ffffff"
         border.width: 2
@@ -30,7 +30,7 @@ Tappable {
         objectName: "Sprite"
         anchors.fill: parent
         anchors.margins: -6
-        radius: 28
+        radius: 36
         color: "transparent"
         border.color: Theme.amount
         border.width: 6

@@ -1,4 +1,5 @@
-// The four bet areas of a banker hall, one for each hand that plays against the banker's.
+// The four bet areas of a banker hall, one for each hand that plays against the banker's, under
+// their totals.
 import QtQuick
 import Kit
 
@@ -12,9 +13,10 @@ FullView {
             required property int index
 
             objectName: `Area_${index + 1}`
-            x: 92 + index * 280
-            y: 270
-            caption: _txt("Area %s").replace("%s", index + 1)
+            x: 132 + index * 256
+            y: 326
+            width: 246
+            height: 206
         }
     }
 }

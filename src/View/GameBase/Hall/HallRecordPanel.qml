@@ -16,7 +16,7 @@ FullView {
         x: -width
         y: 96
         width: 330
-        height: 560
+        height: 464
         color: Theme.panel
         border.color: Theme.line
         border.width: 2
