@@ -1,5 +1,7 @@
 #include "Game99H/Game99HCtrl.h"
 
+#include "Game99H/Desc99HControl.h"
+#include "Game99H/PokerHand.h"
 #include "GameBase/BankerHall/BankerHallCtrl.inl"
 
 template class meja::BankerHallCtrl<meja::game99h::Game99HProtocol>;
@@ -8,6 +10,12 @@ namespace meja::game99h {
 namespace {
 
 constexpr GameType kTypes[] = {GameType::Game99H};
+
+void OpenRules(int tab, PoolLine pool) {
+  Module<Desc99HControl>().New({.tab = tab, .pool = std::move(pool)});
+}
+
+void CloseRules() { Module<Desc99HControl>().Close(); }
 
 const BankerHallRules kHall{.types = kTypes,
                             .type = GameType::Game99H,
@@ -20,7 +28,11 @@ const BankerHallRules kHall{.types = kTypes,
                             .zeroWinIsDraw = false,
                             .hitPoolTab = 4,
                             .hasRoomActivity = true,
-                            .counterClicks = false};
+                            .counterClicks = false,
+                            .makeHand = PokerHand::Make,
+                            .openRules = OpenRules,
+                            .closeRules = CloseRules,
+                            .bankerView = "Banker99HView"};
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 namespace meja {
 namespace {
 
-constexpr auto kPool = "Poker_2";
 constexpr int kMostIdle = 54;
 
 constexpr double kDrawnAlpha = 0.3;
@@ -17,20 +16,21 @@ constexpr Vec2 kEdgeOn{0, 90};
 
 }  // namespace
 
-std::optional<CardFace> DecodeCard(int code, const SuitMap& suits) {
+std::optional<CardFace> DecodeCard(int code, const SuitMap& suits, AceRank ace) {
   constexpr int kSuitFactor = 256;
   constexpr int kDeuce = 2;
   constexpr int kAce = 14;
   const int suit = code / kSuitFactor;
-  const int rank = code % kSuitFactor;
+  int rank = code % kSuitFactor;
+  if (ace == AceRank::One && rank == 1) rank = kAce;
   if (suit < 1 || suit > std::ssize(suits) || rank < kDeuce || rank > kAce) return {};
   return CardFace{rank, suits[suit - 1]};
 }
 
 PlayingCard::PlayingCard(TableControl& owner, Node parent, const CardStyle& style)
     : style_(style), motion_(owner.scope()) {
-  gameMgr().CreatePool(kPool, 0, kMostIdle, "PlayingCard");
-  sprite_ = owner.GetPool(kPool, parent);
+  gameMgr().CreatePool(style.pool, 0, kMostIdle, "PlayingCard");
+  sprite_ = owner.GetPool(style.pool, parent);
   mask_ = sprite_.Child("Mask");
   sprite_.Set("back", style.back);
   Recycle();
@@ -62,9 +62,9 @@ Tween PlayingCard::TransformTo(const CardPlace& place, double seconds) const {
   return sprite_.Move(seconds, place.point);
 }
 
-Task PlayingCard::FlipCardView() {
+Task PlayingCard::FlipCardView(bool sounds) {
   if (!IsKnown()) co_return;
-  soundMgr().PlayEffect(SoundName::PokerOpen);
+  if (sounds) soundMgr().PlayEffect(SoundName::PokerOpen);
   co_await sprite_.Flip(style_.flipSeconds / 2, kEdgeOn);
   OpenCardView();
   co_await sprite_.Flip(style_.flipSeconds / 2, Vec2());
@@ -99,7 +99,7 @@ void PlayingCard::Stop() {
 }
 
 void PlayingCard::OpenCardView() const {
-  const std::optional<CardFace> face = DecodeCard(code_, style_.suits);
+  const std::optional<CardFace> face = DecodeCard(code_, style_.suits, style_.ace);
   if (!face) return;
   sprite_.Set("rank", face->rank);
   sprite_.Set("suit", static_cast<int>(face->suit));

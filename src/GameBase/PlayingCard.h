@@ -22,8 +22,13 @@ struct CardFace {
   bool operator==(const CardFace&) const = default;
 };
 
-// A code is the suit times 256 plus the rank. Nothing for a number that names no card.
-std::optional<CardFace> DecodeCard(int code, const SuitMap& suits = kUsualSuits);
+// How a server numbers the ace: as 14 only, or as 1 (14 is still understood).
+enum class AceRank { Fourteen, One };
+
+// A code is the suit times 256 plus the rank. Nothing for a number that names no card. An ace
+// comes back as 14 either way.
+std::optional<CardFace> DecodeCard(int code, const SuitMap& suits = kUsualSuits,
+                                   AceRank ace = AceRank::Fourteen);
 
 inline constexpr int kHiddenCard = 0;
 
@@ -36,6 +41,8 @@ struct CardStyle {
   DepthRule depthRule = DepthRule::LastOnTop;
   SuitMap suits = kUsualSuits;
   double flipSeconds = 0.5;
+  AceRank ace = AceRank::Fourteen;
+  std::string_view pool = "Poker_2";
 };
 
 struct CardPlace {
@@ -51,7 +58,7 @@ class PlayingCard {
 
   Node sprite() const { return sprite_; }
   int code() const { return code_; }
-  bool IsKnown() const { return DecodeCard(code_).has_value(); }
+  bool IsKnown() const { return DecodeCard(code_, style_.suits, style_.ace).has_value(); }
   // Owns the task that moves the card.
   Scope& motion() { return motion_; }
 
@@ -63,8 +70,8 @@ class PlayingCard {
 
   // At full opacity.
   Tween TransformTo(const CardPlace& place, double seconds) const;
-  // Turns a known card face up.
-  Task FlipCardView();
+  // Turns a known card face up. A hand that turns all its cards at once may sound them once itself.
+  Task FlipCardView(bool sounds = true);
   // Flies face down to a point of the world, and is recycled there.
   void FoldCard(Vec2 target, double delay);
   void SetMaskActive(bool isActive) const { mask_.SetActive(isActive); }

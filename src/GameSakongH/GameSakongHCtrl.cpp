@@ -1,6 +1,8 @@
 #include "GameSakongH/GameSakongHCtrl.h"
 
 #include "GameBase/BankerHall/BankerHallCtrl.inl"
+#include "GameSakongH/DescSakongHControl.h"
+#include "GameSakongH/PokerHand.h"
 
 template class meja::BankerHallCtrl<meja::sakongh::GameSakongHProtocol>;
 
@@ -8,6 +10,13 @@ namespace meja::sakongh {
 namespace {
 
 constexpr GameType kTypes[] = {GameType::GameSakongH};
+
+void OpenRules(int tab, PoolLine pool) {
+  Module<DescSakongHControl>().New(
+      {.tab = tab > 0 ? std::optional(tab) : std::nullopt, .pool = std::move(pool)});
+}
+
+void CloseRules() { Module<DescSakongHControl>().Close(); }
 
 const BankerHallRules kHall{.types = kTypes,
                             .type = GameType::GameSakongH,
@@ -20,7 +29,11 @@ const BankerHallRules kHall{.types = kTypes,
                             .zeroWinIsDraw = true,
                             .hitPoolTab = 3,
                             .hasRoomActivity = false,
-                            .counterClicks = true};
+                            .counterClicks = true,
+                            .makeHand = PokerHand::Make,
+                            .openRules = OpenRules,
+                            .closeRules = CloseRules,
+                            .bankerView = "BankerSakongHView"};
 
 }  // namespace
 

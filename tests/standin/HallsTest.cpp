@@ -257,6 +257,8 @@ TEST_F(StandInHalls, PassesTheBankInTheOrderOfTheQueue) {
   player.gold.Set(hall()->leastBank());
   const auto start = Await<StartGamePushMsg>(SERVER_MSG99H_GAME_START);
   EXPECT_EQ(start.bank_show_flag(), 2);
+  EXPECT_EQ(start.banker_index(), 1);
+  EXPECT_EQ(start.max_banks(), 5);
   EXPECT_EQ(second.Last<StartGamePushMsg>(SERVER_MSG99H_GAME_START).bank_show_flag(), 3);
   const auto sitDown = Last<SomeSitDownPushMsg>(SERVER_MSG99H_USER_SITDOWN);
   EXPECT_EQ(sitDown.user_info().seat_id(), 0);

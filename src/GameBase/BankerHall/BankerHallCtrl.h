@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "GameBase/BankerHall/BankerHallRules.h"
+#include "GameBase/BankerHall/HallHands.h"
 #include "GameBase/BankerHall/HallRoomControl.h"
+#include "GameBase/BankerHall/HitPool.h"
 #include "GameBase/Hall/AreaBetRules.h"
 #include "GameBase/TableCtrl.h"
 
@@ -47,6 +49,8 @@ class BankerHallCtrl : public TableCtrl {
   HallTotalControl& totals() const { return *totals_; }
   HallRoomControl& prompt() const { return *prompt_; }
   DealerControl& dealer() const { return *dealer_; }
+  HallHands& hands() const { return *hands_; }
+  HitPoolCounter& hitPool() { return *hitPool_; }
 
  private:
   // What is left of a result whose timeline a game start cuts short.
@@ -86,6 +90,8 @@ class BankerHallCtrl : public TableCtrl {
   // Stops the timeline and empties the table, for a new round or a sync.
   void ClearTable();
   void SetPhase(Phase phase, HallPhase prompt, double seconds);
+  void OpenBankerQueue(int bankerState);
+  void OpenRules(int tab);
 
   const BankerHallRules& hall_;
   const AreaBetRules betting_;
@@ -101,6 +107,8 @@ class BankerHallCtrl : public TableCtrl {
   BetControl* selector_ = nullptr;
   BetAreaControl* areas_ = nullptr;
   RecordControl* record_ = nullptr;
+  HallHands* hands_ = nullptr;
+  std::optional<HitPoolCounter> hitPool_;
 };
 
 }  // namespace meja

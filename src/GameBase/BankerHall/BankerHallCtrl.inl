@@ -10,6 +10,8 @@
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/BankerHall/BankerHallCtrl.h"
 #include "GameBase/BankerHall/HallBetReaders.h"
+#include "GameBase/BankerHall/BankerQueue.h"
+#include "GameBase/BankerHall/HallLines.h"
 #include "GameBase/BankerHall/HallMenuControl.h"
 #include "GameBase/BankerHall/HallTotalControl.h"
 #include "GameBase/ChatControl.h"
@@ -136,11 +138,16 @@ void BankerHallCtrl<Proto>::CreateControls(Node scene) {
       [this](const AreaTap& tap) { OnAreaTap(tap); });
   totals_ = &AddControl<HallTotalControl>(view.betTotalLayer, hall_.zeroWinIsDraw);
   prompt_ = &AddControl<HallRoomControl>(view.roomLayer, [this] { return IsBankerMyself(); });
-  // 8. the hands, on view.pokerLayer
+  hands_ =
+      &AddControl<HallHands>(view.pokerLayer, hall_.cardsPerHand, hall_.makeHand,
+                             HallHandHooks{.isBankerMyself = [this] { return IsBankerMyself(); }});
   // 9. the seats, the own-info panel and the players without seats, on view.seatLayer
   record_ = &AddControl<RecordControl>(view.recordLayer);
-  menu_->SetActions({.openHistory = [this] { record_->OnBtnRecordClick(); }});
   // ---- End of the kit's controls. ----
+  hitPool_.emplace(visit(), menu_->hitPool());
+  menu_->SetActions({.openHistory = [this] { record_->OnBtnRecordClick(); },
+                     .openBankerQueue = [this](int state) { OpenBankerQueue(state); },
+                     .openRules = [this](int tab) { OpenRules(tab); }});
 
   AddControl<ChatControl>(view.propLayer, ChatRules{.request = commands.chat,
                                                     .push = commands.chat,
@@ -165,7 +172,35 @@ void BankerHallCtrl<Proto>::OnClosed() {
   selector_ = nullptr;
   areas_ = nullptr;
   record_ = nullptr;
+  hands_ = nullptr;
+  hitPool_.reset();
+  Module<BankerControl>().Close();
+  if (hall_.closeRules) hall_.closeRules();
   Module<AccountCtrl>().Close();
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OpenBankerQueue(int bankerState) {
+  const HallCommands& commands = hall_.commands;
+  Module<BankerControl>().New(
+      {.state = bankerState,
+       .line = BankerLineOf<typename Proto::BanerkListRepMsg, typename Proto::BeBanerkRepMsg,
+                            typename Proto::BeBanerkReqMsg>({.askList = commands.bankerList,
+                                                             .list = commands.bankerListReply,
+                                                             .request = commands.beBanker,
+                                                             .queued = commands.beBankerReply},
+                                                            [this](int state) {
+                                                              if (menu_)
+                                                                menu_->SetBankerState(state);
+                                                            }),
+       .prefab = hall_.bankerView});
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OpenRules(int tab) {
+  const HallCommands& commands = hall_.commands;
+  hall_.openRules(tab,
+                  PoolLineOf<typename Proto::BigPotInfo>(commands.potInfo, commands.potInfoReply));
 }
 
 template <class Proto>
@@ -177,7 +212,7 @@ void BankerHallCtrl<Proto>::SetPhase(Phase phase, HallPhase prompt, double secon
 template <class Proto>
 void BankerHallCtrl<Proto>::ClearTable() {
   result_.Clear();
-  // The hands are released here.
+  hands_->Release();
   areas_->ResetArea();
   chips_->Release();
   totals_->ClearAreaTotal();
@@ -201,7 +236,7 @@ void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
     if (Amount(area.own_money()) > 0)
       totals_->SetMyBetTotal(area.area_id(), Amount(area.own_money()));
   }
-  // The hands of `poker_info`, face down.
+  hands_->SyncAllCards(login.poker_info_size());
   const int state = login.room_status();
   const HallPhase prompt = banker_hall::PromptOf(
       state, Proto::TABLE_STATE_WAITING, Proto::TABLE_STATE_BETTING, Proto::TABLE_STATE_SETTLE);
@@ -213,7 +248,7 @@ void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
   }
   Net().Send(hall_.commands.history);
   Module<RoomRewardsCtrl>().StartPlayboxCountdown();
-  // The hit-pool counter takes `pot_chips` here, without rolling.
+  hitPool_->InitHitPool(login.pot_chips());
 }
 
 template <class Proto>
@@ -233,7 +268,7 @@ void BankerHallCtrl<Proto>::OnStartGameHandler(const typename Proto::StartGamePu
   soundMgr().PlayEffect(SoundName::Betstart);
   ClearTable();
   SetPhase(Phase::Start, HallPhase::Dealing, start.count_down());
-  // The hands are dealt here, `cardsPerHand` to each.
+  hands_->DealHandCards();
   menu_->SetBankerState(start.bank_show_flag());
   // The seats take `banker_index` and `max_banks` here, and set the own gains to 0.
 }
@@ -269,8 +304,10 @@ void BankerHallCtrl<Proto>::OnGameOverHandler(const Lottery& result) {
 template <class Proto>
 Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   const bool paysThroughBanker = hall_.payout == HallPayout::ThroughBanker;
+  const HandsResult hands = HandsResult::From(result);
   for (int hand = 0; hand < banker_hall::kHands; ++hand) {
-    // Hand `hand` opens here, and its area's result line shows.
+    hands_->OpenHand(hand, hands);
+    // Its area's result line shows here.
     SetHitPot(hand, result);
     if (hand == 0 && paysThroughBanker) GameResult(result);
     co_await Seconds(banker_hall::kHandSeconds);
@@ -284,7 +321,7 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
     co_await Seconds(banker_hall::kPayInSeconds);
   }
   AddHistory(result);
-  // The hit-pool counter rolls to `pot_chips` here.
+  hitPool_->SetHitPoolChips(result.pot_chips());
   if (!paysThroughBanker) GameResult(result);
   chips_->PlayResult(banker_hall::ReadPayouts(result), winners,
                      LegLandings{
@@ -300,7 +337,8 @@ void BankerHallCtrl<Proto>::SetHitPot(int handIndex, const Lottery& result) {
     if (pot.area_id() != handIndex) continue;
     // The winners' seats show the hit here, and the own-info panel the player's.
     if (pot.area_id() != 0) totals_->SetHitBitWin(pot.area_id());
-    // The no-seat button shows `looker_add_chips` here; the counter rolls to the entry's pool.
+    // The no-seat button shows `looker_add_chips` here.
+    hitPool_->SetHitPoolChips(pot.pot_chips());
   }
 }
 
@@ -338,7 +376,8 @@ void BankerHallCtrl<Proto>::FinishPending() {
   const Lottery& result = pending->result;
   if (!pending->hasHistory) AddHistory(result);
   if (!pending->hasSeatResults) GameResult(result);
-  // The seats show the money that waited for the chips, and the counter takes `pot_chips` at once.
+  hitPool_->InitHitPool(result.pot_chips());
+  // The seats show the money that waited for the chips here.
   selector_->SetBet(Amount(result.remain_bet()));
 }
 

@@ -7,6 +7,8 @@
 
 #include "Common/GameType.h"
 #include "Common/PaymentScene.h"
+#include "GameBase/BankerHall/HallHands.h"
+#include "GameBase/BankerHall/HitPool.h"
 
 namespace meja {
 
@@ -95,6 +97,10 @@ enum class HallPayout {
   using SomeOneBetPushMsg = package::SomeOneBetPushMsg;                    \
   using NoSeatUserBetPushMsg = package::NoSeatUserBetPushMsg;              \
   using LotteryHistroyPushMsg = package::LotteryHistroyPushMsg;            \
+  using BigPotInfo = package::BigPotInfo;                                  \
+  using BanerkListRepMsg = package::BanerkListRepMsg;                      \
+  using BeBanerkRepMsg = package::BeBanerkRepMsg;                          \
+  using BeBanerkReqMsg = package::BeBanerkReqMsg;                          \
   static constexpr int TABLE_STATE_WAITING = package::TABLE_STATE_WAITING; \
   static constexpr int TABLE_STATE_BETTING = package::TABLE_STATE_BETTING; \
   static constexpr int TABLE_STATE_SETTLE = package::TABLE_STATE_SETTLE
@@ -118,6 +124,12 @@ struct BankerHallRules {
   bool hasRoomActivity;
   // Whether a tap on the hit-pool counter clicks.
   bool counterClicks;
+  // The hall's own hand piece.
+  std::unique_ptr<HallHand> (*makeHand)(TableControl& owner, Node node, const HallHandHooks& hooks);
+  // The hall's own rules dialog, opened at a tab (0 the first) with the hit pool's page.
+  void (*openRules)(int tab, PoolLine pool);
+  void (*closeRules)();
+  std::string_view bankerView;
 };
 
 }  // namespace meja

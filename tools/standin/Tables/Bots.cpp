@@ -16,6 +16,12 @@ constexpr double kQuickest = 0.8;
 constexpr double kUsualAtMost = 2.4;
 constexpr double kSlowest = 6;
 
+constexpr int kBotExpressions = 8;
+constexpr const char* kBotLines[] = {"Halo semua!",   "Semoga hoki ya",  "Aduh, kartunya jelek",
+                                     "Mantap!",       "Ayo, cepat dong", "Jom main satu lagi",
+                                     "โชคดีนะทุกคน",    "ตานี้ขอนะ",         "Nice hand",
+                                     "Good luck, all"};
+
 }  // namespace
 
 Move ChooseBotMove(const Offer& offer, double promise, int64_t leastBet, Random& random) {
@@ -34,5 +40,11 @@ Move ChooseBotMove(const Offer& offer, double promise, int64_t leastBet, Random&
 double BotThinkSeconds(Random& random) {
   return random.Real(kQuickest, random.Int(1, kPondersOneIn) == 1 ? kSlowest : kUsualAtMost);
 }
+
+std::string_view BotLine(Random& random) {
+  return kBotLines[random.Int(0, std::ssize(kBotLines) - 1)];
+}
+
+int BotExpression(Random& random) { return random.Int(1, kBotExpressions); }
 
 }  // namespace meja::standin

@@ -288,9 +288,10 @@ void Hall::ChangeBanker() {
   }
   if (!current && queue_.empty()) return;
   bankerResigns_ = false;
-  bankerRoundsDone_ = 1;
   Account* const next = queue_.empty() ? nullptr : queue_.front();
   if (next) queue_.pop_front();
+  // This round is the first of the new turn; the house's turns are not counted.
+  bankerRoundsDone_ = next ? 1 : 0;
   const std::optional<bool> standsUp = server().State<HallScript>().bankerStandsUp;
   if (current && standsUp.value_or(server().random().Int(0, 1) == 0)) {
     seats_[0] = nullptr;

@@ -39,6 +39,7 @@ struct HallScript {
   bool botsBank = true;                // Bots queue to bank now and then.
   std::optional<bool> bankerStandsUp;  // Else drawn: the next banker may just sit down.
   bool dealing = true;                 // No round starts while this is false.
+  bool chatter = true;                 // Seated bots talk, throw props and tip.
   double betSeconds = 12;
   int bankerRounds = 5;  // Of one banker's turn.
 };

@@ -6,7 +6,9 @@
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/RoomServer99H.pb.h"
 #include "Net/Proto/RoomServerSakongH.pb.h"
+#include "Net/RoomPayloads.h"
 #include "standin/RoomLevels.h"
+#include "standin/Tables/Bots.h"
 #include "standin/Tables/Hall.h"
 
 namespace meja::standin {
@@ -16,6 +18,8 @@ constexpr int kCrowdPage = 10;
 constexpr int kLastPaidProp = 7;  // Those after it are free, and for VIPs only.
 constexpr int kLastProp = 10;
 constexpr int kMostPropsAtOnce = 10;
+constexpr double kLeastSilence = 15;
+constexpr double kMostSilence = 45;
 
 // clang-format off
 #define MEJA_HALL_WIRE(Name, ns, tag)                                                            \
@@ -111,6 +115,7 @@ class WiredHall final : public Hall {
       PushAll(GameServerCmd::User_Info_Modify, push);
     });
     ListenToTalk();
+    ChatterLater();
   }
 
  private:
@@ -123,15 +128,7 @@ class WiredHall final : public Hall {
     OnRawCommand(Wire::kChat, [this](Account& player, std::string_view body) {
       if (SeatOf(player) != kNoHallSeat) PushAll(Wire::kChat, body);
     });
-    OnCommand(Wire::kTip, [this](Account& player) {
-      if (!Charge(player, TipPrice(), "tip", ERROR_TIP_LESS_MONEY)) return;
-      UserGiveTipsPushMsg push;
-      push.set_uid(player.id);
-      push.set_seat_id(SeatOf(player));
-      push.set_tip_money(TipPrice());
-      push.set_user_money(player.gold.balance());
-      PushAll(Wire::kTipped, push);
-    });
+    OnCommand(Wire::kTip, [this](Account& player) { Tip(player); });
     OnCommand<GivePropReqMsg>(Wire::kProp, [this](Account& player, const GivePropReqMsg& ask) {
       Account* const target = this->server().accounts().Find(ask.dest_uid());
       const bool isHere = target && std::ranges::count(players(), target) > 0;
@@ -148,6 +145,62 @@ class WiredHall final : public Hall {
                                         Throw(player, UserGivePropDealerPushMsg(),
                                               Wire::kDealerPropFlew, ask.prop_id(), ask.prop_cnt());
                                       });
+  }
+
+  void ChatterLater() {
+    After(server().random().Real(kLeastSilence, kMostSilence), [this] {
+      if (server().State<HallScript>().chatter) Chatter();
+      ChatterLater();
+    });
+  }
+
+  // A seated bot speaks, shows an expression, throws a prop or tips the dealer.
+  void Chatter() {
+    Random& random = server().random();
+    std::vector<int> bots;
+    for (int seat = 1; seat < kHallSeats; ++seat) {
+      if (seats()[seat] && seats()[seat]->isBot) bots.push_back(seat);
+    }
+    if (bots.empty()) return;
+    random.Shuffle(bots);
+    Account& bot = *seats()[bots[0]];
+    switch (random.Int(0, 3)) {
+      case 0:
+        return Say(bot, std::string(BotLine(random)));
+      case 1:
+        return Say(bot, "", BotExpression(random));
+      case 2:
+        if (bots.size() > 1) {
+          UserGivePropPushMsg push;
+          push.set_dest_uid(seats()[bots[1]]->id);
+          push.set_dest_seatid(bots[1]);
+          return Throw(bot, push, Wire::kPropFlew, random.Int(1, kLastPaidProp), 1);
+        }
+        [[fallthrough]];
+      default:
+        return Tip(bot);
+    }
+  }
+
+  void Say(const Account& bot, std::string line, int expressionId = 0) {
+    ChatMsgPushMsg push;
+    push.set_chat_msg(WriteRoomChatPayload({.expressionId = expressionId,
+                                            .msgContent = std::move(line),
+                                            .senderId = SeatOf(bot),
+                                            .senderName = bot.name,
+                                            .sex = bot.sex,
+                                            .playerId = bot.id}));
+    PushAll(Wire::kChat, push);
+  }
+
+  void Tip(Account& player) {
+    if (!Charge(player, TipPrice(), "tip", ERROR_TIP_LESS_MONEY)) return;
+    UserGiveTipsPushMsg push;
+    push.set_uid(player.id);
+    push.set_seat_id(SeatOf(player));
+    push.set_tip_money(TipPrice());
+    push.set_user_money(player.gold.balance());
+    PushAll(Wire::kTipped, push);
   }
 
   template <class Push>

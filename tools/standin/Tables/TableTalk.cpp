@@ -4,6 +4,7 @@
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
 #include "standin/Tables/BettingTable.h"
+#include "standin/Tables/Bots.h"
 
 namespace meja::standin {
 namespace {
@@ -11,14 +12,8 @@ namespace {
 constexpr int kLastPaidProp = 7;  // Those after it are free, and for VIPs only.
 constexpr int kLastProp = 10;
 constexpr int kMostPropsAtOnce = 10;
-constexpr int kBotExpressions = 8;
 constexpr double kLeastSilence = 15;
 constexpr double kMostSilence = 45;
-
-constexpr const char* kBotLines[] = {"Halo semua!",   "Semoga hoki ya",  "Aduh, kartunya jelek",
-                                     "Mantap!",       "Ayo, cepat dong", "Jom main satu lagi",
-                                     "โชคดีนะทุกคน",    "ตานี้ขอนะ",         "Nice hand",
-                                     "Good luck, all"};
 
 enum Remark { kLine, kExpression, kProp, kTip };
 
@@ -133,9 +128,9 @@ void TableTalk::Chatter() {
   Seat& bot = *seated[0];
   switch (random.Int(kLine, kTip)) {
     case kLine:
-      return Say(bot, kBotLines[random.Int(0, std::ssize(kBotLines) - 1)]);
+      return Say(bot, std::string(BotLine(random)));
     case kExpression:
-      return Say(bot, "", random.Int(1, kBotExpressions));
+      return Say(bot, "", BotExpression(random));
     case kProp:
       return Throw(bot, seated[1], random.Int(1, kLastPaidProp));
     default:

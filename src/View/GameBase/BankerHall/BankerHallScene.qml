@@ -62,7 +62,12 @@ FullView {
             }
         }
     }
-    FullView { objectName: "PokerLayer" }
+    // The banker's hand before the dealer, each area's inside its area, under its totals.
+    HallHands {
+        heapAt: Qt.point(640, 140)
+        bankerAt: Qt.point(640, 180)
+        areasAt: [Qt.point(255, 402), Qt.point(511, 402), Qt.point(767, 402), Qt.point(1023, 402)]
+    }
     FullView { objectName: "PlayerSeats" }
     TableDealerView {}
     FullView { objectName: "ChipsLayer" }

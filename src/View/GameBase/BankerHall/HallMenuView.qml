@@ -31,10 +31,10 @@ TableMenuView {
             color: Theme.ink
         }
     }
-    Tappable {
-        objectName: "hitPool"
+    // Right of the dealer, clear of the table's name.
+    HitPoolCounter {
         z: -1
-        x: 96
+        x: 760
         y: 18
         width: 260
         height: Theme.touch

@@ -1,0 +1,5 @@
+// The banker queue of the banker QiuQiu hall.
+import QtQuick
+import "../GameBase/BankerHall"
+
+BankerQueue {}

@@ -1,0 +1,5 @@
+// The banker queue of the banker Samgong hall.
+import QtQuick
+import "../GameBase/BankerHall"
+
+BankerQueue {}
