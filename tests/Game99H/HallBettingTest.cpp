@@ -70,7 +70,11 @@ TYPED_TEST(HallBetting, ATapBetsTheChosenChipAndTheAnswerFliesItIn) {
   this->Advance(600ms);
   EXPECT_EQ(this->FlyingChips(), 1);
   EXPECT_EQ(this->Label("ChipsTotal_3/MyNumber"), "5,000");
-  this->Shot(Format("hall-%s-bet", GameCode(TypeParam::kGame)));
+
+  // The chips stay on the area while the hands open.
+  this->EndsRound(this->Result());
+  this->Advance(7.2s);
+  EXPECT_EQ(this->FlyingChips(), 1);
 
   // Outside the betting a tap sends nothing.
   this->StartsGame();

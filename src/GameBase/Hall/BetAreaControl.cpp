@@ -40,7 +40,8 @@ Node BetAreaControl::Area(int areaId) const {
 std::optional<Vec2> BetAreaControl::GetAreaPos(int areaId) const {
   const Node area = Area(areaId);
   if (!area) return {};
-  return area.Position();
+  const Node anchor = area.Find("ChipsAt");
+  return anchor ? anchor.Position() : area.Position();
 }
 
 void BetAreaControl::OnBetClick(int areaId) {

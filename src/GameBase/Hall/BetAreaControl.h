@@ -33,7 +33,7 @@ class BetAreaControl : public TableControl {
                  std::function<void(const AreaTap&)> tapped);
 
   int AreaCount() const { return static_cast<int>(areas_.size()); }
-  // The area's centre in the world, where its chips land.
+  // Where the area's chips land, in the world: its "ChipsAt", or else its centre.
   std::optional<Vec2> GetAreaPos(int areaId) const;
 
   // A bet flies in: the player's own from the selected chip, another's from its seat, and that of

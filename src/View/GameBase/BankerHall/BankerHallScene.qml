@@ -18,6 +18,8 @@ FullView {
     }
 
     HallBetTable {}
+    // The chips lie under the totals and the hands, which stay readable over the bets.
+    FullView { objectName: "ChipsLayer" }
     Item {
         objectName: "BetTotalLayer"
         x: 140
@@ -70,7 +72,6 @@ FullView {
     }
     FullView { objectName: "PlayerSeats" }
     TableDealerView {}
-    FullView { objectName: "ChipsLayer" }
     HallRecordPanel {}
     FullView {
         objectName: "BetLayer"

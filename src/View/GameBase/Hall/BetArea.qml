@@ -5,6 +5,8 @@ import Kit
 
 Tappable {
     property alias caption: title.caption
+    // Where the area's chips lie, from its top left.
+    property point chipsAt: Qt.point(width / 2, height / 2)
 
     width: 260
     height: 190
@@ -25,6 +27,11 @@ Tappable {
         size: 20
         bold: true
         color: Theme.muted
+    }
+    Item {
+        objectName: "ChipsAt"
+        x: chipsAt.x
+        y: chipsAt.y
     }
     Rectangle {
         objectName: "Sprite"

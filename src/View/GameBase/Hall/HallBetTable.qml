@@ -17,6 +17,8 @@ FullView {
             y: 326
             width: 246
             height: 206
+            // Below the hand, which stands in the middle.
+            chipsAt: Qt.point(width / 2, 172)
         }
     }
 }
