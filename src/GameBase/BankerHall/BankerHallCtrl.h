@@ -23,6 +23,7 @@ class BetControl;
 class DealerControl;
 class RecordControl;
 struct AreaTap;
+class HallSeats;
 class HallMenuControl;
 class HallTotalControl;
 class SomeStandUpPushMsg;
@@ -49,6 +50,7 @@ class BankerHallCtrl : public TableCtrl {
   HallTotalControl& totals() const { return *totals_; }
   HallRoomControl& prompt() const { return *prompt_; }
   DealerControl& dealer() const { return *dealer_; }
+  HallSeats& seats() const { return *seats_; }
   HallHands& hands() const { return *hands_; }
   HitPoolCounter& hitPool() { return *hitPool_; }
 
@@ -78,6 +80,8 @@ class BankerHallCtrl : public TableCtrl {
   void OnNoSeatBetHandler(const typename Proto::NoSeatUserBetPushMsg& push);
   void OnHistoryHandler(const typename Proto::LotteryHistroyPushMsg& push);
   void OnAreaTap(const AreaTap& tap);
+  void OnNoSeatCountHandler(const typename Proto::UpdateNoSeatUserCntPushMsg& push);
+  void OnNoSeatListHandler(const typename Proto::NoSeatUserListRepMsg& answer);
 
   // The timeline of one result, from the push on.
   Task PlayResult(Lottery result);
@@ -107,6 +111,7 @@ class BankerHallCtrl : public TableCtrl {
   BetControl* selector_ = nullptr;
   BetAreaControl* areas_ = nullptr;
   RecordControl* record_ = nullptr;
+  HallSeats* seats_ = nullptr;
   HallHands* hands_ = nullptr;
   std::optional<HitPoolCounter> hitPool_;
 };

@@ -18,6 +18,7 @@
 #include "GameBase/DealerControl.h"
 #include "GameBase/Hall/BetAreaControl.h"
 #include "GameBase/Hall/RecordControl.h"
+#include "GameBase/Hall/HallSeats.h"
 #include "GameBase/PropControl.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GamePlayer.h"
@@ -70,6 +71,13 @@ int64_t OwnGain(const Lottery& result) {
   return gain;
 }
 
+template <class WinAreaInfo>
+AreaOutcome ReadOutcome(const WinAreaInfo& area) {
+  AreaOutcome outcome{.areaId = area.area_id(), .multiplier = area.win_multi()};
+  if (area.has_win_money()) outcome.gain = Amount(area.win_money());
+  return outcome;
+}
+
 }  // namespace banker_hall
 
 template <class Proto>
@@ -103,6 +111,8 @@ void BankerHallCtrl<Proto>::AddEvent() {
   Handle(commands.someoneBet, &BankerHallCtrl::OnSomeoneBetHandler);
   Handle(commands.noSeatBet, &BankerHallCtrl::OnNoSeatBetHandler);
   Handle(commands.historyPush, &BankerHallCtrl::OnHistoryHandler);
+  Handle(commands.noSeatCount, &BankerHallCtrl::OnNoSeatCountHandler);
+  Handle(commands.noSeatListReply, &BankerHallCtrl::OnNoSeatListHandler);
 }
 
 template <class Proto>
@@ -141,7 +151,12 @@ void BankerHallCtrl<Proto>::CreateControls(Node scene) {
   hands_ =
       &AddControl<HallHands>(view.pokerLayer, hall_.cardsPerHand, hall_.makeHand,
                              HallHandHooks{.isBankerMyself = [this] { return IsBankerMyself(); }});
-  // 9. the seats, the own-info panel and the players without seats, on view.seatLayer
+  seats_ = &AddControl<HallSeats>(view.seatLayer, hall_.seats);
+  seats_->hooks().showDealer = [this](bool shown) { dealer_->SetActive(shown); };
+  seats_->hooks().lockChips = [this](bool locked) {
+    locked ? selector_->LockBetControl() : selector_->UnLockBetControl();
+  };
+  seats_->hooks().recheckChips = [this] { selector_->UpdateControl(); };
   record_ = &AddControl<RecordControl>(view.recordLayer);
   // ---- End of the kit's controls. ----
   hitPool_.emplace(visit(), menu_->hitPool());
@@ -172,6 +187,7 @@ void BankerHallCtrl<Proto>::OnClosed() {
   selector_ = nullptr;
   areas_ = nullptr;
   record_ = nullptr;
+  seats_ = nullptr;
   hands_ = nullptr;
   hitPool_.reset();
   Module<BankerControl>().Close();
@@ -222,13 +238,11 @@ void BankerHallCtrl<Proto>::ClearTable() {
 template <class Proto>
 void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
   pending_.reset();
-  // The seats are reset here.
   ClearTable();
   prompt_->SetTableInfo();
   chips_->SetBetList(banker_hall::ReadBetScale(login));
   selector_->SetControl(Amount(login.remain_bet()));
-  // The seats from `user_info`, `own_money`, `banker_index` and `max_banks`; the count of the
-  // players without seats from `nosetat_cnt`.
+  seats_->SetSeatPlayers(HallSeatSync::From(login));
   menu_->SetBankerState(login.bank_show_flag());
   areas_->SetTableData(banker_hall::ReadAreaMoney(login));
   for (const auto& area : login.area_info()) {
@@ -252,25 +266,25 @@ void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
 }
 
 template <class Proto>
-void BankerHallCtrl<Proto>::OnPlayerSitDownHandler(const typename Proto::SomeSitDownPushMsg&) {
-  // The seats take `user_info` and `is_newbanker` here.
+void BankerHallCtrl<Proto>::OnPlayerSitDownHandler(const typename Proto::SomeSitDownPushMsg& push) {
+  seats_->SetPlayerSitDown(ReadHallSeat(push.user_info()), push.is_newbanker() == 1);
 }
 
 template <class Proto>
-void BankerHallCtrl<Proto>::OnPlayerStandUpHandler(const SomeStandUpPushMsg&) {
-  // The seats take `uid` and `seat_id` here.
+void BankerHallCtrl<Proto>::OnPlayerStandUpHandler(const SomeStandUpPushMsg& push) {
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id());
 }
 
 template <class Proto>
 void BankerHallCtrl<Proto>::OnStartGameHandler(const typename Proto::StartGamePushMsg& start) {
   FinishPending();
-  phase_ = Phase::Start;
   soundMgr().PlayEffect(SoundName::Betstart);
   ClearTable();
   SetPhase(Phase::Start, HallPhase::Dealing, start.count_down());
   hands_->DealHandCards();
   menu_->SetBankerState(start.bank_show_flag());
-  // The seats take `banker_index` and `max_banks` here, and set the own gains to 0.
+  // Else a round sat out would report the gain of the last.
+  seats_->StartRound(BankerRounds{start.banker_index(), start.max_banks()});
 }
 
 template <class Proto>
@@ -285,8 +299,24 @@ void BankerHallCtrl<Proto>::OnBankerHandler(const typename Proto::UpdateBankerBt
 }
 
 template <class Proto>
-void BankerHallCtrl<Proto>::OnUserInfoHandler(const typename Proto::ModifyUserInfoPushMsg&) {
-  // The seat of `new_info` takes its money here.
+void BankerHallCtrl<Proto>::OnUserInfoHandler(const typename Proto::ModifyUserInfoPushMsg& push) {
+  // Only the money: who the player is stays as the sit-down said.
+  SeatRecord record = ReadHallSeat(push.new_info());
+  record.publicInfo.reset();
+  record.exp.reset();
+  seats_->SetUpdatePlayer(record, /*isDelay=*/false);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnNoSeatCountHandler(
+    const typename Proto::UpdateNoSeatUserCntPushMsg& push) {
+  seats_->SetNoSeatCnt(push.nosetat_cnt());
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnNoSeatListHandler(
+    const typename Proto::NoSeatUserListRepMsg& answer) {
+  seats_->SetNoSeatPage(NoSeatPage::From(answer));
 }
 
 template <class Proto>
@@ -295,7 +325,9 @@ void BankerHallCtrl<Proto>::OnGameOverHandler(const Lottery& result) {
   result_.Clear();
   dealer_->PlayHandAnimation();
   SetPhase(Phase::Result, HallPhase::Settling, result.count_down());
-  // The seats take the experience of `user_info` here.
+  std::vector<SeatRecord> experience;
+  for (const auto& user : result.user_info()) experience.push_back(ReadHallSeat(user));
+  seats_->UpdatePlayersExp(experience);
   pending_ = Pending{.result = result};
   result_.Run(PlayResult(result));
   SetGameData(Player().gameInfo, hall_.type, result.win_tms(), result.lose_tms());
@@ -307,7 +339,10 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   const HandsResult hands = HandsResult::From(result);
   for (int hand = 0; hand < banker_hall::kHands; ++hand) {
     hands_->OpenHand(hand, hands);
-    // Its area's result line shows here.
+    const bool hasArea = hand > 0 && hand <= result.winarea_info_size();
+    if (hasArea && !IsBankerMyself()) {
+      totals_->ShowAccountTotal(banker_hall::ReadOutcome(result.winarea_info(hand - 1)));
+    }
     SetHitPot(hand, result);
     if (hand == 0 && paysThroughBanker) GameResult(result);
     co_await Seconds(banker_hall::kHandSeconds);
@@ -315,29 +350,41 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   const WinningAreas winners = banker_hall::ReadRound(result.lottery_his());
   areas_->SetWinArea(winners);
   if (!paysThroughBanker) {
-    chips_->PlayLoseResult(banker_hall::ReadLosers(result), [](int, int64_t) {
-      // The loser's seat takes its money here.
+    chips_->PlayLoseResult(banker_hall::ReadLosers(result), [this](int place, int64_t money) {
+      seats_->SetUpdatePlayer({.seatId = place, .playerMoney = money}, /*isDelay=*/false);
     });
     co_await Seconds(banker_hall::kPayInSeconds);
   }
   AddHistory(result);
   hitPool_->SetHitPoolChips(result.pot_chips());
   if (!paysThroughBanker) GameResult(result);
-  chips_->PlayResult(banker_hall::ReadPayouts(result), winners,
-                     LegLandings{
-                         // The winner's seat, the own-info panel or the no-seat button shows the
-                         // gain here; and the banker's seat its money.
-                     },
-                     [this, result] { OnResultAnimComplete(result); });
+  chips_->PlayResult(
+      banker_hall::ReadPayouts(result), winners,
+      LegLandings{.winner =
+                      [this](int place, const AreaWinner& winner) {
+                        if (place == kNoSeat) return seats_->PlayNoSeatAnim(winner.add);
+                        seats_->PlayAnimAndUpdateView(place, winner.uid);
+                      },
+                  .banker =
+                      [this] {
+                        const TableSeat* banker = GetPlayerSeat(banker_hall::kBankerSeat);
+                        if (banker) {
+                          seats_->PlayAnimAndUpdateView(banker_hall::kBankerSeat,
+                                                        banker->player().playerId);
+                        }
+                      }},
+      [this, result] { OnResultAnimComplete(result); });
 }
 
 template <class Proto>
 void BankerHallCtrl<Proto>::SetHitPot(int handIndex, const Lottery& result) {
   for (const auto& pot : result.hit_pot().pot_info()) {
     if (pot.area_id() != handIndex) continue;
-    // The winners' seats show the hit here, and the own-info panel the player's.
+    for (const auto& winner : pot.user_info()) seats_->SetHitPotPlayer(ReadHitPotWinner(winner));
     if (pot.area_id() != 0) totals_->SetHitBitWin(pot.area_id());
-    // The no-seat button shows `looker_add_chips` here.
+    if (Amount(pot.looker_add_chips()) >= 1) {
+      seats_->SetNoSeatUpdateHitPotPlayer(Amount(pot.looker_add_chips()));
+    }
     hitPool_->SetHitPoolChips(pot.pot_chips());
   }
 }
@@ -345,7 +392,19 @@ void BankerHallCtrl<Proto>::SetHitPot(int handIndex, const Lottery& result) {
 template <class Proto>
 void BankerHallCtrl<Proto>::GameResult(const Lottery& result) {
   if (pending_) pending_->hasSeatResults = true;
-  // The winners' seats take their results here; then seat 0 the banker's.
+  // A winner's seat shows his money when his chips arrive.
+  for (const auto& area : result.winarea_info()) {
+    for (const auto& winner : area.winuser_info()) {
+      const SeatRecord record = ReadAreaWinner(winner);
+      seats_->SetUpdatePlayer(record, record.addMoney.value_or(0) > 0);
+    }
+  }
+  const TableSeat* banker = seats_->GetPlayerSeat(banker_hall::kBankerSeat);
+  seats_->SetUpdatePlayer({.playerId = banker->player().playerId,
+                           .seatId = banker_hall::kBankerSeat,
+                           .playerMoney = Balance(result.banker_allmoney()),
+                           .addMoney = Amount(result.banker_addmoney())},
+                          /*isDelay=*/true);
   const int64_t gain =
       IsBankerMyself() ? Amount(result.banker_addmoney()) : banker_hall::OwnGain(result);
   Bus().Publish(EventMessage::Game_Result, gain > 0, Games().Type());
@@ -377,7 +436,7 @@ void BankerHallCtrl<Proto>::FinishPending() {
   if (!pending->hasHistory) AddHistory(result);
   if (!pending->hasSeatResults) GameResult(result);
   hitPool_->InitHitPool(result.pot_chips());
-  // The seats show the money that waited for the chips here.
+  seats_->RedrawSeats();
   selector_->SetBet(Amount(result.remain_bet()));
 }
 
@@ -395,7 +454,12 @@ template <class Proto>
 void BankerHallCtrl<Proto>::OnBetResultHandler(const typename Proto::BetMoneyRepMsg& answer) {
   const OwnBet bet = banker_hall::ReadOwnBet(answer);
   if (!bet.accepted || bet.areaId < 1 || bet.areaId > areas_->AreaCount()) return;
-  // The own seat, or the own-info panel, takes `user_money` here.
+  const TableSeat* own = GetSelfSeat();
+  if (own) {
+    seats_->SetUpdatePlayer(
+        {.playerId = Player().playerId, .seatId = own->player().seatId, .playerMoney = bet.userMoney},
+        /*isDelay=*/false);
+  }
   selector_->SetMaxBetMoney(bet.remainBet);
   areas_->PlayOwnBet(bet.areaId, bet.money);
   totals_->SetAllBetTotal(bet.areaId, bet.areaTotal);
@@ -406,19 +470,23 @@ template <class Proto>
 void BankerHallCtrl<Proto>::OnSomeoneBetHandler(const typename Proto::SomeOneBetPushMsg& push) {
   const SeatBet bet = banker_hall::ReadSeatBet(push);
   if (bet.areaId < 1 || bet.areaId > areas_->AreaCount()) return;
-  // The seat takes `user_money` here, and nudges toward the area.
-  if (bet.seatId != kNoSeat && GetPlayerSeat(bet.seatId)) {
-    areas_->PlayBet(bet.areaId, bet.money, bet.seatId);
-  }
   totals_->SetAllBetTotal(bet.areaId, bet.areaTotal);
+  // Only a seat that holds the bettor shows the bet.
+  const TableSeat* seat = bet.seatId == kNoSeat ? nullptr : GetPlayerSeat(bet.seatId);
+  if (!seat || seat->player().playerId != push.uid()) return;
+  seats_->SetUpdatePlayer(
+      {.playerId = push.uid(), .seatId = bet.seatId, .playerMoney = bet.userMoney},
+      /*isDelay=*/false);
+  areas_->PlayBet(bet.areaId, bet.money, bet.seatId);
+  seats_->PlaySeatAnim(bet.seatId, *areas_->GetAreaPos(bet.areaId));
 }
 
 template <class Proto>
 void BankerHallCtrl<Proto>::OnNoSeatBetHandler(const typename Proto::NoSeatUserBetPushMsg& push) {
   for (const SeatBet& bet : banker_hall::ReadNoSeatBets(push)) {
     if (bet.areaId < 1 || bet.areaId > areas_->AreaCount()) continue;
-    // The no-seat button nudges toward the area here.
     areas_->PlayBet(bet.areaId, bet.money, kNoSeat);
+    seats_->PlaySeatAnim(kNoSeat, *areas_->GetAreaPos(bet.areaId));
     totals_->SetAllBetTotal(bet.areaId, bet.areaTotal);
   }
 }

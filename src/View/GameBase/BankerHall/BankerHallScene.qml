@@ -54,6 +54,7 @@ FullView {
             height: 36
             size: 26
             bold: true
+            color: "#ffffff"
 
             data: SequentialAnimation {
                 objectName: "tween"
@@ -70,7 +71,7 @@ FullView {
         bankerAt: Qt.point(640, 180)
         areasAt: [Qt.point(255, 402), Qt.point(511, 402), Qt.point(767, 402), Qt.point(1023, 402)]
     }
-    FullView { objectName: "PlayerSeats" }
+    HallSeatsLayer { objectName: "PlayerSeats" }
     TableDealerView {}
     HallRecordPanel {}
     FullView {
