@@ -267,7 +267,7 @@ TYPED_TEST(HallVisit, TheAreasShowTheirResultsAndBigWins) {
   EXPECT_EQ(this->Label("ChipsTotal_1/AllNumber"), "40,000");
   this->Shot(Format("hall-%s-area-results", GameCode(TypeParam::kGame)));
 
-  this->Advance(6s);
+  this->Advance(8s);  // The legs, and the popup after them.
   this->StartsGame();
   for (const int area : {1, 2, 3, 4}) {
     for (const char* label : {"AllNumber", "MyNumber", "MyAccount"}) {
@@ -306,7 +306,7 @@ TYPED_TEST(HallVisit, AnAreaThatTheTableLacksChangesNothing) {
   this->Advance(7.5s);
   EXPECT_TRUE(this->IsShown("ChipsTotal_2/MyAccount"));
   EXPECT_FALSE(this->IsShown("ChipsTotal_3/MyAccount"));
-  this->Advance(4s);
+  this->Advance(6s);  // The legs, and the popup after them.
   this->Leave();
   this->ExpectNothingLeft();
 }

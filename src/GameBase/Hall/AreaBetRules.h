@@ -36,8 +36,9 @@ struct AreaBetRules {
   int chipCount = kMostChipValues;
   // The default chip is the highest whose value times this the player's money reaches.
   int64_t defaultChipFactor = 100;
-  // Chips land this far at most from their target, each way.
-  Vec2 scatter{45, 21};
+  // Chips land this far at most from their target, each way. The halls lay an area's chips in a
+  // narrow band below it, between its totals and the chip selector.
+  Vec2 scatter{45, 8};
   double chipScale = 0.8;
   std::span<const ResultLeg> legs = kBankerLegs;
   PaymentScene refusedTapsScene = PaymentScene::Fastpay_99HBet;

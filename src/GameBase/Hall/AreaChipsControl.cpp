@@ -4,6 +4,7 @@
 
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
+#include "GameBase/Chips/ChipBreakdown.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Runtime/Random.h"
 #include "Host/Scene/GameManager.h"
@@ -18,6 +19,9 @@ constexpr double kFlightSeconds = 0.5;
 constexpr double kLegSeconds = 1;
 constexpr double kResultPause = 1;
 constexpr int kLargestTurn = 180;
+// Where a chip may land, it tries so many points, and takes the one farthest from the others.
+constexpr int kLandingCandidates = 12;
+constexpr double kChipWidth = 46;
 
 }  // namespace
 
@@ -47,13 +51,33 @@ AreaChipsControl::HallChip* AreaChipsControl::CreateChip(int64_t amount, Vec2 lo
   return &chips_.emplace_back(MakeSprite(amount, local), LegChip{amount, flag, areaId});
 }
 
-void AreaChipsControl::PlayChip(Node sprite, Vec2 target, std::function<void()> landed) {
+Vec2 AreaChipsControl::ScatteredAround(Vec2 target) const {
   Random& random = Module<Random>();
-  const Vec2 offset{random.Real(-rules_.scatter.x, rules_.scatter.x),
-                    random.Real(-rules_.scatter.y, rules_.scatter.y)};
-  sprite.KillTweens();
-  const Tween move = sprite.Move(kFlightSeconds, target + offset);
-  sprite.Rotation(kFlightSeconds, random.Int(-kLargestTurn, kLargestTurn));
+  return target + Vec2{random.Real(-rules_.scatter.x, rules_.scatter.x),
+                       random.Real(-rules_.scatter.y, rules_.scatter.y)};
+}
+
+Vec2 AreaChipsControl::FreeSpot(Vec2 target, const HallChip& landing) const {
+  const double width = kChipWidth * rules_.chipScale;
+  const Vec2 reach = rules_.scatter + Vec2{width, width};
+  std::vector<Vec2> lying;
+  for (const HallChip& chip : chips_) {
+    if (&chip == &landing || !chip.spot) continue;
+    const Vec2 apart = *chip.spot - target;
+    if (std::abs(apart.x) <= reach.x && std::abs(apart.y) <= reach.y) lying.push_back(*chip.spot);
+  }
+  std::vector<Vec2> candidates(kLandingCandidates);
+  for (Vec2& candidate : candidates) candidate = ScatteredAround(target);
+  return SpotAmong(lying, candidates, width);
+}
+
+void AreaChipsControl::PlayChip(HallChip& chip, Vec2 target, std::function<void()> landed) {
+  // A chip that comes to lie takes a free place, so that no amount lies half under another's.
+  chip.spot.reset();
+  if (!landed) chip.spot = FreeSpot(target, chip);
+  chip.sprite.KillTweens();
+  const Tween move = chip.sprite.Move(kFlightSeconds, chip.spot.value_or(ScatteredAround(target)));
+  chip.sprite.Rotation(kFlightSeconds, Module<Random>().Int(-kLargestTurn, kLargestTurn));
   if (landed) move.Then(result_, std::move(landed));
 }
 
@@ -72,8 +96,8 @@ std::optional<Vec2> AreaChipsControl::AreaPoint(int areaId) const {
 void AreaChipsControl::FlyBet(int areaId, int64_t amount, Vec2 from) {
   const std::optional<Vec2> area = AreaPoint(areaId);
   if (!area) return;
-  if (const HallChip* chip = CreateChip(amount, layer_.ToLocal(from), ChipFlag::ToTable, areaId)) {
-    PlayChip(chip->sprite, *area);
+  if (HallChip* chip = CreateChip(amount, layer_.ToLocal(from), ChipFlag::ToTable, areaId)) {
+    PlayChip(*chip, *area);
   }
 }
 
@@ -84,8 +108,8 @@ void AreaChipsControl::FlySeatBet(int areaId, int64_t amount, int seatId) {
   const std::vector<int64_t> values =
       seatId == kNoSeat ? TwoChips(amount) : std::vector<int64_t>{amount};
   for (const int64_t value : values) {
-    if (const HallChip* chip = CreateChip(value, *start, ChipFlag::ToTable, areaId)) {
-      PlayChip(chip->sprite, *area);
+    if (HallChip* chip = CreateChip(value, *start, ChipFlag::ToTable, areaId)) {
+      PlayChip(*chip, *area);
     }
   }
 }
@@ -95,8 +119,8 @@ void AreaChipsControl::SyncAreaChips(int areaId, int64_t amount) {
   if (!area) return;
   const std::size_t room = kMostHallChips - chips_.size();
   for (const int64_t value : SyncChips(amount, bets_, room)) {
-    if (const HallChip* chip = CreateChip(value, *area, ChipFlag::ToTable, areaId)) {
-      PlayChip(chip->sprite, *area);
+    if (HallChip* chip = CreateChip(value, *area, ChipFlag::ToTable, areaId)) {
+      PlayChip(*chip, *area);
     }
   }
 }
@@ -139,35 +163,34 @@ double AreaChipsControl::FlyToBanker(const WinningAreas& outcome) {
     if (outcome.Won(chip.leg.areaId)) continue;
     chip.leg.areaId = 0;
     if (!banker) continue;
-    PlayChip(chip.sprite, *banker);
+    PlayChip(chip, *banker);
     if (!std::exchange(flown, true)) soundMgr().PlayEffect(SoundName::Chipmove);
   }
   return chips_.empty() ? 0 : kLegSeconds;
 }
 
 void AreaChipsControl::SortChips() {
-  std::ranges::stable_sort(chips_, std::greater(),
-                           [](const HallChip& chip) { return chip.leg.value; });
+  chips_.sort([](const HallChip& a, const HallChip& b) { return a.leg.value > b.leg.value; });
 }
 
 void AreaChipsControl::Lay(int64_t total, ChipFlag flag, int areaId, Vec2 birth,
-                           const std::function<std::function<void()>(Node)>& action,
+                           const std::function<std::function<void()>(HallChip&)>& action,
                            bool raiseMade) {
+  std::vector<HallChip*> order;
   std::vector<LegChip> legs;
-  legs.reserve(chips_.size());
-  for (const HallChip& chip : chips_) legs.push_back(chip.leg);
+  for (HallChip& chip : chips_) {
+    order.push_back(&chip);
+    legs.push_back(chip.leg);
+  }
   const Claim claim = ClaimChips(legs, total, flag, areaId, kMostHallChips);
-  for (std::size_t i = 0; i < chips_.size(); ++i) chips_[i].leg = legs[i];
+  for (std::size_t i = 0; i < order.size(); ++i) order[i]->leg = legs[i];
   for (const std::size_t i : claim.kept) {
-    if (flag == ChipFlag::ToPlayer)
-      chips_[i].action = action(chips_[i].sprite);
-    else
-      chips_[i].action = {};
+    order[i]->action = flag == ChipFlag::ToPlayer ? action(*order[i]) : std::function<void()>();
   }
   for (const std::size_t i : claim.fromBanker) {
     depth_ += 2;
-    chips_[i].sprite.SetDepth(depth_);
-    chips_[i].action = action(chips_[i].sprite);
+    order[i]->sprite.SetDepth(depth_);
+    order[i]->action = action(*order[i]);
   }
   for (const int64_t value : claim.made) {
     HallChip* chip = CreateChip(value, birth, flag, areaId);
@@ -176,7 +199,7 @@ void AreaChipsControl::Lay(int64_t total, ChipFlag flag, int areaId, Vec2 birth,
       depth_ += 2;
       chip->sprite.SetDepth(depth_);
     }
-    chip->action = action(chip->sprite);
+    chip->action = action(*chip);
   }
 }
 
@@ -191,7 +214,7 @@ double AreaChipsControl::RunLeg(ChipFlag flag) {
     if (!std::exchange(ran, true)) soundMgr().PlayEffect(SoundName::Chipmove);
     if (chip->action) actions.push_back(std::exchange(chip->action, {}));
   }
-  std::erase_if(chips_, [flag](const HallChip& chip) { return chip.leg.flag != flag; });
+  chips_.remove_if([flag](const HallChip& chip) { return chip.leg.flag != flag; });
   for (const auto& action : actions) action();
   return ran ? kLegSeconds : 0;
 }
@@ -204,8 +227,8 @@ double AreaChipsControl::FlyToArea(const std::vector<AreaPayout>& payouts) {
     if (payout.areaMoney <= 0 || !area || !banker) continue;
     Lay(
         payout.areaMoney, ChipFlag::ToArea, payout.areaId, *banker,
-        [this, target = *area](Node sprite) {
-          return [this, sprite, target] { PlayChip(sprite, target); };
+        [this, target = *area](HallChip& chip) {
+          return [this, &chip, target] { PlayChip(chip, target); };
         },
         true);
   }
@@ -226,9 +249,9 @@ double AreaChipsControl::FlyToTarget(const std::vector<AreaPayout>& payouts,
       const int place = winner.seatId != kNoSeat ? winner.seatId : isSelf ? kOwnInfoSeat : kNoSeat;
       Lay(
           winner.win, ChipFlag::ToPlayer, payout.areaId, *area,
-          [this, target = *target, place, winner, landings](Node sprite) {
-            return [this, sprite, target, place, winner, landings] {
-              PlayChip(sprite, target, [sprite, place, winner, landings] {
+          [this, target = *target, place, winner, landings](HallChip& chip) {
+            return [this, &chip, target, place, winner, landings] {
+              PlayChip(chip, target, [sprite = chip.sprite, place, winner, landings] {
                 sprite.SetActive(false);
                 if (landings.winner) landings.winner(place, winner);
                 if (landings.banker) landings.banker();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <optional>
 #include <vector>
 
@@ -63,11 +64,15 @@ class AreaChipsControl : public TableControl {
     Node sprite;
     LegChip leg;
     std::function<void()> action = {};
+    std::optional<Vec2> spot = {};  // Where it lies, or is to lie, in the layer.
   };
 
   Node MakeSprite(int64_t amount, Vec2 local);
   HallChip* CreateChip(int64_t amount, Vec2 local, ChipFlag flag, int areaId);
-  void PlayChip(Node sprite, Vec2 target, std::function<void()> landed = {});
+  Vec2 ScatteredAround(Vec2 target) const;
+  Vec2 FreeSpot(Vec2 target, const HallChip& landing) const;
+  // A chip without `landed` comes to lie near the target; one with it flies on, to a winner.
+  void PlayChip(HallChip& chip, Vec2 target, std::function<void()> landed = {});
   std::optional<Vec2> SeatPoint(int seatId) const;
   std::optional<Vec2> AreaPoint(int areaId) const;
 
@@ -79,7 +84,7 @@ class AreaChipsControl : public TableControl {
   double FlyToTarget(const std::vector<AreaPayout>& payouts, const LegLandings& landings);
   // Lays the amount on the area with the chips that are there, then the banker's, then new ones.
   void Lay(int64_t total, ChipFlag flag, int areaId, Vec2 birth,
-           const std::function<std::function<void()>(Node)>& action, bool raiseMade);
+           const std::function<std::function<void()>(HallChip&)>& action, bool raiseMade);
   void SortChips();
   // Releases the chips without the flag and starts the others' actions.
   double RunLeg(ChipFlag flag);
@@ -88,7 +93,7 @@ class AreaChipsControl : public TableControl {
   const HallPlaces places_;
   const AreaBetRules rules_;
   BetList bets_;
-  std::vector<HallChip> chips_;
+  std::list<HallChip> chips_;
   int depth_ = kFirstDepth;
   Scope result_{scope()};
 

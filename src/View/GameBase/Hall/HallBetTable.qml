@@ -17,8 +17,8 @@ FullView {
             y: 326
             width: 246
             height: 206
-            // Below the hand, which stands in the middle.
-            chipsAt: Qt.point(width / 2, 172)
+            // Just below the area, clear of its totals, its hand and the chip selector.
+            chipsAt: Qt.point(width / 2, height + 33)
         }
     }
 }
