@@ -18,6 +18,8 @@ class HallMenu : public ScriptedHall<Hall> {
     area.set_all_money(60'000);
     area.set_own_money(hasBets ? 10'000 : 0);
     this->Hear(Base::kCommands.loginSuccess, room);
+    // The banker's notice goes first.
+    this->Advance(2.5s);
   }
 };
 
