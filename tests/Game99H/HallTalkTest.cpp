@@ -189,7 +189,7 @@ TYPED_TEST(HallTalk, APlayerWhoBanksTakesTheDealersPlace) {
     EXPECT_FALSE(this->IsShown(Format("ChipsTotal_%s/MyAccount", area)))
         << "the banker bets on none";
   }
-  this->Advance(4s);
+  this->Advance(8s);
   this->Leave();
   this->ExpectNothingLeft();
 }
