@@ -4,7 +4,9 @@
 #include "Controller/Dialog/Room/AccountCtrl.h"
 #include "Controller/GameLoadingCtrl.h"
 #include "Game99H/ScriptedHall.h"
+#include "GameBase/BankerHall/HallTotalControl.h"
 #include "Host/Runtime/EventBus.h"
+#include "Host/Scene/Markup.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Support/HeardSounds.h"
@@ -51,6 +53,43 @@ TYPED_TEST(HallVisit, EntersShowsThePhaseAndLeaves) {
   this->ExpectNothingLeft();
 }
 
+// What arrives while the scene loads follows the sync; a close during the load drops it.
+TYPED_TEST(HallVisit, APushDuringTheLoadFollowsTheSync) {
+  this->AskForRoom(TypeParam::kGame, TestFixture::kRoomId);
+  this->server.Push(TestFixture::kCommands.loginSuccess,
+                    this->Room({}, TypeParam::TABLE_STATE_WAITING, 2));
+  this->StartsBetting(12);
+  EXPECT_FALSE(this->hall().IsReady());
+  this->AdvanceUntil([this] { return this->hall().IsReady(); });
+  EXPECT_EQ(this->hall().phase(), TestFixture::Phase::Bet);
+  this->Frame();
+  EXPECT_EQ(this->Label("PromptLabel"), _txt("请下注") + ":11s");
+  this->Leave();
+  this->ExpectNothingLeft();
+
+  this->server.Push(TestFixture::kCommands.loginSuccess, this->Room({}));
+  this->StartsGame();
+  Games().Close();
+  this->Advance(1s);
+  EXPECT_EQ(this->hall().phase(), TestFixture::Phase::None);
+  this->ExpectNothingLeft();
+}
+
+// A leave in the middle of the result stops it: nothing comes late.
+TYPED_TEST(HallVisit, ALeaveDuringTheResultLeavesNothing) {
+  for (const typename TestFixture::Duration leaveAt : {3.0s, 7.5s}) {
+    this->Join(this->Room({}, TypeParam::TABLE_STATE_BETTING, 1));
+    auto result = this->Result();
+    result.set_show_time(0);
+    this->EndsRound(result);
+    this->Advance(leaveAt);
+    Games().Close();
+    this->ExpectNothingLeft();
+    this->Advance(10s);
+    EXPECT_FALSE(this->IsResultOpen());
+  }
+}
+
 TYPED_TEST(HallVisit, ASyncOutsideTheRoundKeepsThePhaseAndShowsNoNumber) {
   this->Join(this->Room({}, TypeParam::TABLE_STATE_BETTING, 6));
   auto room = this->Room({}, TypeParam::TABLE_STATE_LOTTERY, 9);
@@ -85,6 +124,24 @@ TYPED_TEST(HallVisit, TheCountdownWarnsOnceAndStopsAtZero) {
   this->StartsBetting(4);
   this->Frame();
   EXPECT_EQ(warnings(), 2);
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
+// A tap that cannot bet now flickers the prompt; another during the flicker changes nothing.
+TYPED_TEST(HallVisit, ThePromptFlickersOnceForTapsInQuickSuccession) {
+  this->Join(this->Room({}, TypeParam::TABLE_STATE_WAITING, 5));
+  const auto tint = [this] { return this->Widget("PromptLabel").Get("color").Text(); };
+  EXPECT_EQ(tint(), "#ffffff");
+  this->hall().prompt().FlickerPromptLabel();
+  this->Advance(0.5s);
+  EXPECT_EQ(tint(), "#ffff00");
+  this->hall().prompt().FlickerPromptLabel();
+  this->Advance(0.4s);
+  EXPECT_EQ(tint(), "#ffffff");
+  this->hall().prompt().FlickerPromptLabel();
+  this->Frame();
+  EXPECT_EQ(tint(), "#ffff00");
   this->Leave();
   this->ExpectNothingLeft();
 }
@@ -166,6 +223,90 @@ TYPED_TEST(HallVisit, ANewRoundOrASyncCutsTheResultShort) {
       this->ExpectNothingLeft();
     }
   }
+}
+
+// Each area tells the player, as its hand opens, what it brought him; the hit pool marks the areas
+// whose hands hit it, and the next round clears it all.
+TYPED_TEST(HallVisit, TheAreasShowTheirResultsAndBigWins) {
+  auto room = this->Room({}, TypeParam::TABLE_STATE_BETTING, 1);
+  for (const int area : {1, 2, 3}) {
+    auto& bets = *room.add_area_info();
+    bets.set_area_id(area);
+    bets.set_all_money(40'000 * area);
+    bets.set_own_money(area < 3 ? 5'000 : 0);
+  }
+  this->Join(room);
+  EXPECT_EQ(this->Label("ChipsTotal_3/AllNumber"), "120,000");
+  EXPECT_EQ(this->Label("ChipsTotal_2/MyNumber"), "5,000");
+  EXPECT_FALSE(this->IsShown("ChipsTotal_3/MyNumber"));
+  EXPECT_FALSE(this->IsShown("ChipsTotal_4/AllNumber"));
+
+  auto result = this->Result();
+  result.mutable_winarea_info(0)->set_win_money(-5'000);
+  result.mutable_winarea_info(1)->set_win_money(10'000);
+  result.mutable_winarea_info(2)->set_win_money(0);
+  for (const int hand : {0, 2}) {
+    auto& pot = *result.mutable_hit_pot()->add_pot_info();
+    pot.set_area_id(hand);
+    pot.set_pot_chips(8'000'000);
+  }
+  this->EndsRound(result);
+  EXPECT_FALSE(this->IsShown("ChipsTotal_1/MyAccount"));
+  this->Advance(1.5s);
+  EXPECT_EQ(this->Label("ChipsTotal_1/MyAccount"), "×2   -5,000");
+  EXPECT_FALSE(this->IsShown("ChipsTotal_2/MyAccount"));
+  this->Advance(4.5s);
+  EXPECT_EQ(this->Label("ChipsTotal_2/MyAccount"), "×2   +10,000");
+  const bool isSamgong = TypeParam::kGame == GameType::GameSakongH;
+  EXPECT_EQ(this->Label("ChipsTotal_3/MyAccount"),
+            isSamgong ? StripMarkup(_txt("[00ffde]平局[-]")) : "×2   +0");
+  EXPECT_EQ(this->Label("ChipsTotal_4/MyAccount"), "×2   " + _txt("没有下注"));
+  EXPECT_EQ(this->Label("ChipsTotal_2/AllNumber"), "BIG WIN");
+  EXPECT_EQ(this->Label("ChipsTotal_1/AllNumber"), "40,000");
+  this->Shot(Format("hall-%s-area-results", GameCode(TypeParam::kGame)));
+
+  this->Advance(6s);
+  this->StartsGame();
+  for (const int area : {1, 2, 3, 4}) {
+    for (const char* label : {"AllNumber", "MyNumber", "MyAccount"}) {
+      EXPECT_FALSE(this->IsShown(Format("ChipsTotal_%s/%s", area, label)));
+    }
+  }
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
+// An area that the table lacks, from the sync or the result, shows nothing and counts as no bet.
+TYPED_TEST(HallVisit, AnAreaThatTheTableLacksChangesNothing) {
+  auto room = this->Room({}, TypeParam::TABLE_STATE_BETTING, 1);
+  auto& stray = *room.add_area_info();
+  stray.set_area_id(9);
+  stray.set_all_money(40'000);
+  stray.set_own_money(5'000);
+  this->Join(room);
+  EXPECT_EQ(this->hall().totals().ownBetMoney(), 0);
+  auto result = this->Result();
+  result.mutable_winarea_info(3)->set_area_id(9);
+  result.mutable_winarea_info(3)->set_win_money(7'000);
+  result.mutable_hit_pot()->add_pot_info()->set_area_id(9);
+  this->EndsRound(result);
+  this->Advance(7.5s);
+  for (const int area : {1, 2, 3, 4}) {
+    EXPECT_FALSE(this->IsShown(Format("ChipsTotal_%s/AllNumber", area)));
+  }
+  EXPECT_FALSE(this->IsShown("ChipsTotal_4/MyAccount"));
+  // A result that lists fewer areas leaves the others without a line.
+  this->Advance(4s);
+  this->StartsGame();
+  result = this->Result();
+  result.mutable_winarea_info()->DeleteSubrange(2, 2);
+  this->EndsRound(result);
+  this->Advance(7.5s);
+  EXPECT_TRUE(this->IsShown("ChipsTotal_2/MyAccount"));
+  EXPECT_FALSE(this->IsShown("ChipsTotal_3/MyAccount"));
+  this->Advance(4s);
+  this->Leave();
+  this->ExpectNothingLeft();
 }
 
 TYPED_TEST(HallVisit, AKickOutOffersTheSameRoomOrAfterAnUpgradeAnyRoom) {

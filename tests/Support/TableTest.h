@@ -29,8 +29,10 @@ class TableTest : public OnlineTest {
   // left. What the lobby shows after a game must have been closed.
   void ExpectNothingLeft();
 
+  // Asks for a room, and lets the test answer: what the lobby had before is what a close leaves.
+  void AskForRoom(GameType game, int roomId, int level = 0);
+
  private:
-  void AskForRoom(GameType game, int roomId, int level);
   void AwaitTable();
 
   std::size_t lobbyListeners_ = 0;

@@ -17,6 +17,7 @@
 namespace meja {
 
 class DealerControl;
+class HallSeats;
 class HallMenuControl;
 class HallTotalControl;
 class SomeStandUpPushMsg;
@@ -43,6 +44,7 @@ class BankerHallCtrl : public TableCtrl {
   HallTotalControl& totals() const { return *totals_; }
   HallRoomControl& prompt() const { return *prompt_; }
   DealerControl& dealer() const { return *dealer_; }
+  HallSeats& seats() const { return *seats_; }
   HallHands& hands() const { return *hands_; }
   HitPoolCounter& hitPool() { return *hitPool_; }
 
@@ -67,6 +69,8 @@ class BankerHallCtrl : public TableCtrl {
   void OnGameOverHandler(const Lottery& result);
   void OnBankerHandler(const typename Proto::UpdateBankerBtnPushMsg& push);
   void OnUserInfoHandler(const typename Proto::ModifyUserInfoPushMsg& push);
+  void OnNoSeatCountHandler(const typename Proto::UpdateNoSeatUserCntPushMsg& push);
+  void OnNoSeatListHandler(const typename Proto::NoSeatUserListRepMsg& answer);
 
   // The timeline of one result, from the push on.
   Task PlayResult(Lottery result);
@@ -91,6 +95,7 @@ class BankerHallCtrl : public TableCtrl {
   DealerControl* dealer_ = nullptr;
   HallTotalControl* totals_ = nullptr;
   HallRoomControl* prompt_ = nullptr;
+  HallSeats* seats_ = nullptr;
   HallHands* hands_ = nullptr;
   std::optional<HitPoolCounter> hitPool_;
 };

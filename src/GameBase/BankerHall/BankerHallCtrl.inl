@@ -15,6 +15,7 @@
 #include "GameBase/BankerHall/HallTotalControl.h"
 #include "GameBase/ChatControl.h"
 #include "GameBase/DealerControl.h"
+#include "GameBase/Hall/HallSeats.h"
 #include "GameBase/PropControl.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GamePlayer.h"
@@ -60,6 +61,13 @@ int64_t OwnGain(const Lottery& result) {
   return gain;
 }
 
+template <class WinAreaInfo>
+AreaOutcome ReadOutcome(const WinAreaInfo& area) {
+  AreaOutcome outcome{.areaId = area.area_id(), .multiplier = area.win_multi()};
+  if (area.has_win_money()) outcome.gain = Amount(area.win_money());
+  return outcome;
+}
+
 }  // namespace banker_hall
 
 template <class Proto>
@@ -87,6 +95,8 @@ void BankerHallCtrl<Proto>::AddEvent() {
   Handle(commands.gameOver, &BankerHallCtrl::OnGameOverHandler);
   Handle(commands.bankerButton, &BankerHallCtrl::OnBankerHandler);
   Handle(GameServerCmd::User_Info_Modify, &BankerHallCtrl::OnUserInfoHandler);
+  Handle(commands.noSeatCount, &BankerHallCtrl::OnNoSeatCountHandler);
+  Handle(commands.noSeatListReply, &BankerHallCtrl::OnNoSeatListHandler);
 }
 
 template <class Proto>
@@ -118,7 +128,8 @@ void BankerHallCtrl<Proto>::CreateControls(Node scene) {
   hands_ =
       &AddControl<HallHands>(view.pokerLayer, hall_.cardsPerHand, hall_.makeHand,
                              HallHandHooks{.isBankerMyself = [this] { return IsBankerMyself(); }});
-  // 9. the seats, the own-info panel and the players without seats, on view.seatLayer
+  seats_ = &AddControl<HallSeats>(view.seatLayer, hall_.seats);
+  seats_->hooks().showDealer = [this](bool shown) { dealer_->SetActive(shown); };
   // 10. the history, on view.recordLayer
   // ---- End of the kit's controls. ----
   hitPool_.emplace(visit(), menu_->hitPool());
@@ -144,6 +155,7 @@ void BankerHallCtrl<Proto>::OnClosed() {
   dealer_ = nullptr;
   totals_ = nullptr;
   prompt_ = nullptr;
+  seats_ = nullptr;
   hands_ = nullptr;
   hitPool_.reset();
   Module<BankerControl>().Close();
@@ -193,12 +205,10 @@ void BankerHallCtrl<Proto>::ClearTable() {
 template <class Proto>
 void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
   pending_.reset();
-  // The seats are reset here.
   ClearTable();
   prompt_->SetTableInfo();
   // The chip values from `bet_scale`, then the chip selector with `remain_bet`.
-  // The seats from `user_info`, `own_money`, `banker_index` and `max_banks`; the count of the
-  // players without seats from `nosetat_cnt`.
+  seats_->SetSeatPlayers(HallSeatSync::From(login));
   menu_->SetBankerState(login.bank_show_flag());
   for (const auto& area : login.area_info()) {
     // The area's chips are laid here.
@@ -222,25 +232,25 @@ void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
 }
 
 template <class Proto>
-void BankerHallCtrl<Proto>::OnPlayerSitDownHandler(const typename Proto::SomeSitDownPushMsg&) {
-  // The seats take `user_info` and `is_newbanker` here.
+void BankerHallCtrl<Proto>::OnPlayerSitDownHandler(const typename Proto::SomeSitDownPushMsg& push) {
+  seats_->SetPlayerSitDown(ReadHallSeat(push.user_info()), push.is_newbanker() == 1);
 }
 
 template <class Proto>
-void BankerHallCtrl<Proto>::OnPlayerStandUpHandler(const SomeStandUpPushMsg&) {
-  // The seats take `uid` and `seat_id` here.
+void BankerHallCtrl<Proto>::OnPlayerStandUpHandler(const SomeStandUpPushMsg& push) {
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id());
 }
 
 template <class Proto>
 void BankerHallCtrl<Proto>::OnStartGameHandler(const typename Proto::StartGamePushMsg& start) {
   FinishPending();
-  phase_ = Phase::Start;
   soundMgr().PlayEffect(SoundName::Betstart);
   ClearTable();
   SetPhase(Phase::Start, HallPhase::Dealing, start.count_down());
   hands_->DealHandCards();
   menu_->SetBankerState(start.bank_show_flag());
-  // The seats take `banker_index` and `max_banks` here, and set the own gains to 0.
+  // Else a round sat out would report the gain of the last.
+  seats_->StartRound(BankerRounds{start.banker_index(), start.max_banks()});
 }
 
 template <class Proto>
@@ -255,8 +265,24 @@ void BankerHallCtrl<Proto>::OnBankerHandler(const typename Proto::UpdateBankerBt
 }
 
 template <class Proto>
-void BankerHallCtrl<Proto>::OnUserInfoHandler(const typename Proto::ModifyUserInfoPushMsg&) {
-  // The seat of `new_info` takes its money here.
+void BankerHallCtrl<Proto>::OnUserInfoHandler(const typename Proto::ModifyUserInfoPushMsg& push) {
+  // Only the money: who the player is stays as the sit-down said.
+  SeatRecord record = ReadHallSeat(push.new_info());
+  record.publicInfo.reset();
+  record.exp.reset();
+  seats_->SetUpdatePlayer(record, /*isDelay=*/false);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnNoSeatCountHandler(
+    const typename Proto::UpdateNoSeatUserCntPushMsg& push) {
+  seats_->SetNoSeatCnt(push.nosetat_cnt());
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnNoSeatListHandler(
+    const typename Proto::NoSeatUserListRepMsg& answer) {
+  seats_->SetNoSeatPage(NoSeatPage::From(answer));
 }
 
 template <class Proto>
@@ -265,7 +291,9 @@ void BankerHallCtrl<Proto>::OnGameOverHandler(const Lottery& result) {
   result_.Clear();
   dealer_->PlayHandAnimation();
   SetPhase(Phase::Result, HallPhase::Settling, result.count_down());
-  // The seats take the experience of `user_info` here.
+  std::vector<SeatRecord> experience;
+  for (const auto& user : result.user_info()) experience.push_back(ReadHallSeat(user));
+  seats_->UpdatePlayersExp(experience);
   pending_ = Pending{.result = result};
   result_.Run(PlayResult(result));
   SetGameData(Player().gameInfo, hall_.type, result.win_tms(), result.lose_tms());
@@ -277,7 +305,10 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   const HandsResult hands = HandsResult::From(result);
   for (int hand = 0; hand < banker_hall::kHands; ++hand) {
     hands_->OpenHand(hand, hands);
-    // Its area's result line shows here.
+    const bool hasArea = hand > 0 && hand <= result.winarea_info_size();
+    if (hasArea && !IsBankerMyself()) {
+      totals_->ShowAccountTotal(banker_hall::ReadOutcome(result.winarea_info(hand - 1)));
+    }
     SetHitPot(hand, result);
     if (hand == 0 && paysThroughBanker) GameResult(result);
     co_await Seconds(banker_hall::kHandSeconds);
@@ -298,9 +329,11 @@ template <class Proto>
 void BankerHallCtrl<Proto>::SetHitPot(int handIndex, const Lottery& result) {
   for (const auto& pot : result.hit_pot().pot_info()) {
     if (pot.area_id() != handIndex) continue;
-    // The winners' seats show the hit here, and the own-info panel the player's.
+    for (const auto& winner : pot.user_info()) seats_->SetHitPotPlayer(ReadHitPotWinner(winner));
     if (pot.area_id() != 0) totals_->SetHitBitWin(pot.area_id());
-    // The no-seat button shows `looker_add_chips` here.
+    if (Amount(pot.looker_add_chips()) >= 1) {
+      seats_->SetNoSeatUpdateHitPotPlayer(Amount(pot.looker_add_chips()));
+    }
     hitPool_->SetHitPoolChips(pot.pot_chips());
   }
 }
@@ -308,7 +341,19 @@ void BankerHallCtrl<Proto>::SetHitPot(int handIndex, const Lottery& result) {
 template <class Proto>
 void BankerHallCtrl<Proto>::GameResult(const Lottery& result) {
   if (pending_) pending_->hasSeatResults = true;
-  // The winners' seats take their results here; then seat 0 the banker's.
+  // A winner's seat shows his money when his chips arrive.
+  for (const auto& area : result.winarea_info()) {
+    for (const auto& winner : area.winuser_info()) {
+      const SeatRecord record = ReadAreaWinner(winner);
+      seats_->SetUpdatePlayer(record, record.addMoney.value_or(0) > 0);
+    }
+  }
+  const TableSeat* banker = seats_->GetPlayerSeat(banker_hall::kBankerSeat);
+  seats_->SetUpdatePlayer({.playerId = banker->player().playerId,
+                           .seatId = banker_hall::kBankerSeat,
+                           .playerMoney = Balance(result.banker_allmoney()),
+                           .addMoney = Amount(result.banker_addmoney())},
+                          /*isDelay=*/true);
   const int64_t gain =
       IsBankerMyself() ? Amount(result.banker_addmoney()) : banker_hall::OwnGain(result);
   Bus().Publish(EventMessage::Game_Result, gain > 0, Games().Type());
@@ -340,7 +385,8 @@ void BankerHallCtrl<Proto>::FinishPending() {
   if (!pending->hasHistory) AddHistory(result);
   if (!pending->hasSeatResults) GameResult(result);
   hitPool_->InitHitPool(result.pot_chips());
-  // The seats show the money that waited for the chips, and the chip selector `remain_bet`.
+  seats_->RedrawSeats();
+  // The chip selector takes `remain_bet` here.
 }
 
 }  // namespace meja

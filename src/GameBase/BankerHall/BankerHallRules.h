@@ -9,6 +9,7 @@
 #include "Common/PaymentScene.h"
 #include "GameBase/BankerHall/HallHands.h"
 #include "GameBase/BankerHall/HitPool.h"
+#include "GameBase/Hall/HallSeatRules.h"
 
 namespace meja {
 
@@ -92,6 +93,8 @@ enum class HallPayout {
   using LotteryPushMsg = package::LotteryPushMsg;                          \
   using UpdateBankerBtnPushMsg = package::UpdateBankerBtnPushMsg;          \
   using ModifyUserInfoPushMsg = package::ModifyUserInfoPushMsg;            \
+  using NoSeatUserListRepMsg = package::NoSeatUserListRepMsg;              \
+  using UpdateNoSeatUserCntPushMsg = package::UpdateNoSeatUserCntPushMsg;  \
   using BigPotInfo = package::BigPotInfo;                                  \
   using BanerkListRepMsg = package::BanerkListRepMsg;                      \
   using BeBanerkRepMsg = package::BeBanerkRepMsg;                          \
@@ -112,7 +115,7 @@ struct BankerHallRules {
   // Whether an area that the player bet on and got nothing from reads as a draw, not as a gain of
   // 0.
   bool zeroWinIsDraw;
-  // The rules dialog's tab that explains the hit pool.
+  // The rules dialog's tab that explains the hit pool, counting from 1.
   int hitPoolTab;
   bool hasRoomActivity;
   // Whether a tap on the hit-pool counter clicks.
@@ -123,6 +126,7 @@ struct BankerHallRules {
   void (*openRules)(int tab, PoolLine pool);
   void (*closeRules)();
   std::string_view bankerView;
+  HallSeatRules seats;
 };
 
 }  // namespace meja

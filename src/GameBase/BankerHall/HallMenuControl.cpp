@@ -46,6 +46,12 @@ HallMenuControl::HallMenuControl(TableCtrl& table, Node layer, MenuRules rules, 
   SetBankerState(0);
 }
 
+void HallMenuControl::SetActions(HallMenuActions actions) {
+  if (actions.openHistory) actions_.openHistory = std::move(actions.openHistory);
+  if (actions.openBankerQueue) actions_.openBankerQueue = std::move(actions.openBankerQueue);
+  if (actions.openRules) actions_.openRules = std::move(actions.openRules);
+}
+
 void HallMenuControl::SetBankerState(int state) {
   bankerState_ = state;
   if (state == 0) return banker_.SetActive(false);
@@ -56,7 +62,7 @@ void HallMenuControl::SetBankerState(int state) {
 }
 
 void HallMenuControl::OpenRules() {
-  if (actions_.openRules) actions_.openRules(0);
+  if (actions_.openRules) actions_.openRules(1);
 }
 
 void HallMenuControl::ConfirmDeparture(Departure departure, std::function<void()> go) {

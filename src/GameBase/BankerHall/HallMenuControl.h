@@ -14,7 +14,7 @@ enum class BankerState { None = 0, MayApply = 1, Banking = 2, Queued = 3 };
 struct HallMenuActions {
   std::function<void()> openHistory;
   std::function<void(int bankerState)> openBankerQueue;
-  std::function<void(int tab)> openRules;  // Tab 0 is the first.
+  std::function<void(int tab)> openRules;  // Tab 1 is the first.
 };
 
 class HallMenuControl : public MenuControl {
@@ -23,8 +23,9 @@ class HallMenuControl : public MenuControl {
   HallMenuControl(TableCtrl& table, Node layer, MenuRules rules, int hitPoolTab, bool counterClicks,
                   std::function<bool()> hasBets);
 
-  // Set once the controls that they open exist.
-  void SetActions(HallMenuActions actions) { actions_ = std::move(actions); }
+  // Set once the controls that they open exist, each by its own control: an action left empty
+  // keeps the one set before.
+  void SetActions(HallMenuActions actions);
   // A value outside 0 to 3 is kept, and changes nothing on the screen.
   void SetBankerState(int state);
   int bankerState() const { return bankerState_; }

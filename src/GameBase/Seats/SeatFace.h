@@ -15,7 +15,7 @@ class SeatFace : public TableSeat {
   const SeatPlayer& player() const final { return player_; }
   Vec2 GetPosition() const final { return face_.root.Position(); }
   Node goGift() const final { return face_.iconGift; }
-  void SetGiftIconSprite(std::string_view name) final;
+  void SetGiftIconSprite(std::string_view name) override;
   void SetGoShielding() final;
 
   int seatId() const { return player_.seatId; }

@@ -43,7 +43,7 @@ class SeatSet : public TableControl {
 
   bool Holds(int seatId, int64_t playerId) const;
   // The seats that hold a player, by seat id.
-  std::vector<TableSeat*> GetAllNoNilSeat() const;
+  virtual std::vector<TableSeat*> GetAllNoNilSeat() const;
   int GetNumberOfPlayer() const;
   bool IsTableFull() const { return GetNumberOfPlayer() == SeatCount(); }
 

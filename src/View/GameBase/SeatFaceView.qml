@@ -1,5 +1,8 @@
 // A seat as every game shows it. Its centre is the photo's; below lies a plate with the name and
 // room for one more line, `plateLine`. Children show only while a player sits here.
+//
+// A `faceless` seat shows nothing and takes no tap, where a figure of the scene stands in for it. A
+// `leaving` one keeps its photo while that fades out.
 import QtQuick
 import Host
 import Kit
@@ -8,6 +11,8 @@ Item {
     id: seat
 
     property bool occupied: false
+    property bool faceless: false
+    property bool leaving: false
     // Where the seat's centre stands on the stage.
     property point at
     // The side of the photo on which the worn gift lies: -1 left, 1 right.
@@ -22,6 +27,7 @@ Item {
     height: 84
 
     TouchArea {
+        visible: !seat.faceless
         width: parent.width
         height: seat.occupied ? plate.y + plate.height : parent.height
     }
@@ -31,7 +37,7 @@ Item {
         width: 76
         height: 76
         radius: 38
-        visible: !seat.occupied
+        visible: !seat.occupied && !seat.faceless
         color: "#c00f1533"
         border.color: Theme.muted
         border.width: 2
@@ -55,11 +61,12 @@ Item {
     Item {
         id: taken
         anchors.fill: parent
-        visible: seat.occupied
+        visible: (seat.occupied || seat.leaving) && !seat.faceless
 
         // The plate and the name are no part of the figure, so that they stay readable when it dims.
         Rectangle {
             id: plate
+            visible: seat.occupied
             anchors.horizontalCenter: parent.horizontalCenter
             y: 82
             width: 132
@@ -88,6 +95,7 @@ Item {
             }
             Item {
                 id: line
+                visible: seat.occupied
                 x: plate.x + 6
                 y: plate.y + 25
                 width: 120

@@ -5,14 +5,6 @@
 
 namespace meja {
 
-struct SpectatorRowView {
-  Node root;
-  Node playerName = root.Child("PlayerName");
-  Node moneyLabel = root.Child("MoneyLabel");
-  Node playerPhoto = root.Child("PlayerPhoto");
-  Node sex = root.Child("Sex");
-};
-
 struct TournamentNoSeatUsersView {
   static constexpr auto kPrefab = "TournamentNoSeatUsersView";
   Node root;

@@ -47,51 +47,7 @@ FullView {
             width: 431
             height: 568
             rowName: "Player_"
-            row: Sprite {
-                height: 84
-                atlas: "tournament"
-
-                Photo {
-                    objectName: "PlayerPhoto"
-                    x: 14
-                    y: 10
-                    size: 64
-                }
-                Sprite {
-                    objectName: "Sex"
-                    x: 96
-                    y: 14
-                    width: 24
-                    height: 24
-                    atlas: "roombox"
-                }
-                Label {
-                    objectName: "PlayerName"
-                    x: 128
-                    y: 8
-                    width: 286
-                    height: 36
-                    size: 23
-                    bold: true
-                    alignLeft: true
-                    mayElide: true
-                }
-                Coin {
-                    x: 96
-                    y: 47
-                    size: 24
-                }
-                Label {
-                    objectName: "MoneyLabel"
-                    x: 128
-                    y: 42
-                    width: 286
-                    height: 34
-                    size: 21
-                    alignLeft: true
-                    color: Theme.ink
-                }
-            }
+            row: SpectatorRow {}
         }
         Item {
             objectName: "Prompt"

@@ -4,6 +4,7 @@
 import QtQuick
 import Kit
 import "../"
+import "../Hall"
 
 FullView {
     property alias cloth: felt.color
@@ -51,6 +52,7 @@ FullView {
             height: 36
             size: 26
             bold: true
+            color: "#ffffff"
 
             data: SequentialAnimation {
                 objectName: "tween"
@@ -67,7 +69,7 @@ FullView {
         bankerAt: Qt.point(640, 180)
         areasAt: [Qt.point(255, 402), Qt.point(511, 402), Qt.point(767, 402), Qt.point(1023, 402)]
     }
-    FullView { objectName: "PlayerSeats" }
+    HallSeatsLayer { objectName: "PlayerSeats" }
     TableDealerView {}
     FullView { objectName: "ChipsLayer" }
     FullView { objectName: "RecordLayer" }
