@@ -75,6 +75,16 @@ class HallPlay : public TableTest {
     Tap("BtnSubmit");
     Advance(0.5s);
   }
+  // A tip or a prop: the request goes out once, and what it costs leaves the gold in step.
+  void Pays(int command, const std::function<void()>& act) {
+    const int64_t before = server.gold();
+    const int sent = server.Count(command);
+    act();
+    Advance(1s);
+    EXPECT_EQ(server.Count(command), sent + 1);
+    EXPECT_LT(server.gold(), before);
+    ExpectGoldInStep();
+  }
   std::string BankerLabel() { return Label("BtnBanker/BtnLabel"); }
 
   void LeaveHall() {
@@ -127,6 +137,7 @@ TYPED_TEST(HallPlay, WatchesThenBanksForATurnWithTheGoldInStep) {
   ASSERT_EQ(this->standIn()->banker(), &this->server.account());
   EXPECT_EQ(this->BankerLabel(), _txt("申请下庄"));
   EXPECT_TRUE(this->hall().IsBankerMyself());
+  this->Shot(Format("hall-%s-play-banking", GameCode(TypeParam::kGame)));
   const int64_t before = this->server.gold();
   for (int round = 0; round < 2; ++round) this->PlayRound();
   EXPECT_NE(this->server.gold(), before) << "the bots bet against the bank";
@@ -138,22 +149,69 @@ TYPED_TEST(HallPlay, WatchesThenBanksForATurnWithTheGoldInStep) {
   this->LeaveHall();
 }
 
-TYPED_TEST(HallPlay, TipsTheDealerAtTheHallsPrice) {
-  this->script().chatter = false;
+// Every chip of the room on the areas, rounds won and lost, and no bet while the player banks.
+TYPED_TEST(HallPlay, BetsWithEachChipWinsAndLosesWithTheGoldInStep) {
+  this->script().bankerRounds = 1;
+  this->script().bankerStandsUp = true;
   this->EnterHall();
+  standin::Account& me = this->server.account();
+  const std::vector<int64_t> chips = this->standIn()->chipValues();
+  ASSERT_EQ(chips.size(), 5u);
+
   this->AwaitStandIn(TestFixture::StandInPhase::Betting);
-  const int64_t before = this->server.gold();
-  this->Tap("IconLove");
-  this->Advance(1s);
-  EXPECT_EQ(this->server.Count(TestFixture::kCommands.tip), 1);
-  EXPECT_LT(this->server.gold(), before);
+  this->Advance(0.5s);
+  for (int chip = 1; chip <= 5; ++chip) {
+    this->Tap(Format("BtnBet_%d", chip));
+    this->Tap(Format("Area_%d", chip % 4 + 1));
+    this->Advance(0.3s);
+  }
+  EXPECT_EQ(this->server.Count(TestFixture::kCommands.bet), 5);
+  for (int area = 1; area <= 4; ++area) {
+    int64_t own = 0;
+    for (int chip = 1; chip <= 5; ++chip) own += chip % 4 + 1 == area ? chips[chip - 1] : 0;
+    EXPECT_EQ(this->standIn()->OnArea(me, area), own) << "area " << area;
+    EXPECT_EQ(this->Label(Format("ChipsTotal_%d/MyNumber", area)), numberFormat(own))
+        << "area " << area;
+  }
   this->ExpectGoldInStep();
   this->PlayRound();
+
+  // The smallest chip on one area a round, until a round is won and another lost.
+  bool hasWon = false;
+  bool hasLost = false;
+  for (int round = 0; round < 12 && !(hasWon && hasLost); ++round) {
+    this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+    this->Advance(0.5s);
+    const int64_t before = this->server.gold();
+    this->Tap("BtnBet_1");
+    this->Tap(Format("Area_%d", round % 4 + 1));
+    this->Advance(0.3s);
+    ASSERT_EQ(this->server.gold(), before - chips[0]);
+    this->PlayRound();
+    hasWon = hasWon || this->server.gold() > before;
+    hasLost = hasLost || this->server.gold() < before;
+  }
+  EXPECT_TRUE(hasWon && hasLost);
+
+  // While he banks his chips are locked, and a tap on an area bets nothing.
+  this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+  this->TapBankerSubmit();
+  this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+  this->Advance(0.5s);
+  ASSERT_EQ(this->standIn()->banker(), &me);
+  const int bets = this->server.Count(TestFixture::kCommands.bet);
+  this->Tap("BtnBet_2");
+  this->Tap("Area_2");
+  this->Advance(0.3s);
+  EXPECT_EQ(this->server.Count(TestFixture::kCommands.bet), bets);
+  this->PlayRound();
+  this->PlayRound();
+  EXPECT_NE(this->standIn()->banker(), &me);
   this->LeaveHall();
 }
 
-// Seated and without a seat: the list of those without seats, a prop, a line of chat, a stand-up.
-TYPED_TEST(HallPlay, SitsThrowsAPropChatsAndStandsUpWithTheGoldInStep) {
+// Seated and without a seat: a tip, the list of those without seats, a prop, chat, a stand-up.
+TYPED_TEST(HallPlay, TipsSitsThrowsAPropChatsAndStandsUpWithTheGoldInStep) {
   this->script().crowd = 14;
   this->EnterHall();
   standin::Account& me = this->server.account();
@@ -164,13 +222,15 @@ TYPED_TEST(HallPlay, SitsThrowsAPropChatsAndStandsUpWithTheGoldInStep) {
     this->Tap("BtnSend");
     this->Advance(0.5s);
   };
-  // Without a seat the line is the player's own.
+  // Without a seat the player tips, and his line is his own.
+  this->Pays(TestFixture::kCommands.tip, [this] { this->Tap("IconLove"); });
   say("Halo semua");
   EXPECT_EQ(this->server.Count(TestFixture::kCommands.chat), 0);
   EXPECT_EQ(this->Label("PropLayer/Message"), "Halo semua");
 
   this->Tap("NoSeatUsers");
   this->Advance(1s);
+  this->Shot(Format("hall-%s-play-noseat", GameCode(TypeParam::kGame)));
   for (int drag = 0; drag < 2; ++drag) {
     this->Drag("PlayerList", {0, 1500});
     this->Advance(1s);
@@ -186,14 +246,12 @@ TYPED_TEST(HallPlay, SitsThrowsAPropChatsAndStandsUpWithTheGoldInStep) {
   this->ExpectGoldInStep();
   say("Siapa bandar?");
   EXPECT_EQ(this->server.Count(TestFixture::kCommands.chat), 1);
+  this->Shot(Format("hall-%s-play-seated", GameCode(TypeParam::kGame)));
 
-  const int64_t beforeProp = this->server.gold();
-  this->Tap("PlayerSeat_2");
-  this->Choose("UserBox/Prop_2");
-  this->Advance(1s);
-  EXPECT_EQ(this->server.Count(TestFixture::kCommands.propToPlayer), 1);
-  EXPECT_LT(this->server.gold(), beforeProp);
-  this->ExpectGoldInStep();
+  this->Pays(TestFixture::kCommands.propToPlayer, [this] {
+    this->Tap("PlayerSeat_2");
+    this->Choose("UserBox/Prop_2");
+  });
   this->PlayRound();
 
   this->TapInMenu("BtnStandup");
