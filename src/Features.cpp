@@ -58,6 +58,7 @@ std::span<const CommandTable* const> CommandTables() {
   static const CommandTable* const kTables[] = {
       &LobbyCommands(),
       &RoomCommands(),
+      &DiceCommands(),
       &game99::WireCommands(),
       &poker::WireCommands(),
       &game99h::WireCommands(),

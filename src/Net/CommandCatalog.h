@@ -72,6 +72,8 @@ struct CommandTable {
 // Of the lobby, and of any room.
 const CommandTable& LobbyCommands();
 const CommandTable& RoomCommands();
+// Of the two dice games, which speak the shared ids.
+const CommandTable& DiceCommands();
 
 // Every table of the program, the lobby's first. Each game adds its own in src/Features.cpp.
 std::span<const CommandTable* const> CommandTables();
