@@ -26,6 +26,7 @@ const BankerHallRules kHall{
     .cardsPerHand = 4,
     .payout = HallPayout::ThroughBanker,
     .bankruptScene = PaymentScene::Fastpay_99HBankrupt,
+    .betScene = PaymentScene::Fastpay_99HBet,
     .zeroWinIsDraw = false,
     .hitPoolTab = 4,
     .hasRoomActivity = true,

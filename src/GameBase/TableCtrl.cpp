@@ -234,6 +234,10 @@ void TableCtrl::AskBeforeQuitting(Callback<> leaving) {
   if (menu_) menu_->AskBeforeQuitting(std::move(leaving));
 }
 
+std::optional<Vec2> TableCtrl::SeatPosition(int seatId) const {
+  return seatSet_ ? seatSet_->GetPosBySeatId(seatId) : std::nullopt;
+}
+
 TableSeat* TableCtrl::GetSelfSeat() { return seatSet_ ? seatSet_->GetSelfSeat() : nullptr; }
 
 TableSeat* TableCtrl::GetPlayerSeat(int seatId) {

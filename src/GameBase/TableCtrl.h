@@ -82,6 +82,8 @@ class TableCtrl : public CurrentGame {
   // Every table has these two, once all its controls are built.
   SeatSet& seatSet() const { return *seatSet_; }
   PropFlights& flights() const { return *flights_; }
+  // Where a seat stands in the world; nothing before the seats are built, or for an unknown id.
+  std::optional<Vec2> SeatPosition(int seatId) const;
   // Where a peer's chat line comes from. Nothing for one that is to be dropped.
   std::optional<Vec2> SenderPosition(int64_t playerId, int seatId) const;
   // Where a relay, such as a friend request's flight, starts.

@@ -27,6 +27,7 @@ const BankerHallRules kHall{
     .cardsPerHand = 3,
     .payout = HallPayout::LosersPayIn,
     .bankruptScene = PaymentScene::Fastpay_SakongHBankrupt,
+    .betScene = PaymentScene::Fastpay_SakongHBet,
     .zeroWinIsDraw = true,
     .hitPoolTab = 3,
     .hasRoomActivity = false,

@@ -103,6 +103,20 @@ Line MeasureFrame() {
       "frame with 600 chips, 95th percentile", "ms", Median(figures), Median(floors), 1.6, true};
 }
 
+Line MeasureHallFrame() {
+  std::vector<double> figures, floors;
+  for (int i = 0; i < kRepeats; ++i) {
+    floors.push_back(Program("meja-floor", {"chips", "hall"}).Figure());
+    figures.push_back(PlayScene("Table.HallLegs"));
+  }
+  return {"hall's result legs with 2,000 chips, 95th percentile",
+          "ms",
+          Median(figures),
+          Median(floors),
+          1.6,
+          true};
+}
+
 // Each opening has a process of its own, so that none profits from another.
 Line MeasureDialogs() {
   Line slowest{.unit = "ms", .target = 50};
@@ -159,8 +173,9 @@ Line MeasureRest() {
 }
 
 constexpr std::pair<const char*, Line (*)()> kMeasures[] = {
-    {"start", MeasureStart},   {"frame", MeasureFrame},   {"dialogs", MeasureDialogs},
-    {"memory", MeasureMemory}, {"growth", MeasureGrowth}, {"rest", MeasureRest},
+    {"start", MeasureStart},     {"frame", MeasureFrame},   {"hall", MeasureHallFrame},
+    {"dialogs", MeasureDialogs}, {"memory", MeasureMemory}, {"growth", MeasureGrowth},
+    {"rest", MeasureRest},
 };
 
 // No display, and no keychain. The usual offscreen screen is too small for the window.

@@ -9,6 +9,7 @@
 namespace meja::bench {
 
 inline constexpr int kChips = 600;
+inline constexpr int kHallChips = 2'000;
 inline constexpr int kFramesOfAFlight = 25;
 
 // Where a chip lands, from the centre of the table, and how it is turned by then.

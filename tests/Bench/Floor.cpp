@@ -1,4 +1,4 @@
-// meja-floor [chips]: bare Qt Quick, as an empty window or with plain images in flight.
+// meja-floor [chips [hall]]: bare Qt Quick, as an empty window or with plain images in flight.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -29,7 +29,7 @@ QUrl DiscPicture() {
   return QUrl("data:image/png;base64," + png.data().toBase64());
 }
 
-void FlyImages(QQmlEngine& engine, QQuickWindow& window) {
+void FlyImages(QQmlEngine& engine, QQuickWindow& window, int count) {
   struct Flight {
     QQuickItem* image;
     Landing from;
@@ -40,7 +40,7 @@ void FlyImages(QQmlEngine& engine, QQuickWindow& window) {
   const QVariantMap properties{{"source", DiscPicture()},
                                {"parent", QVariant::fromValue(window.contentItem())}};
   std::vector<Flight> flights;
-  for (int i = 0; i < kChips; ++i) {
+  for (int i = 0; i < count; ++i) {
     flights.push_back({qobject_cast<QQuickItem*>(image.createWithInitialProperties(properties))});
     flights.back().image->setParent(&window);
   }
@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
                     {});
   const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
   if (!window) qFatal("%s", qPrintable(component.errorString()));
-  if (!application.arguments().contains("chips")) return application.exec();
-  meja::bench::FlyImages(engine, *window);
+  const QStringList arguments = application.arguments();
+  if (!arguments.contains("chips")) return application.exec();
+  // "chips" alone flies as many images as the table bench, "chips hall" as many as the hall's.
+  const bool isHall = arguments.contains("hall");
+  meja::bench::FlyImages(engine, *window, isHall ? meja::bench::kHallChips : meja::bench::kChips);
 }

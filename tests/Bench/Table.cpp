@@ -1,10 +1,13 @@
 // The scenes at a table, against the stand-in in the same process.
 #include <QCoreApplication>
 
+#include "Common/Functions.h"
 #include "Controller/GameCtrl.h"
 #include "Flights.h"
 #include "Game99/Game99Ctrl.h"
+#include "Game99H/Game99HCtrl.h"
 #include "GameBase/Chips/ChipsControl.h"
+#include "GameBase/Hall/AreaChipsControl.h"
 #include "Host/Runtime/Log.h"
 #include "Support/OnlineTest.h"
 #include "Support/Window.h"
@@ -55,8 +58,68 @@ TEST_F(Table, ChipsInFlight) {
     window::Settle();
   });
   EXPECT_TRUE(std::ranges::all_of(chips, &Node::IsShown));
-  Shot("bench-chips");
   owner.Close();
+}
+
+// The last leg of a hall's result, in which every chip on the areas flies to its winner, at a hall
+// of the stand-in.
+TEST_F(Table, HallLegs) {
+  constexpr int kAreas = 4;
+  constexpr int kWinnersOfAnArea = 5;
+  constexpr int kRounds = 17;
+  constexpr int64_t kChip = 100;
+  constexpr int64_t kWin = kChip * kHallChips / kAreas / kWinnersOfAnArea;
+  EnterLobby();
+  Enter(GameType::Game99H);
+  Watch(5s);
+
+  const Node areas = Widget("BetTableLayer");
+  const Node layer = Widget("ChipsLayer");
+  AreaChipsControl chips(Module<game99h::Game99HCtrl>(), Widget("ChipsLayer"),
+                         {.seat = [](int seatId) -> std::optional<Vec2> {
+                            return Vec2{-500.0 + 200 * seatId, seatId % 2 ? -250.0 : 200.0};
+                          },
+                          .area = [areas](int areaId) -> std::optional<Vec2> {
+                            return areas.Child(Format("Area_%d", areaId)).Position();
+                          }},
+                         AreaBetRules{.legs = kWinnerLegOnly});
+  const int64_t scale[] = {kChip};
+  chips.SetBetList(scale);
+  std::vector<AreaPayout> payouts;
+  for (int area = 1; area <= kAreas; ++area) {
+    AreaPayout& payout = payouts.emplace_back(AreaPayout{.areaId = area});
+    for (int seat = 1; seat <= kWinnersOfAnArea; ++seat) {
+      payout.winners.push_back({.uid = 9000 + seat, .seatId = seat, .win = kWin});
+    }
+  }
+
+  std::vector<double> times;
+  for (int round = 0; round < kRounds; ++round) {
+    chips.Release();
+    for (int area = 1; area <= kAreas; ++area) {
+      chips.SyncAreaChips(area, kWin * kWinnersOfAnArea);
+    }
+    Watch(1s);
+    chips.PlayResult(payouts, {{1, 1, 1, 1}, Format("g%d", round)}, {}, [] {});
+    // The leg starts after the hall's pause, and its chips fly for half a second.
+    const double legStarts = GameTime() + 1;
+    while (GameTime() + 0.01 < legStarts) Frame();
+    for (int frame = 0; frame < kFramesOfAFlight; ++frame) {
+      const double time = Milliseconds([this] {
+        Frame();
+        window::Settle();
+      });
+      if (round > 0) times.push_back(time);
+      if (round == 0 && frame == kFramesOfAFlight / 2) {
+        EXPECT_GE(std::ranges::count_if(layer.Children(), &Node::IsShown), kHallChips);
+      }
+    }
+    if (round == 0) {
+      EXPECT_EQ(chips.ChipCount(), kHallChips);
+    }
+  }
+  Report("frame", Percentile(times, 95));
+  chips.Close();
 }
 
 TEST_F(Table, Visits) {

@@ -65,7 +65,7 @@ TYPED_TEST(HallPieces, TheHandsAreDealtAndOpenedOneByOne) {
   this->Advance(0.7s);
   EXPECT_EQ(this->Badge(4).substr(0, 4), "win ");  // Area 4 beat the banker.
   this->Shot(Format("hall-%s-hands", GameCode(TypeParam::kGame)));
-  this->Advance(5s);  // The result's popup comes and goes.
+  this->Advance(7s);  // The result's popup comes, after the legs, and goes.
   this->Leave();
   this->ExpectNothingLeft();
 }
@@ -98,7 +98,7 @@ TYPED_TEST(HallPieces, TheHitPoolCountsToEachAmountAndOpensItsPage) {
   EXPECT_TRUE(this->IsShown("hitPool/hitLight1"));  // The pool paid out on area 2.
   this->Advance(1.5s);
   EXPECT_EQ(this->Label("hitPool/hitLabel"), "6000000");
-  this->Advance(8s);
+  this->Advance(10s);  // And the result's popup has come and gone.
   EXPECT_EQ(this->Label("hitPool/hitLabel"), "6100000");
 
   this->Tap("hitPool");

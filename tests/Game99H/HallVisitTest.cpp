@@ -30,6 +30,8 @@ class HallVisit : public ScriptedHall<Hall> {
   // When the result legs start: the hands have opened, and at Samgong the losers have paid in.
   using Duration = ClientTest::Duration;
   static constexpr Duration kLegs = Hall::kGame == GameType::Game99H ? 7.05s : 8.05s;
+  // When the popup opens: the legs of a table without chips end two seconds after they start.
+  static constexpr Duration kPopup = kLegs + 2s;
 
   Scope scope_;
   std::vector<std::pair<bool, GameType>> results_;
@@ -153,7 +155,7 @@ TYPED_TEST(HallVisit, TheResultOpensTheHandsThenPaysAndShowsThePopup) {
   this->EndsRound(result);
   EXPECT_EQ(this->hall().phase(), TestFixture::Phase::Result);
   EXPECT_EQ(this->Label("PromptLabel"), _txt("正在结算") + ":14s");
-  this->Advance(TestFixture::kLegs - 0.2s);
+  this->Advance(TestFixture::kPopup - 0.2s);
   EXPECT_FALSE(this->IsResultOpen());
   this->Advance(0.3s);
   EXPECT_TRUE(this->IsResultOpen());
@@ -165,7 +167,7 @@ TYPED_TEST(HallVisit, TheResultOpensTheHandsThenPaysAndShowsThePopup) {
   this->StartsGame();
   result.set_is_show(0);
   this->EndsRound(result);
-  this->Advance(TestFixture::kLegs);
+  this->Advance(TestFixture::kPopup);
   EXPECT_FALSE(this->IsResultOpen());
   this->Leave();
   this->ExpectNothingLeft();
@@ -189,7 +191,7 @@ TYPED_TEST(HallVisit, TheResultReportsOnlyThisRoundsGain) {
   this->Advance(TestFixture::kLegs);
   EXPECT_EQ(this->results_, (std::vector<std::pair<bool, GameType>>{{true, TypeParam::kGame},
                                                                     {false, TypeParam::kGame}}));
-  this->Advance(4s);
+  this->Advance(6s);
   this->Leave();
   this->ExpectNothingLeft();
 }
@@ -265,7 +267,7 @@ TYPED_TEST(HallVisit, TheAreasShowTheirResultsAndBigWins) {
   EXPECT_EQ(this->Label("ChipsTotal_1/AllNumber"), "40,000");
   this->Shot(Format("hall-%s-area-results", GameCode(TypeParam::kGame)));
 
-  this->Advance(6s);
+  this->Advance(8s);  // The legs, and the popup after them.
   this->StartsGame();
   for (const int area : {1, 2, 3, 4}) {
     for (const char* label : {"AllNumber", "MyNumber", "MyAccount"}) {
@@ -304,7 +306,7 @@ TYPED_TEST(HallVisit, AnAreaThatTheTableLacksChangesNothing) {
   this->Advance(7.5s);
   EXPECT_TRUE(this->IsShown("ChipsTotal_2/MyAccount"));
   EXPECT_FALSE(this->IsShown("ChipsTotal_3/MyAccount"));
-  this->Advance(4s);
+  this->Advance(6s);  // The legs, and the popup after them.
   this->Leave();
   this->ExpectNothingLeft();
 }

@@ -26,6 +26,7 @@ void AddFeatures(Server& server) {
   FEATURE(GiftCodes);
   FEATURE(RingTables);
   FEATURE(Halls);
+  FEATURE(DiceGames);
   FEATURE(Matches);
   FEATURE(Seasons);
   FEATURE(Store);

@@ -12,11 +12,17 @@
 #include "GameBase/BankerHall/HallHands.h"
 #include "GameBase/BankerHall/HallRoomControl.h"
 #include "GameBase/BankerHall/HitPool.h"
+#include "GameBase/Hall/AreaBetRules.h"
 #include "GameBase/TableCtrl.h"
 
 namespace meja {
 
+class AreaChipsControl;
+class BetAreaControl;
+class BetControl;
 class DealerControl;
+class RecordControl;
+struct AreaTap;
 class HallSeats;
 class HallMenuControl;
 class HallTotalControl;
@@ -69,6 +75,11 @@ class BankerHallCtrl : public TableCtrl {
   void OnGameOverHandler(const Lottery& result);
   void OnBankerHandler(const typename Proto::UpdateBankerBtnPushMsg& push);
   void OnUserInfoHandler(const typename Proto::ModifyUserInfoPushMsg& push);
+  void OnBetResultHandler(const typename Proto::BetMoneyRepMsg& answer);
+  void OnSomeoneBetHandler(const typename Proto::SomeOneBetPushMsg& push);
+  void OnNoSeatBetHandler(const typename Proto::NoSeatUserBetPushMsg& push);
+  void OnHistoryHandler(const typename Proto::LotteryHistroyPushMsg& push);
+  void OnAreaTap(const AreaTap& tap);
   void OnNoSeatCountHandler(const typename Proto::UpdateNoSeatUserCntPushMsg& push);
   void OnNoSeatListHandler(const typename Proto::NoSeatUserListRepMsg& answer);
 
@@ -87,6 +98,7 @@ class BankerHallCtrl : public TableCtrl {
   void OpenRules(int tab);
 
   const BankerHallRules& hall_;
+  const AreaBetRules betting_;
   Phase phase_ = Phase::None;
   std::optional<Pending> pending_;
   Scope result_{visit()};
@@ -95,6 +107,10 @@ class BankerHallCtrl : public TableCtrl {
   DealerControl* dealer_ = nullptr;
   HallTotalControl* totals_ = nullptr;
   HallRoomControl* prompt_ = nullptr;
+  AreaChipsControl* chips_ = nullptr;
+  BetControl* selector_ = nullptr;
+  BetAreaControl* areas_ = nullptr;
+  RecordControl* record_ = nullptr;
   HallSeats* seats_ = nullptr;
   HallHands* hands_ = nullptr;
   std::optional<HitPoolCounter> hitPool_;

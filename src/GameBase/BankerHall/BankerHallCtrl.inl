@@ -9,12 +9,15 @@
 #include "Controller/GameCtrl.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/BankerHall/BankerHallCtrl.h"
+#include "GameBase/BankerHall/HallBetReaders.h"
 #include "GameBase/BankerHall/BankerQueue.h"
 #include "GameBase/BankerHall/HallLines.h"
 #include "GameBase/BankerHall/HallMenuControl.h"
 #include "GameBase/BankerHall/HallTotalControl.h"
 #include "GameBase/ChatControl.h"
 #include "GameBase/DealerControl.h"
+#include "GameBase/Hall/BetAreaControl.h"
+#include "GameBase/Hall/RecordControl.h"
 #include "GameBase/Hall/HallSeats.h"
 #include "GameBase/PropControl.h"
 #include "Host/Scene/SoundManager.h"
@@ -39,6 +42,13 @@ inline TableRules ReadTableRules(const BankerHallRules& hall) {
           .leaveReply = hall.commands.leaveReply,
           .kickoutKeepsRoom = true,
           .ownPanel = kOwnPanel};
+}
+
+inline AreaBetRules ReadBetting(const BankerHallRules& hall) {
+  using Legs = std::span<const ResultLeg>;
+  return {
+      .legs = hall.payout == HallPayout::ThroughBanker ? Legs(kBankerLegs) : Legs(kWinnerLegOnly),
+      .refusedTapsScene = hall.betScene};
 }
 
 inline HallPhase PromptOf(int tableState, int waiting, int betting, int settling) {
@@ -72,7 +82,9 @@ AreaOutcome ReadOutcome(const WinAreaInfo& area) {
 
 template <class Proto>
 BankerHallCtrl<Proto>::BankerHallCtrl(const BankerHallRules& rules)
-    : TableCtrl(banker_hall::ReadTableRules(rules)), hall_(rules) {
+    : TableCtrl(banker_hall::ReadTableRules(rules)),
+      hall_(rules),
+      betting_(banker_hall::ReadBetting(rules)) {
   ListenForEntry<Login>([this](const Login& login) { OnLoginHandler(login); });
 }
 
@@ -95,6 +107,10 @@ void BankerHallCtrl<Proto>::AddEvent() {
   Handle(commands.gameOver, &BankerHallCtrl::OnGameOverHandler);
   Handle(commands.bankerButton, &BankerHallCtrl::OnBankerHandler);
   Handle(GameServerCmd::User_Info_Modify, &BankerHallCtrl::OnUserInfoHandler);
+  Handle(commands.betResult, &BankerHallCtrl::OnBetResultHandler);
+  Handle(commands.someoneBet, &BankerHallCtrl::OnSomeoneBetHandler);
+  Handle(commands.noSeatBet, &BankerHallCtrl::OnNoSeatBetHandler);
+  Handle(commands.historyPush, &BankerHallCtrl::OnHistoryHandler);
   Handle(commands.noSeatCount, &BankerHallCtrl::OnNoSeatCountHandler);
   Handle(commands.noSeatListReply, &BankerHallCtrl::OnNoSeatListHandler);
 }
@@ -120,9 +136,16 @@ void BankerHallCtrl<Proto>::CreateControls(Node scene) {
                                                           .keepsPosition = true});
 
   // ---- The kit's controls, in this order. Each adds its line here. ----
-  // 3. the area chips, on view.chipsLayer
-  // 4. the chip selector, on view.betLayer (it reads the chip values of 3)
-  // 5. the bet areas, on view.betTableLayer
+  chips_ = &AddControl<AreaChipsControl>(
+      view.chipsLayer,
+      HallPlaces{.seat = [this](int seatId) { return SeatPosition(seatId); },
+                 .area = [this](int areaId) { return areas_->GetAreaPos(areaId); }},
+      betting_);
+  selector_ = &AddControl<BetControl>(view.betLayer, chips_->bets(), betting_);
+  areas_ = &AddControl<BetAreaControl>(
+      view.betTableLayer, *chips_, *selector_, betting_,
+      [this] { return phase_ == Phase::Bet && !IsBankerMyself(); },
+      [this](const AreaTap& tap) { OnAreaTap(tap); });
   totals_ = &AddControl<HallTotalControl>(view.betTotalLayer, hall_.zeroWinIsDraw);
   prompt_ = &AddControl<HallRoomControl>(view.roomLayer, [this] { return IsBankerMyself(); });
   hands_ =
@@ -130,10 +153,15 @@ void BankerHallCtrl<Proto>::CreateControls(Node scene) {
                              HallHandHooks{.isBankerMyself = [this] { return IsBankerMyself(); }});
   seats_ = &AddControl<HallSeats>(view.seatLayer, hall_.seats);
   seats_->hooks().showDealer = [this](bool shown) { dealer_->SetActive(shown); };
-  // 10. the history, on view.recordLayer
+  seats_->hooks().lockChips = [this](bool locked) {
+    locked ? selector_->LockBetControl() : selector_->UnLockBetControl();
+  };
+  seats_->hooks().recheckChips = [this] { selector_->UpdateControl(); };
+  record_ = &AddControl<RecordControl>(view.recordLayer);
   // ---- End of the kit's controls. ----
   hitPool_.emplace(visit(), menu_->hitPool());
-  menu_->SetActions({.openBankerQueue = [this](int state) { OpenBankerQueue(state); },
+  menu_->SetActions({.openHistory = [this] { record_->OnBtnRecordClick(); },
+                     .openBankerQueue = [this](int state) { OpenBankerQueue(state); },
                      .openRules = [this](int tab) { OpenRules(tab); }});
 
   AddControl<ChatControl>(view.propLayer, ChatRules{.request = commands.chat,
@@ -155,6 +183,10 @@ void BankerHallCtrl<Proto>::OnClosed() {
   dealer_ = nullptr;
   totals_ = nullptr;
   prompt_ = nullptr;
+  chips_ = nullptr;
+  selector_ = nullptr;
+  areas_ = nullptr;
+  record_ = nullptr;
   seats_ = nullptr;
   hands_ = nullptr;
   hitPool_.reset();
@@ -197,7 +229,8 @@ template <class Proto>
 void BankerHallCtrl<Proto>::ClearTable() {
   result_.Clear();
   hands_->Release();
-  // The chips and the area highlights are released here.
+  areas_->ResetArea();
+  chips_->Release();
   totals_->ClearAreaTotal();
 }
 
@@ -207,11 +240,12 @@ void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
   pending_.reset();
   ClearTable();
   prompt_->SetTableInfo();
-  // The chip values from `bet_scale`, then the chip selector with `remain_bet`.
+  chips_->SetBetList(banker_hall::ReadBetScale(login));
+  selector_->SetControl(Amount(login.remain_bet()));
   seats_->SetSeatPlayers(HallSeatSync::From(login));
   menu_->SetBankerState(login.bank_show_flag());
+  areas_->SetTableData(banker_hall::ReadAreaMoney(login));
   for (const auto& area : login.area_info()) {
-    // The area's chips are laid here.
     totals_->SetAllBetTotal(area.area_id(), Amount(area.all_money()));
     if (Amount(area.own_money()) > 0)
       totals_->SetMyBetTotal(area.area_id(), Amount(area.own_money()));
@@ -226,7 +260,7 @@ void BankerHallCtrl<Proto>::OnLoginHandler(const Login& login) {
   } else {
     SetPhase(kPhases[static_cast<int>(prompt)], prompt, login.count_down());
   }
-  // The history is asked for here.
+  Net().Send(hall_.commands.history);
   Module<RoomRewardsCtrl>().StartPlayboxCountdown();
   hitPool_->InitHitPool(login.pot_chips());
 }
@@ -313,16 +347,33 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
     if (hand == 0 && paysThroughBanker) GameResult(result);
     co_await Seconds(banker_hall::kHandSeconds);
   }
-  // The winning areas light up here.
+  const WinningAreas winners = banker_hall::ReadRound(result.lottery_his());
+  areas_->SetWinArea(winners);
   if (!paysThroughBanker) {
-    // The losers' chips go into the areas here, from `lose_info`.
+    chips_->PlayLoseResult(banker_hall::ReadLosers(result), [this](int place, int64_t money) {
+      seats_->SetUpdatePlayer({.seatId = place, .playerMoney = money}, /*isDelay=*/false);
+    });
     co_await Seconds(banker_hall::kPayInSeconds);
   }
   AddHistory(result);
   hitPool_->SetHitPoolChips(result.pot_chips());
   if (!paysThroughBanker) GameResult(result);
-  // The result legs run here, and end with:
-  OnResultAnimComplete(result);
+  chips_->PlayResult(
+      banker_hall::ReadPayouts(result), winners,
+      LegLandings{.winner =
+                      [this](int place, const AreaWinner& winner) {
+                        if (place == kNoSeat) return seats_->PlayNoSeatAnim(winner.add);
+                        seats_->PlayAnimAndUpdateView(place, winner.uid);
+                      },
+                  .banker =
+                      [this] {
+                        const TableSeat* banker = GetPlayerSeat(banker_hall::kBankerSeat);
+                        if (banker) {
+                          seats_->PlayAnimAndUpdateView(banker_hall::kBankerSeat,
+                                                        banker->player().playerId);
+                        }
+                      }},
+      [this, result] { OnResultAnimComplete(result); });
 }
 
 template <class Proto>
@@ -360,9 +411,9 @@ void BankerHallCtrl<Proto>::GameResult(const Lottery& result) {
 }
 
 template <class Proto>
-void BankerHallCtrl<Proto>::AddHistory(const Lottery&) {
+void BankerHallCtrl<Proto>::AddHistory(const Lottery& result) {
   if (pending_) pending_->hasHistory = true;
-  // The history takes `lottery_his` here.
+  record_->UpdateHistroyRecord(banker_hall::ReadRound(result.lottery_his()));
 }
 
 template <class Proto>
@@ -374,7 +425,7 @@ void BankerHallCtrl<Proto>::OnResultAnimComplete(const Lottery& result) {
                                .scene = hall_.bankruptScene});
   }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
-  // The chip selector takes `remain_bet` here.
+  selector_->SetBet(Amount(result.remain_bet()));
 }
 
 template <class Proto>
@@ -386,7 +437,63 @@ void BankerHallCtrl<Proto>::FinishPending() {
   if (!pending->hasSeatResults) GameResult(result);
   hitPool_->InitHitPool(result.pot_chips());
   seats_->RedrawSeats();
-  // The chip selector takes `remain_bet` here.
+  selector_->SetBet(Amount(result.remain_bet()));
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnAreaTap(const AreaTap& tap) {
+  if (tap.outcome == AreaTapOutcome::NotNow) return prompt_->FlickerPromptLabel();
+  if (tap.outcome != AreaTapOutcome::Bet) return;
+  typename Proto::BetMoneyReqMsg request;
+  request.set_bet_area(tap.areaId);
+  request.set_bet_money(tap.money);
+  Net().Send(hall_.commands.bet, request);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnBetResultHandler(const typename Proto::BetMoneyRepMsg& answer) {
+  const OwnBet bet = banker_hall::ReadOwnBet(answer);
+  if (!bet.accepted || bet.areaId < 1 || bet.areaId > areas_->AreaCount()) return;
+  const TableSeat* own = GetSelfSeat();
+  if (own) {
+    seats_->SetUpdatePlayer(
+        {.playerId = Player().playerId, .seatId = own->player().seatId, .playerMoney = bet.userMoney},
+        /*isDelay=*/false);
+  }
+  selector_->SetMaxBetMoney(bet.remainBet);
+  areas_->PlayOwnBet(bet.areaId, bet.money);
+  totals_->SetAllBetTotal(bet.areaId, bet.areaTotal);
+  totals_->SetMyBetTotal(bet.areaId, bet.ownTotal);
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnSomeoneBetHandler(const typename Proto::SomeOneBetPushMsg& push) {
+  const SeatBet bet = banker_hall::ReadSeatBet(push);
+  if (bet.areaId < 1 || bet.areaId > areas_->AreaCount()) return;
+  totals_->SetAllBetTotal(bet.areaId, bet.areaTotal);
+  // Only a seat that holds the bettor shows the bet.
+  const TableSeat* seat = bet.seatId == kNoSeat ? nullptr : GetPlayerSeat(bet.seatId);
+  if (!seat || seat->player().playerId != push.uid()) return;
+  seats_->SetUpdatePlayer(
+      {.playerId = push.uid(), .seatId = bet.seatId, .playerMoney = bet.userMoney},
+      /*isDelay=*/false);
+  areas_->PlayBet(bet.areaId, bet.money, bet.seatId);
+  seats_->PlaySeatAnim(bet.seatId, *areas_->GetAreaPos(bet.areaId));
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnNoSeatBetHandler(const typename Proto::NoSeatUserBetPushMsg& push) {
+  for (const SeatBet& bet : banker_hall::ReadNoSeatBets(push)) {
+    if (bet.areaId < 1 || bet.areaId > areas_->AreaCount()) continue;
+    areas_->PlayBet(bet.areaId, bet.money, kNoSeat);
+    seats_->PlaySeatAnim(kNoSeat, *areas_->GetAreaPos(bet.areaId));
+    totals_->SetAllBetTotal(bet.areaId, bet.areaTotal);
+  }
+}
+
+template <class Proto>
+void BankerHallCtrl<Proto>::OnHistoryHandler(const typename Proto::LotteryHistroyPushMsg& push) {
+  record_->SetHistory(banker_hall::ReadRounds(push), banker_hall::ReadMostRounds(push));
 }
 
 }  // namespace meja

@@ -93,6 +93,11 @@ enum class HallPayout {
   using LotteryPushMsg = package::LotteryPushMsg;                          \
   using UpdateBankerBtnPushMsg = package::UpdateBankerBtnPushMsg;          \
   using ModifyUserInfoPushMsg = package::ModifyUserInfoPushMsg;            \
+  using BetMoneyReqMsg = package::BetMoneyReqMsg;                          \
+  using BetMoneyRepMsg = package::BetMoneyRepMsg;                          \
+  using SomeOneBetPushMsg = package::SomeOneBetPushMsg;                    \
+  using NoSeatUserBetPushMsg = package::NoSeatUserBetPushMsg;              \
+  using LotteryHistroyPushMsg = package::LotteryHistroyPushMsg;            \
   using NoSeatUserListRepMsg = package::NoSeatUserListRepMsg;              \
   using UpdateNoSeatUserCntPushMsg = package::UpdateNoSeatUserCntPushMsg;  \
   using BigPotInfo = package::BigPotInfo;                                  \
@@ -111,6 +116,8 @@ struct BankerHallRules {
   int cardsPerHand;
   HallPayout payout;
   PaymentScene bankruptScene;
+  // The quick pay on every third tap of a player who cannot afford the smallest chip.
+  PaymentScene betScene;
   PaymentScene tipScene = PaymentScene::Fastpay_Tips;
   // Whether an area that the player bet on and got nothing from reads as a draw, not as a gain of
   // 0.

@@ -14,17 +14,11 @@ namespace {
 
 constexpr double kFirstRoundSeconds = 2;
 constexpr double kDealSeconds = 3;  // Five hands, a piece every 0.1 s, and a look.
-constexpr double kOfflineSeconds = 180;
-constexpr double kLeastBotPause = 0.6;
-constexpr double kMostBotPause = 1.4;
-constexpr int kMostBotBetsAtOnce = 3;
 constexpr int kFeePercent = 4;
 constexpr int kPoolPercent = 2;
 constexpr int kHistoryLength = 30;
 constexpr std::size_t kPoolWinnersKept = 4;
 constexpr int64_t kHouseGold = 1'000'000'000'000;
-constexpr int64_t kChipStakes[] = {1, 5, 10, 50, 100};
-constexpr int64_t kStakesInARound = 1'000;  // The most that one player bets in a round.
 constexpr int64_t kStakesInThePool = 5'000;
 constexpr int kBankerQueueChance = 4;  // One round in this many, a bot queues.
 
@@ -36,12 +30,14 @@ struct PoolWinners {
 }  // namespace
 
 Hall::Hall(Server& server, RoomSetup setup, const HallRules& rules, int64_t stake)
-    : Room(server, setup), rules_(rules), stake_(stake) {
-  for (const int64_t stakes : kChipStakes) chips_.push_back(stakes * stake);
+    : AreaRoom(server, setup,
+               {.seats = kHallSeats, .firstBotSeat = 1, .areas = kHallAreas, .chips = 5}, stake),
+      rules_(rules) {
   house_.Set(kHouseGold);
   house_.Debit(kStakesInThePool * stake, "pool");
   pool_.Credit(kStakesInThePool * stake, "house");
-  SeatBots();
+  const HallScript& script = server.State<HallScript>();
+  SeatBots(script.botSeats, script.crowd, true);
   Next(kFirstRoundSeconds, [this] { StartRound(); });
 }
 
@@ -49,25 +45,6 @@ Hall::~Hall() = default;
 
 Hall* Hall::Of(Server& server, const Account& player) {
   return dynamic_cast<Hall*>(server.rooms().Of(player));
-}
-
-void Hall::SeatBots() {
-  const HallScript& script = server().State<HallScript>();
-  Random& random = server().random();
-  std::vector<Account*> bots = server().accounts().bots();
-  random.Shuffle(bots);
-  std::vector<int> seats = {1, 2, 3, 4, 5, 6};
-  random.Shuffle(seats);
-  seats.resize(random.Int(2, 5));
-  for (const int seat : script.botSeats.value_or(seats)) {
-    if (bots.empty()) break;
-    seats_.at(seat) = bots.back();
-    bots.pop_back();
-  }
-  const int crowd = script.crowd.value_or(random.Int(0, 1) == 0 ? random.Int(1, 4)
-                                                                : static_cast<int>(bots.size()));
-  bots.resize(std::min<std::size_t>(bots.size(), crowd));
-  crowdBots_ = bots;
 }
 
 void Hall::OnEnter(Account& player, int loginType) {
@@ -81,36 +58,11 @@ void Hall::OnLeave(Account& player) {
   if (seat > 0) StandUp(seat);
   if (seat == 0) bankerResigns_ = true;
   PushCrowdCount();
-}
-
-void Hall::OnDisconnect(Account& player) {
-  After(kOfflineSeconds, [this, &player] {
-    if (!server().IsOnline(player) && Of(server(), player) == this) server().rooms().Leave(player);
-  });
-}
-
-int Hall::SeatOf(const Account& player) const {
-  const auto found = std::ranges::find(seats_, &player);
-  return found == seats_.end() ? kNoHallSeat : static_cast<int>(found - seats_.begin());
-}
-
-std::vector<Account*> Hall::Crowd() const {
-  std::vector<Account*> crowd;
-  for (Account* player : players()) {
-    if (SeatOf(*player) == kNoHallSeat) crowd.push_back(player);
-  }
-  for (Account* bot : crowdBots_) {
-    if (SeatOf(*bot) == kNoHallSeat) crowd.push_back(bot);
-  }
-  return crowd;
+  ReturnBetsOnClosing();
 }
 
 int64_t Hall::Money(const Account* who) const {
   return who ? who->gold.balance() : house_.balance();
-}
-
-int Hall::SecondsLeft() const {
-  return std::max(0, static_cast<int>(std::lround(deadline_ - server().time())));
 }
 
 const std::deque<HallPoolWinner>& Hall::poolWinners() const {
@@ -120,7 +72,7 @@ const std::deque<HallPoolWinner>& Hall::poolWinners() const {
     const auto& bots = server().accounts().bots();
     for (std::size_t i = 0; i < std::min<std::size_t>(3, bots.size()); ++i) {
       winners.push_back({bots[i * 5 % bots.size()],
-                         static_cast<int64_t>(i + 1) * 37 * kStakesInThePool * stake_ / 10});
+                         static_cast<int64_t>(i + 1) * 37 * kStakesInThePool * stake() / 10});
     }
   }
   return winners;
@@ -136,70 +88,29 @@ int Hall::BankerButton(const Account& player) const {
   return std::ranges::count(queue_, &player) > 0 ? 3 : 1;
 }
 
-int64_t Hall::OnArea(const Account& player, int area) const {
-  const auto found = bets_.find(const_cast<Account*>(&player));
-  return found == bets_.end() ? 0 : found->second.at(area);
-}
-
-int64_t Hall::AreaTotal(int area) const {
-  int64_t total = 0;
-  for (const auto& [who, areas] : bets_) total += areas.at(area);
-  return total;
-}
-
-int64_t Hall::OnTable() const {
-  int64_t total = 0;
-  for (int area = 1; area <= kHallAreas; ++area) total += AreaTotal(area);
-  return total;
-}
-
-int64_t Hall::RemainingBet(const Account& player) const {
-  int64_t placed = 0;
-  for (int area = 1; area <= kHallAreas; ++area) placed += OnArea(player, area);
-  return std::clamp<int64_t>(kStakesInARound * stake_ - placed, 0, player.gold.balance());
-}
-
 // What the banker would pay if every area won with the best hand.
 int64_t Hall::Exposure() const { return OnTable() * rules_.mostMultiple; }
 
 int64_t Hall::BankerCover() const { return banker() ? banker()->gold.balance() : house_.balance(); }
 
 int Hall::Bet(Account& player, int area, int64_t amount) {
-  int code = 0;
-  if (phase_ != Phase::Betting) {
-    code = ERROR_GAME_HAS_OVER;
-  } else if (area < 1 || area > kHallAreas || std::ranges::count(chips_, amount) == 0 ||
-             banker() == &player) {
-    code = ERROR_INVALID_DATA;
-  } else if (amount > player.gold.balance()) {
-    code = ERROR_BET_LESS_MONEY;
-  } else if (amount > RemainingBet(player)) {
-    code = ERROR_BET_AT_LIMIT;
-  } else if (Exposure() + amount * rules_.mostMultiple > BankerCover()) {
+  int code = IsBetting() && banker() == &player ? ERROR_INVALID_DATA
+                                                : CheckBet(player, area, amount, IsBetting());
+  if (code == 0 && Exposure() + amount * rules_.mostMultiple > BankerCover()) {
     code = ERROR_BET_OVER_BANKER_LIMIT;
   }
-  if (code == 0) {
-    player.gold.Debit(amount, "hall bet");
-    bets_[&player].at(area) += amount;
-  }
+  if (code == 0) PlaceBet(player, area, amount);
   return code;
 }
 
 void Hall::Sit(Account& player, int seat) {
-  const auto refuse = [&](int code, std::vector<int64_t> values = {}) {
-    server().PushError(player, code, values);
-  };
-  if (seat < 1 || seat >= kHallSeats) return refuse(ERROR_INVALID_SEAT_ID);
-  if (SeatOf(player) != kNoHallSeat) return;
-  if (seats_[seat]) return refuse(ERROR_SEAT_NOT_EMPTY);
-  if (player.gold.balance() < leastSit()) return refuse(ERROR_SITDOWN_LESS_MONEY, {leastSit()});
-  seats_[seat] = &player;
+  if (!TakeSeat(player, seat)) return;
   PushSitDown(seat, false);
   PushCrowdCount();
 }
 
 void Hall::StandUp(int seat) {
-  Account* const who = std::exchange(seats_.at(seat), nullptr);
+  Account* const who = std::exchange(seatList().at(seat), nullptr);
   if (who) PushStandUp(*who, seat);
   PushCrowdCount();
 }
@@ -235,18 +146,12 @@ bool Hall::Charge(Account& player, int64_t price, const char* reason, int refusa
   return true;
 }
 
-void Hall::Next(double seconds, std::function<void()> step) {
-  step_.Clear();
-  deadline_ = server().time() + seconds;
-  server().After(step_, seconds, std::move(step));
-}
-
 void Hall::StartRound() {
   HallScript& script = server().State<HallScript>();
   if (!script.dealing) return Next(1, [this] { StartRound(); });
   ChangeBanker();
   ++round_;
-  bets_.clear();
+  ClearBets();
   phase_ = Phase::Dealing;
   std::vector<int> deck = rules_.deck();
   server().random().Shuffle(deck);
@@ -294,20 +199,20 @@ void Hall::ChangeBanker() {
   bankerRoundsDone_ = next ? 1 : 0;
   const std::optional<bool> standsUp = server().State<HallScript>().bankerStandsUp;
   if (current && standsUp.value_or(server().random().Int(0, 1) == 0)) {
-    seats_[0] = nullptr;
+    seatList()[0] = nullptr;
     PushStandUp(*current, 0);
   }
   // A banker who sat elsewhere leaves that seat: the sit-down at seat 0 says so.
   if (next) {
-    if (const int seat = SeatOf(*next); seat > 0) seats_[seat] = nullptr;
+    if (const int seat = SeatOf(*next); seat > 0) seatList()[seat] = nullptr;
   }
-  seats_[0] = next;
+  seatList()[0] = next;
   PushSitDown(0, true);
   PushCrowdCount();
   if (!current) return;
   PushBankerButton(*current);
-  if (current->isBot && std::ranges::count(crowdBots_, current) == 0) {
-    crowdBots_.push_back(current);
+  if (current->isBot && std::ranges::count(crowdBots(), current) == 0) {
+    crowdBots().push_back(current);
   }
 }
 
@@ -318,7 +223,7 @@ void Hall::BotsQueue() {
   std::erase_if(bots, [&](Account* bot) {
     return bot == banker() || std::ranges::count(queue_, bot) > 0 ||
            bot->gold.balance() < 2 * leastBank() ||
-           (SeatOf(*bot) == kNoHallSeat && std::ranges::count(crowdBots_, bot) == 0);
+           (SeatOf(*bot) == kNoHallSeat && std::ranges::count(crowdBots(), bot) == 0);
   });
   if (bots.empty()) return;
   random.Shuffle(bots);
@@ -329,43 +234,11 @@ void Hall::OpenBetting() {
   phase_ = Phase::Betting;
   Next(server().State<HallScript>().betSeconds, [this] { Settle(); });
   PushBetting();
-  BotsBet();
-}
-
-void Hall::BotsBet() {
-  Random& random = server().random();
-  server().After(bots_, random.Real(kLeastBotPause, kMostBotPause), [this] {
-    if (phase_ != Phase::Betting) return;
-    if (!server().State<HallScript>().botsBet) return BotsBet();
-    std::vector<std::pair<Account*, int>> bettors;  // With the seat, or none.
-    for (int seat = 1; seat < kHallSeats; ++seat) {
-      if (seats_[seat] && seats_[seat]->isBot) bettors.emplace_back(seats_[seat], seat);
-    }
-    for (Account* bot : Crowd()) {
-      if (bot->isBot) bettors.emplace_back(bot, kNoHallSeat);
-    }
-    Random& random = server().random();
-    random.Shuffle(bettors);
-    bettors.resize(std::min<std::size_t>(bettors.size(), random.Int(1, kMostBotBetsAtOnce)));
-    std::map<int, int64_t> crowdBets;
-    for (const auto& [bot, seat] : bettors) {
-      const int area = random.Int(1, kHallAreas);
-      // Small chips mostly, as players bet.
-      const int64_t amount = chips_[std::min(random.Int(0, 2), random.Int(0, 4))];
-      if (Bet(*bot, area, amount) != 0) continue;
-      if (seat == kNoHallSeat) {
-        crowdBets[area] += amount;
-      } else {
-        PushSeatedBet(seat, area, amount);
-      }
-    }
-    if (!crowdBets.empty()) PushCrowdBets(crowdBets, nullptr);
-    BotsBet();
-  });
+  BotsBet([this] { return server().State<HallScript>().botsBet; });
 }
 
 void Hall::Settle() {
-  bots_.Clear();
+  StopBots();
   phase_ = Phase::Settling;
   const Outcome outcome = Reckon();
   HistoryRow row{.gamblingId = outcome.gamblingId};
@@ -374,14 +247,14 @@ void Hall::Settle() {
   if (std::ssize(history_) > kHistoryLength) history_.pop_front();
   Next(kHallSettleSeconds, [this] { StartRound(); });
   for (const Account* viewer : players()) PushResult(*viewer, outcome);
-  bets_.clear();
+  ClearBets();
 }
 
 Hall::Outcome Hall::Reckon() {
   Outcome outcome;
   outcome.gamblingId = fmt::format("{}{:06}", id(), round_);
   for (int hand = 0; hand < kHallHands; ++hand) outcome.hands[hand] = rules_.rank(hands_[hand]);
-  for (const auto& [who, areas] : bets_) outcome.bets[who] = areas;
+  for (const auto& [who, areas] : bets()) outcome.bets[who] = areas;
   // The pool pays from what it held before this round's shares come in.
   for (int hand = 0; hand < kHallHands; ++hand) HitPool(outcome, hand);
   // The losers pay in before the winners are paid.
@@ -399,13 +272,7 @@ Hall::Outcome Hall::Reckon() {
     bankLedger.Debit(covered, "hall bank");
     if (covered < owed) house_.Debit(owed - covered, "banker's shortfall");
   }
-  for (const auto& [who, net] : outcome.net) {
-    Account& player = *const_cast<Account*>(who);
-    GameStats stats = ReadGameStats(player.rounds);
-    AddGameData(stats, game(), net > 0 ? 1 : 0, net > 0 ? 0 : 1);
-    player.rounds = WriteGameStats(stats);
-    player.exp += 2;
-  }
+  CountRound(outcome.net);
   return outcome;
 }
 
@@ -420,7 +287,7 @@ void Hall::Collect(Outcome& outcome, int area) {
     return;
   }
   result.multiple = -(rules_.losersPayIn ? bankers.multiple : 1);
-  for (const auto& [who, areas] : bets_) {
+  for (const auto& [who, areas] : bets()) {
     const int64_t bet = areas.at(area);
     if (bet == 0) continue;
     const int64_t extra =
@@ -441,7 +308,7 @@ void Hall::Collect(Outcome& outcome, int area) {
 void Hall::Pay(Outcome& outcome, int area) {
   AreaOutcome& result = outcome.areas[area];
   if (result.flag == 2) return;
-  for (const auto& [who, areas] : bets_) {
+  for (const auto& [who, areas] : bets()) {
     const int64_t bet = areas.at(area);
     if (bet == 0) continue;
     const int64_t winnings = bet * std::max(result.multiple, 0);
@@ -472,7 +339,7 @@ void Hall::HitPool(Outcome& outcome, int hand) {
   } else {
     const int64_t onArea = AreaTotal(hand);
     if (onArea == 0) return;
-    for (const auto& [who, areas] : bets_) {
+    for (const auto& [who, areas] : bets()) {
       if (areas.at(hand) == 0) continue;
       const int64_t award = allot * areas.at(hand) / onArea;
       pool_.Debit(award, "hall pool");

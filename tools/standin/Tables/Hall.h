@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "standin/Core/Server.h"
+#include "standin/Tables/AreaRoom.h"
 #include "standin/Tables/HallHands.h"
 
 namespace meja::standin {
@@ -25,7 +25,7 @@ inline constexpr int kHallSeats = 7;  // Seat 0 is the banker's.
 inline constexpr int kHallAreas = 4;  // From 1.
 inline constexpr int kHallHands = 5;  // The banker's first.
 inline constexpr int kHouseDealerId = 1;
-inline constexpr int kNoHallSeat = -1;
+inline constexpr int kNoHallSeat = kNoAreaSeat;
 inline constexpr int kHallShowSeconds = 3;  // Of the result box.
 // The client opens the hands for 7 s and moves the chips for up to 5 s more, then shows its box.
 inline constexpr int kHallSettleSeconds = 12 + kHallShowSeconds;
@@ -50,7 +50,7 @@ struct HallPoolWinner {
   int64_t amount;
 };
 
-class Hall : public Room {
+class Hall : public AreaRoom {
  public:
   enum class Phase { Stopped, Dealing, Betting, Settling };
 
@@ -61,29 +61,16 @@ class Hall : public Room {
 
   void OnEnter(Account& player, int loginType) override;
   void OnLeave(Account& player) override;
-  void OnDisconnect(Account& player) override;
 
-  // An ERRORCODE, or 0 when the bet is placed.
-  int Bet(Account& player, int area, int64_t amount);
+  int Bet(Account& player, int area, int64_t amount) override;
   Phase phase() const { return phase_; }
   const HallRules& rules() const { return rules_; }
-  // Who sits where: seat 0 is the banker's, and empty while the house banks.
-  const std::array<Account*, kHallSeats>& seats() const { return seats_; }
-  int SeatOf(const Account& player) const;
-  Account* banker() const { return seats_[0]; }
+  // Who sits where (seats()): seat 0 is the banker's, and empty while the house banks.
+  Account* banker() const { return seats()[0]; }
   const std::deque<Account*>& queue() const { return queue_; }
-  // The players and bots without a seat, the players first.
-  std::vector<Account*> Crowd() const;
-  const std::vector<int64_t>& chipValues() const { return chips_; }
-  int64_t RemainingBet(const Account& player) const;
-  int64_t OnArea(const Account& player, int area) const;
-  int64_t AreaTotal(int area) const;
-  // What lies on the areas until the round settles.
-  int64_t OnTable() const;
   Ledger& house() { return house_; }
   Ledger& pool() { return pool_; }
-  int64_t leastBank() const { return 2'000 * stake_; }
-  int64_t leastSit() const { return 100 * stake_; }
+  int64_t leastBank() const { return 2'000 * stake(); }
 
  protected:
   Hall(Server& server, RoomSetup setup, const HallRules& rules, int64_t stake);
@@ -118,7 +105,7 @@ class Hall : public Room {
     std::vector<PayIn> payIns;
     std::vector<PotHit> hits;
     std::map<const Account*, int64_t> net;  // Of those who bet, the pool's awards included.
-    std::map<const Account*, std::array<int64_t, kHallHands>> bets;
+    std::map<const Account*, std::vector<int64_t>> bets;  // By area, from 1.
     int64_t bankerNet = 0;
     int64_t poolShares = 0;
   };
@@ -134,8 +121,6 @@ class Hall : public Room {
   virtual void PushStart(const Account& viewer) = 0;
   virtual void PushBetting() = 0;
   virtual void PushBetAnswer(const Account& player, int area, int64_t amount, int code) = 0;
-  virtual void PushSeatedBet(int seat, int area, int64_t amount) = 0;
-  virtual void PushCrowdBets(const std::map<int, int64_t>& byArea, const Account* except) = 0;
   virtual void PushCrowdCount() = 0;
   virtual void PushResult(const Account& viewer, const Outcome& outcome) = 0;
   virtual void PushBankerButton(const Account& player) = 0;
@@ -143,14 +128,11 @@ class Hall : public Room {
 
   int BankerButton(const Account& player) const;
   int64_t Money(const Account* who) const;  // The house's for none.
-  const Account* Bettor(int seat) const { return seats_[seat]; }
   int bankerRoundsDone() const { return bankerRoundsDone_; }
-  int SecondsLeft() const;
   const std::deque<HistoryRow>& history() const { return history_; }
   const std::deque<HallPoolWinner>& poolWinners() const;
-  int64_t stake() const { return stake_; }
-  int64_t TipPrice() const { return stake_; }
-  int64_t PropPrice() const { return stake_ / 2; }
+  int64_t TipPrice() const { return stake(); }
+  int64_t PropPrice() const { return stake() / 2; }
   std::string HouseInfo() const;
   // What the next round deals, shown face down until the result.
   bool HasHands() const { return phase_ != Phase::Stopped; }
@@ -163,12 +145,11 @@ class Hall : public Room {
   bool Charge(Account& player, int64_t price, const char* reason, int refusal);
 
  private:
-  void Next(double seconds, std::function<void()> step);
+  bool IsBetting() const override { return phase_ == Phase::Betting; }
   void StartRound();
   void OpenBetting();
   void Settle();
   void ChangeBanker();
-  void BotsBet();
   void BotsQueue();
   Outcome Reckon();
   void Collect(Outcome& outcome, int area);
@@ -176,13 +157,8 @@ class Hall : public Room {
   void HitPool(Outcome& outcome, int hand);
   int64_t Exposure() const;
   int64_t BankerCover() const;
-  void SeatBots();
 
   const HallRules& rules_;
-  int64_t stake_;
-  std::vector<int64_t> chips_;
-  std::array<Account*, kHallSeats> seats_{};
-  std::vector<Account*> crowdBots_;
   std::deque<Account*> queue_;
   bool bankerResigns_ = false;
   int bankerRoundsDone_ = 0;
@@ -192,11 +168,7 @@ class Hall : public Room {
   Phase phase_ = Phase::Stopped;
   int round_ = 0;
   std::array<std::vector<int>, kHallHands> hands_;
-  std::map<Account*, std::array<int64_t, kHallHands>> bets_;
   std::deque<HistoryRow> history_;
-  double deadline_ = 0;
-  Scope step_{scope()};
-  Scope bots_{scope()};
 };
 
 }  // namespace meja::standin

@@ -6,20 +6,12 @@
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/RoomServer99H.pb.h"
 #include "Net/Proto/RoomServerSakongH.pb.h"
-#include "Net/RoomPayloads.h"
-#include "standin/RoomLevels.h"
-#include "standin/Tables/Bots.h"
+#include "standin/Tables/AreaTalk.h"
 #include "standin/Tables/Hall.h"
+#include "standin/Tables/RoomRecords.h"
 
 namespace meja::standin {
 namespace {
-
-constexpr int kCrowdPage = 10;
-constexpr int kLastPaidProp = 7;  // Those after it are free, and for VIPs only.
-constexpr int kLastProp = 10;
-constexpr int kMostPropsAtOnce = 10;
-constexpr double kLeastSilence = 15;
-constexpr double kMostSilence = 45;
 
 // clang-format off
 #define MEJA_HALL_WIRE(Name, ns, tag)                                                            \
@@ -75,17 +67,19 @@ constexpr double kMostSilence = 45;
 MEJA_HALL_WIRE(QiuQiuWire, game99h, MSG99H);
 MEJA_HALL_WIRE(SamgongWire, sakongh, MSGSAKONGH);
 
-template <class Record>
-void FillExp(Record& record, const Account& player, int gained = 0) {
-  record.mutable_exp_info()->set_add_exp(gained);
-  record.mutable_exp_info()->set_all_exp(player.exp);
-}
-
 template <class Wire>
 class WiredHall final : public Hall {
  public:
   WiredHall(Server& server, RoomSetup setup, const HallRules& rules, int64_t stake)
-      : Hall(server, setup, rules, stake) {
+      : Hall(server, setup, rules, stake),
+        talk_(*this,
+              {Wire::kChat, Wire::kTip, Wire::kTipped, Wire::kProp, Wire::kPropFlew,
+               Wire::kDealerProp, Wire::kDealerPropFlew},
+              {.charge = [this](Account& player, int64_t price, const char* reason,
+                                int refusal) { return Charge(player, price, reason, refusal); },
+               .chatters = [this] { return this->server().State<HallScript>().chatter; },
+               .tipPrice = [this] { return TipPrice(); },
+               .propPrice = [this] { return PropPrice(); }}) {
     OnCommand<typename Wire::SitDownAsk>(
         Wire::kSit, [this](Account& player, const auto& ask) { Sit(player, ask.seat_id()); });
     OnCommand(Wire::kStand, [this](Account& player) {
@@ -114,114 +108,9 @@ class WiredHall final : public Hall {
       Describe(*push.mutable_new_info(), seat);
       PushAll(GameServerCmd::User_Info_Modify, push);
     });
-    ListenToTalk();
-    ChatterLater();
   }
 
  private:
-  void ListenToTalk() {
-    for (const int command : {GameServerCmd::MsgSync_Req, GameServerCmd::Update_MsgSync_Req}) {
-      OnRawCommand(command,
-                   [this, command](Account&, std::string_view body) { PushAll(command, body); });
-    }
-    // Those without a seat keep their chat to themselves.
-    OnRawCommand(Wire::kChat, [this](Account& player, std::string_view body) {
-      if (SeatOf(player) != kNoHallSeat) PushAll(Wire::kChat, body);
-    });
-    OnCommand(Wire::kTip, [this](Account& player) { Tip(player); });
-    OnCommand<GivePropReqMsg>(Wire::kProp, [this](Account& player, const GivePropReqMsg& ask) {
-      Account* const target = this->server().accounts().Find(ask.dest_uid());
-      const bool isHere = target && std::ranges::count(players(), target) > 0;
-      if (!target || (!isHere && SeatOf(*target) == kNoHallSeat)) {
-        return this->server().PushError(player, ERROR_INVALID_SEAT_ID);
-      }
-      UserGivePropPushMsg push;
-      push.set_dest_uid(target->id);
-      push.set_dest_seatid(SeatOf(*target));
-      Throw(player, push, Wire::kPropFlew, ask.prop_id(), ask.prop_cnt());
-    });
-    OnCommand<GivePropToDealerReqMsg>(Wire::kDealerProp,
-                                      [this](Account& player, const GivePropToDealerReqMsg& ask) {
-                                        Throw(player, UserGivePropDealerPushMsg(),
-                                              Wire::kDealerPropFlew, ask.prop_id(), ask.prop_cnt());
-                                      });
-  }
-
-  void ChatterLater() {
-    After(server().random().Real(kLeastSilence, kMostSilence), [this] {
-      if (server().State<HallScript>().chatter) Chatter();
-      ChatterLater();
-    });
-  }
-
-  // A seated bot speaks, shows an expression, throws a prop or tips the dealer.
-  void Chatter() {
-    Random& random = server().random();
-    std::vector<int> bots;
-    for (int seat = 1; seat < kHallSeats; ++seat) {
-      if (seats()[seat] && seats()[seat]->isBot) bots.push_back(seat);
-    }
-    if (bots.empty()) return;
-    random.Shuffle(bots);
-    Account& bot = *seats()[bots[0]];
-    switch (random.Int(0, 3)) {
-      case 0:
-        return Say(bot, std::string(BotLine(random)));
-      case 1:
-        return Say(bot, "", BotExpression(random));
-      case 2:
-        if (bots.size() > 1) {
-          UserGivePropPushMsg push;
-          push.set_dest_uid(seats()[bots[1]]->id);
-          push.set_dest_seatid(bots[1]);
-          return Throw(bot, push, Wire::kPropFlew, random.Int(1, kLastPaidProp), 1);
-        }
-        [[fallthrough]];
-      default:
-        return Tip(bot);
-    }
-  }
-
-  void Say(const Account& bot, std::string line, int expressionId = 0) {
-    ChatMsgPushMsg push;
-    push.set_chat_msg(WriteRoomChatPayload({.expressionId = expressionId,
-                                            .msgContent = std::move(line),
-                                            .senderId = SeatOf(bot),
-                                            .senderName = bot.name,
-                                            .sex = bot.sex,
-                                            .playerId = bot.id}));
-    PushAll(Wire::kChat, push);
-  }
-
-  void Tip(Account& player) {
-    if (!Charge(player, TipPrice(), "tip", ERROR_TIP_LESS_MONEY)) return;
-    UserGiveTipsPushMsg push;
-    push.set_uid(player.id);
-    push.set_seat_id(SeatOf(player));
-    push.set_tip_money(TipPrice());
-    push.set_user_money(player.gold.balance());
-    PushAll(Wire::kTipped, push);
-  }
-
-  template <class Push>
-  void Throw(Account& player, Push push, int command, int propId, int count) {
-    const bool isFree = propId > kLastPaidProp;
-    if (propId < 1 || propId > kLastProp || count < 1 || count > kMostPropsAtOnce ||
-        (isFree && player.vip == 0)) {
-      return server().PushError(player, ERROR_INVALID_DATA);
-    }
-    const int64_t price = isFree ? 0 : PropPrice();
-    if (!Charge(player, price * count, "prop", ERROR_PROP_LESS_MONEY)) return;
-    push.set_src_uid(player.id);
-    push.set_src_seatid(SeatOf(player));
-    push.set_prop_money(price);
-    push.set_prop_type(isFree);
-    push.set_prop_id(propId);
-    push.set_prop_cnt(count);
-    push.set_user_money(player.gold.balance());
-    PushAll(command, push);
-  }
-
   void Leave(Account& player) {
     server().rooms().Leave(player);
     LeaveRoomRepMsg reply;
@@ -340,46 +229,18 @@ class WiredHall final : public Hall {
   }
 
   void PushBetAnswer(const Account& player, int area, int64_t amount, int code) override {
-    typename Wire::BetAnswer answer;
-    answer.set_bet_area(area);
-    answer.set_bet_money(amount);
-    answer.set_bet_ret(code == 0 ? 1 : 0);
-    answer.set_user_money(player.gold.balance());
-    const bool isArea = area >= 1 && area <= kHallAreas;
-    answer.set_allbet_money(isArea ? AreaTotal(area) : 0);
-    answer.set_ownbet_money(isArea ? OnArea(player, area) : 0);
-    answer.set_err_code(code);
-    answer.set_remain_bet(RemainingBet(player));
-    server().Push(player, Wire::kBetAnswer, answer);
+    server().Push(player, Wire::kBetAnswer,
+                  BetAnswer<typename Wire::BetAnswer>(*this, player, area, amount, code));
   }
 
   void PushSeatedBet(int seat, int area, int64_t amount) override {
-    const Account& who = *seats()[seat];
-    typename Wire::SeatedBet push;
-    push.set_uid(who.id);
-    push.set_seat_id(seat);
-    push.set_bet_money(amount);
-    push.set_bet_area(area);
-    push.set_allbet_money(AreaTotal(area));
-    push.set_user_money(who.gold.balance());
     // The bettor has the answer.
-    for (const Account* viewer : players()) {
-      if (viewer != &who) server().Push(*viewer, Wire::kSeatedBet, push);
-    }
+    PushToAllBut(seats()[seat], Wire::kSeatedBet,
+                 SeatedBet<typename Wire::SeatedBet>(*this, seat, area, amount));
   }
 
   void PushCrowdBets(const std::map<int, int64_t>& byArea, const Account* except) override {
-    typename Wire::CrowdBets push;
-    for (const auto& [area, amount] : byArea) {
-      auto& info = *push.add_bet_info();
-      info.set_area_id(area);
-      info.set_all_money(amount);
-      info.set_bet_users(1);
-      info.set_allbet_money(AreaTotal(area));
-    }
-    for (const Account* viewer : players()) {
-      if (viewer != except) server().Push(*viewer, Wire::kCrowdBets, push);
-    }
+    PushToAllBut(except, Wire::kCrowdBets, CrowdBets<typename Wire::CrowdBets>(*this, byArea));
   }
 
   void PushCrowdCount() override {
@@ -433,22 +294,8 @@ class WiredHall final : public Hall {
   }
 
   void PushCrowdPage(const Account& viewer, int received, int sequence) {
-    const std::vector<Account*> crowd = Crowd();
     typename Wire::CrowdPage page;
-    const int first = std::clamp(received, 0, static_cast<int>(crowd.size()));
-    const int end = std::min(first + kCrowdPage, static_cast<int>(crowd.size()));
-    for (int i = first; i < end; ++i) {
-      const Account& who = *crowd[i];
-      auto& row = *page.add_noseat_user();
-      row.set_uid(who.id);
-      row.set_all_momey(who.gold.balance());
-      row.set_user_name(who.name);
-      row.set_photo(who.avatarUrl);
-      row.set_sex(who.sex);
-      row.set_vip_lvl(who.vip);
-    }
-    page.set_is_end(end == static_cast<int>(crowd.size()));
-    page.set_req_seq(sequence);
+    FillCrowdPage(page, Crowd(), received, sequence);
     server().Push(viewer, Wire::kCrowdPage, page);
   }
 
@@ -500,11 +347,7 @@ class WiredHall final : public Hall {
       info.set_win_multi(result.multiple);
       for (const Payee& payee : result.payees) {
         auto& paid = *info.add_winuser_info();
-        paid.set_uid(payee.who->id);
-        paid.set_seatid(payee.seat);
-        paid.set_win_momey(payee.paid);
-        paid.set_add_momey(outcome.net.at(payee.who));
-        paid.set_all_momey(payee.who->gold.balance());
+        FillWinner(paid, *payee.who, payee.seat, payee.paid, outcome.net.at(payee.who));
         paid.set_bet_money(outcome.bets.at(payee.who).at(area));
       }
       if (own == outcome.bets.end() || own->second.at(area) == 0) continue;
@@ -579,21 +422,14 @@ class WiredHall final : public Hall {
     }
     hitPot.set_pot_chips(pool().balance());
   }
+
+  AreaTalk talk_;
 };
 
 template <class Wire>
 void AddHall(Server& server, const HallRules& rules) {
-  server.rooms().OnGame(rules.game, [&server, &rules](Account& player, RoomSetup setup) {
-    if (setup.level <= 0) setup.level = RecommendedLevel(rules.game, player.gold.balance());
-    const RoomLevel level = GetRoomLevel(rules.game, setup.level);
-    setup.level = level.level;
-    std::unique_ptr<Room> hall;
-    if (player.gold.balance() < level.minCarry) {
-      server.PushError(player, ERROR_LOGIN_LESS_MONEY, {level.minCarry});
-    } else {
-      hall = std::make_unique<WiredHall<Wire>>(server, setup, rules, level.stake);
-    }
-    return hall;
+  OnAreaGame(server, rules.game, [&server, &rules](RoomSetup setup, int64_t stake) {
+    return std::make_unique<WiredHall<Wire>>(server, setup, rules, stake);
   });
 }
 

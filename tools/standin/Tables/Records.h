@@ -4,6 +4,7 @@
 #include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/RoomServerBetting.pb.h"
 #include "standin/Tables/BettingTable.h"
+#include "standin/Tables/RoomRecords.h"
 
 namespace meja::standin {
 
@@ -38,12 +39,6 @@ inline OperaInfo QuickRaiseSlot(const Offer& offer, int content, int64_t by) {
 
 inline GameStat StatOf(const Account& player, GameType game) {
   return GetGameData(ReadGameStats(player.rounds), game).value_or(GameStat{game});
-}
-
-template <class Record>
-void FillExp(Record& record, const Account& player, int gained = 0) {
-  record.mutable_exp_info()->set_add_exp(gained);
-  record.mutable_exp_info()->set_all_exp(player.exp);
 }
 
 template <class Record>

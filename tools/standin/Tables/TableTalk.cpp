@@ -9,12 +9,6 @@
 namespace meja::standin {
 namespace {
 
-constexpr int kLastPaidProp = 7;  // Those after it are free, and for VIPs only.
-constexpr int kLastProp = 10;
-constexpr int kMostPropsAtOnce = 10;
-constexpr double kLeastSilence = 15;
-constexpr double kMostSilence = 45;
-
 enum Remark { kLine, kExpression, kProp, kTip };
 
 }  // namespace

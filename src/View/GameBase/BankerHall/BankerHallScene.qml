@@ -17,7 +17,9 @@ FullView {
         y: 110
     }
 
-    FullView { objectName: "BetTableLayer" }
+    HallBetTable {}
+    // The chips lie under the totals and the hands, which stay readable over the bets.
+    FullView { objectName: "ChipsLayer" }
     Item {
         objectName: "BetTotalLayer"
         x: 140
@@ -71,12 +73,14 @@ FullView {
     }
     HallSeatsLayer { objectName: "PlayerSeats" }
     TableDealerView {}
-    FullView { objectName: "ChipsLayer" }
-    FullView { objectName: "RecordLayer" }
+    HallRecordPanel {}
     FullView {
         objectName: "BetLayer"
 
-        FullView { objectName: "BetCtrl" }
+        HallChipSelector {
+            x: 405
+            y: 560
+        }
     }
     FullView { objectName: "PropLayer" }
     HallMenuView {}
