@@ -127,6 +127,106 @@ TYPED_TEST(HallPlay, AppliesToBankAndLeavesTheQueue) {
   this->LeaveHall();
 }
 
+// The bots bet against the player's bank, so the gold moves each round he banks.
+TYPED_TEST(HallPlay, WatchesThenBanksForATurnWithTheGoldInStep) {
+  this->script().bankerRounds = 2;
+  this->script().bankerStandsUp = true;
+  this->EnterHall();
+  this->ExpectGoldInStep();
+  for (int round = 0; round < 2; ++round) this->PlayRound();
+
+  // Applied for, and left again before the turn came.
+  this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+  this->TapBankerSubmit();
+  ASSERT_EQ(this->standIn()->queue().size(), 1u);
+  EXPECT_EQ(this->BankerLabel(), _txt("取消排队"));
+  this->TapBankerSubmit();
+  EXPECT_TRUE(this->standIn()->queue().empty());
+  EXPECT_EQ(this->BankerLabel(), _txt("申请上庄"));
+  this->PlayRound();
+
+  // Applied for again, and banked.
+  this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+  this->TapBankerSubmit();
+  this->AwaitStandIn(TestFixture::StandInPhase::Dealing);
+  this->Advance(0.5s);
+  ASSERT_EQ(this->standIn()->banker(), &this->server.account());
+  EXPECT_EQ(this->BankerLabel(), _txt("申请下庄"));
+  EXPECT_TRUE(this->hall().IsBankerMyself());
+  const int64_t before = this->server.gold();
+  for (int round = 0; round < 2; ++round) this->PlayRound();
+  EXPECT_NE(this->server.gold(), before) << "the bots bet against the bank";
+  EXPECT_NE(this->standIn()->banker(), &this->server.account());
+  EXPECT_FALSE(this->hall().IsBankerMyself());
+  EXPECT_EQ(this->BankerLabel(), _txt("申请上庄"));
+
+  this->PlayRound();
+  this->LeaveHall();
+}
+
+// Every chip of the room on the areas, rounds won and lost, and no bet while the player banks.
+TYPED_TEST(HallPlay, BetsWithEachChipWinsAndLosesWithTheGoldInStep) {
+  this->script().bankerRounds = 1;
+  this->script().bankerStandsUp = true;
+  this->EnterHall();
+  standin::Account& me = this->server.account();
+  const std::vector<int64_t> chips = this->standIn()->chipValues();
+  ASSERT_EQ(chips.size(), 5u);
+
+  this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+  this->Advance(0.5s);
+  for (int chip = 1; chip <= 5; ++chip) {
+    this->Tap(Format("BtnBet_%d", chip));
+    this->Tap(Format("Area_%d", chip % 4 + 1));
+    this->Advance(0.3s);
+  }
+  EXPECT_EQ(this->server.Count(TestFixture::kCommands.bet), 5);
+  for (int area = 1; area <= 4; ++area) {
+    int64_t own = 0;
+    for (int chip = 1; chip <= 5; ++chip) own += chip % 4 + 1 == area ? chips[chip - 1] : 0;
+    EXPECT_EQ(this->standIn()->OnArea(me, area), own) << "area " << area;
+    EXPECT_EQ(this->Label(Format("ChipsTotal_%d/MyNumber", area)), numberFormat(own))
+        << "area " << area;
+  }
+  this->ExpectGoldInStep();
+  this->PlayRound();
+
+  // The smallest chip on one area a round, until a round is won and another lost.
+  bool hasWon = false;
+  bool hasLost = false;
+  for (int round = 0; round < 12 && !(hasWon && hasLost); ++round) {
+    this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+    this->Advance(0.5s);
+    const int64_t before = this->server.gold();
+    this->Tap("BtnBet_1");
+    this->Tap(Format("Area_%d", round % 4 + 1));
+    this->Advance(0.3s);
+    ASSERT_EQ(this->server.gold(), before - chips[0]);
+    SCOPED_TRACE(Format("round %d", round));
+    this->PlayRound();
+    hasWon = hasWon || this->server.gold() > before;
+    hasLost = hasLost || this->server.gold() < before;
+  }
+  EXPECT_TRUE(hasWon && hasLost);
+
+  // While he banks his chips are locked, and a tap on an area bets nothing.
+  this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+  this->TapBankerSubmit();
+  this->AwaitStandIn(TestFixture::StandInPhase::Dealing);
+  this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+  this->Advance(0.5s);
+  ASSERT_EQ(this->standIn()->banker(), &me);
+  const int bets = this->server.Count(TestFixture::kCommands.bet);
+  this->Tap("BtnBet_2");
+  this->Tap("Area_2");
+  this->Advance(0.3s);
+  EXPECT_EQ(this->server.Count(TestFixture::kCommands.bet), bets);
+  this->PlayRound();
+  this->PlayRound();
+  EXPECT_NE(this->standIn()->banker(), &me);
+  this->LeaveHall();
+}
+
 // Seated and without a seat: a tip, the list of those without seats, a prop, chat, a stand-up.
 TYPED_TEST(HallPlay, TipsSitsThrowsAPropChatsAndStandsUpWithTheGoldInStep) {
   this->script().crowd = 14;
