@@ -224,6 +224,8 @@ TYPED_TEST(HallPlay, BetsWithEachChipWinsAndLosesWithTheGoldInStep) {
   this->PlayRound();
   this->PlayRound();
   EXPECT_NE(this->standIn()->banker(), &me);
+  // The notice of the banker's change goes before he leaves.
+  this->PlayRound();
   this->LeaveHall();
 }
 
