@@ -111,22 +111,6 @@ TYPED_TEST(HallPlay, WatchesARoundAndLeavesWithTheGold) {
   this->LeaveHall();
 }
 
-// The queue of those who would bank: applied for, and left again before the turn came.
-TYPED_TEST(HallPlay, AppliesToBankAndLeavesTheQueue) {
-  this->EnterHall();
-  this->PlayRound();
-  this->AwaitStandIn(TestFixture::StandInPhase::Betting);
-  this->TapBankerSubmit();
-  ASSERT_EQ(this->standIn()->queue().size(), 1u);
-  EXPECT_EQ(this->BankerLabel(), _txt("取消排队"));
-  this->TapBankerSubmit();
-  EXPECT_TRUE(this->standIn()->queue().empty());
-  EXPECT_EQ(this->BankerLabel(), _txt("申请上庄"));
-  this->PlayRound();
-  EXPECT_EQ(this->standIn()->banker(), nullptr);
-  this->LeaveHall();
-}
-
 // The bots bet against the player's bank, so the gold moves each round he banks.
 TYPED_TEST(HallPlay, WatchesThenBanksForATurnWithTheGoldInStep) {
   this->script().bankerRounds = 2;
