@@ -350,6 +350,7 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   const WinningAreas winners = banker_hall::ReadRound(result.lottery_his());
   areas_->SetWinArea(winners);
   if (!paysThroughBanker) {
+    if (pending_) pending_->hasPayIn = true;
     // The own panel takes only a record that names the player.
     chips_->PlayLoseResult(
         banker_hall::ReadLosers(result), [this](int place, int64_t uid, int64_t money) {
@@ -437,6 +438,13 @@ void BankerHallCtrl<Proto>::FinishPending() {
   const auto pending = std::exchange(pending_, std::nullopt);
   if (!pending) return;
   const Lottery& result = pending->result;
+  if (!pending->hasPayIn) {
+    for (const LoserPayIn& loser : banker_hall::ReadLosers(result)) {
+      seats_->SetUpdatePlayer(
+          {.playerId = loser.uid, .seatId = loser.seatId, .playerMoney = loser.allMoney},
+          /*isDelay=*/false);
+    }
+  }
   if (!pending->hasHistory) AddHistory(result);
   if (!pending->hasSeatResults) GameResult(result);
   hitPool_->InitHitPool(result.pot_chips());

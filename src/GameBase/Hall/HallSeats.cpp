@@ -41,7 +41,6 @@ HallSeat* HallSeats::GetSelfSeat() const { return GetPlayerSeat(mySeatId_); }
 
 HallSeat* HallSeats::SeatFor(int seatId, int64_t playerId) const {
   if (HallSeat* seat = TableSeatAt(seatId)) return seat;
-  // The player's own -1, or the panel's id that the table's kit hands on for it.
   const bool isPanel = seatId == kNoSeat || seatId == PanelId();
   return isPanel && playerId == Player().playerId ? &ownInfo() : nullptr;
 }
