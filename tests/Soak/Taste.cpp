@@ -26,6 +26,10 @@ constexpr Liking kLikings[] = {
     {{}, "PreActions", 0.02},
     {{}, "BtnGiveup", 0.3},
     {{}, "AllIn", 4},  // Else no match would end within a round.
+    // What a hall offers beside its areas: a seat, the banker's queue, those without seats.
+    {{}, "PlayerSeat_", 3},
+    {{}, "BtnBanker", 5},
+    {{}, "NoSeatUsers", 3},
     {Mood::Roam, "LobbyView", 0.3},
     {Mood::Shop, "LobbyView", 0.3},
     {Mood::Shop, "Store", 6},
@@ -36,6 +40,9 @@ constexpr Liking kLikings[] = {
     {Mood::Play, "/Game", 10},
     {Mood::Play, "/Table_", 10},
     {Mood::Play, "Quick", 15},
+    // The banker halls, so that a run sees both of them often.
+    {Mood::Play, "/Game_10", 6},
+    {Mood::Play, "/Game_17", 6},
     {Mood::Compete, "LobbyView", 5},
     {Mood::Compete, "/Game_", 0.05},
     {Mood::Compete, "/Game_18", 2000},
@@ -47,9 +54,10 @@ constexpr Liking kLikings[] = {
     // Starting afresh would hide a dead end.
     {Mood::Leave, "AppExitView", 0},
 };
-// At a table the hand comes first, and the player often just watches.
-constexpr std::string_view kHandWords[] = {"Operate", "Action", "Adjust", "BtnSeat",
-                                           "BtnHostingCancel"};
+// At a table the hand comes first, and the player often just watches. At a hall that is the chips
+// and the areas.
+constexpr std::string_view kHandWords[] = {"Operate",          "Action",  "Adjust", "BtnSeat",
+                                           "BtnHostingCancel", "BtnBet_", "Area_"};
 constexpr double kHandFactor = 25;
 constexpr double kDistraction = 0.08;
 constexpr double kWatching = 3;

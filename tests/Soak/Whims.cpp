@@ -6,8 +6,10 @@
 #include "Net/BroadcastType.h"
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
 #include "standin/Tables/BettingTable.h"
+#include "standin/Tables/Hall.h"
 
 namespace meja::soak {
 namespace {
@@ -81,6 +83,7 @@ void Whims::Indulge() {
   auto& script = server_.State<standin::TableScript>();
   script.autoSit = dice_.Chance(kSeatsAtOnce);
   standin::Account& player = server_.account();
+  if (standin::Hall* hall = standin::Hall::Of(server_, player)) return AtHall(*hall, player);
   standin::BettingTable* table = standin::BettingTable::Of(server_, player);
   if (!table) script.turnSeconds = dice_.OneOf(kTurnSeconds);
   if (!table || MatchGame(table->game())) return;
@@ -105,6 +108,32 @@ void Whims::Indulge() {
     journal_.Note(fmt::format("  server: seat {} asks seat {} to be friends", from.id, to.id));
     table->PushAll(GameServerCmd::MsgSync_Push, WriteRoomRelay({from.who->id, from.id, to.id}));
   }
+}
+
+// A hall has no kick-out of its own; a bot on a seat, the banker's included, may ask another.
+void Whims::AtHall(standin::Hall& hall, standin::Account& player) {
+  if (dice_.Chance(kKickOut)) {
+    const int reason = dice_.OneOf(kKickOutReasons);
+    journal_.Note(fmt::format("  server: kicks the player out of the hall, for {}", reason));
+    server_.rooms().Leave(player);
+    TickoutRoomPushMsg push;
+    push.set_reson(reason);
+    push.set_user_money(player.gold.balance());
+    push.mutable_exp_info()->set_add_exp(0);
+    push.mutable_exp_info()->set_all_exp(player.exp);
+    return server_.Push(GameServerCmd::Kickout_Room_Push, push);
+  }
+  if (!dice_.Chance(kFriendRequest)) return;
+  std::vector<int> taken;
+  for (int seat = 0; seat < standin::kHallSeats; ++seat) {
+    if (hall.seats()[seat]) taken.push_back(seat);
+  }
+  if (taken.empty()) return;
+  const int from = dice_.OneOf(taken);
+  const int to = dice_.OneOf(taken);
+  if (!hall.seats()[from]->isBot || from == to) return;
+  journal_.Note(fmt::format("  server: hall seat {} asks seat {} to be friends", from, to));
+  hall.PushAll(GameServerCmd::MsgSync_Push, WriteRoomRelay({hall.seats()[from]->id, from, to}));
 }
 
 // As after a hand that earned the next level: its experience, and its award.

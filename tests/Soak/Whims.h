@@ -5,6 +5,10 @@
 #include "Soak/Journal.h"
 #include "Support/TestServer.h"
 
+namespace meja::standin {
+class Hall;
+}  // namespace meja::standin
+
 namespace meja::soak {
 
 class Whims {
@@ -22,6 +26,7 @@ class Whims {
  private:
   void OfferUpdate();
   void RaiseLevel(standin::Account& player);
+  void AtHall(standin::Hall& hall, standin::Account& player);
 
   TestServer& server_;
   Dice& dice_;

@@ -353,9 +353,12 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   areas_->SetWinArea(winners);
   if (!paysThroughBanker) {
     if (pending_) pending_->hasPayIn = true;
-    chips_->PlayLoseResult(banker_hall::ReadLosers(result), [this](int place, int64_t money) {
-      seats_->SetUpdatePlayer({.seatId = place, .playerMoney = money}, /*isDelay=*/false);
-    });
+    // The own panel takes only a record that names the player.
+    chips_->PlayLoseResult(
+        banker_hall::ReadLosers(result), [this](int place, int64_t uid, int64_t money) {
+          seats_->SetUpdatePlayer({.playerId = uid, .seatId = place, .playerMoney = money},
+                                  /*isDelay=*/false);
+        });
     co_await Seconds(banker_hall::kPayInSeconds);
   }
   AddHistory(result);
