@@ -311,6 +311,37 @@ TYPED_TEST(HallVisit, AnAreaThatTheTableLacksChangesNothing) {
   this->ExpectNothingLeft();
 }
 
+// What a cut-short result had still to apply comes at once: its history row, and at Samgong the
+// money of those who paid in.
+TYPED_TEST(HallVisit, ACutShortResultStillLeavesItsHistoryAndMoney) {
+  this->Join(this->Room({this->Other(2)}, TypeParam::TABLE_STATE_BETTING, 1));
+  this->Hear(TestFixture::kCommands.historyPush, typename TypeParam::LotteryHistroyPushMsg());
+  auto result = this->Result();
+  if constexpr (requires { result.add_lose_info(); }) {
+    auto& loser = *result.add_lose_info();
+    loser.set_uid(this->UidAt(2));
+    loser.set_seatid(2);
+    loser.set_all_money(1'000'000);
+    auto& area = *loser.add_lose_info();
+    area.set_area_id(1);
+    area.set_lose_money(50'000);
+  }
+  this->EndsRound(result);
+  this->Advance(3s);
+  this->StartsGame();
+  if constexpr (requires { result.add_lose_info(); }) {
+    EXPECT_EQ(this->Label("PlayerSeat_2/LbChips"), "1M");
+  }
+  this->Tap("BtnRecord");
+  this->Advance(0.5s);
+  EXPECT_EQ(this->Widget("Records").Child("Record1/Record_2").Sprite(), "record_win");
+  EXPECT_EQ(this->Widget("Records").Child("Record1/Record_1").Sprite(), "record_lose");
+  this->Back();
+  this->Advance(0.5s);
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
 TYPED_TEST(HallVisit, AKickOutOffersTheSameRoomOrAfterAnUpgradeAnyRoom) {
   for (const int reason : {KICKOUT_SERVER_RETIRED, KICKOUT_TIMEOUT}) {
     this->Join(this->Room({}, TypeParam::TABLE_STATE_BETTING, 5));

@@ -58,6 +58,7 @@ class BankerHallCtrl : public TableCtrl {
   // What is left of a result whose timeline a game start cuts short.
   struct Pending {
     Lottery result;
+    bool hasPayIn = false;
     bool hasSeatResults = false;
     bool hasHistory = false;
   };
