@@ -159,8 +159,10 @@ void HallSeats::UpdatePlayer(int64_t playerId, int seatId, SeatMoney money) {
 void HallSeats::UpdatePlayersExp(std::span<const SeatRecord> records) {
   for (const SeatRecord& record : records) {
     if (!record.exp) continue;
-    if (HallSeat* seat = SeatFor(record.seatId, record.playerId))
-      seat->UpdatePlayerExp(*record.exp);
+    HallSeat* seat = TableSeatAt(record.seatId);
+    // The player's own line with a seat that does not exist goes to his panel.
+    if (!seat && record.playerId == Player().playerId) seat = &ownInfo();
+    if (seat) seat->UpdatePlayerExp(*record.exp);
   }
 }
 

@@ -42,8 +42,11 @@ void RecordControl::DrawRow(Node row, int index) const {
   if (index < 0 || index >= static_cast<int>(rows.size())) return row.SetActive(false);
   row.SetActive(true);
   const WinningAreas& outcome = rows[index];
-  for (int areaId = 1; areaId <= static_cast<int>(outcome.result.size()); ++areaId) {
+  // Every mark is drawn, so that a row taken over from another game keeps none of its marks; an
+  // area the server left out did not win.
+  for (int areaId = 1;; ++areaId) {
     const Node mark = row.Find(Format("Record_%d", areaId));
+    if (!mark) break;
     mark.SetSprite(outcome.Won(areaId) ? "record_win" : "record_lose");
   }
   if (const Node isNew = row.Find("IconNew")) {

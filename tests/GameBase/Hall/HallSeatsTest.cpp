@@ -135,6 +135,15 @@ TEST_F(HallSeatsTest, ThePanelMirrorsThePlayersSeatAndThePlayerRecord) {
   EXPECT_EQ(Label(Seat(7, "LbChips")), "6,000,000");
   seats->SetUpdatePlayer({.playerId = UidAt(2), .seatId = -1, .playerMoney = 1}, false);
   EXPECT_EQ(Player().money, 6'000'000);
+  // The player's experience reaches his panel from a line with no seat or a seat that is not one.
+  for (const int seatId : {-1, 12}) {
+    const int64_t exp = 10'000 + seatId;
+    seats->UpdatePlayersExp(
+        std::vector<SeatRecord>{{.playerId = Player().playerId, .seatId = seatId, .exp = exp}});
+    EXPECT_EQ(Player().exp, exp) << seatId;
+  }
+  seats->UpdatePlayersExp(std::vector<SeatRecord>{{.playerId = UidAt(2), .seatId = 12, .exp = 1}});
+  EXPECT_EQ(Player().exp, 10'012);
 }
 
 TEST_F(HallSeatsTest, AResultShowsGainsAndTheOtherBankersLossButNoGainOfAnEarlierRound) {

@@ -46,6 +46,14 @@ TEST_F(RecordPanel, ShowsTheNewestGameOnTopWithAMarkForEachArea) {
   Advance(500ms);
   EXPECT_FALSE(record->IsOpen());
   EXPECT_FALSE(TryTap(Widget("CloseRecordBtn")));
+
+  // A game listed with fewer areas than the row shows keeps no mark of the game drawn there before.
+  record->SetHistory({{{1}, "short"}}, {});
+  Advance(100ms);
+  EXPECT_EQ(Widget("Records").Child("Record1/Record_1").Sprite(), "record_win");
+  for (const char* mark : {"Record_2", "Record_3", "Record_4"}) {
+    EXPECT_EQ(Widget("Records").Child("Record1").Child(mark).Sprite(), "record_lose") << mark;
+  }
 }
 
 }  // namespace
