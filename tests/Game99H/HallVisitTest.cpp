@@ -311,6 +311,39 @@ TYPED_TEST(HallVisit, AnAreaThatTheTableLacksChangesNothing) {
   this->ExpectNothingLeft();
 }
 
+// At Samgong the losers pay in once the hands are open; a round cut short before that still leaves
+// each loser with his money, and the player without a seat sees his on his panel.
+using SamgongVisit = HallVisit<SamgongHall>;
+TEST_F(SamgongVisit, TheLosersMoneyShowsAlsoWhenTheRoundIsCutShort) {
+  for (const Duration cut : {7.5s, 3.0s}) {
+    SCOPED_TRACE(Format("cut at %ss", cut.count()));
+    Join(Room({Other(2)}, SamgongHall::TABLE_STATE_BETTING, 1));
+    const int64_t left = Player().money - 5'000;
+    auto result = Result();
+    auto& mine = *result.add_lose_info();
+    mine.set_uid(Player().playerId);
+    mine.set_seatid(-1);
+    mine.add_lose_info()->set_area_id(1);
+    mine.mutable_lose_info(0)->set_lose_money(5'000);
+    mine.set_all_money(left);
+    auto& other = *result.add_lose_info();
+    other.set_uid(UidAt(2));
+    other.set_seatid(2);
+    other.add_lose_info()->set_area_id(3);
+    other.mutable_lose_info(0)->set_lose_money(50'000);
+    other.set_all_money(1'000'000);
+    EndsRound(result);
+    Advance(cut);
+    if (cut < 7s) StartsGame();
+    EXPECT_EQ(Label("PlayerSeat_7/LbChips"), numberFormat(left));
+    EXPECT_EQ(Player().money, left);
+    EXPECT_EQ(Label("PlayerSeat_2/LbChips"), numberString(1'000'000));
+    Advance(10s);
+    Leave();
+    ExpectNothingLeft();
+  }
+}
+
 TYPED_TEST(HallVisit, AKickOutOffersTheSameRoomOrAfterAnUpgradeAnyRoom) {
   for (const int reason : {KICKOUT_SERVER_RETIRED, KICKOUT_TIMEOUT}) {
     this->Join(this->Room({}, TypeParam::TABLE_STATE_BETTING, 5));

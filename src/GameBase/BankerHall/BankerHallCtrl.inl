@@ -9,16 +9,16 @@
 #include "Controller/GameCtrl.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/BankerHall/BankerHallCtrl.h"
-#include "GameBase/BankerHall/HallBetReaders.h"
 #include "GameBase/BankerHall/BankerQueue.h"
+#include "GameBase/BankerHall/HallBetReaders.h"
 #include "GameBase/BankerHall/HallLines.h"
 #include "GameBase/BankerHall/HallMenuControl.h"
 #include "GameBase/BankerHall/HallTotalControl.h"
 #include "GameBase/ChatControl.h"
 #include "GameBase/DealerControl.h"
 #include "GameBase/Hall/BetAreaControl.h"
-#include "GameBase/Hall/RecordControl.h"
 #include "GameBase/Hall/HallSeats.h"
+#include "GameBase/Hall/RecordControl.h"
 #include "GameBase/PropControl.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GamePlayer.h"
@@ -350,30 +350,31 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   const WinningAreas winners = banker_hall::ReadRound(result.lottery_his());
   areas_->SetWinArea(winners);
   if (!paysThroughBanker) {
-    chips_->PlayLoseResult(banker_hall::ReadLosers(result), [this](int place, int64_t money) {
-      seats_->SetUpdatePlayer({.seatId = place, .playerMoney = money}, /*isDelay=*/false);
-    });
+    const std::vector<LoserPayIn> losers = banker_hall::ReadLosers(result);
+    chips_->PlayLoseResult(losers, {});
+    PayIn(losers);
     co_await Seconds(banker_hall::kPayInSeconds);
   }
   AddHistory(result);
   hitPool_->SetHitPoolChips(result.pot_chips());
   if (!paysThroughBanker) GameResult(result);
-  chips_->PlayResult(
-      banker_hall::ReadPayouts(result), winners,
-      LegLandings{.winner =
-                      [this](int place, const AreaWinner& winner) {
-                        if (place == kNoSeat) return seats_->PlayNoSeatAnim(winner.add);
-                        seats_->PlayAnimAndUpdateView(place, winner.uid);
-                      },
-                  .banker =
-                      [this] {
-                        const TableSeat* banker = GetPlayerSeat(banker_hall::kBankerSeat);
-                        if (banker) {
-                          seats_->PlayAnimAndUpdateView(banker_hall::kBankerSeat,
-                                                        banker->player().playerId);
-                        }
-                      }},
-      [this, result] { OnResultAnimComplete(result); });
+  chips_->PlayResult(banker_hall::ReadPayouts(result), winners,
+                     LegLandings{.winner =
+                                     [this](int place, const AreaWinner& winner) {
+                                       if (place == kNoSeat)
+                                         return seats_->PlayNoSeatAnim(winner.add);
+                                       seats_->PlayAnimAndUpdateView(place, winner.uid);
+                                     },
+                                 .banker =
+                                     [this] {
+                                       const TableSeat* banker =
+                                           GetPlayerSeat(banker_hall::kBankerSeat);
+                                       if (banker) {
+                                         seats_->PlayAnimAndUpdateView(banker_hall::kBankerSeat,
+                                                                       banker->player().playerId);
+                                       }
+                                     }},
+                     [this, result] { OnResultAnimComplete(result); });
 }
 
 template <class Proto>
@@ -410,6 +411,17 @@ void BankerHallCtrl<Proto>::GameResult(const Lottery& result) {
   Bus().Publish(EventMessage::Game_Result, gain > 0, Games().Type());
 }
 
+// The losers' seats show what they have left; the player without a seat sees his on his panel.
+template <class Proto>
+void BankerHallCtrl<Proto>::PayIn(const std::vector<LoserPayIn>& losers) {
+  if (pending_) pending_->hasPayIn = true;
+  for (const LoserPayIn& loser : losers) {
+    seats_->SetUpdatePlayer(
+        {.playerId = loser.uid, .seatId = loser.seatId, .playerMoney = loser.allMoney},
+        /*isDelay=*/false);
+  }
+}
+
 template <class Proto>
 void BankerHallCtrl<Proto>::AddHistory(const Lottery& result) {
   if (pending_) pending_->hasHistory = true;
@@ -433,6 +445,7 @@ void BankerHallCtrl<Proto>::FinishPending() {
   const auto pending = std::exchange(pending_, std::nullopt);
   if (!pending) return;
   const Lottery& result = pending->result;
+  if (!pending->hasPayIn) PayIn(banker_hall::ReadLosers(result));
   if (!pending->hasHistory) AddHistory(result);
   if (!pending->hasSeatResults) GameResult(result);
   hitPool_->InitHitPool(result.pot_chips());
@@ -456,9 +469,10 @@ void BankerHallCtrl<Proto>::OnBetResultHandler(const typename Proto::BetMoneyRep
   if (!bet.accepted || bet.areaId < 1 || bet.areaId > areas_->AreaCount()) return;
   const TableSeat* own = GetSelfSeat();
   if (own) {
-    seats_->SetUpdatePlayer(
-        {.playerId = Player().playerId, .seatId = own->player().seatId, .playerMoney = bet.userMoney},
-        /*isDelay=*/false);
+    seats_->SetUpdatePlayer({.playerId = Player().playerId,
+                             .seatId = own->player().seatId,
+                             .playerMoney = bet.userMoney},
+                            /*isDelay=*/false);
   }
   selector_->SetMaxBetMoney(bet.remainBet);
   areas_->PlayOwnBet(bet.areaId, bet.money);
