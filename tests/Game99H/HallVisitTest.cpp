@@ -191,6 +191,19 @@ TYPED_TEST(HallVisit, TheResultReportsOnlyThisRoundsGain) {
   this->Advance(TestFixture::kLegs);
   EXPECT_EQ(this->results_, (std::vector<std::pair<bool, GameType>>{{true, TypeParam::kGame},
                                                                     {false, TypeParam::kGame}}));
+
+  // On the banker's seat his gain is the banker's, and the areas show him no result lines.
+  this->Hear(TestFixture::kCommands.loginSuccess,
+             this->Room({this->Me(0)}, TypeParam::TABLE_STATE_BETTING, 1));
+  ASSERT_TRUE(this->hall().IsBankerMyself());
+  auto banked = this->Result();
+  banked.set_banker_addmoney(500);
+  banked.mutable_winarea_info(0)->set_win_money(-5'000);
+  this->EndsRound(banked);
+  this->Advance(TestFixture::kLegs);
+  EXPECT_EQ(this->results_.size(), 3u);
+  EXPECT_EQ(this->results_.back(), std::pair(true, TypeParam::kGame));
+  EXPECT_FALSE(this->IsShown("ChipsTotal_1/MyAccount"));
   this->Advance(6s);
   this->Leave();
   this->ExpectNothingLeft();
