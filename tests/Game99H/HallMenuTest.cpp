@@ -18,6 +18,8 @@ class HallMenu : public ScriptedHall<Hall> {
     area.set_all_money(60'000);
     area.set_own_money(hasBets ? 10'000 : 0);
     this->Hear(Base::kCommands.loginSuccess, room);
+    // The banker's notice goes first.
+    this->Advance(2.5s);
   }
 };
 
@@ -63,8 +65,6 @@ TYPED_TEST(HallMenu, TheBankerStateDecidesWhetherToLeaveAskOrRefuse) {
   for (const Case& test : kCases) {
     SCOPED_TRACE(Format("state %s, bets %s, %s", test.bankerState, test.hasBets, test.entry));
     this->Sync(test.hasBets);
-    // The sync names the banker in a drop-down of its own first.
-    this->Advance(2.5s);
     this->BankerButton(test.bankerState);
     const bool isLeave = std::string_view(test.entry) == "BtnLeave";
     const int command = isLeave ? TestFixture::kCommands.leave : GameServerCmd::Change_Table_Req;

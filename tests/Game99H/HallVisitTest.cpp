@@ -324,13 +324,13 @@ TYPED_TEST(HallVisit, AnAreaThatTheTableLacksChangesNothing) {
   this->ExpectNothingLeft();
 }
 
-// At Samgong the losers pay in once the hands are open; a round cut short before that still leaves
-// each loser with his money, and the player without a seat sees his on his panel.
+// At Samgong a player without a seat who loses sees his money on his panel when he pays in, and
+// also when the next round cuts the result short before that.
 using SamgongVisit = HallVisit<SamgongHall>;
-TEST_F(SamgongVisit, TheLosersMoneyShowsAlsoWhenTheRoundIsCutShort) {
+TEST_F(SamgongVisit, ALoserWithoutASeatSeesHisMoneyOnHisPanel) {
   for (const Duration cut : {7.5s, 3.0s}) {
     SCOPED_TRACE(Format("cut at %ss", cut.count()));
-    Join(Room({Other(2)}, SamgongHall::TABLE_STATE_BETTING, 1));
+    Join(Room({}, SamgongHall::TABLE_STATE_BETTING, 1));
     const int64_t left = Player().money - 5'000;
     auto result = Result();
     auto& mine = *result.add_lose_info();
@@ -339,22 +339,46 @@ TEST_F(SamgongVisit, TheLosersMoneyShowsAlsoWhenTheRoundIsCutShort) {
     mine.add_lose_info()->set_area_id(1);
     mine.mutable_lose_info(0)->set_lose_money(5'000);
     mine.set_all_money(left);
-    auto& other = *result.add_lose_info();
-    other.set_uid(UidAt(2));
-    other.set_seatid(2);
-    other.add_lose_info()->set_area_id(3);
-    other.mutable_lose_info(0)->set_lose_money(50'000);
-    other.set_all_money(1'000'000);
     EndsRound(result);
     Advance(cut);
     if (cut < 7s) StartsGame();
     EXPECT_EQ(Label("PlayerSeat_7/LbChips"), numberFormat(left));
     EXPECT_EQ(Player().money, left);
-    EXPECT_EQ(Label("PlayerSeat_2/LbChips"), numberString(1'000'000));
     Advance(10s);
     Leave();
     ExpectNothingLeft();
   }
+}
+
+// What a cut-short result had still to apply comes at once: its history row, and at Samgong the
+// money of those who paid in.
+TYPED_TEST(HallVisit, ACutShortResultStillLeavesItsHistoryAndMoney) {
+  this->Join(this->Room({this->Other(2)}, TypeParam::TABLE_STATE_BETTING, 1));
+  this->Hear(TestFixture::kCommands.historyPush, typename TypeParam::LotteryHistroyPushMsg());
+  auto result = this->Result();
+  if constexpr (requires { result.add_lose_info(); }) {
+    auto& loser = *result.add_lose_info();
+    loser.set_uid(this->UidAt(2));
+    loser.set_seatid(2);
+    loser.set_all_money(1'000'000);
+    auto& area = *loser.add_lose_info();
+    area.set_area_id(1);
+    area.set_lose_money(50'000);
+  }
+  this->EndsRound(result);
+  this->Advance(3s);
+  this->StartsGame();
+  if constexpr (requires { result.add_lose_info(); }) {
+    EXPECT_EQ(this->Label("PlayerSeat_2/LbChips"), "1M");
+  }
+  this->Tap("BtnRecord");
+  this->Advance(0.5s);
+  EXPECT_EQ(this->Widget("Records").Child("Record1/Record_2").Sprite(), "record_win");
+  EXPECT_EQ(this->Widget("Records").Child("Record1/Record_1").Sprite(), "record_lose");
+  this->Back();
+  this->Advance(0.5s);
+  this->Leave();
+  this->ExpectNothingLeft();
 }
 
 TYPED_TEST(HallVisit, AKickOutOffersTheSameRoomOrAfterAnUpgradeAnyRoom) {

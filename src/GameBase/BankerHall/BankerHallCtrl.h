@@ -58,9 +58,9 @@ class BankerHallCtrl : public TableCtrl {
   // What is left of a result whose timeline a game start cuts short.
   struct Pending {
     Lottery result;
+    bool hasPayIn = false;
     bool hasSeatResults = false;
     bool hasHistory = false;
-    bool hasPayIn = false;
   };
 
   std::string_view Scene() const override { return hall_.scene; }

@@ -41,7 +41,8 @@ HallSeat* HallSeats::GetSelfSeat() const { return GetPlayerSeat(mySeatId_); }
 
 HallSeat* HallSeats::SeatFor(int seatId, int64_t playerId) const {
   if (HallSeat* seat = TableSeatAt(seatId)) return seat;
-  return seatId == kNoSeat && playerId == Player().playerId ? &ownInfo() : nullptr;
+  const bool isPanel = seatId == kNoSeat || seatId == PanelId();
+  return isPanel && playerId == Player().playerId ? &ownInfo() : nullptr;
 }
 
 std::vector<TableSeat*> HallSeats::GetAllNoNilSeat() const {

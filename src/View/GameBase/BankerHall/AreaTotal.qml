@@ -19,7 +19,7 @@ Item {
     Label {
         objectName: "MyNumber"
         x: 0
-        y: parent.height - 40
+        y: parent.height - 30
         width: parent.width
         height: 28
         size: 20
@@ -28,7 +28,7 @@ Item {
     Label {
         objectName: "MyAccount"
         x: 0
-        y: parent.height + 6
+        y: parent.height + 4
         width: parent.width
         height: 28
         size: 20
