@@ -59,7 +59,12 @@ TYPED_TEST(HallPieces, TheHandsAreDealtAndOpenedOneByOne) {
   this->Advance(1s);
   EXPECT_EQ(this->Badge(0).substr(0, 4), "win ");
   EXPECT_EQ(this->Badge(1), "lose " + this->Unknown());
-  this->Advance(5s);
+  this->Advance(0.6s);  // Area 1's hand is turning up: its result line waits for its badge.
+  EXPECT_FALSE(this->IsShown("ChipsTotal_1/MyAccount"));
+  this->Advance(0.5s);
+  EXPECT_NE(this->Badge(1), "lose " + this->Unknown());
+  EXPECT_TRUE(this->IsShown("ChipsTotal_1/MyAccount"));
+  this->Advance(3.9s);
   EXPECT_TRUE(this->IsShown("PokerMark/Poker_2/Special"));
   EXPECT_EQ(this->Badge(2), "");
   this->Advance(0.7s);

@@ -148,9 +148,15 @@ void BankerHallCtrl<Proto>::CreateControls(Node scene) {
       [this](const AreaTap& tap) { OnAreaTap(tap); });
   totals_ = &AddControl<HallTotalControl>(view.betTotalLayer, hall_.zeroWinIsDraw);
   prompt_ = &AddControl<HallRoomControl>(view.roomLayer, [this] { return IsBankerMyself(); });
+  // An area's result line comes with its hand's badge, once the hand has turned up.
+  const auto showAreaResult = [this](int area) {
+    if (!pending_ || area < 1 || area > pending_->result.winarea_info_size()) return;
+    totals_->ShowAccountTotal(banker_hall::ReadOutcome(pending_->result.winarea_info(area - 1)));
+  };
   hands_ =
       &AddControl<HallHands>(view.pokerLayer, hall_.cardsPerHand, hall_.makeHand,
-                             HallHandHooks{.isBankerMyself = [this] { return IsBankerMyself(); }});
+                             HallHandHooks{.isBankerMyself = [this] { return IsBankerMyself(); },
+                                           .showAreaResult = showAreaResult});
   seats_ = &AddControl<HallSeats>(view.seatLayer, hall_.seats);
   seats_->hooks().showDealer = [this](bool shown) { dealer_->SetActive(shown); };
   seats_->hooks().lockChips = [this](bool locked) {
@@ -339,10 +345,6 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   const HandsResult hands = HandsResult::From(result);
   for (int hand = 0; hand < banker_hall::kHands; ++hand) {
     hands_->OpenHand(hand, hands);
-    const bool hasArea = hand > 0 && hand <= result.winarea_info_size();
-    if (hasArea && !IsBankerMyself()) {
-      totals_->ShowAccountTotal(banker_hall::ReadOutcome(result.winarea_info(hand - 1)));
-    }
     SetHitPot(hand, result);
     if (hand == 0 && paysThroughBanker) GameResult(result);
     co_await Seconds(banker_hall::kHandSeconds);

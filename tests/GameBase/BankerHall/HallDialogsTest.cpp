@@ -79,8 +79,7 @@ TEST_F(HallRules, TheQiuQiuHitPoolTabAsksAtEveryShowingAndFillsThePage) {
   pool.answering(PoolPage{.winners = {Winner("Sari", 125'000), Winner("Budi", 3'000)},
                           .ratios = {50, 30, 15, 5, 1},
                           .fee = 5});
-  EXPECT_EQ(Label("instructions"), Label("instructions"));  // Drawn without a fault.
-  EXPECT_TRUE(Sees(Format(_txt(PoolRulesKey()), 5, 2)));
+  EXPECT_EQ(Label("instructions"), Format(_txt(PoolRulesKey()), 5, 2));
   EXPECT_EQ(Label("proportion4/proport"), "5%");
   EXPECT_TRUE(IsShown("history_sp2"));
   EXPECT_FALSE(IsShown("history_sp3"));
