@@ -83,5 +83,33 @@ TYPED_TEST(HallMenu, TheBankerStateDecidesWhetherToLeaveAskOrRefuse) {
   this->ExpectNothingLeft();
 }
 
+// Standing up needs a seat; the banker's seat counts, and the banker is asked first.
+TYPED_TEST(HallMenu, OnlyTheSeatedStandUpAndTheBankerIsAskedFirst) {
+  const int command = TestFixture::kCommands.standUp;
+  this->Join(this->Room({}));
+  this->Tap("BtnMenu");
+  this->Advance(0.5s);
+  EXPECT_FALSE(this->Widget("ListMenu/BtnStandup").IsEnabled());
+  this->Back();
+  this->Advance(0.5s);
+
+  this->Hear(TestFixture::kCommands.loginSuccess, this->Room({this->Me(3)}));
+  this->Advance(2.5s);
+  this->TapInMenu("BtnStandup");
+  EXPECT_EQ(this->server.Count(command), 1);
+
+  this->Hear(TestFixture::kCommands.loginSuccess, this->Room({this->Me(0)}));
+  this->Advance(2.5s);
+  this->BankerButton(2);
+  this->TapInMenu("BtnStandup");
+  EXPECT_TRUE(this->Sees(_txt("您正在坐庄\n当局结束后才能站起")));
+  EXPECT_EQ(this->server.Count(command), 1);
+  this->Choose("BtnSubmit");
+  EXPECT_EQ(this->server.Count(command), 2);
+  this->BankerButton(1);
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
 }  // namespace
 }  // namespace meja

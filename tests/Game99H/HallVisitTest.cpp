@@ -191,6 +191,19 @@ TYPED_TEST(HallVisit, TheResultReportsOnlyThisRoundsGain) {
   this->Advance(TestFixture::kLegs);
   EXPECT_EQ(this->results_, (std::vector<std::pair<bool, GameType>>{{true, TypeParam::kGame},
                                                                     {false, TypeParam::kGame}}));
+
+  // On the banker's seat his gain is the banker's, and the areas show him no result lines.
+  this->Hear(TestFixture::kCommands.loginSuccess,
+             this->Room({this->Me(0)}, TypeParam::TABLE_STATE_BETTING, 1));
+  ASSERT_TRUE(this->hall().IsBankerMyself());
+  auto banked = this->Result();
+  banked.set_banker_addmoney(500);
+  banked.mutable_winarea_info(0)->set_win_money(-5'000);
+  this->EndsRound(banked);
+  this->Advance(TestFixture::kLegs);
+  EXPECT_EQ(this->results_.size(), 3u);
+  EXPECT_EQ(this->results_.back(), std::pair(true, TypeParam::kGame));
+  EXPECT_FALSE(this->IsShown("ChipsTotal_1/MyAccount"));
   this->Advance(6s);
   this->Leave();
   this->ExpectNothingLeft();
@@ -309,6 +322,32 @@ TYPED_TEST(HallVisit, AnAreaThatTheTableLacksChangesNothing) {
   this->Advance(6s);  // The legs, and the popup after them.
   this->Leave();
   this->ExpectNothingLeft();
+}
+
+// At Samgong a player without a seat who loses sees his money on his panel when he pays in, and
+// also when the next round cuts the result short before that.
+using SamgongVisit = HallVisit<SamgongHall>;
+TEST_F(SamgongVisit, ALoserWithoutASeatSeesHisMoneyOnHisPanel) {
+  for (const Duration cut : {7.5s, 3.0s}) {
+    SCOPED_TRACE(Format("cut at %ss", cut.count()));
+    Join(Room({}, SamgongHall::TABLE_STATE_BETTING, 1));
+    const int64_t left = Player().money - 5'000;
+    auto result = Result();
+    auto& mine = *result.add_lose_info();
+    mine.set_uid(Player().playerId);
+    mine.set_seatid(-1);
+    mine.add_lose_info()->set_area_id(1);
+    mine.mutable_lose_info(0)->set_lose_money(5'000);
+    mine.set_all_money(left);
+    EndsRound(result);
+    Advance(cut);
+    if (cut < 7s) StartsGame();
+    EXPECT_EQ(Label("PlayerSeat_7/LbChips"), numberFormat(left));
+    EXPECT_EQ(Player().money, left);
+    Advance(10s);
+    Leave();
+    ExpectNothingLeft();
+  }
 }
 
 // What a cut-short result had still to apply comes at once: its history row, and at Samgong the

@@ -92,6 +92,7 @@ class BankerHallCtrl : public TableCtrl {
   void OnResultAnimComplete(const Lottery& result);
   // Applies what a cut-short result has not applied yet; the flights and the popup are dropped.
   void FinishPending();
+  void PayIn(const std::vector<LoserPayIn>& losers);
   // Stops the timeline and empties the table, for a new round or a sync.
   void ClearTable();
   void SetPhase(Phase phase, HallPhase prompt, double seconds);

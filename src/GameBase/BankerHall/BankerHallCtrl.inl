@@ -352,13 +352,9 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   const WinningAreas winners = banker_hall::ReadRound(result.lottery_his());
   areas_->SetWinArea(winners);
   if (!paysThroughBanker) {
-    if (pending_) pending_->hasPayIn = true;
-    // The own panel takes only a record that names the player.
-    chips_->PlayLoseResult(
-        banker_hall::ReadLosers(result), [this](int place, int64_t uid, int64_t money) {
-          seats_->SetUpdatePlayer({.playerId = uid, .seatId = place, .playerMoney = money},
-                                  /*isDelay=*/false);
-        });
+    const std::vector<LoserPayIn> losers = banker_hall::ReadLosers(result);
+    chips_->PlayLoseResult(losers, {});
+    PayIn(losers);
     co_await Seconds(banker_hall::kPayInSeconds);
   }
   AddHistory(result);
@@ -417,6 +413,17 @@ void BankerHallCtrl<Proto>::GameResult(const Lottery& result) {
   Bus().Publish(EventMessage::Game_Result, gain > 0, Games().Type());
 }
 
+// The losers' seats show what they have left; the player without a seat sees his on his panel.
+template <class Proto>
+void BankerHallCtrl<Proto>::PayIn(const std::vector<LoserPayIn>& losers) {
+  if (pending_) pending_->hasPayIn = true;
+  for (const LoserPayIn& loser : losers) {
+    seats_->SetUpdatePlayer(
+        {.playerId = loser.uid, .seatId = loser.seatId, .playerMoney = loser.allMoney},
+        /*isDelay=*/false);
+  }
+}
+
 template <class Proto>
 void BankerHallCtrl<Proto>::AddHistory(const Lottery& result) {
   if (pending_) pending_->hasHistory = true;
@@ -440,13 +447,7 @@ void BankerHallCtrl<Proto>::FinishPending() {
   const auto pending = std::exchange(pending_, std::nullopt);
   if (!pending) return;
   const Lottery& result = pending->result;
-  if (!pending->hasPayIn) {
-    for (const LoserPayIn& loser : banker_hall::ReadLosers(result)) {
-      seats_->SetUpdatePlayer(
-          {.playerId = loser.uid, .seatId = loser.seatId, .playerMoney = loser.allMoney},
-          /*isDelay=*/false);
-    }
-  }
+  if (!pending->hasPayIn) PayIn(banker_hall::ReadLosers(result));
   if (!pending->hasHistory) AddHistory(result);
   if (!pending->hasSeatResults) GameResult(result);
   hitPool_->InitHitPool(result.pot_chips());
