@@ -23,8 +23,9 @@ inline constexpr int kFirstSpecialHand = 11;
 
 // The picture of a special hand from a hall's list; empty for any other type.
 constexpr std::string_view SpecialSpriteOf(std::span<const std::string_view> sprites, int type) {
-  const int index = type - kFirstSpecialHand;
-  return index >= 0 && index < std::ssize(sprites) ? sprites[index] : std::string_view();
+  // A type from the server may be anything; it is compared before it is shifted.
+  if (type < kFirstSpecialHand || type - kFirstSpecialHand >= std::ssize(sprites)) return {};
+  return sprites[type - kFirstSpecialHand];
 }
 
 // One hand as the server gives it: its codes in hand order and its type.

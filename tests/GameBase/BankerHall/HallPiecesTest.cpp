@@ -36,6 +36,9 @@ TEST_F(HallHandTexts, EachHallNamesOnlyItsOwnSpecialHands) {
   EXPECT_EQ(sakongh::SpecialHandSprite(16), "Special_AAA");
   EXPECT_EQ(sakongh::SpecialHandSprite(17), "");
   EXPECT_EQ(sakongh::SpecialHandSprite(-1), "");
+  EXPECT_EQ(sakongh::SpecialHandSprite(INT32_MIN), "");
+  EXPECT_EQ(game99h::SpecialHandSprite(INT32_MIN), "");
+  EXPECT_EQ(game99h::SpecialHandSprite(INT32_MAX), "");
 }
 
 TEST_F(HallHandTexts, SamgongShowsTheServersPointsOrAQuestionMark) {
