@@ -112,7 +112,8 @@ void Whims::Indulge() {
 
 // A hall has no kick-out of its own; a bot on a seat, the banker's included, may ask another.
 void Whims::AtHall(standin::Hall& hall, standin::Account& player) {
-  if (dice_.Chance(kKickOut)) {
+  // The kick-out is pushed to the player, so it needs him connected.
+  if (dice_.Chance(kKickOut) && server_.IsConnected()) {
     const int reason = dice_.OneOf(kKickOutReasons);
     journal_.Note(fmt::format("  server: kicks the player out of the hall, for {}", reason));
     server_.rooms().Leave(player);
