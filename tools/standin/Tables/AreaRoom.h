@@ -45,6 +45,20 @@ class AreaRoom : public Room {
   int64_t OnTable() const;
   int64_t roundLimit() const { return 1'000 * stake_; }
   int64_t leastSit() const { return 100 * stake_; }
+  int64_t TipPrice() const { return stake_; }
+  int64_t PropPrice() const { return stake_ / 2; }
+
+  // What every login answer of an area room tells the viewer: the prices, his limit and his gold.
+  template <class Login>
+  void FillTerms(Login& sync, const Account& viewer) const {
+    sync.set_min_tip_money(TipPrice());
+    sync.set_min_prop_money(PropPrice());
+    sync.set_prop_price(PropPrice());
+    sync.set_remain_bet(RemainingBet(viewer));
+    sync.set_nosetat_cnt(static_cast<int>(Crowd().size()));
+    sync.set_own_money(viewer.gold.balance());
+    sync.set_min_sitmoney(leastSit());
+  }
 
   // An ERRORCODE, or 0 when the bet is placed.
   virtual int Bet(Account& player, int area, int64_t amount) = 0;

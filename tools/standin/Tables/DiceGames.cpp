@@ -354,13 +354,7 @@ void DiceRoom::PushSync(const Account& viewer) {
   sync.set_bet_scale3(scale(2));
   sync.set_bet_scale4(scale(3));
   if (rules_.chips > 4) sync.set_bet_scale5(scale(4));
-  sync.set_min_tip_money(TipPrice());
-  sync.set_min_prop_money(PropPrice());
-  sync.set_prop_price(PropPrice());
-  sync.set_remain_bet(RemainingBet(viewer));
-  sync.set_nosetat_cnt(static_cast<int>(Crowd().size()));
-  sync.set_own_money(viewer.gold.balance());
-  sync.set_min_sitmoney(leastSit());
+  FillTerms(sync, viewer);
   server().Push(viewer, rules_.loginCommand, sync);
 }
 

@@ -112,8 +112,6 @@ class DiceRoom : public AreaRoom {
   int MakeRoom();
   void MoveBots();
   bool Charge(Account& player, int64_t price, const char* reason, int refusal);
-  int64_t TipPrice() const { return stake(); }
-  int64_t PropPrice() const { return stake() / 2; }
 
   bool IsBetting() const override { return phase_ == Phase::Betting; }
   void StartRound();

@@ -131,8 +131,6 @@ class Hall : public AreaRoom {
   int bankerRoundsDone() const { return bankerRoundsDone_; }
   const std::deque<HistoryRow>& history() const { return history_; }
   const std::deque<HallPoolWinner>& poolWinners() const;
-  int64_t TipPrice() const { return stake(); }
-  int64_t PropPrice() const { return stake() / 2; }
   std::string HouseInfo() const;
   // What the next round deals, shown face down until the result.
   bool HasHands() const { return phase_ != Phase::Stopped; }

@@ -181,13 +181,7 @@ class WiredHall final : public Hall {
       info.set_poker_type(-1);
     }
     for (const int64_t chip : chipValues()) sync.add_bet_scale(chip);
-    sync.set_min_tip_money(TipPrice());
-    sync.set_min_prop_money(PropPrice());
-    sync.set_prop_price(PropPrice());
-    sync.set_remain_bet(RemainingBet(viewer));
-    sync.set_nosetat_cnt(static_cast<int>(Crowd().size()));
-    sync.set_own_money(viewer.gold.balance());
-    sync.set_min_sitmoney(leastSit());
+    FillTerms(sync, viewer);
     sync.set_bank_show_flag(BankerButton(viewer));
     sync.set_banker_index(bankerRoundsDone());
     sync.set_max_banks(server().State<HallScript>().bankerRounds);
