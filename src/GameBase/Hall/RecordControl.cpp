@@ -1,31 +1,14 @@
 #include "GameBase/Hall/RecordControl.h"
 
 #include "Common/Functions.h"
-#include "Common/SoundName.h"
-#include "Host/Scene/SoundManager.h"
 
 namespace meja {
-namespace {
-
-constexpr double kSlideSeconds = 0.3;
-
-}  // namespace
-
-RecordControl::RecordControl(TableCtrl& table, Node layer)
-    : TableControl(table),
-      panel_(layer.Child("RecordList")),
-      records_(layer.Child("RecordList/Records")),
-      closer_(layer.Child("CloseRecordBtn")),
-      closedAt_(panel_.LocalPosition()) {
-  closer_.AddClick(scope(), [this] { OnCloseRecordClick(); });
-  closer_.SetButton(false);
-}
 
 void RecordControl::SetHistory(const std::vector<WinningAreas>& oldestFirst,
                                std::optional<std::size_t> most) {
   history_.Replace(oldestFirst, most);
   ShowRows();
-  records_.ResetScroll();
+  ScrollToTop();
 }
 
 void RecordControl::UpdateHistroyRecord(const WinningAreas& outcome) {
@@ -33,8 +16,8 @@ void RecordControl::UpdateHistroyRecord(const WinningAreas& outcome) {
 }
 
 void RecordControl::ShowRows() {
-  records_.SetRows(scope(), history_.rows().size(),
-                   [this](Node row, int index) { DrawRow(row, index); });
+  RecordPanel::ShowRows(history_.rows().size(),
+                        [this](Node row, int index) { DrawRow(row, index); });
 }
 
 void RecordControl::DrawRow(Node row, int index) const {
@@ -49,32 +32,7 @@ void RecordControl::DrawRow(Node row, int index) const {
     if (!mark) break;
     mark.SetSprite(outcome.Won(areaId) ? "record_win" : "record_lose");
   }
-  if (const Node isNew = row.Find("IconNew")) {
-    isNew.SetActive(index == 0);
-    row.Find("IconDot").SetActive(index != 0);
-  }
-}
-
-void RecordControl::OnBtnRecordClick() {
-  if (isOpen_) return;
-  soundMgr().PlayEffect(SoundName::Touch);
-  isOpen_ = true;
-  slide_.Clear();
-  panel_.Move(kSlideSeconds, closedAt_ + Vec2{panel_.Size().x, 0});
-  closer_.SetButton(true);
-}
-
-void RecordControl::OnCloseRecordClick() {
-  if (!isOpen_) return;
-  isOpen_ = false;
-  closer_.SetButton(false);
-  panel_.Move(kSlideSeconds, closedAt_).Then(slide_, [this] { records_.ResetScroll(); });
-}
-
-bool RecordControl::CloseWhatIsOpen() {
-  if (!isOpen_) return false;
-  OnCloseRecordClick();
-  return true;
+  MarkNewest(row, index);
 }
 
 }  // namespace meja
