@@ -140,7 +140,7 @@ TEST_F(HallBetting, TheSyncLaysEachAreaAndTheResultLightsTheWinners) {
 }
 
 TEST_F(HallBetting, AtTheDiceATapAtTheLimitShowsTheLabelAndOnlyWantOfMoneyCounts) {
-  Build(dice::kTableBetting);
+  Build(dice::DiceBetting(4, PaymentScene::Fastpay_HiloBet, false));
   const std::vector<int64_t> scale = {100, 500, 1'000, 5'000};
   Player().money = 4'000;
   Sync(1'000'000, scale);

@@ -142,7 +142,7 @@ TEST_F(ResultLegs, AReleaseOrACloseStopsTheLegs) {
 // The dice games' record: every stake to the dealer, the pay laid in the room's bet values, and the
 // player's win to his own seat.
 TEST_F(ResultLegs, AtTheDiceEveryStakeGoesToTheDealerWhoLaysEachAreasPayInBetValues) {
-  Build(dice::kTableBetting);
+  Build(dice::DiceBetting(4, PaymentScene::Fastpay_HiloBet, false));
   Sync(100'000'000, std::vector<int64_t>{100, 500, 1'000, 5'000});
   areas->PlayOwnBet(1, 500);
   areas->PlayBet(1, 1'000, 2);
@@ -183,7 +183,7 @@ TEST_F(ResultLegs, AtTheDiceEveryStakeGoesToTheDealerWhoLaysEachAreasPayInBetVal
 }
 
 TEST_F(ResultLegs, AHugePayDrawsABoundedPileAndEndsOnTime) {
-  Build(dice::kTableBetting);
+  Build(dice::DiceBetting(4, PaymentScene::Fastpay_HiloBet, false));
   Sync(100'000'000, std::vector<int64_t>{100, 500, 1'000, 5'000});
   areas->SetTableData({{1, kMostGold, 0}});
   EXPECT_EQ(chips->ChipCount(), kMostChipsOfASplit);
