@@ -48,7 +48,7 @@ void DiceCtrl::AddEvent() {
 }
 
 void DiceCtrl::CreateControls(Node scene) {
-  const DiceView view{scene};
+  const DiceView view{scene, rules_.chipSelector};
   menu_ = &AddControl<DiceMenuControl>(
       view.menuPanel,
       MenuRules{.standUp = rules_.seatedByServer ? 0 : GameServerCmd::User_StandUp_Req,

@@ -1,12 +1,16 @@
 // The roots of a dice game's scene, BigSmallView or ExtendHView, each handed to its control.
 #pragma once
 
+#include <string_view>
+
 #include "Host/Scene/Node.h"
 
 namespace meja::dice {
 
 struct DiceView {
   Node root;
+  std::string_view selectorPath;  // DiceRules::chipSelector.
+  Node betCtrl = root.Child(selectorPath);
   Node menuPanel = root.Child("MenuPanel");
   Node chips = root.Child("Bet_Chips");
   Node betTable = root.Child("Bet_Table");
