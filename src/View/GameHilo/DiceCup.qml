@@ -23,8 +23,8 @@ Item {
         sprite: "dice_dish"
     }
     Row {
-        x: 21
-        y: 58
+        x: 12
+        y: 54
         spacing: 6
 
         Repeater {
@@ -34,8 +34,8 @@ Item {
                 required property int index
 
                 objectName: `Dice${index + 1}`
-                width: 32
-                height: 32
+                width: 38
+                height: 38
                 visible: false
                 atlas: cup.atlas
             }
@@ -69,13 +69,15 @@ Item {
     ParallelAnimation {
         objectName: "open"
 
-        NumberAnimation { target: lid; property: "y"; to: -70; duration: 450; easing.type: Easing.OutQuad }
-        NumberAnimation { target: lid; property: "opacity"; to: 0.35; duration: 450 }
+        NumberAnimation { target: lid; property: "x"; to: -92; duration: 450; easing.type: Easing.OutQuad }
+        NumberAnimation { target: lid; property: "y"; to: 30; duration: 450; easing.type: Easing.OutQuad }
+        NumberAnimation { target: lid; property: "scale"; to: 0.7; duration: 450 }
     }
     ParallelAnimation {
         objectName: "cover"
 
+        NumberAnimation { target: lid; property: "x"; to: 25; duration: 300; easing.type: Easing.InQuad }
         NumberAnimation { target: lid; property: "y"; to: 0; duration: 300; easing.type: Easing.InQuad }
-        NumberAnimation { target: lid; property: "opacity"; to: 1; duration: 300 }
+        NumberAnimation { target: lid; property: "scale"; to: 1; duration: 300 }
     }
 }

@@ -36,7 +36,7 @@ FullView {
 
         DiceCup {
             id: cup
-            x: 420
+            x: 330
             y: 10
         }
         StartBanner {}
