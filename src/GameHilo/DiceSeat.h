@@ -30,6 +30,8 @@ class DiceSeat : public SeatFace {
   // Shows the stored gold, and plays the gain that waited for it.
   void UpdatePlayerView();
   void PlayGoldAnimat(int64_t amount);
+  // The new round shows no gain of the last one.
+  void ClearGain() { addMoney_ = 0; }
   void OnClose();
 
  private:

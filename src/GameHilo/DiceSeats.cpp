@@ -87,8 +87,20 @@ void DiceSeats::UpdatePlayersExp(std::span<const SeatRecord> records) {
   }
 }
 
+void DiceSeats::UpdateOwnInfo(int64_t gold) {
+  if (DiceSeat* self = GetSelfSeat()) self->UpdatePlayer({.playerMoney = gold}, /*isDelay=*/false);
+}
+
 void DiceSeats::UpdatePlayerView(int seatId) {
   if (DiceSeat* seat = GetPlayerSeat(seatId)) seat->UpdatePlayerView();
+}
+
+void DiceSeats::PlayAnimAndUpdateView(int seatId, int64_t playerId, int64_t /*gain*/) {
+  if (DiceSeat* seat = Holding(seatId, playerId)) seat->UpdatePlayerView();
+}
+
+void DiceSeats::StartRound() {
+  for (const auto& seat : seats_) seat->ClearGain();
 }
 
 void DiceSeats::RedrawSeats() {

@@ -15,6 +15,7 @@
 #include "GameBase/Seats/SeatOffset.h"
 #include "GameBase/Seats/SeatSet.h"
 #include "GameHilo/DiceSeat.h"
+#include "GameHilo/DiceSeating.h"
 
 namespace meja::dice {
 
@@ -26,7 +27,7 @@ struct DiceSeatHooks {
   std::function<bool()> isFreeToLeave = {};
 };
 
-class DiceSeats : public SeatSet {
+class DiceSeats : public SeatSet, public DiceSeating {
  public:
   DiceSeats(TableCtrl& table, Node layer);
 
@@ -46,19 +47,20 @@ class DiceSeats : public SeatSet {
 
   // The table sync: every seat afresh, turned towards the player when he is among them.
   void SetSeatPlayers(std::span<const SeatRecord> players);
+  void SetSeatPlayers(const HallSeatSync& sync) override { SetSeatPlayers(sync.players); }
   void ResetSeats();
-  void SetPlayerSitDown(const SeatRecord& record);
-  // Only while the seat holds that player.
-  void SetPlayerStandUp(int64_t playerId, int seatId);
-  // The gold of the record's seat, while it holds the record's player; a delayed update waits for
-  // UpdatePlayerView.
-  void SetUpdatePlayer(const SeatRecord& record, bool isDelay);
+  void SetPlayerSitDown(const SeatRecord& record) override;
+  void SetPlayerStandUp(int64_t playerId, int seatId) override;
+  // Only while the seat holds the record's player.
+  void SetUpdatePlayer(const SeatRecord& record, bool isDelay) override;
+  void UpdateOwnInfo(int64_t gold) override;
   void UpdatePlayer(int64_t playerId, int seatId, SeatMoney money) override;
-  void UpdatePlayersExp(std::span<const SeatRecord> records);
+  void UpdatePlayersExp(std::span<const SeatRecord> records) override;
   // The winnings have landed on the seat: its gold, and the gain that waited for them.
   void UpdatePlayerView(int seatId);
-  // Every seat shows the gold that waited for winnings which will not fly now.
-  void RedrawSeats();
+  void PlayAnimAndUpdateView(int seatId, int64_t playerId, int64_t gain) override;
+  void RedrawSeats() override;
+  void StartRound() override;
 
   void RecheckChips() const;
 
