@@ -26,7 +26,7 @@ DiceSeat::DiceSeat(DiceSeats& seats, Node widget, int place)
     Module<GameBoxCtrl>().Show(GameBoxCtrl::Player, this);
   });
   if (isOwnPlace()) {
-    owner_.AddClick(view_.playerGold, [] { Config().CheapPay(PaymentScene::Fastpay_HiloPlus); });
+    owner_.AddClick(view_.playerGold, [this] { Config().CheapPay(seats_.ownMoneyScene()); });
   }
   view_.root.SetActive(false);
   face_.playerPhoto.SetActive(false);

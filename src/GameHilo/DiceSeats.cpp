@@ -9,8 +9,8 @@
 
 namespace meja::dice {
 
-DiceSeats::DiceSeats(TableCtrl& table, Node layer)
-    : SeatSet(table), offset_(DiceSeatsLayerView::kSeats) {
+DiceSeats::DiceSeats(TableCtrl& table, Node layer, PaymentScene ownMoneyScene)
+    : SeatSet(table), ownMoneyScene_(ownMoneyScene), offset_(DiceSeatsLayerView::kSeats) {
   const DiceSeatsLayerView view{layer};
   for (int place = 0; place < offset_.count(); ++place) {
     seats_.push_back(std::make_unique<DiceSeat>(*this, view.Seat(place), place));

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 
+#include "Common/PaymentScene.h"
 #include "GameBase/Seats/SeatOffset.h"
 #include "GameBase/Seats/SeatSet.h"
 #include "GameHilo/DiceSeat.h"
@@ -29,9 +30,11 @@ struct DiceSeatHooks {
 
 class DiceSeats : public SeatSet, public DiceSeating {
  public:
-  DiceSeats(TableCtrl& table, Node layer);
+  // A tap on the player's own gold opens the discount offer of `ownMoneyScene`.
+  DiceSeats(TableCtrl& table, Node layer, PaymentScene ownMoneyScene);
 
   DiceSeatHooks& hooks() { return hooks_; }
+  PaymentScene ownMoneyScene() const { return ownMoneyScene_; }
   const SeatOffset& offset() const { return offset_; }
 
   int SeatCount() const final { return offset_.count(); }
@@ -70,6 +73,7 @@ class DiceSeats : public SeatSet, public DiceSeating {
   void OnClose() override;
 
   DiceSeatHooks hooks_;
+  PaymentScene ownMoneyScene_;
   SeatOffset offset_;
   std::vector<std::unique_ptr<DiceSeat>> seats_;  // By screen place.
 };

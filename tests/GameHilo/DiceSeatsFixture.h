@@ -25,7 +25,7 @@ class DiceSeatsFixture : public TableTest {
     sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
     layer = viewMgr().CreatePrefab("DiceSeatsLayer", sheet);
     table = std::make_unique<StandInTable>();
-    seats = std::make_unique<DiceSeats>(*table, layer);
+    seats = std::make_unique<DiceSeats>(*table, layer, PaymentScene::Fastpay_HiloPlus);
     seats->hooks().recheckChips = [this] { ++rechecks; };
   }
 
