@@ -12,15 +12,18 @@ class DealerControl;
 class LoginRoomSuccessRepMsg;
 class LotteryPushMsg;
 class ModifyUserInfoPushMsg;
+class NoSeatUserListRepMsg;
 class SomeOneOfflinePushMsg;
 class SomeSitDownPushMsg;
 class SomeStandUpPushMsg;
 class StartBetPushMsg;
 class StartRollDicePushMsg;
+class UpdateNoSeatUserCntPushMsg;
 
 namespace dice {
 
 class DiceMenuControl;
+class DiceSeating;
 
 class DiceCtrl : public TableCtrl {
  public:
@@ -36,12 +39,16 @@ class DiceCtrl : public TableCtrl {
   // Only while the table is up.
   DiceMenuControl& menuBar() const { return *menu_; }
   DealerControl& dealer() const { return *dealer_; }
+  DiceSeating& seats() const { return *seats_; }
 
  private:
   std::string_view Scene() const override { return rules_.scene; }
   void AddEvent() override;
   void CreateControls(Node scene) override;
   void OnClosed() override;
+
+  // The table's seats turned towards the player, or the hall's with the own-info panel.
+  DiceSeating& AddSeats(Node layer);
 
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
   void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
@@ -51,12 +58,15 @@ class DiceCtrl : public TableCtrl {
   void OnStartBetHandler(const StartBetPushMsg& start);
   void OnGameResultHandler(const LotteryPushMsg& result);
   void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
+  void OnNoSeatCountHandler(const UpdateNoSeatUserCntPushMsg& push);
+  void OnNoSeatListHandler(const NoSeatUserListRepMsg& answer);
 
   const DiceRules& rules_;
   Phase phase_ = Phase::None;
 
   DiceMenuControl* menu_ = nullptr;
   DealerControl* dealer_ = nullptr;
+  DiceSeating* seats_ = nullptr;
 };
 
 }  // namespace dice

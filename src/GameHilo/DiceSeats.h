@@ -78,11 +78,4 @@ class DiceSeats : public SeatSet, public DiceSeating {
   std::vector<std::unique_ptr<DiceSeat>> seats_;  // By screen place.
 };
 
-// A player with a seat, from the sync's `UserInfo`, the sit-down push or any message that says as
-// much. The public info is the peer's JSON, read leniently.
-template <class Message>
-SeatRecord ReadDiceSeat(const Message& message) {
-  return SeatRecord::From(message, [](int) { return SeatState::Unknown; });
-}
-
 }  // namespace meja::dice

@@ -62,7 +62,7 @@ class DiceSeatsFixture : public TableTest {
 
   void Sync(const std::vector<UserInfo>& players) {
     std::vector<SeatRecord> records;
-    for (const UserInfo& player : players) records.push_back(ReadDiceSeat(player));
+    for (const UserInfo& player : players) records.push_back(ReadHallSeat(player));
     seats->SetSeatPlayers(records);
     Advance(0.5s);
   }

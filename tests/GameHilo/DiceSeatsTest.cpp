@@ -36,7 +36,7 @@ TEST_F(DiceSeatsTest, TheTableTurnsSoThatThePlayerSitsAtTheBottomAndTheOthersFol
   Shot("dice-seats-turned");
 
   // A sit-down between syncs keeps the offset.
-  seats->SetPlayerSitDown(ReadDiceSeat(Other(1)));
+  seats->SetPlayerSitDown(ReadHallSeat(Other(1)));
   EXPECT_EQ(Label(Place(4, "PlayerName")), "Budi");
 
   // The next sync finds the player elsewhere.
@@ -72,7 +72,7 @@ TEST_F(DiceSeatsTest, AnIdThatNamesNoSeatReachesNone) {
     EXPECT_EQ(seats->GetPosBySeatId(seatId), std::nullopt);
     UserInfo push = Other(5);
     push.set_seat_id(seatId);
-    seats->SetPlayerSitDown(ReadDiceSeat(push));
+    seats->SetPlayerSitDown(ReadHallSeat(push));
     seats->SetPlayerStandUp(Player().playerId, seatId);
     seats->SetUpdatePlayer({.playerId = Player().playerId, .seatId = seatId, .playerMoney = 1},
                            false);

@@ -5,4 +5,5 @@ import "../GameHilo"
 DiceScene {
     cloth: "#1d6f8a"
     selectorRoot: "BetLayer"
+    seats: DiceHallSeatsLayer {}
 }
