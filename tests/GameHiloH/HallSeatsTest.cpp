@@ -65,6 +65,7 @@ class DiceHallSeats : public ScriptedDice<FishPrawnCrab> {
 
 TEST_F(DiceHallSeats, WithoutASeatThePlayerPicksOneAndTheServerSeatsHim) {
   Join(Room({Other(1), Other(4)}));
+  Advance(0.5s);
   EXPECT_EQ(Label(Seat(kPanel, "PlayerName")), Player().name);
   EXPECT_EQ(Label(Seat(kPanel, "LbChips")), numberFormat(Player().money));
   for (int seatId : {0, 2, 3, 5}) EXPECT_TRUE(IsShown(Seat(seatId, "SpaceSeat"))) << seatId;
