@@ -1,10 +1,10 @@
 // The sic-bo table's seats as the server moves them, what a tap on them opens, and the chat and
 // props that come from them.
 #include "Controller/Dialog/Room/TableTalk.h"
+#include "GameHilo/DicePushes.h"
 #include "GameHilo/ScriptedDice.h"
 #include "Host/Scene/GameManager.h"
 #include "Http/Data/GoodsCatalog.h"
-#include "Net/RoomPayloads.h"
 
 namespace meja {
 namespace {
@@ -12,40 +12,20 @@ namespace {
 class TableSeats : public ScriptedDice<SicBo> {
  protected:
   void SitsDown(const UserInfo& player) {
-    SomeSitDownPushMsg push;
-    *push.mutable_user_info() = player;
-    Hear(GameServerCmd::Player_SitDown_Push, push);
+    Hear(GameServerCmd::Player_SitDown_Push, dice_pushes::SitDown(player));
   }
-
   void StandsUp(int64_t uid, int seatId) {
-    SomeStandUpPushMsg push;
-    push.set_uid(uid);
-    push.set_seat_id(seatId);
-    Hear(GameServerCmd::Player_StandUp_Push, push);
+    Hear(GameServerCmd::Player_StandUp_Push, dice_pushes::StandUp(uid, seatId));
   }
-
   void GoesOffline(int64_t uid, int seatId) {
-    SomeOneOfflinePushMsg push;
-    push.set_uid(uid);
-    push.set_seat_id(seatId);
-    Hear(GameServerCmd::Player_Offline_Push, push);
+    Hear(GameServerCmd::Player_Offline_Push,
+         dice_pushes::StandUp<SomeOneOfflinePushMsg>(uid, seatId));
   }
-
   void Says(const RoomChatPayload& payload) {
-    ChatMsgPushMsg push;
-    push.set_chat_msg(WriteRoomChatPayload(payload));
-    Hear(GameServerCmd::RoomChat_Msg_Push, push);
+    Hear(GameServerCmd::RoomChat_Msg_Push, dice_pushes::Chat(payload));
   }
-
   void Throws(int64_t uid, int from, int to, int prop, int64_t money) {
-    UserGivePropPushMsg push;
-    push.set_src_uid(uid);
-    push.set_src_seatid(from);
-    push.set_dest_seatid(to);
-    push.set_prop_id(prop);
-    push.set_prop_cnt(1);
-    push.set_user_money(money);
-    Hear(GameServerCmd::Prop_ToPlayer_Res, push);
+    Hear(GameServerCmd::Prop_ToPlayer_Res, dice_pushes::Prop(uid, from, to, prop, money));
   }
 
   static std::string Place(int place, std::string_view part = {}) {

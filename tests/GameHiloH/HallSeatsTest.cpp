@@ -1,11 +1,11 @@
 // The fish-prawn-crab hall's six seats, the own-info panel and the players without a seat: taking
 // and leaving a seat, chat and props only from a seat, and the list of the others.
 #include "Controller/Dialog/Room/TableTalk.h"
+#include "GameHilo/DicePushes.h"
 #include "GameHilo/DiceSeating.h"
 #include "GameHilo/ScriptedDice.h"
 #include "Host/Scene/GameManager.h"
 #include "Http/Data/GoodsCatalog.h"
-#include "Net/RoomPayloads.h"
 
 namespace meja {
 namespace {
@@ -15,24 +15,18 @@ class DiceHallSeats : public ScriptedDice<FishPrawnCrab> {
   static constexpr int kPanel = 6;
 
   void SitsDown(const UserInfo& player) {
-    SomeSitDownPushMsg push;
-    *push.mutable_user_info() = player;
-    Hear(GameServerCmd::Player_SitDown_Push, push);
+    Hear(GameServerCmd::Player_SitDown_Push, dice_pushes::SitDown(player));
     Advance(0.5s);
   }
-
   void StandsUp(int64_t uid, int seatId) {
-    SomeStandUpPushMsg push;
-    push.set_uid(uid);
-    push.set_seat_id(seatId);
-    Hear(GameServerCmd::Player_StandUp_Push, push);
+    Hear(GameServerCmd::Player_StandUp_Push, dice_pushes::StandUp(uid, seatId));
     Advance(0.5s);
   }
-
   void Says(const RoomChatPayload& payload) {
-    ChatMsgPushMsg push;
-    push.set_chat_msg(WriteRoomChatPayload(payload));
-    Hear(GameServerCmd::RoomChat_Msg_Push, push);
+    Hear(GameServerCmd::RoomChat_Msg_Push, dice_pushes::Chat(payload));
+  }
+  void Throws(int64_t uid, int from, int to, int prop, int64_t money) {
+    Hear(GameServerCmd::Prop_ToPlayer_Res, dice_pushes::Prop(uid, from, to, prop, money));
   }
 
   void Answers(int firstUid, int rows, bool isEnd) {
@@ -152,6 +146,11 @@ TEST_F(DiceHallSeats, WithoutASeatThePlayerIsToldHeMayNotChatOrThrowProps) {
   EXPECT_EQ(sent->senderId, 2);
   game.SendToPlayer(2, 1, 1, 0);
   EXPECT_EQ(server.Count(GameServerCmd::Prop_ToPlayer_Req), 1);
+  // The player's own prop moves his seat and his panel together.
+  Throws(Player().playerId, 2, 1, 1, 777'000);
+  EXPECT_EQ(Label(Seat(2, "LbChips")), numberString(777'000));
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "777,000");
+  Advance(6s);
   Leave();
   ExpectNothingLeft();
 }
