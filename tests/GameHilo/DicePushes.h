@@ -1,8 +1,9 @@
-// The seat, chat and prop pushes of a dice game, as a test writes them.
+// The seat pushes of a dice game, as a test writes them; the chat and props are any room's
+// (GameBase/TalkPushes.h).
 #pragma once
 
+#include "GameBase/TalkPushes.h"
 #include "Net/Proto/RoomServer.pb.h"
-#include "Net/RoomPayloads.h"
 
 namespace meja::dice_pushes {
 
@@ -17,24 +18,6 @@ Push StandUp(int64_t uid, int seatId) {
   Push push;
   push.set_uid(uid);
   push.set_seat_id(seatId);
-  return push;
-}
-
-inline ChatMsgPushMsg Chat(const RoomChatPayload& payload) {
-  ChatMsgPushMsg push;
-  push.set_chat_msg(WriteRoomChatPayload(payload));
-  return push;
-}
-
-// One prop from seat `from` to seat `to`; the sender has `money` left.
-inline UserGivePropPushMsg Prop(int64_t uid, int from, int to, int prop, int64_t money) {
-  UserGivePropPushMsg push;
-  push.set_src_uid(uid);
-  push.set_src_seatid(from);
-  push.set_dest_seatid(to);
-  push.set_prop_id(prop);
-  push.set_prop_cnt(1);
-  push.set_user_money(money);
   return push;
 }
 

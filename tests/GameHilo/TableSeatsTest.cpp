@@ -22,10 +22,10 @@ class TableSeats : public ScriptedDice<SicBo> {
          dice_pushes::StandUp<SomeOneOfflinePushMsg>(uid, seatId));
   }
   void Says(const RoomChatPayload& payload) {
-    Hear(GameServerCmd::RoomChat_Msg_Push, dice_pushes::Chat(payload));
+    Hear(GameServerCmd::RoomChat_Msg_Push, talk_pushes::Chat(payload));
   }
   void Throws(int64_t uid, int from, int to, int prop, int64_t money) {
-    Hear(GameServerCmd::Prop_ToPlayer_Res, dice_pushes::Prop(uid, from, to, prop, money));
+    Hear(GameServerCmd::Prop_ToPlayer_Res, talk_pushes::Prop(uid, from, to, prop, money));
   }
 
   static std::string Place(int place, std::string_view part = {}) {
