@@ -24,6 +24,7 @@ class DiceCupControl;
 class DiceMenuControl;
 class FingerControl;
 class StartControl;
+class DiceSeating;
 
 class DiceCtrl : public TableCtrl {
  public:
@@ -42,6 +43,7 @@ class DiceCtrl : public TableCtrl {
   HallRoomControl& prompt() const { return *prompt_; }
   AlarmControl& alarm() const { return *alarm_; }
   FingerControl& finger() const { return *finger_; }
+  DiceSeating& seats() const { return *seats_; }
 
  private:
   // The result whose dice, payout and box are still to come.
@@ -55,6 +57,9 @@ class DiceCtrl : public TableCtrl {
   void CreateControls(Node scene) override;
   void OnClosed() override;
 
+  // The table's seats turned towards the player, or the hall's with the own-info panel.
+  DiceSeating& AddSeats(Node layer);
+
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
   void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
   void OnPlayerStandUpHandler(const SomeStandUpPushMsg& push);
@@ -63,6 +68,8 @@ class DiceCtrl : public TableCtrl {
   void OnStartBetHandler(const StartBetPushMsg& start);
   void OnGameResultHandler(const LotteryPushMsg& result);
   void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
+  void OnNoSeatCountHandler(const UpdateNoSeatUserCntPushMsg& push);
+  void OnNoSeatListHandler(const NoSeatUserListRepMsg& answer);
 
   // The steps of a result after the push: the dice are shown, then the payout ends.
   void OnDiceShown();
@@ -89,6 +96,7 @@ class DiceCtrl : public TableCtrl {
   DealerControl* dealer_ = nullptr;
   FingerControl* finger_ = nullptr;
   AlarmControl* alarm_ = nullptr;
+  DiceSeating* seats_ = nullptr;
 };
 
 }  // namespace dice
