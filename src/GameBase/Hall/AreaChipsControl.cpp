@@ -270,9 +270,11 @@ double AreaChipsControl::FlyToTarget(const std::vector<AreaPayout>& payouts,
     if (!area) continue;
     for (const AreaWinner& winner : payout.winners) {
       const bool toPanel = rules_.ownWinsToPanel && winner.uid == self;
-      const std::optional<Vec2> target = SeatPoint(toPanel ? kOwnInfoSeat : winner.seatId);
+      const std::optional<Vec2> target = SeatPoint(toPanel ? places_.ownPanel : winner.seatId);
       if (!target) continue;
-      const int place = winner.seatId != kNoSeat ? winner.seatId : toPanel ? kOwnInfoSeat : kNoSeat;
+      const int place = winner.seatId != kNoSeat ? winner.seatId
+                        : toPanel                ? places_.ownPanel
+                                                 : kNoSeat;
       Lay(
           winner.win, ChipFlag::ToPlayer, payout.areaId, *area,
           [this, target = *target, place, winner, landings](HallChip& chip) {
@@ -295,7 +297,8 @@ void AreaChipsControl::PlayLoseResult(
     const std::function<void(int place, int64_t uid, int64_t money)>& paid) {
   const int64_t self = Player().playerId;
   for (const LoserPayIn& loser : losers) {
-    const int place = loser.seatId == kNoSeat && loser.uid == self ? kOwnInfoSeat : loser.seatId;
+    const int place =
+        loser.seatId == kNoSeat && loser.uid == self ? places_.ownPanel : loser.seatId;
     for (const AreaLoss& loss : loser.areas) FlySeatBet(loss.areaId, loss.money, place);
     if (place != kNoSeat && paid) paid(place, loser.uid, loser.allMoney);
   }

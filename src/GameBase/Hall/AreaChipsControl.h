@@ -15,16 +15,18 @@ namespace meja {
 
 // Where the hall's places stand in the world. Nothing for a seat or area that has none.
 struct HallPlaces {
-  // Seats 0 to 6, the own-info panel (7) and the button of the players without a seat (-1).
+  // The seats, the own-info panel and the button of the players without a seat (-1).
   std::function<std::optional<Vec2>(int seatId)> seat;
   std::function<std::optional<Vec2>(int areaId)> area;
   // Where the losing stakes go and the pay comes from: a dealer of its own, else seat 0's banker.
   std::function<std::optional<Vec2>()> banker = {};
+  // The own-info panel's seat id, which follows the hall's seats.
+  int ownPanel = kOwnInfoSeat;
 };
 
 // What the result legs tell the hall as the winners' chips land.
 struct LegLandings {
-  // A winner's chip has landed: at a seat, the own-info panel (7), or the button of the players
+  // A winner's chip has landed: at a seat, the own-info panel, or the button of the players
   // without a seat (-1).
   std::function<void(int place, const AreaWinner& winner)> winner;
   // The banker's money is to be redrawn.

@@ -5,7 +5,7 @@ import QtQuick
 import Kit
 
 Item {
-    id: layer
+    id: historyLayer
 
     property string atlas: "dice"
     property bool withSums: true
@@ -21,7 +21,7 @@ Item {
         objectName: "RecordList"
         x: -width
         y: 96
-        width: layer.withSums ? 330 : 270
+        width: historyLayer.withSums ? 330 : 270
         height: 464
         color: Theme.panel
         border.color: Theme.line
@@ -78,7 +78,7 @@ Item {
                             objectName: `Dice_${index + 1}`
                             width: 40
                             height: 40
-                            atlas: layer.atlas
+                            atlas: historyLayer.atlas
                         }
                     }
                 }
