@@ -1,5 +1,5 @@
 // One bet area of a dice game: its name, what it covers, the dice or faces that it names and what
-// it pays, over the kit's area with its highlight. Its chips lie in its lower half.
+// it pays, over the kit's area with its highlight.
 import QtQuick
 import Kit
 import "../GameBase/Hall"
@@ -13,21 +13,22 @@ BetArea {
     property string atlas: "dice"
     property real faceSize: 40
 
-    chipsAt: Qt.point(width / 2, height / 2 + 12)
+    // The chips keep between the captions at the top and the own total at the foot.
+    chipsAt: Qt.point(width / 2, height - 69)
 
     Label {
         x: 12
         y: 34
         width: area.width - 24
-        height: 24
-        visible: area.range !== ""
-        size: 18
-        color: Theme.text
-        caption: area.range
+        height: 22
+        size: 17
+        bold: true
+        color: Theme.amount
+        caption: area.range !== "" ? `${area.range}   ${area.pays}` : area.pays
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: area.range !== "" ? 62 : 40
+        y: 60
         spacing: 4
 
         Repeater {
@@ -42,15 +43,5 @@ BetArea {
                 sprite: `dot_${modelData}`
             }
         }
-    }
-    Label {
-        x: 12
-        y: area.height - 30
-        width: area.width - 24
-        height: 24
-        size: 17
-        bold: true
-        color: Theme.amount
-        caption: area.pays
     }
 }

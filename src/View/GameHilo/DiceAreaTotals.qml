@@ -1,5 +1,5 @@
-// The player's own totals on a dice game's areas, "ChipsTotal_1" onwards, each at the top right of
-// its area: what he has bet there, and once the area pays, his win with the area's multiplier.
+// The player's own totals on a dice game's areas, "ChipsTotal_1" onwards, each at the foot of its
+// area: what he has bet there, and once the area pays, his win with the area's multiplier.
 import QtQuick
 import Kit
 
@@ -18,8 +18,8 @@ Item {
             required property var modelData
 
             objectName: `ChipsTotal_${index + 1}`
-            x: modelData.x + modelData.width - width - 6
-            y: modelData.y + 6
+            x: modelData.x + (modelData.width - width) / 2
+            y: modelData.y + modelData.height - height - 6
             width: Math.min(120, modelData.width - 12)
             height: 26
             visible: false
@@ -35,7 +35,7 @@ Item {
                 objectName: "Number"
                 anchors.fill: parent
                 anchors.leftMargin: 6
-                anchors.rightMargin: 6
+                anchors.rightMargin: multiple.visible ? multiple.width + 2 : 6
                 size: 16
                 bold: true
                 color: Theme.amount
@@ -45,11 +45,11 @@ Item {
 
                 objectName: "Multiple"
                 anchors.right: parent.right
-                y: parent.height + 2
-                width: 56
-                height: 28
+                anchors.rightMargin: 4
+                width: 40
+                height: parent.height
                 visible: false
-                size: 22
+                size: 18
                 bold: true
                 color: Theme.gold
 
