@@ -8,6 +8,7 @@
 #include "GameBase/Seats/SeatSet.h"
 #include "GameHilo/DiceCtrl.h"
 #include "GameHilo/DiceHistoryControl.h"
+#include "GameHilo/DiceMenuControl.h"
 #include "GameHilo/DiceReaders.h"
 #include "GameHilo/DiceSeating.h"
 #include "GameHilo/DiceTotalControl.h"
@@ -42,6 +43,7 @@ void DiceCtrl::CreateBetControls(const DiceView& view) {
       [this](const AreaTap& tap) { OnAreaTap(tap); });
   totals_ = &AddControl<DiceTotalControl>(view.betTotal);
   history_ = &AddControl<DiceHistoryControl>(view.history, /*withSums=*/rules_.seatedByServer);
+  menu_->SetOpenHistory([this] { history_->OnBtnRecordClick(); });
 }
 
 void DiceCtrl::SyncBets(const LoginRoomSuccessRepMsg& login) {

@@ -21,7 +21,7 @@ Item {
         objectName: "RecordList"
         x: -width
         y: 96
-        width: historyLayer.withSums ? 330 : 270
+        width: historyLayer.withSums ? 340 : 270
         height: 464
         color: Theme.panel
         border.color: Theme.line
@@ -65,7 +65,7 @@ Item {
                     sprite: "record_dot"
                 }
                 Row {
-                    x: 58
+                    x: 54
                     y: 6
                     spacing: 8
 
@@ -84,9 +84,9 @@ Item {
                 }
                 Label {
                     objectName: "LbNumber"
-                    x: 200
+                    x: 196
                     y: 10
-                    width: 36
+                    width: 34
                     height: 32
                     visible: false
                     size: 22
