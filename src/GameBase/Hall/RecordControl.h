@@ -3,27 +3,16 @@
 #pragma once
 
 #include "GameBase/Hall/AreaBetRules.h"
-#include "GameBase/Hall/AreaHistory.h"
 #include "GameBase/Hall/RecordPanel.h"
 
 namespace meja {
 
-class RecordControl : public RecordPanel {
+class RecordControl : public HistoryPanel<WinningAreas> {
  public:
-  RecordControl(TableCtrl& table, Node layer) : RecordPanel(table, layer) {}
-
-  // The server's list at a sync, oldest first.
-  void SetHistory(const std::vector<WinningAreas>& oldestFirst, std::optional<std::size_t> most);
-  // The game that has just ended.
-  void UpdateHistroyRecord(const WinningAreas& outcome);
-
-  const AreaHistory<WinningAreas>& history() const { return history_; }
+  using HistoryPanel::HistoryPanel;
 
  private:
-  void ShowRows();
-  void DrawRow(Node row, int index) const;
-
-  AreaHistory<WinningAreas> history_;
+  void DrawRow(Node row, const WinningAreas& outcome) const override;
 };
 
 }  // namespace meja

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "GameBase/Hall/AreaHistory.h"
 #include "GameBase/TableControl.h"
 
 namespace meja {
@@ -37,5 +40,48 @@ class RecordPanel : public TableControl {
 
 // Marks the newest row, where the row has the marks.
 void MarkNewest(Node row, int index);
+
+// The panel over the last games of one kind, as the server listed them and as they have ended
+// since. The game draws a row.
+template <class Row>
+class HistoryPanel : public RecordPanel {
+ public:
+  using RecordPanel::RecordPanel;
+
+  // The server's list at a sync, oldest first.
+  void SetHistory(const std::vector<Row>& oldestFirst, std::optional<std::size_t> most) {
+    history_.Replace(oldestFirst, most);
+    if (!oldestFirst.empty()) ShowLatest(oldestFirst.back());
+    Redraw();
+    ScrollToTop();
+  }
+  // The game that has just ended.
+  void UpdateHistroyRecord(const Row& game) {
+    ShowLatest(game);
+    if (history_.Add(game)) Redraw();
+  }
+
+  const AreaHistory<Row>& history() const { return history_; }
+
+ protected:
+  // Every part of the row is drawn, so that a row object taken over from another game keeps
+  // nothing of it.
+  virtual void DrawRow(Node row, const Row& game) const = 0;
+  // Where the table shows the latest game beside the panel.
+  virtual void ShowLatest(const Row& /*game*/) {}
+
+ private:
+  void Redraw() {
+    ShowRows(history_.rows().size(), [this](Node row, int index) {
+      const std::vector<Row>& rows = history_.rows();
+      if (index < 0 || index >= static_cast<int>(rows.size())) return row.SetActive(false);
+      row.SetActive(true);
+      DrawRow(row, rows[index]);
+      MarkNewest(row, index);
+    });
+  }
+
+  AreaHistory<Row> history_;
+};
 
 }  // namespace meja
