@@ -105,7 +105,7 @@ Item {
                 }
                 Badge {
                     objectName: "LbSpecial"
-                    x: 204
+                    x: 198
                     y: 11
                     visible: false
                     size: 18
