@@ -1,29 +1,30 @@
 // One dice game, from its login success to the leave: the sic-bo table or the fish-prawn-crab hall.
 // Both speak the same messages; what tells them apart is their DiceRules. The controller reads each
-// message once into the plain values that its controls take, and drives a round's phases.
+// message once into the plain values that its controls take, and drives a round's phases: the cup
+// shakes, the betting is counted down, and the result opens the cup, pays out and shows the box.
 #pragma once
+
+#include <optional>
+#include <string>
 
 #include "GameBase/TableCtrl.h"
 #include "GameHilo/DiceRules.h"
+#include "Net/Proto/RoomServer.pb.h"
 
 namespace meja {
 
 class DealerControl;
-class LoginRoomSuccessRepMsg;
-class LotteryPushMsg;
-class ModifyUserInfoPushMsg;
-class NoSeatUserListRepMsg;
-class SomeOneOfflinePushMsg;
-class SomeSitDownPushMsg;
-class SomeStandUpPushMsg;
-class StartBetPushMsg;
-class StartRollDicePushMsg;
-class UpdateNoSeatUserCntPushMsg;
+class HallRoomControl;
+enum class HallPhase;
 
 namespace dice {
 
+class AlarmControl;
+class DiceCupControl;
 class DiceMenuControl;
 class DiceSeating;
+class FingerControl;
+class StartControl;
 
 class DiceCtrl : public TableCtrl {
  public:
@@ -40,8 +41,17 @@ class DiceCtrl : public TableCtrl {
   DiceMenuControl& menuBar() const { return *menu_; }
   DealerControl& dealer() const { return *dealer_; }
   DiceSeating& seats() const { return *seats_; }
+  HallRoomControl& prompt() const { return *prompt_; }
+  AlarmControl& alarm() const { return *alarm_; }
+  FingerControl& finger() const { return *finger_; }
 
  private:
+  // The result whose dice, payout and box are still to come.
+  struct Pending {
+    LotteryPushMsg result;
+    bool hasHistory = false;
+  };
+
   std::string_view Scene() const override { return rules_.scene; }
   void AddEvent() override;
   void CreateControls(Node scene) override;
@@ -61,11 +71,31 @@ class DiceCtrl : public TableCtrl {
   void OnNoSeatCountHandler(const UpdateNoSeatUserCntPushMsg& push);
   void OnNoSeatListHandler(const NoSeatUserListRepMsg& answer);
 
+  // The steps of a result after the push: the dice are shown, then the payout ends.
+  void OnDiceShown();
+  void OnResultAnimComplete();
+  void GameResult(const LotteryPushMsg& result);
+  void AddHistory(const LotteryPushMsg& result);
+  // Applies what a cut-short result has not applied yet: the chip selector's limit, the own
+  // totals, the history row and the winners' seats. The flights and the box are dropped.
+  void FinishPending();
+  // Stops the cup and the payout, for a new round or a sync.
+  void ClearTable();
+  void SetPhase(Phase phase, HallPhase prompt, double seconds);
+
   const DiceRules& rules_;
   Phase phase_ = Phase::None;
+  std::optional<Pending> pending_;
+  // Of the last result taken, so that one sent twice is taken once.
+  std::string lastGamblingId_;
 
   DiceMenuControl* menu_ = nullptr;
+  DiceCupControl* cup_ = nullptr;
+  HallRoomControl* prompt_ = nullptr;
+  StartControl* banner_ = nullptr;
   DealerControl* dealer_ = nullptr;
+  FingerControl* finger_ = nullptr;
+  AlarmControl* alarm_ = nullptr;
   DiceSeating* seats_ = nullptr;
 };
 

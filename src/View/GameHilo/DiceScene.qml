@@ -8,6 +8,8 @@ FullView {
     id: scene
 
     property alias cloth: felt.color
+    // The atlas of the dice's faces.
+    property alias diceAtlas: cup.atlas
     // Where the chip selector lies: "BetCtrl" at the table, "BetLayer" in the hall.
     property string selectorRoot: "BetCtrl"
     // The game's own seat layer: DiceSeatsLayer at the table, DiceHallSeatsLayer in the hall.
@@ -35,33 +37,20 @@ FullView {
     FullView {
         objectName: "Others"
 
-        Item {
-            objectName: "DiceCup"
-            x: 470
-            y: 14
-            width: 120
-            height: 120
+        DiceCup {
+            id: cup
+            x: 330
+            y: 10
         }
-        Item {
-            objectName: "GameTips"
-            anchors.fill: parent
-            visible: false
-        }
+        StartBanner {}
     }
-    Item {
-        objectName: "Prompt"
-        x: 440
-        y: 284
-        width: 400
-        height: 36
+    DicePrompt {
+        x: 430
+        y: 132
     }
-    Item {
-        objectName: "AlarmClock"
-        x: 1010
-        y: 150
-        width: 80
-        height: 80
-        visible: false
+    BetAlarm {
+        x: 724
+        y: 30
     }
     FullView {
         objectName: scene.selectorRoot
@@ -74,10 +63,7 @@ FullView {
             height: 110
         }
     }
-    FullView {
-        objectName: "Finger"
-        visible: false
-    }
+    TutorialFinger {}
     FullView { objectName: "PropLayer" }
     DiceMenuView {}
 }

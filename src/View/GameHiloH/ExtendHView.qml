@@ -5,5 +5,6 @@ import "../GameHilo"
 DiceScene {
     cloth: "#1d6f8a"
     selectorRoot: "BetLayer"
+    diceAtlas: "animals"
     seats: DiceHallSeatsLayer {}
 }
