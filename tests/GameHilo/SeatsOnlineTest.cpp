@@ -47,10 +47,11 @@ TEST_F(DiceSeatsOnline, TheHallsCrowdComesInPagesAndThePlayerTakesAFreeSeat) {
   Tap("NoSeatUsers");
   Advance(1s);
   EXPECT_TRUE(IsShown("Player_6"));
-  Drag("PlayerList", {0, 1500});
-  Advance(1s);
-  Drag("PlayerList", {0, 1500});
-  EXPECT_TRUE(IsShown("Player_15")) << "the second page is in, with the player";
+  EXPECT_EQ(server.Count(GameServerCmd::NoSeat_UserList_Req), 1);
+  // To the end of the first page, and once it has come, of the second.
+  for (int drag = 0; drag < 2; ++drag, Advance(1s)) Drag("PlayerList", {0, 1500});
+  EXPECT_TRUE(IsShown("Player_15")) << "the player among them";
+  EXPECT_EQ(server.Count(GameServerCmd::NoSeat_UserList_Req), 2);
   Back();
   Advance(0.5s);
 
