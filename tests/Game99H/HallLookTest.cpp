@@ -1,6 +1,8 @@
 // How both banker halls look through a round in a full room: each phase in a shot, the bets lying
 // on their areas clear of the areas' texts, and the labels of the seats at the stage's edges kept
 // on the stage.
+#include <set>
+
 #include "Controller/Dialog/Room/AccountCtrl.h"
 #include "Game99H/ScriptedHall.h"
 #include "GameBase/Hall/AreaBetRules.h"
@@ -114,10 +116,10 @@ class HallLook : public ScriptedHall<Hall> {
       cards.set_poker_type(hand == 2 ? (kIsQiuQiu ? 14 : 16) : hand);
       for (const int code : (kIsQiuQiu ? qiuqiu : samgong)[hand]) cards.add_poker_data(code);
     }
-    const std::pair<int, int64_t> winners[] = {{1, 20'000}, {6, 200'000}, {kOwnSeat, 10'000}};
+    const std::pair<int, int64_t> winners[] = {{1, 2'400'000}, {6, 3'000'000}, {kOwnSeat, 10'000}};
     for (const int area : {2, 4}) {
       auto& outcome = *result.mutable_winarea_info(area - 1);
-      outcome.set_area_momey(600'000);
+      outcome.set_area_momey(6'000'000);
       for (const auto& [seat, win] : winners) {
         auto& winner = *outcome.add_winuser_info();
         winner.set_uid(seat == kOwnSeat ? Player().playerId : this->UidAt(seat));
@@ -143,7 +145,7 @@ class HallLook : public ScriptedHall<Hall> {
     auto& hit = *pot.add_user_info();
     hit.set_uid(this->UidAt(1));
     hit.set_seatid(1);
-    hit.set_win_momey(900'000);
+    hit.set_win_momey(12'345'000);
     hit.set_all_momey(3'900'000);
     result.mutable_hit_pot()->set_pot_chips(7'600'000);
     if constexpr (!kIsQiuQiu) {
@@ -175,6 +177,24 @@ class HallLook : public ScriptedHall<Hall> {
     }
     return chips;
   }
+
+  // Lets `span` pass, and meanwhile checks that what rises over the seats at both edges of the
+  // stage, the gains and the pool's payouts, stays on it.
+  void Watch(Duration span) {
+    for (Duration passed{}; passed < span; passed += 50ms) {
+      for (const int seat : {1, 6}) {
+        for (const char* label : {"GoldAnimat", "hitBigwin"}) {
+          const std::string path = Format("PlayerSeats/PlayerSeat_%d/%s", seat, label);
+          if (!this->IsShown(path) || this->Widget(path).Alpha() < 0.5) continue;
+          risen_.insert(path);
+          ExpectOnStage(path);
+        }
+      }
+      this->Advance(std::min<Duration>(50ms, span - passed));
+    }
+  }
+
+  std::set<std::string> risen_;
 
   void ExpectOnStage(const std::string& path) {
     // The world's origin is the stage's centre.
@@ -220,24 +240,31 @@ TYPED_TEST(HallLook, ARoundInAFullRoom) {
   }
 
   this->EndsRound(this->Result());
-  this->Advance(1.2s);
+  this->Watch(1.2s);
   this->Shot("opening");
-  this->Advance(TestFixture::kLegs - 1.2s - 0.3s);
+  // The legs start once the hands are open, at Samgong after the losers have paid in; they last a
+  // second each, and at Samgong only the winners' leg runs.
+  constexpr typename TestFixture::Duration kPayIn = TestFixture::kIsQiuQiu ? 0s : 1s;
+  this->Watch(TestFixture::kLegs - kPayIn - 1.5s);
   this->Shot("opened");
-  for (int leg = 1; leg <= 3; ++leg) {
-    this->Advance(leg == 1 ? 0.6s : 1s);
-    this->Shot(Format("leg-%d", leg));
-    if (leg == 3) {
-      // The gains, and the pool's payout, rise over seats at both edges of the stage.
-      for (const int seat : {1, 6, TestFixture::kOwnSeat}) {
-        const std::string seatPath = Format("PlayerSeats/PlayerSeat_%d/", seat);
-        if (this->IsShown(seatPath + "GoldAnimat")) this->ExpectOnStage(seatPath + "GoldAnimat");
-      }
-    }
+  this->Watch(0.55s);
+  if constexpr (!TestFixture::kIsQiuQiu) {
+    this->Shot("pay-in");
+    this->Watch(1s);
   }
-  const std::string bubble = "PlayerSeats/PlayerSeat_1/hitBigwin";
-  if (this->IsShown(bubble)) this->ExpectOnStage(bubble);
-  this->AdvanceUntil([] { return Module<AccountCtrl>().IsOpen(); }, 6s);
+  const std::vector<int> legs = TestFixture::kIsQiuQiu ? std::vector{1, 2, 3} : std::vector{3};
+  for (const int leg : legs) {
+    this->Shot(Format("leg-%d", leg));
+    this->Watch(leg == 1 ? 0.85s : 1s);
+  }
+  for (const char* path :
+       {"PlayerSeats/PlayerSeat_1/GoldAnimat", "PlayerSeats/PlayerSeat_6/GoldAnimat",
+        "PlayerSeats/PlayerSeat_1/hitBigwin"}) {
+    EXPECT_TRUE(this->risen_.contains(path)) << path;
+  }
+  if (!Module<AccountCtrl>().IsOpen()) {
+    this->AdvanceUntil([] { return Module<AccountCtrl>().IsOpen(); }, 6s);
+  }
   this->Shot("popup");
   this->Advance(4s);
   this->Leave();
