@@ -105,17 +105,7 @@ class HallLook : public ScriptedHall<Hall> {
   typename Base::Lottery Result() {
     auto result = Base::Result();
     result.set_add_momey(15'000);
-    result.clear_poker_info();
-    const std::vector<std::vector<int>> qiuqiu = {
-        {6, 263, 4, 517}, {1, 2, 3, 4}, {6, 6, 6, 6}, {0, 1, 2, 3}, {517, 4, 263, 6}};
-    const std::vector<std::vector<int>> samgong = {
-        {257, 258, 259}, {513, 514, 515}, {257, 513, 769}, {266, 522, 778}, {268, 524, 780}};
-    for (int hand = 0; hand < 5; ++hand) {
-      auto& cards = *result.add_poker_info();
-      cards.set_poker_cnt(kIsQiuQiu ? 4 : 3);
-      cards.set_poker_type(hand == 2 ? (kIsQiuQiu ? 14 : 16) : hand);
-      for (const int code : (kIsQiuQiu ? qiuqiu : samgong)[hand]) cards.add_poker_data(code);
-    }
+    Base::DealsHands(result);
     const std::pair<int, int64_t> winners[] = {{1, 2'400'000}, {6, 3'000'000}, {kOwnSeat, 10'000}};
     for (const int area : {2, 4}) {
       auto& outcome = *result.mutable_winarea_info(area - 1);
@@ -236,6 +226,15 @@ TYPED_TEST(HallLook, ARoundInAFullRoom) {
         if (!this->IsShown(text)) continue;
         EXPECT_FALSE(chip.Meets(BoxOf(this->Widget(text)))) << text << " " << chip;
       }
+    }
+  }
+
+  // The areas keep clear of the gifts beside the side seats' photos.
+  for (int seat = 1; seat <= 6; ++seat) {
+    const Box gift = BoxOf(this->Widget(Format("PlayerSeats/PlayerSeat_%d/IconGift", seat)));
+    for (int area = 1; area <= 4; ++area) {
+      EXPECT_FALSE(gift.Meets(BoxOf(this->Widget(Format("Area_%d", area)))))
+          << "seat " << seat << " area " << area;
     }
   }
 
