@@ -225,6 +225,8 @@ void DiceCtrl::OnNoSeatListHandler(const NoSeatUserListRepMsg& answer) {
 void DiceCtrl::OnStartGameHandler(const StartRollDicePushMsg& start) {
   FinishPending();
   ClearTable();
+  // Else a round sat out would report the gain of the last.
+  seats_->StartRound();
   SetPhase(Phase::Start, HallPhase::Dealing, start.count_down());
   cup_->ShakeDiceCup();
   banner_->ShowTips();
@@ -250,6 +252,9 @@ void DiceCtrl::OnGameResultHandler(const LotteryPushMsg& result) {
   SetPhase(Phase::Result, HallPhase::Settling, result.count_down());
   dealer_->PlayHandAnimation();
   pending_ = Pending{.result = result};
+  std::vector<SeatRecord> experience;
+  for (const auto& user : result.user_info()) experience.push_back(ReadHallSeat(user));
+  seats_->UpdatePlayersExp(experience);
   GameResult(result);
   cup_->OpenDiceCup({result.dice_pt1(), result.dice_pt2(), result.dice_pt3()},
                     [this] { OnDiceShown(); });

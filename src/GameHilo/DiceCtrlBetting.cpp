@@ -104,10 +104,14 @@ void DiceCtrl::OnSomeoneBetHandler(const SomeOneBetPushMsg& push) {
   if (rules_.seatedByServer && !GetSelfSeat()) return;
   if (bet.seatId != kNoSeat && !seatSet().Holds(bet.seatId, push.uid())) return;
   areas_->PlayBet(bet.areaId, bet.money, bet.seatId);
+  if (const auto area = areas_->GetAreaPos(bet.areaId)) seats_->PlaySeatAnim(bet.seatId, *area);
 }
 
 void DiceCtrl::OnNoSeatBetHandler(const NoSeatUserBetPushMsg& push) {
-  for (const SeatBet& bet : ReadNoSeatBets(push)) areas_->PlayBet(bet.areaId, bet.money, kNoSeat);
+  for (const SeatBet& bet : ReadNoSeatBets(push)) {
+    areas_->PlayBet(bet.areaId, bet.money, kNoSeat);
+    if (const auto area = areas_->GetAreaPos(bet.areaId)) seats_->PlaySeatAnim(kNoSeat, *area);
+  }
 }
 
 void DiceCtrl::OnHistoryHandler(const LotteryHistroyPushMsg& push) {

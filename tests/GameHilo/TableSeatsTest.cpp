@@ -129,6 +129,28 @@ TEST_F(TableSeats, APropSetsTheGoldOfItsSendersSeat) {
   ExpectNothingLeft();
 }
 
+// A result tells the seated players' experience, which the player's box reads.
+TEST_F(TableSeats, AResultSetsTheExperienceOfTheSeatsThatHoldItsPlayers) {
+  Join(Room({Other(1), Me(3), Other(5)}));
+  auto result = Result();
+  for (const auto& [uid, seatId, exp] : {std::tuple<int64_t, int, int64_t>{UidAt(5), 5, 999},
+                                         {UidAt(6), 1, 7},
+                                         {Player().playerId, 3, 4'321}}) {
+    UserInfoExt& user = *result.add_user_info();
+    user.set_uid(uid);
+    user.set_seat_id(seatId);
+    user.mutable_exp_info()->set_all_exp(exp);
+  }
+  EndsRound(result);
+  CurrentGame& game = *Games().GetCurrentGame();
+  EXPECT_EQ(game.GetPlayerSeat(5)->player().exp, 999);
+  EXPECT_NE(game.GetPlayerSeat(1)->player().exp, 7) << "seat 1 does not hold that player";
+  EXPECT_EQ(Player().exp, 4'321);
+  Advance(20s);
+  Leave();
+  ExpectNothingLeft();
+}
+
 // Without a seat, the player's chat goes nowhere and says nothing; props still go.
 TEST_F(TableSeats, WithoutASeatThePlayerSendsNoChatButProps) {
   Join(Room({Other(1), Other(5)}));
