@@ -20,6 +20,8 @@
 #include "Game99/Game99Rules.h"
 #include "Game99H/Game99HCommands.h"
 #include "Game99H/Game99HCtrl.h"
+#include "GameHilo/GameHiloCtrl.h"
+#include "GameHiloH/GameHiloHCtrl.h"
 #include "GamePoker/GamePokerCtrl.h"
 #include "GamePoker/GamePokerRules.h"
 #include "GameSakongH/GameSakongHCommands.h"
@@ -50,6 +52,8 @@ void RegisterFeatures() {
   poker::RegisterGamePoker();
   game99h::RegisterGame99H();
   sakongh::RegisterGameSakongH();
+  dice::RegisterGameHilo();
+  dice::RegisterGameHiloH();
 }
 
 std::span<const CommandTable* const> CommandTables() {

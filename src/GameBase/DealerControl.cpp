@@ -43,7 +43,7 @@ DealerControl::DealerControl(TableCtrl& table, Node layer, DealerRules rules)
 void DealerControl::SetActive(bool isShown) { view_.root.SetActive(isShown); }
 
 void DealerControl::PlayHandAnimation() {
-  soundMgr().PlayEffect(SoundName::Dealerhand);
+  if (rules_.handSounds) soundMgr().PlayEffect(SoundName::Dealerhand);
   view_.hand.PlayFrame();
 }
 

@@ -16,6 +16,8 @@ struct DealerRules {
   // A hall's figure stays where the scene put it, and tips and props land there even while it is
   // hidden.
   bool keepsPosition = false;
+  // Whether the hand's gesture knocks audibly.
+  bool handSounds = true;
 };
 
 // One of the dealer's thank-you texts for about one tip in ten, else nothing.

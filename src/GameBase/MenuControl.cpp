@@ -23,7 +23,6 @@
 namespace meja {
 namespace {
 
-constexpr double kIndicatorSeconds = 5;
 constexpr int kFairDelayMs = 100;
 constexpr int kPoorDelayMs = 500;
 
@@ -65,14 +64,14 @@ MenuControl::MenuControl(TableCtrl& table, Node layer, MenuRules rules)
   Module<RoomRewardsCtrl>().New(view_.btnChest);
 
   ShowSignalAndTime();
-  scope().Every(kIndicatorSeconds, [this](double) { ShowSignalAndTime(); });
+  scope().Every(rules_.indicatorSeconds, [this](double) { ShowSignalAndTime(); });
   SetReddotTips();
   Bus().Listen(scope(), EventMessage::Update_Reddot, [this] { SetReddotTips(); });
 }
 
 void MenuControl::FillList() {
   list_.Add(view_.btnLeave, [this] { OnLeaveClick(); });
-  list_.Add(view_.btnPokers, [this] { OpenRules(); });
+  if (rules_.hasRules) list_.Add(view_.btnPokers, [this] { OpenRules(); });
   if (rules_.standUp != 0) list_.Add(view_.btnStandup, [this] { OnStandUpClick(); });
   if (rules_.hasChangeTable) list_.Add(view_.btnTable, [this] { OnChangeTableClick(); });
   if (rules_.hasFeedback) list_.Add(view_.btnFeedBack, [] { Navigate().Open(FeedbackScreen{}); });

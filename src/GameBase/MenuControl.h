@@ -18,6 +18,7 @@ struct MenuRules {
   PaymentScene payScene;
   std::string_view rulesView;
   bool hasPay = true;
+  bool hasRules = true;
   bool hasChangeTable = true;
   bool hasFeedback = false;
   bool hasSoundSwitch = false;
@@ -26,6 +27,8 @@ struct MenuRules {
   bool hasMiniSlot = false;
   // Leaving, standing up and changing table ignore a tap that follows the last one sooner.
   double debounceSeconds = 0;
+  // How often the network sign and the clock are redrawn.
+  double indicatorSeconds = 5;
 };
 
 class MenuControl : public TableControl, private TouchDelay {

@@ -16,10 +16,10 @@ constexpr double kFlickerSeconds = 0.8;
 constexpr double kWarningFrom = 4;
 constexpr double kWarningTo = 3;
 
-TextKey PhaseText(HallPhase phase, bool isBanker) {
+TextKey PhaseText(const HallPromptRules& rules, HallPhase phase, bool isBanker) {
   switch (phase) {
     case HallPhase::Dealing:
-      return TextKey{"发牌中"};
+      return rules.dealing;
     case HallPhase::Betting:
       return isBanker ? TextKey{"闲家下注"} : TextKey{"请下注"};
     case HallPhase::Settling:
@@ -32,11 +32,16 @@ TextKey PhaseText(HallPhase phase, bool isBanker) {
 
 }  // namespace
 
-HallRoomControl::HallRoomControl(TableCtrl& table, Node layer, std::function<bool()> isBanker)
+HallRoomControl::HallRoomControl(TableCtrl& table, Node layer, std::function<bool()> isBanker,
+                                 HallPromptRules rules)
     : TableControl(table),
       isBanker_(std::move(isBanker)),
-      tableInfo_(layer.Child("TableInfo")),
-      prompt_(layer.Child("PromptLabel")) {}
+      rules_(rules),
+      tableInfo_(layer.Find("TableInfo")),
+      prompt_(layer.Child("PromptLabel")),
+      notice_(layer.Find("PromptLabel1")) {
+  notice_.SetActive(false);
+}
 
 void HallRoomControl::SetTableInfo() {
   tableInfo_.SetLabel(Format(_txt("房间ID:%s"), Config().roomId));
@@ -45,7 +50,7 @@ void HallRoomControl::SetTableInfo() {
 void HallRoomControl::SetPromptLabel(HallPhase phase, double seconds) {
   count_ = seconds;
   phase_ = phase;
-  text_ = _txt(PhaseText(phase, isBanker_()));
+  text_ = _txt(PhaseText(rules_, phase, isBanker_()));
   prompt_.SetLabel(text_);
   if (std::exchange(isCounting_, true)) return;
   scope().Every(0, [this](double elapsed) { UpdatePromptLabel(elapsed); });
@@ -57,8 +62,8 @@ void HallRoomControl::UpdatePromptLabel(double elapsed) {
   if (count_ <= 0) return;
   prompt_.SetLabel(text_ + Format(":%ss", static_cast<int64_t>(std::floor(count_))));
   if (count_ >= kWarningFrom) hasWarned_ = false;
-  if (phase_ == HallPhase::Betting && count_ > kWarningTo && count_ <= kWarningFrom &&
-      !std::exchange(hasWarned_, true)) {
+  if (rules_.warnsLastSeconds && phase_ == HallPhase::Betting && count_ > kWarningTo &&
+      count_ <= kWarningFrom && !std::exchange(hasWarned_, true)) {
     soundMgr().PlayEffect(SoundName::Countdown2);
   }
 }
@@ -68,6 +73,18 @@ void HallRoomControl::FlickerPromptLabel() {
   prompt_.PlayTween();
   prompt_.SetColor(kFlickerTint);
   scope().After(kFlickerSeconds, [this] { EndFlicker(); });
+}
+
+void HallRoomControl::ChangePromptLabel() {
+  if (!notice_) return;
+  prompt_.SetAlpha(0);
+  notice_.SetActive(true);
+  notice_.PlayAnimation("rise");
+  notice_.PlayAnimation("fade").Then(scope(), [this] {
+    notice_.StopAnimation("rise");
+    notice_.SetActive(false);
+    prompt_.SetAlpha(1);
+  });
 }
 
 void HallRoomControl::EndFlicker() {

@@ -1,0 +1,220 @@
+#include "GameHilo/DiceCtrl.h"
+
+#include "Common/Amount.h"
+#include "Common/EventMessage.h"
+#include "Common/SoundName.h"
+#include "Controller/Dialog/Room/AccountCtrl.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/UpgradeCtrl.h"
+#include "GameBase/BankerHall/HallRoomControl.h"
+#include "GameBase/ChatControl.h"
+#include "GameBase/DealerControl.h"
+#include "GameBase/PropControl.h"
+#include "GameHilo/AlarmControl.h"
+#include "GameHilo/DiceCupControl.h"
+#include "GameHilo/DiceMenuControl.h"
+#include "GameHilo/DiceView.h"
+#include "GameHilo/FingerControl.h"
+#include "GameHilo/StartControl.h"
+#include "Host/Runtime/EventBus.h"
+#include "Host/Scene/SoundManager.h"
+#include "Http/Data/GamePlayer.h"
+#include "Http/Data/PlayerPublicInfo.h"
+
+namespace meja::dice {
+namespace {
+
+// The server's room states.
+constexpr int kRoomBetting = 3;
+constexpr int kRoomSettling = 5;
+constexpr int kRoomShaking = 6;
+
+TableRules ReadTableRules(const DiceRules& rules) {
+  return {.types = rules.types,
+          .loginSuccess = rules.loginSuccess,
+          .kickoutKeepsRoom = rules.kickoutKeepsRoom,
+          .ownPanel = rules.hasOwnPanel ? rules.seatCount : kNoSeat};
+}
+
+// The player's gain in the round: the net gain that his entries among the winners carry, or
+// nothing.
+int64_t OwnGain(const LotteryPushMsg& result) {
+  int64_t gain = 0;
+  for (const WinAreaInfo& area : result.winarea_info()) {
+    for (const WinUserInfo& winner : area.winuser_info()) {
+      if (winner.uid() == Player().playerId) gain = Amount(winner.add_momey());
+    }
+  }
+  return gain;
+}
+
+}  // namespace
+
+DiceCtrl::DiceCtrl(const DiceRules& rules) : TableCtrl(ReadTableRules(rules)), rules_(rules) {
+  ListenForEntry<LoginRoomSuccessRepMsg>(
+      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); });
+}
+
+DiceCtrl::~DiceCtrl() = default;
+
+void DiceCtrl::AddEvent() {
+  using namespace GameServerCmd;
+  Handle(Player_SitDown_Push, &DiceCtrl::OnPlayerSitDownHandler);
+  Handle(Player_StandUp_Push, &DiceCtrl::OnPlayerStandUpHandler);
+  Handle(Player_Offline_Push, &DiceCtrl::OnPlayerOfflineHandler);
+  Handle(Start_Game_Push, &DiceCtrl::OnStartGameHandler);
+  Handle(Start_Bet_Push, &DiceCtrl::OnStartBetHandler);
+  Handle(Game_Result_Push, &DiceCtrl::OnGameResultHandler);
+  Handle(User_Info_Modify, &DiceCtrl::OnUserInfoHandler);
+}
+
+void DiceCtrl::CreateControls(Node scene) {
+  const DiceView view{scene, rules_.chipSelector};
+  menu_ = &AddControl<DiceMenuControl>(
+      view.menuPanel,
+      MenuRules{.standUp = rules_.seatedByServer ? 0 : GameServerCmd::User_StandUp_Req,
+                .payScene = rules_.bankruptScene,
+                .hasPay = false,
+                .hasRules = false,
+                .hasChangeTable = false,
+                .hasFeedback = rules_.hasListMenu,
+                .hasSoundSwitch = rules_.hasListMenu,
+                .indicatorSeconds = rules_.indicatorSeconds},
+      rules_.hasListMenu, [] { return false; });
+
+  // ---- The bet table, the chips, the seats and the history, in this order. Each adds its line
+  // here. ----
+  // ---- End of the bet table, the chips, the seats and the history. ----
+
+  cup_ = &AddControl<DiceCupControl>(view.diceCup);
+  prompt_ = &AddControl<HallRoomControl>(
+      view.prompt, [] { return false; },
+      HallPromptRules{.dealing = TextKey{"准备下注"}, .warnsLastSeconds = false});
+  banner_ = &AddControl<StartControl>(view.gameTips);
+  dealer_ =
+      &AddControl<DealerControl>(view.dealer, DealerRules{.spectators = SpectatorRule::Allowed,
+                                                          .keepsPosition = true,
+                                                          .handSounds = false});
+  finger_ = &AddControl<FingerControl>(view.finger);
+  alarm_ = &AddControl<AlarmControl>(view.alarmClock, *finger_);
+  AddControl<ChatControl>(view.propLayer, ChatRules{.spectators = SpectatorRule::Local});
+  AddControl<PropControl>(PropRules{.spectators = SpectatorRule::Allowed}, dealer_);
+}
+
+void DiceCtrl::OnClosed() {
+  phase_ = Phase::None;
+  pending_.reset();
+  lastGamblingId_.clear();
+  menu_ = nullptr;
+  cup_ = nullptr;
+  prompt_ = nullptr;
+  banner_ = nullptr;
+  dealer_ = nullptr;
+  finger_ = nullptr;
+  alarm_ = nullptr;
+  Module<AccountCtrl>().Close();
+}
+
+void DiceCtrl::SetPhase(Phase phase, HallPhase prompt, double seconds) {
+  phase_ = phase;
+  prompt_->SetPromptLabel(prompt, seconds);
+}
+
+void DiceCtrl::ClearTable() {
+  cup_->Stop();
+  // The bet table's highlights and the chips go here.
+}
+
+// The whole table, from the login answer. The round that it replaces is dropped: its cup stops and
+// its payout never comes.
+void DiceCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
+  pending_.reset();
+  ClearTable();
+  const int state = login.room_status();
+  const double seconds = login.count_down();
+  if (state == kRoomBetting) {
+    SetPhase(Phase::Bet, HallPhase::Betting, seconds);
+    alarm_->StartCountdown(seconds);
+  } else if (state == kRoomSettling) {
+    SetPhase(Phase::Result, HallPhase::Settling, seconds);
+  } else if (state == kRoomShaking) {
+    SetPhase(Phase::Start, HallPhase::Dealing, seconds);
+  } else {
+    prompt_->SetPromptLabel(HallPhase::AboutToStart, 0);
+  }
+  Net().Send(GameServerCmd::Lottery_Histroy_Req);
+  Module<RoomRewardsCtrl>().StartPlayboxCountdown();
+}
+
+void DiceCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg&) {}
+
+void DiceCtrl::OnPlayerStandUpHandler(const SomeStandUpPushMsg&) {}
+
+void DiceCtrl::OnPlayerOfflineHandler(const SomeOneOfflinePushMsg&) {}
+
+void DiceCtrl::OnStartGameHandler(const StartRollDicePushMsg& start) {
+  FinishPending();
+  ClearTable();
+  SetPhase(Phase::Start, HallPhase::Dealing, start.count_down());
+  cup_->ShakeDiceCup();
+  banner_->ShowTips();
+}
+
+void DiceCtrl::OnStartBetHandler(const StartBetPushMsg& start) {
+  SetPhase(Phase::Bet, HallPhase::Betting, start.count_down());
+  dealer_->PlayHandAnimation();
+  alarm_->StartCountdown(start.count_down());
+  soundMgr().PlayEffect(SoundName::Betstart);
+}
+
+void DiceCtrl::OnGameResultHandler(const LotteryPushMsg& result) {
+  // The server may send a result again, as after a reconnection; it is paid out once.
+  if (!result.gambling_id().empty() && result.gambling_id() == lastGamblingId_) return;
+  lastGamblingId_ = result.gambling_id();
+  FinishPending();
+  alarm_->StopCountdown();
+  SetPhase(Phase::Result, HallPhase::Settling, result.count_down());
+  dealer_->PlayHandAnimation();
+  pending_ = Pending{.result = result};
+  GameResult(result);
+  cup_->OpenDiceCup({result.dice_pt1(), result.dice_pt2(), result.dice_pt3()},
+                    [this] { OnDiceShown(); });
+  SetGameData(Player().gameInfo, rules_.type, result.win_tms(), result.lose_tms());
+}
+
+// The winners' seats learn their money now and show it when their chips arrive; the player's win
+// is told to the rest of the client.
+void DiceCtrl::GameResult(const LotteryPushMsg& result) {
+  if (!rules_.ownPanelWins && !IsSeated()) return;
+  Bus().Publish(EventMessage::Game_Result, OwnGain(result) > 0, Games().Type());
+}
+
+void DiceCtrl::OnDiceShown() {
+  // The winning areas light up and the payout starts here.
+  pending_->hasHistory = true;
+  AddHistory(pending_->result);
+  OnResultAnimComplete();
+}
+
+void DiceCtrl::AddHistory(const LotteryPushMsg&) {}
+
+void DiceCtrl::OnResultAnimComplete() {
+  const LotteryPushMsg result = std::exchange(pending_, std::nullopt)->result;
+  if (result.is_show() == 1) {
+    Module<AccountCtrl>().New({.gain = Amount(result.add_momey()),
+                               .showSeconds = static_cast<double>(result.show_time()),
+                               .scene = rules_.bankruptScene});
+  }
+  Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
+}
+
+void DiceCtrl::FinishPending() {
+  const auto pending = std::exchange(pending_, std::nullopt);
+  if (!pending) return;
+  if (!pending->hasHistory) AddHistory(pending->result);
+}
+
+void DiceCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg&) {}
+
+}  // namespace meja::dice

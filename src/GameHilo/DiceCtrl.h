@@ -1,0 +1,95 @@
+// One dice game, from its login success to the leave: the sic-bo table or the fish-prawn-crab hall.
+// Both speak the same messages; what tells them apart is their DiceRules. The controller reads each
+// message once into the plain values that its controls take, and drives a round's phases: the cup
+// shakes, the betting is counted down, and the result opens the cup, pays out and shows the box.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "GameBase/TableCtrl.h"
+#include "GameHilo/DiceRules.h"
+#include "Net/Proto/RoomServer.pb.h"
+
+namespace meja {
+
+class DealerControl;
+class HallRoomControl;
+enum class HallPhase;
+
+namespace dice {
+
+class AlarmControl;
+class DiceCupControl;
+class DiceMenuControl;
+class FingerControl;
+class StartControl;
+
+class DiceCtrl : public TableCtrl {
+ public:
+  // The round's phase. An area tap bets only while it is `Bet`.
+  enum class Phase { None, Start, Bet, Result };
+
+  explicit DiceCtrl(const DiceRules& rules);
+  ~DiceCtrl() override;
+
+  const DiceRules& rules() const { return rules_; }
+  Phase phase() const { return phase_; }
+
+  // Only while the table is up.
+  DiceMenuControl& menuBar() const { return *menu_; }
+  DealerControl& dealer() const { return *dealer_; }
+  HallRoomControl& prompt() const { return *prompt_; }
+  AlarmControl& alarm() const { return *alarm_; }
+  FingerControl& finger() const { return *finger_; }
+
+ private:
+  // The result whose dice, payout and box are still to come.
+  struct Pending {
+    LotteryPushMsg result;
+    bool hasHistory = false;
+  };
+
+  std::string_view Scene() const override { return rules_.scene; }
+  void AddEvent() override;
+  void CreateControls(Node scene) override;
+  void OnClosed() override;
+
+  void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
+  void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
+  void OnPlayerStandUpHandler(const SomeStandUpPushMsg& push);
+  void OnPlayerOfflineHandler(const SomeOneOfflinePushMsg& push);
+  void OnStartGameHandler(const StartRollDicePushMsg& start);
+  void OnStartBetHandler(const StartBetPushMsg& start);
+  void OnGameResultHandler(const LotteryPushMsg& result);
+  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
+
+  // The steps of a result after the push: the dice are shown, then the payout ends.
+  void OnDiceShown();
+  void OnResultAnimComplete();
+  void GameResult(const LotteryPushMsg& result);
+  void AddHistory(const LotteryPushMsg& result);
+  // Applies what a cut-short result has not applied yet: the chip selector's limit, the own
+  // totals, the history row and the winners' seats. The flights and the box are dropped.
+  void FinishPending();
+  // Stops the cup and the payout, for a new round or a sync.
+  void ClearTable();
+  void SetPhase(Phase phase, HallPhase prompt, double seconds);
+
+  const DiceRules& rules_;
+  Phase phase_ = Phase::None;
+  std::optional<Pending> pending_;
+  // Of the last result taken, so that one sent twice is taken once.
+  std::string lastGamblingId_;
+
+  DiceMenuControl* menu_ = nullptr;
+  DiceCupControl* cup_ = nullptr;
+  HallRoomControl* prompt_ = nullptr;
+  StartControl* banner_ = nullptr;
+  DealerControl* dealer_ = nullptr;
+  FingerControl* finger_ = nullptr;
+  AlarmControl* alarm_ = nullptr;
+};
+
+}  // namespace dice
+}  // namespace meja

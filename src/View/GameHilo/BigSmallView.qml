@@ -1,0 +1,4 @@
+// The sic-bo table.
+import QtQuick
+
+DiceScene {}
