@@ -115,7 +115,7 @@ TEST_F(DiceHallSeats, TheOwnGoldOffersMoreAndWinningsLandWhereTheWinnerIs) {
 }
 
 // The sync's own gold is that of a player without a seat: a seated player's panel shows his seat's.
-TEST_F(DiceHallSeats, TheSyncGivesTheSeatedPlayersPanelTheGoldOfHisSeat) {
+TEST_F(DiceHallSeats, ASeatedPlayersPanelShowsTheGoldOfHisSeat) {
   Player().money = 1'000'000;
   UserInfo me = Me(2);
   me.set_user_money(3'000'000);
@@ -131,6 +131,13 @@ TEST_F(DiceHallSeats, TheSyncGivesTheSeatedPlayersPanelTheGoldOfHisSeat) {
   Hear(FishPrawnCrab::kLogin, watching);
   EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "700,000");
   EXPECT_EQ(Player().money, 700'000);
+
+  // As he sits down, the seat's record tells his gold.
+  me.set_seat_id(4);
+  me.set_user_money(650'000);
+  SitsDown(me);
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "650,000");
+  EXPECT_EQ(Player().money, 650'000);
   Leave();
   ExpectNothingLeft();
 }

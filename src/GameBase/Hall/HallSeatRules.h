@@ -19,8 +19,8 @@ struct HallSeatRules {
   // Whether a hit-pool payout rises as a bubble over the winners.
   bool hasHitPot = true;
   PaymentScene ownMoneyScene = PaymentScene::Fastpay_99HPlus;
-  // At the sync the panel of a seated player shows his seat's gold; else it always shows the gold
-  // that the sync gives the player without a seat.
+  // The panel of a seated player shows the gold of his seat's record, at the sync and as he sits
+  // down; else it keeps the gold that the sync gives the player without a seat.
   bool panelFollowsOwnSeat = false;
   // The hall's own messages: the sit request, and a page of those without seats
   // (HallSeatRequests.h).

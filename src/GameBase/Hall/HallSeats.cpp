@@ -135,6 +135,9 @@ void HallSeats::SetPlayerSitDown(const SeatRecord& record, bool isNewBanker) {
   seat->PlayVIPEntryAnimation();
   if (record.playerId != Player().playerId) return;
   mySeatId_ = record.seatId;
+  if (rules_.panelFollowsOwnSeat && record.playerMoney) {
+    ownInfo().UpdatePlayer({.playerMoney = record.playerMoney}, /*isDelay=*/false);
+  }
   SetNilSeatsActive();
 }
 
