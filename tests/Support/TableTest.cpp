@@ -9,6 +9,7 @@ namespace meja {
 namespace {
 
 constexpr auto kAnimation = 0.4s;
+constexpr auto kMarqueeSeconds = 30s;
 
 }  // namespace
 
@@ -23,11 +24,13 @@ void TableTest::TearDown() {
   OnlineTest::TearDown();
 }
 
+void TableTest::NoteLobby() {
+  lobbyListeners_ = Bus().ListenerCount();
+  lobbyTasks_ = Module<Scheduler>().PendingCount();
+}
+
 void TableTest::AskForRoom(GameType game, int roomId, int level) {
-  if (!Games().GetCurrentGame()) {
-    lobbyListeners_ = Bus().ListenerCount();
-    lobbyTasks_ = Module<Scheduler>().PendingCount();
-  }
+  if (!Games().GetCurrentGame()) NoteLobby();
   Games().LoginGame(game, roomId, level);
 }
 
@@ -73,6 +76,8 @@ void TableTest::Choose(std::string_view button) {
 
 void TableTest::ExpectNothingLeft() {
   Frame();
+  // A message that scrolls by in the lobby's marquee holds a task of the lobby's own.
+  AdvanceUntil([this] { return !IsShown("MarqueeBar"); }, kMarqueeSeconds);
   EXPECT_EQ(Games().GetCurrentGame(), nullptr);
   EXPECT_FALSE(IsShown("PropLayer"));
   EXPECT_EQ(gameMgr().TakenCount(), 0u);

@@ -31,6 +31,8 @@ class TableTest : public OnlineTest {
 
   // Asks for a room, and lets the test answer: what the lobby had before is what a close leaves.
   void AskForRoom(GameType game, int roomId, int level = 0);
+  // Notes what the lobby has now, for a test that enters by the lobby's own buttons.
+  void NoteLobby();
 
  private:
   void AwaitTable();

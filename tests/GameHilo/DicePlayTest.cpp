@@ -1,0 +1,159 @@
+// Both dice games played against the stand-in's own rooms, over the real wire, from the lobby's
+// tiles: rounds with its bots, the kick-outs and the way back in, a new login while the payout
+// runs. The gold that the player sees, the player's record and the stand-in's ledger agree after
+// every round and after the leave.
+#include "Common/Functions.h"
+#include "Common/Whereabouts.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/GameLoadingCtrl.h"
+#include "GameHilo/ScriptedDice.h"
+#include "Net/Proto/GlobalProtobuf.pb.h"
+#include "Net/Proto/ProxyServer.pb.h"
+#include "standin/Tables/DiceRoom.h"
+
+namespace meja {
+namespace {
+
+template <class Game>
+class DicePlay : public TableTest {
+ protected:
+  using Phase = dice::DiceCtrl::Phase;
+  using StandInPhase = standin::DiceRoom::Phase;
+
+  // The whole application, from its lobby.
+  void SetUp() override {
+    OnlineTest::SetUp();
+    EnterLobby();
+    script().chatter = false;
+    script().botsMove = false;
+    script().botSeats = std::vector{1, 4};
+    script().crowd = 3;
+  }
+
+  standin::DiceScript& script() { return server.State<standin::DiceScript>(); }
+  standin::DiceRoom* standIn() { return standin::DiceRoom::Of(server, server.account()); }
+  typename Game::Ctrl& game() { return Module<typename Game::Ctrl>(); }
+
+  void EnterRoom() {
+    Enter(Game::kGame, 0, 1);
+    ASSERT_NE(standIn(), nullptr);
+  }
+
+  void AwaitPhase(Phase phase) {
+    EXPECT_TRUE(AdvanceUntil([&] { return game().phase() == phase; }, 60s))
+        << static_cast<int>(phase);
+  }
+  // Until the stand-in's room is in that phase.
+  void AwaitStandIn(StandInPhase phase) {
+    ASSERT_TRUE(AdvanceUntil([&] { return standIn() && standIn()->phase() == phase; }, 90s));
+  }
+  // Plays a round to its end: the result's payout and box are over once the next cup shakes.
+  void PlayRound() {
+    AwaitStandIn(StandInPhase::Settling);
+    AwaitStandIn(StandInPhase::Shaking);
+    Advance(0.5s);
+    ExpectGoldInStep();
+  }
+
+  void ExpectGoldInStep() { EXPECT_EQ(Player().money, server.gold()); }
+
+  void LeaveRoom() {
+    if (Game::kGame == GameType::BigSmall) {
+      Tap("BtnBack");
+    } else {
+      TapInMenu("BtnLeave");
+    }
+    if (IsShown("BtnSubmit")) Choose("BtnSubmit");
+    ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }, 5s));
+    EXPECT_EQ(standIn(), nullptr);
+    EXPECT_EQ(Player().money, server.gold());
+    ExpectNothingLeft();
+  }
+};
+
+TYPED_TEST_SUITE(DicePlay, DiceGames);
+
+// The lobby's tile leads to the game's own room, whose rounds run their phases.
+TYPED_TEST(DicePlay, EntersFromItsTileWatchesRoundsAndLeavesWithTheGold) {
+  const std::string tile = Format("Game_%d", GameId(TypeParam::kGame));
+  this->NoteLobby();
+  while (!this->TryTap(this->Widget(tile))) {
+    ASSERT_TRUE(this->IsShown("BtnRight")) << tile << " is on no page of the lobby";
+    this->Tap("BtnRight");
+    this->Advance(1s);
+  }
+  Module<GameLoadingCtrl>().Close();
+  ASSERT_TRUE(this->AdvanceUntil(
+      [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }, 10s));
+  ASSERT_NE(this->standIn(), nullptr);
+  EXPECT_EQ(this->standIn()->game(), TypeParam::kGame);
+  EXPECT_EQ(Where().type, TypeParam::kGame);
+  this->ExpectGoldInStep();
+
+  for (const auto phase : {TestFixture::Phase::Start, TestFixture::Phase::Bet,
+                           TestFixture::Phase::Result, TestFixture::Phase::Start}) {
+    this->AwaitPhase(phase);
+  }
+  this->ExpectGoldInStep();
+  this->PlayRound();
+  this->LeaveRoom();
+}
+
+// A kick-out offers any room of the game again, except in the hall after another reason than an
+// upgrade: there the player asks for the same room.
+TYPED_TEST(DicePlay, IsKickedOutAndComesBack) {
+  for (const int reason : {KICKOUT_SERVER_RETIRED, KICKOUT_TIMEOUT}) {
+    SCOPED_TRACE(reason);
+    this->EnterRoom();
+    this->PlayRound();
+    const int roomId = this->standIn()->id();
+    standin::Account& me = this->server.account();
+    this->server.rooms().Leave(me);
+    TickoutRoomPushMsg push;
+    push.set_reson(reason);
+    push.set_user_money(me.gold.balance());
+    this->Hear(GameServerCmd::Kickout_Room_Push, push);
+    EXPECT_EQ(Player().money, this->server.gold());
+    ASSERT_TRUE(this->Sees(_txt(reason == KICKOUT_SERVER_RETIRED ? "重新进入" : "再玩会儿")));
+    const int logins = this->server.Count(GameServerCmd::Login_Room_Req);
+    this->Choose("BtnCancel");
+    ASSERT_TRUE(this->AdvanceUntil([&] {
+      return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady() && this->standIn();
+    }));
+    EXPECT_EQ(this->server.Count(GameServerCmd::Login_Room_Req), logins + 1);
+    const bool keepsRoom =
+        TypeParam::kGame == GameType::ExtendH && reason != KICKOUT_SERVER_RETIRED;
+    EXPECT_EQ(this->server.template Last<LoginRoomReqMsg>().room_id(), keepsRoom ? roomId : 0);
+    EXPECT_EQ(Where().type, TypeParam::kGame);
+    this->PlayRound();
+    this->LeaveRoom();
+  }
+}
+
+// The connection drops while the cup opens and the payout runs; the new login's sync replaces
+// the round, so no old result pays out or shows its box on the synced table.
+TYPED_TEST(DicePlay, LogsInAgainInTheMiddleOfThePayout) {
+  this->EnterRoom();
+  this->PlayRound();
+  const int roomId = this->standIn()->id();
+  for (const auto into : {1s, 6s}) {
+    SCOPED_TRACE(into.count());
+    this->AwaitStandIn(TestFixture::StandInPhase::Settling);
+    this->Advance(into);
+    ASSERT_EQ(this->game().phase(), TestFixture::Phase::Result);
+    const int logins = this->server.Count(GameServerCmd::Login_Room_Req);
+    this->server.DropConnection();
+    ASSERT_TRUE(this->AdvanceUntil(
+        [&] { return this->server.Count(GameServerCmd::Login_Room_Req) > logins; }, 30s));
+    ASSERT_TRUE(this->AdvanceUntil([&] { return this->standIn() != nullptr; }, 10s));
+    this->Advance(1s);
+    EXPECT_EQ(Games().GetCurrentGame()->RoomId(), roomId);
+    EXPECT_EQ(this->game().phase(), TestFixture::Phase::Result);
+    this->ExpectGoldInStep();
+    this->PlayRound();
+  }
+  this->LeaveRoom();
+}
+
+}  // namespace
+}  // namespace meja
