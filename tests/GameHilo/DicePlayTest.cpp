@@ -55,7 +55,39 @@ class DicePlay : public TableTest {
     ExpectGoldInStep();
   }
 
-  void ExpectGoldInStep() { EXPECT_EQ(Player().money, server.gold()); }
+  // The player's gold where the table shows it: at sic-bo his own seat, in the hall his own-info
+  // panel, and his seat too while he has one.
+  void ExpectGoldInStep() {
+    EXPECT_EQ(Player().money, server.gold());
+    if (Game::kGame == GameType::BigSmall) {
+      EXPECT_EQ(Label("PlayerSeat_0/PlayerGold"), numberFormat(server.gold()));
+      return;
+    }
+    EXPECT_EQ(Label("PlayerSeat_6/LbChips"), numberFormat(server.gold()));
+    const int seat = standIn() ? standIn()->SeatOf(server.account()) : standin::kNoDiceSeat;
+    if (seat != standin::kNoDiceSeat) {
+      EXPECT_EQ(Label(Format("PlayerSeat_%d/LbChips", seat)), numberString(server.gold()))
+          << "at seat " << seat;
+    }
+  }
+
+  // A tip or a prop: the request goes out once, and what it costs leaves the gold in step.
+  void Pays(int command, const std::function<void()>& act) {
+    const int64_t before = server.gold();
+    const int sent = server.Count(command);
+    act();
+    Advance(1s);
+    EXPECT_EQ(server.Count(command), sent + 1);
+    EXPECT_LT(server.gold(), before);
+    ExpectGoldInStep();
+  }
+  void Say(std::string_view line) {
+    Tap("BtnChat");
+    Advance(0.5s);
+    Type("ChatInput", line);
+    Tap("BtnSend");
+    Advance(0.5s);
+  }
 
   void LeaveRoom() {
     if (Game::kGame == GameType::BigSmall) {
@@ -153,6 +185,29 @@ TYPED_TEST(DicePlay, LogsInAgainInTheMiddleOfThePayout) {
     this->PlayRound();
   }
   this->LeaveRoom();
+}
+
+using SicBoPlay = DicePlay<SicBo>;
+
+// At sic-bo the stand-in seats the player; he tips the dealer, throws a prop at a bot and chats.
+TEST_F(SicBoPlay, TipsThrowsAPropAndChatsFromTheSeatThatTheTableGave) {
+  EnterRoom();
+  standin::Account& me = server.account();
+  const int seat = standIn()->SeatOf(me);
+  ASSERT_NE(seat, standin::kNoDiceSeat);
+  EXPECT_EQ(Label("PlayerSeat_0/PlayerName"), me.name);
+  ExpectGoldInStep();
+  Pays(GameServerCmd::Give_Tip_Req, [this] { Tap("IconLove"); });
+  Say("Besar!");
+  EXPECT_EQ(server.Count(GameServerCmd::RoomChat_Msg_Req), 1);
+  // Seat 1 of the stand-in is a bot's; the table shows it turned.
+  const int place = (1 - seat + SicBo::kSeats) % SicBo::kSeats;
+  Pays(GameServerCmd::Prop_ToPlayer_Req, [&] {
+    Tap(Format("PlayerSeat_%d", place));
+    Choose("UserBox/Prop_2");
+  });
+  PlayRound();
+  LeaveRoom();
 }
 
 }  // namespace
