@@ -188,6 +188,7 @@ TYPED_TEST(DicePlay, LogsInAgainInTheMiddleOfThePayout) {
 }
 
 using SicBoPlay = DicePlay<SicBo>;
+using FishPrawnCrabPlay = DicePlay<FishPrawnCrab>;
 
 // At sic-bo the stand-in seats the player; he tips the dealer, throws a prop at a bot and chats.
 TEST_F(SicBoPlay, TipsThrowsAPropAndChatsFromTheSeatThatTheTableGave) {
@@ -206,6 +207,51 @@ TEST_F(SicBoPlay, TipsThrowsAPropAndChatsFromTheSeatThatTheTableGave) {
     Tap(Format("PlayerSeat_%d", place));
     Choose("UserBox/Prop_2");
   });
+  PlayRound();
+  LeaveRoom();
+}
+
+// In the hall: without a seat the player tips and opens the list of those without seats; then he
+// sits, throws a prop, chats and stands up again.
+TEST_F(FishPrawnCrabPlay, TipsPagesTheCrowdSitsThrowsAPropAndStandsUp) {
+  script().crowd = 14;
+  EnterRoom();
+  standin::Account& me = server.account();
+  Pays(GameServerCmd::Give_Tip_Req, [this] { Tap("IconLove"); });
+  Say("Halo semua");
+  EXPECT_EQ(server.Count(GameServerCmd::RoomChat_Msg_Req), 0) << "no chat without a seat";
+
+  Tap("NoSeatUsers");
+  Advance(1s);
+  Shot("dice-hall-play-noseat");
+  for (int drag = 0; drag < 2; ++drag) {
+    Drag("PlayerList", {0, 1500});
+    Advance(1s);
+  }
+  EXPECT_GE(server.Count(GameServerCmd::NoSeat_UserList_Req), 2) << "a second page";
+  EXPECT_TRUE(IsShown("Player_15"));
+  Back();
+  Advance(0.5s);
+  PlayRound();
+
+  Tap("PlayerSeat_3");
+  ASSERT_TRUE(AdvanceUntil([&] { return standIn()->SeatOf(me) == 3; }, 5s));
+  Advance(0.5s);
+  ExpectGoldInStep();
+  Say("Ikan!");
+  EXPECT_EQ(server.Count(GameServerCmd::RoomChat_Msg_Req), 1);
+  Pays(GameServerCmd::Prop_ToPlayer_Req, [this] {
+    Tap("PlayerSeat_1");
+    Choose("UserBox/Prop_2");
+  });
+  PlayRound();
+
+  TapInMenu("BtnStandup");
+  if (IsShown("BtnSubmit")) Choose("BtnSubmit");
+  ASSERT_TRUE(AdvanceUntil([&] { return standIn()->SeatOf(me) == standin::kNoDiceSeat; }, 5s));
+  Advance(0.5s);
+  EXPECT_FALSE(IsShown("PlayerSeat_3/PlayerName"));
+  ExpectGoldInStep();
   PlayRound();
   LeaveRoom();
 }
