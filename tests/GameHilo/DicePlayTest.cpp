@@ -89,12 +89,13 @@ class DicePlay : public TableTest {
     Advance(0.5s);
   }
 
+  // The sic-bo table's back button, or the hall's menu.
+  void TapLeave() {
+    if (Game::kGame == GameType::BigSmall) return Tap("BtnBack");
+    TapInMenu("BtnLeave");
+  }
   void LeaveRoom() {
-    if (Game::kGame == GameType::BigSmall) {
-      Tap("BtnBack");
-    } else {
-      TapInMenu("BtnLeave");
-    }
+    TapLeave();
     if (IsShown("BtnSubmit")) Choose("BtnSubmit");
     ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }, 5s));
     EXPECT_EQ(standIn(), nullptr);
@@ -139,20 +140,7 @@ TYPED_TEST(DicePlay, IsKickedOutAndComesBack) {
     this->EnterRoom();
     this->PlayRound();
     const int roomId = this->standIn()->id();
-    standin::Account& me = this->server.account();
-    this->server.rooms().Leave(me);
-    TickoutRoomPushMsg push;
-    push.set_reson(reason);
-    push.set_user_money(me.gold.balance());
-    this->Hear(GameServerCmd::Kickout_Room_Push, push);
-    EXPECT_EQ(Player().money, this->server.gold());
-    ASSERT_TRUE(this->Sees(_txt(reason == KICKOUT_SERVER_RETIRED ? "重新进入" : "再玩会儿")));
-    const int logins = this->server.Count(GameServerCmd::Login_Room_Req);
-    this->Choose("BtnCancel");
-    ASSERT_TRUE(this->AdvanceUntil([&] {
-      return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady() && this->standIn();
-    }));
-    EXPECT_EQ(this->server.Count(GameServerCmd::Login_Room_Req), logins + 1);
+    this->KickOutAndPlayOn(reason);
     const bool keepsRoom =
         TypeParam::kGame == GameType::ExtendH && reason != KICKOUT_SERVER_RETIRED;
     EXPECT_EQ(this->server.template Last<LoginRoomReqMsg>().room_id(), keepsRoom ? roomId : 0);

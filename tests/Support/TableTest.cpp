@@ -1,9 +1,12 @@
 #include "Support/TableTest.h"
 
+#include "Common/Functions.h"
 #include "Controller/GameCtrl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/GameManager.h"
+#include "Http/Data/GamePlayer.h"
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
 
 namespace meja {
 namespace {
@@ -59,6 +62,23 @@ void TableTest::Hear(int command, const NetMessage& message) {
 void TableTest::Hear(int command, std::string_view body) {
   server.Push(command, body);
   Frame();
+}
+
+void TableTest::KickOutAndPlayOn(int reason) {
+  standin::Account& me = server.account();
+  server.rooms().Leave(me);
+  TickoutRoomPushMsg push;
+  push.set_reson(reason);
+  push.set_user_money(me.gold.balance());
+  Hear(GameServerCmd::Kickout_Room_Push, push);
+  EXPECT_EQ(Player().money, server.gold());
+  ASSERT_TRUE(Sees(_txt(reason == KICKOUT_SERVER_RETIRED ? "重新进入" : "再玩会儿")));
+  const int logins = server.Count(GameServerCmd::Login_Room_Req);
+  Choose("BtnCancel");
+  ASSERT_TRUE(AdvanceUntil([&] {
+    return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady() && server.rooms().Of(me);
+  }));
+  EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), logins + 1);
 }
 
 void TableTest::TapInMenu(std::string_view entry) {
