@@ -276,7 +276,7 @@ void DiceCtrl::OnDiceShown() {
 }
 
 void DiceCtrl::AddHistory(const LotteryPushMsg& result) {
-  history_->UpdateHistroyRecord(ReadRoll(result));
+  if (const std::optional<DiceRow> roll = ReadRoll(result)) history_->UpdateHistroyRecord(*roll);
 }
 
 void DiceCtrl::OnResultAnimComplete() {
