@@ -4,6 +4,7 @@
 // every round and after the leave.
 #include "Common/Functions.h"
 #include "Common/Whereabouts.h"
+#include "Controller/Dialog/Room/AccountCtrl.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/GameLoadingCtrl.h"
 #include "GameHilo/ScriptedDice.h"
@@ -71,6 +72,27 @@ class DicePlay : public TableTest {
     }
   }
 
+  // A round to its end, with a look at the payout's flights, the result box and the history.
+  void PlayRoundAndLook(std::string_view name) {
+    AwaitStandIn(StandInPhase::Settling);
+    Advance(5.5s);
+    Shot(Format("dice-%s-play-%s-payout", GameCode(Game::kGame), name));
+    ASSERT_TRUE(AdvanceUntil([this] { return Module<AccountCtrl>().IsOpen(); }, 10s));
+    Advance(0.5s);
+    Shot(Format("dice-%s-play-%s-box", GameCode(Game::kGame), name));
+    PlayRound();
+    Advance(2s);  // After the start banner.
+    const double closedAt = Widget("RecordList").Position().x;
+    const auto isOpen = [&] { return Widget("RecordList").Position().x > closedAt; };
+    Tap(Game::kGame == GameType::BigSmall ? "RecordListBtn" : "BtnRecord");
+    Advance(0.5s);
+    ASSERT_TRUE(isOpen()) << "the history opens";
+    Shot(Format("dice-%s-play-history", GameCode(Game::kGame)));
+    Back();
+    Advance(0.5s);
+    EXPECT_FALSE(isOpen());
+  }
+
   // A tip or a prop: the request goes out once, and what it costs leaves the gold in step.
   void Pays(int command, const std::function<void()>& act) {
     const int64_t before = server.gold();
@@ -87,6 +109,13 @@ class DicePlay : public TableTest {
     Type("ChatInput", line);
     Tap("BtnSend");
     Advance(0.5s);
+  }
+
+  // Taps a chip and an area, and lets the answer come.
+  void BetOn(int chip, int area) {
+    Tap(Format("BtnBet_%d", chip));
+    Tap(Format("Area_%d", area));
+    Advance(0.3s);
   }
 
   // The sic-bo table's back button, or the hall's menu.
@@ -175,6 +204,74 @@ TYPED_TEST(DicePlay, LogsInAgainInTheMiddleOfThePayout) {
   this->LeaveRoom();
 }
 
+// Every chip of the room on the areas, rounds won and lost, a bet up to the round's limit, and a
+// leave that asks first while a bet stands.
+TYPED_TEST(DicePlay, BetsWithEachChipWinsLosesAndReachesTheLimitWithTheGoldInStep) {
+  this->server.account().gold.Set(500'000'000);
+  this->EnterRoom();
+  standin::Account& me = this->server.account();
+  const std::vector<int64_t> chips = this->standIn()->chipValues();
+  const int areas = this->standIn()->areaCount();
+  this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+  this->Advance(0.5s);
+  std::vector<int64_t> own(areas + 1);
+  for (int chip = 1; chip <= TypeParam::kChips; ++chip) {
+    const int area = chip % areas + 1;
+    this->BetOn(chip, area);
+    own[area] += chips[chip - 1];
+  }
+  EXPECT_EQ(this->server.Count(GameServerCmd::Player_Bet_Req), TypeParam::kChips);
+  for (int area = 1; area <= areas; ++area) {
+    EXPECT_EQ(this->standIn()->OnArea(me, area), own[area]) << "area " << area;
+    if (own[area] > 0) {
+      EXPECT_EQ(this->Label(Format("ChipsTotal_%d/Number", area)), numberString(own[area]))
+          << "area " << area;
+    }
+  }
+  this->Advance(1s);
+  this->Shot(Format("dice-%s-play-bets", GameCode(TypeParam::kGame)));
+  this->ExpectGoldInStep();
+  this->PlayRound();
+
+  // The smallest chip on area 1, small at sic-bo and the fish in the hall: one, two and three win
+  // it, and four, five and six lose it.
+  for (const bool wins : {true, false}) {
+    SCOPED_TRACE(wins ? "won" : "lost");
+    this->script().dice.push_back(wins ? standin::Dice{1, 2, 3} : standin::Dice{4, 5, 6});
+    this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+    this->Advance(0.5s);
+    const int64_t before = this->server.gold();
+    this->BetOn(1, 1);
+    ASSERT_EQ(this->server.gold(), before - chips[0]);
+    this->PlayRoundAndLook(wins ? "won" : "lost");
+    EXPECT_EQ(this->server.gold() > before, wins);
+  }
+
+  // The largest chip until the round's limit is reached: then no chip is offered, and a tap on an
+  // area says so and sends nothing.
+  this->AwaitStandIn(TestFixture::StandInPhase::Betting);
+  this->Advance(0.5s);
+  const int64_t limit = this->standIn()->RemainingBet(me);
+  const int64_t largest = chips[TypeParam::kChips - 1];
+  for (int64_t bet = 0; bet + largest <= limit; bet += largest) this->BetOn(TypeParam::kChips, 1);
+  EXPECT_EQ(this->standIn()->OnArea(me, 1), limit / largest * largest);
+  const int bets = this->server.Count(GameServerCmd::Player_Bet_Req);
+  EXPECT_FALSE(this->TryTap(this->Widget("BtnBet_1")));
+  this->Tap("Area_2");
+  this->Advance(0.1s);
+  EXPECT_TRUE(this->IsShown("PromptLabel1"));
+  EXPECT_EQ(this->server.Count(GameServerCmd::Player_Bet_Req), bets);
+  this->ExpectGoldInStep();
+
+  // The bet stands, so the leave asks first; staying keeps the player at the table.
+  this->TapLeave();
+  ASSERT_TRUE(this->IsShown("BtnSubmit"));
+  this->Choose("BtnCancel");
+  EXPECT_NE(Games().GetCurrentGame(), nullptr);
+  this->PlayRound();
+  this->LeaveRoom();
+}
+
 using SicBoPlay = DicePlay<SicBo>;
 using FishPrawnCrabPlay = DicePlay<FishPrawnCrab>;
 
@@ -209,6 +306,7 @@ TEST_F(FishPrawnCrabPlay, TipsPagesTheCrowdSitsThrowsAPropAndStandsUp) {
   Say("Halo semua");
   EXPECT_EQ(server.Count(GameServerCmd::RoomChat_Msg_Req), 0) << "no chat without a seat";
 
+  AwaitStandIn(StandInPhase::Betting);  // Clear of the start banner.
   Tap("NoSeatUsers");
   Advance(1s);
   Shot("dice-hall-play-noseat");
