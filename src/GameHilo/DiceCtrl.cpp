@@ -276,7 +276,7 @@ void DiceCtrl::OnDiceShown() {
 }
 
 void DiceCtrl::AddHistory(const LotteryPushMsg& result) {
-  if (const std::optional<DiceRow> roll = ReadRoll(result)) history_->UpdateHistroyRecord(*roll);
+  history_->UpdateHistroyRecord(ReadRoll(result));
 }
 
 void DiceCtrl::OnResultAnimComplete() {

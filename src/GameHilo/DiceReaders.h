@@ -2,7 +2,6 @@
 // The readers that the dice share with the banker halls stand in HallBetReaders.h.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -34,20 +33,17 @@ inline WinningAreas ReadWinningAreas(const LotteryPushMsg& result, int areaCount
   return outcome;
 }
 
-// The result's roll; nothing when a die shows no face.
-inline std::optional<DiceRow> ReadRoll(const LotteryPushMsg& result) {
-  const std::array<int, 3> dice{result.dice_pt1(), result.dice_pt2(), result.dice_pt3()};
-  if (!IsRoll(dice)) return std::nullopt;
-  return RollOf(dice, result.gambling_id());
+inline DiceRow ReadRoll(const LotteryPushMsg& result) {
+  return RollOf({result.dice_pt1(), result.dice_pt2(), result.dice_pt3()}, result.gambling_id());
 }
 
-// Oldest first, as the server lists them, with the server's sums. A row whose die shows no face
-// is left out.
+// Oldest first, as the server lists them, with the server's sums.
 inline std::vector<DiceRow> ReadRows(const LotteryHistroyPushMsg& push) {
   std::vector<DiceRow> rows;
   for (const DiceInfo& info : push.dice_info()) {
-    const std::array<int, 3> dice{info.dice_pt1(), info.dice_pt2(), info.dice_pt3()};
-    if (IsRoll(dice)) rows.push_back({dice, info.point_sum(), info.gambling_id()});
+    rows.push_back({{info.dice_pt1(), info.dice_pt2(), info.dice_pt3()},
+                    info.point_sum(),
+                    info.gambling_id()});
   }
   return rows;
 }

@@ -2,7 +2,6 @@
 // a sum of 11 or more is big.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -20,11 +19,6 @@ struct DiceRow {
   // The text key of the sum's label.
   const char* BigSmall() const { return IsBig() ? "大" : "小"; }
 };
-
-// Whether each die shows a face, 1 to 6: anything else is no roll, to draw or to sum.
-inline bool IsRoll(const std::array<int, 3>& dice) {
-  return std::ranges::all_of(dice, [](int die) { return die >= 1 && die <= 6; });
-}
 
 // A new roll: its sum is the dice's.
 inline DiceRow RollOf(std::array<int, 3> dice, std::string gamblingId) {

@@ -1,8 +1,6 @@
 // Both dice games' history: the server's list at the sync, each new roll once the cup has shown it,
 // the panel and the back key; at the table the sums with big or small and the triple mark, and the
 // record button with the latest roll.
-#include <limits>
-
 #include "GameHilo/DiceHistoryControl.h"
 #include "GameHilo/ScriptedDice.h"
 
@@ -120,32 +118,6 @@ TYPED_TEST(DiceHistory, ARollJoinsOnceTheCupShowsIt) {
   EXPECT_EQ(this->history().history().rows().front().gamblingId, "D-10");
   this->Advance(6s);
   EXPECT_EQ(this->history().history().rows().size(), 3u);
-  this->Leave();
-  this->ExpectNothingLeft();
-}
-
-// A die that shows no face, in the list or in a result, leaves its roll out: it is neither drawn
-// nor summed.
-TYPED_TEST(DiceHistory, LeavesOutARollWhoseDieShowsNoFace) {
-  this->Join(this->UsualRoom());
-  this->Lists({{1, 1, 2}, {0, 3, 4}, {7, 1, 1}, {2, 2, 3}});
-  const auto& rows = this->history().history().rows();
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows.front().gamblingId, "H-4");
-  EXPECT_EQ(rows.back().gamblingId, "H-1");
-  for (const int die : {0, -1, 255, std::numeric_limits<int>::min()}) {
-    SCOPED_TRACE(die);
-    this->StartsGame();
-    LotteryPushMsg result = this->Result(Format("D-%d", die));
-    result.set_dice_pt1(die);
-    result.set_dice_pt2(std::numeric_limits<int>::min());
-    this->EndsRound(result);
-    this->Advance(8s);
-    EXPECT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows.front().gamblingId, "H-4");
-  }
-  this->StartsGame();
-  this->Advance(5s);
   this->Leave();
   this->ExpectNothingLeft();
 }
