@@ -15,6 +15,9 @@ void DiceCupControl::ShakeDiceCup(std::function<void()> shaken) {
 }
 
 void DiceCupControl::OpenDiceCup(std::array<int, 3> points, std::function<void()> opened) {
+  // A shake cut short leaves the cup upright again.
+  cup_.StopAnimation("shake");
+  cup_.PlayAnimation("untilt");
   sequence_.Restart(Open(points, std::move(opened)));
 }
 
