@@ -16,20 +16,9 @@ class HallPieces : public ScriptedHall<Hall> {
   using Base = ScriptedHall<Hall>;
   static constexpr bool kIsQiuQiu = Hall::kGame == GameType::Game99H;
 
-  // Five hands with codes, the banker's first, and a special hand on area 2.
   static typename Base::Lottery ResultWithHands() {
     typename Base::Lottery result = Base::Result();
-    result.clear_poker_info();
-    const std::vector<std::vector<int>> qiuqiu = {
-        {6, 263, 4, 517}, {1, 2, 3, 4}, {6, 6, 6, 6}, {0, 1, 2, 3}, {517, 4, 263, 6}};
-    const std::vector<std::vector<int>> samgong = {
-        {257, 258, 259}, {513, 514, 515}, {257, 513, 769}, {266, 522, 778}, {268, 524, 780}};
-    for (int hand = 0; hand < 5; ++hand) {
-      auto& cards = *result.add_poker_info();
-      cards.set_poker_cnt(kIsQiuQiu ? 4 : 3);
-      cards.set_poker_type(hand == 2 ? (kIsQiuQiu ? 14 : 16) : hand);
-      for (const int code : (kIsQiuQiu ? qiuqiu : samgong)[hand]) cards.add_poker_data(code);
-    }
+    Base::DealsHands(result);
     return result;
   }
 
@@ -92,7 +81,7 @@ TYPED_TEST(HallPieces, AGameStartCutsTheOpeningShortAndDealsAfresh) {
 
 TYPED_TEST(HallPieces, TheHitPoolCountsToEachAmountAndOpensItsPage) {
   this->Join(this->Room({}, TypeParam::TABLE_STATE_BETTING, 2));
-  EXPECT_EQ(this->Label("hitPool/hitLabel"), "8800000");
+  EXPECT_EQ(this->Label("hitPool/hitLabel"), "8,800,000");
   auto result = this->ResultWithHands();
   auto& pot = *result.mutable_hit_pot()->add_pot_info();
   pot.set_area_id(2);
@@ -102,9 +91,9 @@ TYPED_TEST(HallPieces, TheHitPoolCountsToEachAmountAndOpensItsPage) {
   this->Advance(2.9s);
   EXPECT_TRUE(this->IsShown("hitPool/hitLight1"));  // The pool paid out on area 2.
   this->Advance(1.5s);
-  EXPECT_EQ(this->Label("hitPool/hitLabel"), "6000000");
+  EXPECT_EQ(this->Label("hitPool/hitLabel"), "6,000,000");
   this->Advance(10s);  // And the result's popup has come and gone.
-  EXPECT_EQ(this->Label("hitPool/hitLabel"), "6100000");
+  EXPECT_EQ(this->Label("hitPool/hitLabel"), "6,100,000");
 
   this->Tap("hitPool");
   this->Advance(0.5s);

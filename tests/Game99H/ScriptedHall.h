@@ -151,6 +151,23 @@ class ScriptedHall : public TableTest {
     return result;
   }
 
+  // Five hands with codes in place of the result's, the banker's first, and a special hand on
+  // area 2.
+  static void DealsHands(Lottery& result) {
+    constexpr bool kIsQiuQiu = Hall::kGame == GameType::Game99H;
+    result.clear_poker_info();
+    const std::vector<std::vector<int>> qiuqiu = {
+        {6, 263, 4, 517}, {1, 2, 3, 4}, {6, 6, 6, 6}, {0, 1, 2, 3}, {517, 4, 263, 6}};
+    const std::vector<std::vector<int>> samgong = {
+        {257, 258, 259}, {513, 514, 515}, {257, 513, 769}, {266, 522, 778}, {268, 524, 780}};
+    for (int hand = 0; hand < 5; ++hand) {
+      auto& cards = *result.add_poker_info();
+      cards.set_poker_cnt(kIsQiuQiu ? 4 : 3);
+      cards.set_poker_type(hand == 2 ? (kIsQiuQiu ? 14 : 16) : hand);
+      for (const int code : (kIsQiuQiu ? qiuqiu : samgong)[hand]) cards.add_poker_data(code);
+    }
+  }
+
   void EndsRound(const Lottery& result) { Hear(kCommands.gameOver, result); }
 
   void BankerButton(int state) {

@@ -176,14 +176,21 @@ class Soak : public RandomPlayer {
            load.Exceeds(*loadAtRest_);
   }
 
-  // The lobby's offers turn, on a task of their own, only for a player who has never paid.
-  static bool HasCarousel() { return Config().switches.IsOn("firstpay"); }
+  // The lobby's offers turn on a task of their own, for a player who has never paid, from when
+  // the lobby shows them until a drag or a payment stops them; a rest before a table may have
+  // seen them still and one after it turning, or the other way round.
+  static bool HasCarousel() {
+    return Module<Scheduler>().DescribePending().find("Controller/Lobby/GiftCarousel.cpp") !=
+           std::string::npos;
+  }
 
   void FailToRest(const std::optional<Load>& least) {
     if (least && HasLeftovers(*least)) {
       ADD_FAILURE() << fmt::format(
-          "Left after a table: {} listeners and {} tasks or timers, against {} and {} before it",
-          least->listeners, least->tasks, loadAtRest_->listeners, loadAtRest_->tasks);
+          "Left after a table: {} listeners and {} tasks or timers, against {} and {} before it; "
+          "waiting now: {}",
+          least->listeners, least->tasks, loadAtRest_->listeners, loadAtRest_->tasks,
+          Module<Scheduler>().DescribePending());
     } else {
       ADD_FAILURE() << fmt::format("A dead end, {}, at: {}", IsOnline() ? "online" : "offline",
                                    fmt::join(ShownViews(), " "));

@@ -77,7 +77,8 @@ void TableTest::ExpectNothingLeft() {
   EXPECT_FALSE(IsShown("PropLayer"));
   EXPECT_EQ(gameMgr().TakenCount(), 0u);
   EXPECT_EQ(Bus().ListenerCount(), lobbyListeners_);
-  EXPECT_LE(Module<Scheduler>().PendingCount(), lobbyTasks_);
+  EXPECT_LE(Module<Scheduler>().PendingCount(), lobbyTasks_)
+      << "still waiting: " << Module<Scheduler>().DescribePending();
 }
 
 }  // namespace meja

@@ -63,7 +63,8 @@ HitPoolCounter::HitPoolCounter(Scope& scope, Node counter)
 
 void HitPoolCounter::Show(int64_t value) {
   value_ = value;
-  label_.SetLabel(std::to_string(value));
+  // A rolling jackpot reads best with its digits grouped as every amount of the house.
+  label_.SetLabel(numberFormat(value));
 }
 
 void HitPoolCounter::InitHitPool(int64_t amount) {

@@ -37,8 +37,8 @@ struct AreaBetRules {
   // The default chip is the highest whose value times this the player's money reaches.
   int64_t defaultChipFactor = 100;
   // Chips land this far at most from their target, each way. The halls lay an area's chips in a
-  // narrow band below it, between its totals and the chip selector.
-  Vec2 scatter{45, 8};
+  // wide field of the area, under its hand and above the player's own bet.
+  Vec2 scatter{90, 14};
   double chipScale = 0.8;
   std::span<const ResultLeg> legs = kBankerLegs;
   PaymentScene refusedTapsScene = PaymentScene::Fastpay_99HBet;

@@ -1,6 +1,9 @@
 #include "Host/Runtime/Scheduler.h"
 
 #include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "Host/Runtime/Client.h"
 #include "Host/Runtime/Task.h"
@@ -37,12 +40,12 @@ void Scheduler::Frame(double step) {
   std::exchange(retired_, {}).clear();
 }
 
-void Scheduler::After(double seconds, Callback<> action) {
-  timers_.push_back({time_ + (seconds > 0 ? seconds : 0), std::move(action)});
+void Scheduler::After(double seconds, Callback<> action, std::source_location where) {
+  timers_.push_back({time_ + (seconds > 0 ? seconds : 0), std::move(action), where});
 }
 
-void Scheduler::Every(double interval, Callback<double> action) {
-  intervals_.push_back({interval, time_, std::move(action)});
+void Scheduler::Every(double interval, Callback<double> action, std::source_location where) {
+  intervals_.push_back({interval, time_, std::move(action), where});
 }
 
 void Scheduler::FreeLater(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
@@ -51,6 +54,30 @@ std::size_t Scheduler::PendingCount() const {
   const auto isLive = [](const auto& entry) { return static_cast<bool>(entry.action); };
   return tasks_.size() + std::ranges::count_if(timers_, isLive) +
          std::ranges::count_if(intervals_, isLive);
+}
+
+std::string Scheduler::DescribePending() const {
+  std::map<std::string, int> counts;
+  const auto count = [&counts](const std::source_location& where) {
+    std::string_view file = where.file_name();
+    // The way up from the build folder says nothing.
+    while (file.starts_with("../")) file.remove_prefix(3);
+    ++counts[fmt::format("{}:{}", file.empty() ? "?" : file, where.line())];
+  };
+  for (const TaskRun* task : tasks_) count(task->where_);
+  // A waiting task's own timer carries no place: the task above is named already.
+  for (const Timer& timer : timers_) {
+    if (timer.action && *timer.where.file_name() != '\0') count(timer.where);
+  }
+  for (const Interval& interval : intervals_) {
+    if (interval.action) count(interval.where);
+  }
+  std::string text;
+  for (const auto& [place, times] : counts) {
+    if (!text.empty()) text += ", ";
+    text += times > 1 ? fmt::format("{} x{}", place, times) : place;
+  }
+  return text;
 }
 
 void Scheduler::Shutdown() {

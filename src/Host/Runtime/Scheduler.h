@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <source_location>
+#include <string>
 #include <vector>
 
 #include "Host/Runtime/Scope.h"
@@ -21,14 +23,17 @@ class Scheduler {
   double step() const { return step_; }
 
   // Game code reaches these through Scope.
-  void After(double seconds, Callback<> action);
-  void Every(double interval, Callback<double> action);
+  // `where` is the code that asked, named when something is left waiting.
+  void After(double seconds, Callback<> action, std::source_location where = {});
+  void Every(double interval, Callback<double> action, std::source_location where = {});
 
   // Frees an object at the end of the frame, for one whose own code may be running.
   void FreeLater(std::shared_ptr<void> object);
 
   // Tasks, timers and interval updates that are still to run.
   std::size_t PendingCount() const;
+  // Where in the code each of them was started, as "file:line", a count behind repeats.
+  std::string DescribePending() const;
   // Cancels every task, while all modules still exist.
   void Shutdown();
 
@@ -38,11 +43,13 @@ class Scheduler {
   struct Timer {
     double due;
     Callback<> action;
+    std::source_location where;
   };
   struct Interval {
     double interval;
     double last;
     Callback<double> action;
+    std::source_location where;
   };
 
   double time_ = 0;

@@ -48,19 +48,21 @@ bool Scope::IsEmpty() const {
   return first_ == nullptr;
 }
 
-void Scope::Run(Task task) { TaskRun::Start(*this, std::move(task)); }
+void Scope::Run(Task task, std::source_location where) {
+  TaskRun::Start(*this, std::move(task), where);
+}
 
-void Scope::Restart(Task task) {
+void Scope::Restart(Task task, std::source_location where) {
   Clear();
-  Run(std::move(task));
+  Run(std::move(task), where);
 }
 
-void Scope::After(double seconds, std::function<void()> action) {
-  Module<Scheduler>().After(seconds, {*this, std::move(action)});
+void Scope::After(double seconds, std::function<void()> action, std::source_location where) {
+  Module<Scheduler>().After(seconds, {*this, std::move(action)}, where);
 }
 
-void Scope::Every(double interval, std::function<void(double)> action) {
-  Module<Scheduler>().Every(interval, {*this, std::move(action)});
+void Scope::Every(double interval, std::function<void(double)> action, std::source_location where) {
+  Module<Scheduler>().Every(interval, {*this, std::move(action)}, where);
 }
 
 }  // namespace meja

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 
 namespace meja {
 
@@ -45,14 +46,16 @@ class Scope {
   bool IsEmpty() const;
 
   // Runs the task now, up to its first wait.
-  void Run(Task task);
+  void Run(Task task, std::source_location where = std::source_location::current());
   // Clears the scope and runs the task: a new show replaces the one before.
-  void Restart(Task task);
+  void Restart(Task task, std::source_location where = std::source_location::current());
   // Runs the action in the first frame by which the time has passed; with 0, in the next frame.
-  void After(double seconds, std::function<void()> action);
+  void After(double seconds, std::function<void()> action,
+             std::source_location where = std::source_location::current());
   // Runs the action whenever at least `interval` has passed (0: every frame), with the whole time
   // since its last run.
-  void Every(double interval, std::function<void(double elapsed)> action);
+  void Every(double interval, std::function<void(double elapsed)> action,
+             std::source_location where = std::source_location::current());
 
  private:
   friend class Scoped;

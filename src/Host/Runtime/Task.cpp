@@ -32,15 +32,16 @@ void Seconds::await_suspend(Task::Handle waiting) const {
   Module<Scheduler>().After(seconds_, Resumer(waiting));
 }
 
-TaskRun::TaskRun(Scope& scope, Task task) : Scoped(scope), task_(std::move(task)) {
+TaskRun::TaskRun(Scope& scope, Task task, std::source_location where)
+    : Scoped(scope), task_(std::move(task)), where_(where) {
   task_.handle_.promise().run = this;
   Module<Scheduler>().tasks_.push_back(this);
 }
 
 TaskRun::~TaskRun() { std::erase(Module<Scheduler>().tasks_, this); }
 
-void TaskRun::Start(Scope& scope, Task task) {
-  auto* run = new TaskRun(scope, std::move(task));
+void TaskRun::Start(Scope& scope, Task task, std::source_location where) {
+  auto* run = new TaskRun(scope, std::move(task), where);
   run->Resume(run->task_.handle_);
 }
 

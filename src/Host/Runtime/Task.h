@@ -68,18 +68,20 @@ inline Seconds NextFrame() { return Seconds(0); }
 // An outermost task while it runs. It owns itself until it ends or is cancelled.
 class TaskRun final : private Scoped {
  public:
-  static void Start(Scope& scope, Task task);
+  static void Start(Scope& scope, Task task, std::source_location where = {});
   void Cancel() override;
 
  private:
   friend class Task;
+  friend class Scheduler;
   friend Callback<> Resumer(Task::Handle waiting);
 
-  TaskRun(Scope& scope, Task task);
+  TaskRun(Scope& scope, Task task, std::source_location where);
   ~TaskRun() override;
   void Resume(std::coroutine_handle<> waiting);
 
   Task task_;
+  std::source_location where_;
   Scope waits_;
   bool running_ = false;
   bool cancelled_ = false;

@@ -18,6 +18,11 @@ Item {
     // The side of the photo on which the worn gift lies: -1 left, 1 right.
     property int giftSide: -1
     property real giftReach: 60
+    // How far a VIP's entrance ribbon rises above the photo, and whether it lies over the photo.
+    property real entryRise: 34
+    property bool entryOverPhoto: false
+    // Where the plate lies: 0 below the photo, -1 left of it, 1 right of it.
+    property int plateSide: 0
     default property alias content: taken.data
     property alias plateLine: line.data
 
@@ -27,9 +32,12 @@ Item {
     height: 84
 
     TouchArea {
+        readonly property bool beside: seat.occupied && seat.plateSide !== 0
+
         visible: !seat.faceless
-        width: parent.width
-        height: seat.occupied ? plate.y + plate.height : parent.height
+        x: beside ? Math.min(0, plate.x) : 0
+        width: beside ? parent.width + plate.width + 4 : parent.width
+        height: seat.occupied && !beside ? plate.y + plate.height : parent.height
     }
     Rectangle {
         objectName: "SpaceSeat"
@@ -67,8 +75,9 @@ Item {
         Rectangle {
             id: plate
             visible: seat.occupied
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 82
+            x: seat.plateSide === 0 ? (parent.width - width) / 2
+                                    : seat.plateSide < 0 ? -width - 4 : parent.width + 4
+            y: seat.plateSide === 0 ? 82 : (parent.height - height) / 2
             width: 132
             height: 52
             radius: 11

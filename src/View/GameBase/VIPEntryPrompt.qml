@@ -1,6 +1,6 @@
 // The entrance of a VIP, around the seat's photo: "VIP2" sparkles, and "VIP1" adds a crown. It lies
 // under the seat's plate and photo, so that the name stays readable and the ribbon rises from
-// behind the photo.
+// behind the photo; a seat with little room above it has the ribbon rise less, over the photo.
 import QtQuick
 import Kit
 
@@ -11,9 +11,13 @@ Item {
     property real progress: 0
     readonly property real arrival: Math.min(1, progress * 10)
 
+    // The seat may ask for a lower ribbon, over its photo.
+    readonly property bool overPhoto: parent && parent.entryOverPhoto === true
+    readonly property real rise: parent && parent.entryRise !== undefined ? parent.entryRise : 34
+
     width: 84
     height: 84
-    z: -1
+    z: overPhoto ? 3 : -1
     opacity: Math.min(arrival, (1 - progress) * 10)
 
     component Entrance: NumberAnimation {
@@ -51,7 +55,7 @@ Item {
     Badge {
         id: ribbon
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 10 - 34 * prompt.arrival
+        y: 10 - prompt.rise * prompt.arrival
         color: Theme.gold
         textColor: Theme.ink
         size: 16

@@ -88,7 +88,12 @@ class HitPoolCounterTest : public ClientTest {
     ClientTest::TearDown();
   }
 
-  int64_t Shown() { return std::stoll(Label("hitPool/hitLabel")); }
+  // The counter groups its digits as every amount does.
+  int64_t Shown() {
+    std::string digits = Label("hitPool/hitLabel");
+    std::erase(digits, ',');
+    return std::stoll(digits);
+  }
 
   // Each value that the label shows on the way.
   std::vector<int64_t> CountTo(int64_t amount) {

@@ -96,7 +96,18 @@ TEST_F(NoSeatUsersTest, ALongListAsksForMoreAtItsEndAndSaysWhenThereIsNoMore) {
   EXPECT_EQ(server.Count(kAsk), 2);
   EXPECT_TRUE(IsShown("Prompt/Prompt_2"));
   EXPECT_TRUE(IsShown("Player_15"));
-  Advance(1.6s);
+  // The prompt rises below the last row, never over it.
+  const auto gap = [this] {
+    const Node row = Widget("Player_15");
+    const Node prompt = Widget("Prompt/Prompt_2");
+    const double rowFoot = row.Position().y - row.Size().y / 2;
+    return rowFoot - (prompt.Position().y + prompt.Size().y / 2);
+  };
+  EXPECT_GE(gap(), 0);
+  Advance(1.2s);
+  EXPECT_GE(gap(), 0);
+  Shot("hall-no-seat-list-end");
+  Advance(0.4s);
   EXPECT_FALSE(IsShown("Prompt/Prompt_2"));
 }
 

@@ -46,7 +46,8 @@ TEST_F(ResultLegs, LosingChipsGoToTheBankerWhoPaysTheWinningAreasAndTheWinners) 
   int nearBanker = 0;
   for (const Node& chip : Widget("ChipsLayer").Children()) {
     const Vec2 off = chip.Position() - banker;
-    nearBanker += chip.IsShown() && std::abs(off.x) < 50 && std::abs(off.y) < 30;
+    nearBanker += chip.IsShown() && std::abs(off.x) <= rules.scatter.x + 1 &&
+                  std::abs(off.y) <= rules.scatter.y + 1;
   }
   EXPECT_EQ(nearBanker, 1);
   Shot("hall-legs-banker");

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "Host/Runtime/Client.h"
@@ -51,6 +52,18 @@ TEST_F(Runtime, ClearingAScopeCancelsNestedTasksAndChildScopes) {
   EXPECT_EQ(Module<Scheduler>().PendingCount(), 0u);
   Frames(3, 1);
   EXPECT_EQ(trace, "a");
+}
+
+TEST_F(Runtime, WhatIsLeftWaitingIsNamedByWhereItWasStarted) {
+  const int line = __LINE__ + 1;
+  scope.Run(Outer([] {}));
+  for (int i = 0; i < 2; ++i) scope.After(5, [] {});
+  scope.Every(1, [](double) {});
+  const std::string here = "tests/Host/Runtime/RuntimeTest.cpp:";
+  EXPECT_EQ(Module<Scheduler>().DescribePending(),
+            fmt::format("{0}{1}, {0}{2} x2, {0}{3}", here, line, line + 1, line + 2));
+  scope.Clear();
+  EXPECT_EQ(Module<Scheduler>().DescribePending(), "");
 }
 
 TEST_F(Runtime, ATaskMayDestroyItsOwnScope) {

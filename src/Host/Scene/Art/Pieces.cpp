@@ -47,6 +47,24 @@ void DrawBack(QPainter& painter, const QRectF& box, const QColor& color = kBack)
   painter.drawPolygon(Rhombus(box.center(), side * 0.13, side * 0.19));
 }
 
+// A domino's back: a plain face with a groove across its middle and the pin that holds its halves,
+// above the ivory side that shows the tile's thickness.
+void DrawTileBack(QPainter& painter, const QRectF& tile) {
+  const double side = ShortSide(tile);
+  DrawBlank(painter, tile, kIvoryEdge, kIvoryEdge.darker(125));
+  const QRectF face = tile.adjusted(side * 0.07, side * 0.07, -side * 0.07, -side * 0.2);
+  const double radius = side * 0.09;
+  painter.setBrush(Downward(face, kBack.lighter(112), kBack.darker(118)));
+  painter.drawRoundedRect(face, radius, radius);
+  const double groove = std::max(1.0, side * 0.05);
+  const double middle = face.center().y();
+  painter.fillRect(
+      QRectF(face.left() + side * 0.12, middle - groove / 2, face.width() - side * 0.24, groove),
+      kBack.darker(150));
+  painter.setBrush(kBackEdge);
+  painter.drawEllipse(QPointF(face.center().x(), middle), side * 0.1, side * 0.1);
+}
+
 void FillPips(QPainter& painter, const QRectF& box, int count) {
   // One bit for each place of a grid of three by three, a row to an octal digit.
   constexpr int kPlaces[] = {0, 0020, 0104, 0124, 0505, 0525, 0555};
@@ -161,7 +179,7 @@ void DrawTile(QPainter& painter, const QRectF& box, const QJsonObject& values) {
   painter.translate(box.center());
   if (isLying) painter.rotate(-90);
   const QRectF tile = Around({}, isLying ? box.size().transposed() : box.size());
-  if (!values["faceUp"].toBool(true)) return DrawBack(painter, tile);
+  if (!values["faceUp"].toBool(true)) return DrawTileBack(painter, tile);
 
   DrawBlank(painter, tile, kIvory, kIvoryEdge);
   painter.fillRect(Around({}, {tile.width() * 0.76, std::max(1.0, tile.width() * 0.03)}),

@@ -1,36 +1,37 @@
-// The totals over one bet area: all bets at the top, the player's own below, and his result.
+// The totals over one bet area: all bets at the top, and at the bottom, below the chips, the
+// player's own and his result.
 import QtQuick
 import Kit
 
 Item {
-    width: 230
-    height: 170
+    width: 232
+    height: 256
 
     Label {
         objectName: "AllNumber"
         x: 0
-        y: 6
+        y: 4
         width: parent.width
-        height: 30
-        size: 24
+        height: 28
+        size: 22
         bold: false
         color: "#5af8c8"
     }
     Label {
         objectName: "MyNumber"
         x: 0
-        y: parent.height - 30
+        y: 204
         width: parent.width
-        height: 28
-        size: 20
+        height: 24
+        size: 19
         color: Theme.amount
     }
     Label {
         objectName: "MyAccount"
-        x: 0
-        y: parent.height + 4
-        width: parent.width
-        height: 28
-        size: 20
+        x: 6
+        y: 228
+        width: parent.width - 12
+        height: 24
+        size: 19
     }
 }

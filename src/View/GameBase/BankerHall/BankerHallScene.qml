@@ -22,15 +22,15 @@ FullView {
     FullView { objectName: "ChipsLayer" }
     Item {
         objectName: "BetTotalLayer"
-        x: 140
-        y: 330
-        width: 1000
-        height: 170
+        x: 152
+        y: 298
+        width: 970
+        height: 256
 
         AreaTotal { objectName: "ChipsTotal_1"; x: 0 }
-        AreaTotal { objectName: "ChipsTotal_2"; x: 256 }
-        AreaTotal { objectName: "ChipsTotal_3"; x: 512 }
-        AreaTotal { objectName: "ChipsTotal_4"; x: 768 }
+        AreaTotal { objectName: "ChipsTotal_2"; x: 246 }
+        AreaTotal { objectName: "ChipsTotal_3"; x: 492 }
+        AreaTotal { objectName: "ChipsTotal_4"; x: 738 }
     }
     FullView {
         objectName: "RoomLayer"
@@ -49,10 +49,10 @@ FullView {
             id: prompt
             objectName: "PromptLabel"
             x: 440
-            y: 284
+            y: 258
             width: 400
             height: 36
-            size: 26
+            size: 25
             bold: true
             color: "#ffffff"
 
@@ -65,11 +65,11 @@ FullView {
             }
         }
     }
-    // The banker's hand before the dealer, each area's inside its area, under its totals.
+    // The banker's hand before the dealer, each area's at the top of its area, under its total.
     HallHands {
-        heapAt: Qt.point(640, 140)
-        bankerAt: Qt.point(640, 180)
-        areasAt: [Qt.point(255, 402), Qt.point(511, 402), Qt.point(767, 402), Qt.point(1023, 402)]
+        heapAt: Qt.point(640, 130)
+        bankerAt: Qt.point(640, 166)
+        areasAt: [Qt.point(268, 370), Qt.point(514, 370), Qt.point(760, 370), Qt.point(1006, 370)]
     }
     HallSeatsLayer { objectName: "PlayerSeats" }
     TableDealerView {}

@@ -13,11 +13,12 @@ TableMenuView {
         y: 564
         icon: "history"
     }
+    // Beside the chat and the gifts, clear of what rises over the seats on the right.
     Button {
         objectName: "BtnBanker"
         z: -1
-        x: 1080
-        y: 94
+        x: 184
+        y: 640
         width: 180
         visible: false
         look: "gold"

@@ -1,5 +1,6 @@
-// The four bet areas of a banker hall, one for each hand that plays against the banker's, under
-// their totals.
+// The four bet areas of a banker hall, one for each hand that plays against the banker's. Each area
+// holds, from the top, its total, its hand, a field where the bets lie, and the player's own bet
+// and result; they keep clear of the side seats' gifts.
 import QtQuick
 import Kit
 
@@ -13,12 +14,12 @@ FullView {
             required property int index
 
             objectName: `Area_${index + 1}`
-            x: 132 + index * 256
-            y: 326
-            width: 246
-            height: 206
-            // Just below the area, clear of its totals, its hand and the chip selector.
-            chipsAt: Qt.point(width / 2, height + 33)
+            x: 152 + index * 246
+            y: 298
+            width: 232
+            height: 256
+            // The middle of the field between the hand's points and the player's own bet.
+            chipsAt: Qt.point(width / 2, 170)
         }
     }
 }

@@ -5,6 +5,9 @@ import Kit
 Badge {
     property bool loss: false
 
+    // It rises for a moment over whatever lies above its seat.
+    readonly property bool mayOverlap: true
+
     anchors.horizontalCenter: parent.horizontalCenter
     z: 20
     opacity: 0

@@ -5,6 +5,12 @@ import Kit
 import ".."
 
 SeatFaceView {
+    // A rising gain or payout floats over the plates of the seats next to this one.
+    z: gain.opacity > 0 || bubble.visible ? 5 : 0
+    // The seats stand close above one another: a VIP's ribbon stays on this seat's photo.
+    entryRise: 14
+    entryOverPhoto: true
+
     plateLine: Label {
         objectName: "LbChips"
         anchors.fill: parent
@@ -14,10 +20,12 @@ SeatFaceView {
     }
 
     HallGainLabel {
+        id: gain
         objectName: "GoldAnimat"
         y: -16
     }
     HitPotBubble {
+        id: bubble
         objectName: "hitBigwin"
         y: -30
     }

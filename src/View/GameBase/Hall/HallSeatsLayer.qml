@@ -13,6 +13,8 @@ Item {
         objectName: "PlayerSeat_0"
         at: Qt.point(640, 78)
         giftSide: 1
+        // Beside the photo, clear of the banker's hand below it.
+        plateSide: -1
     }
     HallSeatView {
         objectName: "PlayerSeat_1"
@@ -47,13 +49,15 @@ Item {
     }
     Label {
         objectName: "BankerInfo"
-        x: 640 - width / 2
-        y: 160
+        // Left of the banker's plate, clear of his hand.
+        x: 456 - width
+        y: 63
         width: 260
-        height: 32
+        height: 30
         visible: false
-        size: 20
+        size: 19
         bold: true
+        alignRight: true
     }
     NoSeatButton {
         objectName: "NoSeatUsers"

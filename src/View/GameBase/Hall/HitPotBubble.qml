@@ -3,6 +3,9 @@ import QtQuick
 import Kit
 
 Rectangle {
+    // It rises for a moment over whatever lies above its seat.
+    readonly property bool mayOverlap: true
+
     anchors.horizontalCenter: parent.horizontalCenter
     z: 21
     visible: false

@@ -28,6 +28,8 @@ Item {
             y: 84
             width: parent.width - 24
             height: 624
+            // The last row stops above the prompt that says the list has ended.
+            bottomMargin: 96
             rowName: "Player_"
             row: SpectatorRow {}
         }
