@@ -78,10 +78,11 @@ TYPED_TEST(DiceRound, ARoundShakesCountsOpensAndShowsTheBox) {
   this->StartsGame(6);
   EXPECT_EQ(this->game().phase(), TestFixture::Phase::Start);
   EXPECT_EQ(this->Heard(SoundName::Gamestart), 1);
-  this->Advance(0.5s);
+  this->Advance(0.7s);
+  this->Shot(Format("dice-%s-start", GameCode(TypeParam::kGame)));
   EXPECT_EQ(this->Prompt(), _txt("准备下注") + ":5s");
   EXPECT_EQ(this->Heard(SoundName::Diceshake), 0);
-  this->Advance(2.5s);
+  this->Advance(2.3s);
   EXPECT_EQ(this->Heard(SoundName::Diceshake), 1);
   EXPECT_EQ(this->Widget("GameTips").Alpha(), 0);  // The banner is gone by now.
   this->Shot(Format("dice-%s-shaking", GameCode(TypeParam::kGame)));
