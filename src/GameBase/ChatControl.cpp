@@ -37,7 +37,7 @@ void ChatControl::SendInformation(int expressionId, const std::string& text,
   if (rules_.spectators == SpectatorRule::Local && !table().IsSeated()) {
     return ShowOwnLine(expressionId, text);
   }
-  if (RefusesSpectator(rules_.spectators, TextKey{"旁观玩家不能发言！"})) return;
+  if (RefusesSpectator(rules_.spectators, rules_.refusal)) return;
   const TableSeat* seat = table().GetSelfSeat();
   ChatMsgPushMsg request;
   request.set_chat_msg(WriteRoomChatPayload({.expressionId = expressionId,

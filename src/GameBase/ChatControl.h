@@ -9,6 +9,8 @@ struct ChatRules {
   int request = GameServerCmd::RoomChat_Msg_Req;
   int push = GameServerCmd::RoomChat_Msg_Push;
   SpectatorRule spectators = SpectatorRule::Toast;
+  // What the player without a seat is told, where the rule tells him.
+  TextKey refusal = TextKey{"旁观玩家不能发言！"};
 };
 
 class ChatControl : public TableControl {

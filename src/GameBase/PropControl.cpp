@@ -36,7 +36,7 @@ void PropControl::SendToDealer(int propId, int count, int propType) {
 
 template <class Request>
 void PropControl::Send(int command, Request request, int propId, int count, int propType) {
-  if (RefusesSpectator(rules_.spectators, TextKey{"旁观玩家不能发互动道具！"})) return;
+  if (RefusesSpectator(rules_.spectators, rules_.refusal)) return;
   request.set_prop_money(Config().propGold);
   request.set_prop_type(propType);
   request.set_prop_id(propId);

@@ -13,6 +13,8 @@ struct PropRules {
   int toDealer = GameServerCmd::Prop_ToDealer_Req;
   int toDealerPush = GameServerCmd::Prop_ToDealer_Res;
   SpectatorRule spectators = SpectatorRule::Toast;
+  // What the player without a seat is told, where the rule tells him.
+  TextKey refusal = TextKey{"旁观玩家不能发互动道具！"};
 };
 
 class PropControl : public TableControl {

@@ -10,10 +10,13 @@
 #include "GameBase/BankerHall/HallRoomControl.h"
 #include "GameBase/ChatControl.h"
 #include "GameBase/DealerControl.h"
+#include "GameBase/Hall/HallSeatRequests.h"
 #include "GameBase/PropControl.h"
 #include "GameHilo/AlarmControl.h"
 #include "GameHilo/DiceCupControl.h"
+#include "GameHilo/DiceHallSeats.h"
 #include "GameHilo/DiceMenuControl.h"
+#include "GameHilo/DiceSeats.h"
 #include "GameHilo/DiceView.h"
 #include "GameHilo/FingerControl.h"
 #include "GameHilo/StartControl.h"
@@ -67,6 +70,9 @@ void DiceCtrl::AddEvent() {
   Handle(Start_Bet_Push, &DiceCtrl::OnStartBetHandler);
   Handle(Game_Result_Push, &DiceCtrl::OnGameResultHandler);
   Handle(User_Info_Modify, &DiceCtrl::OnUserInfoHandler);
+  if (rules_.seatedByServer) return;
+  Handle(Update_NoSeatUserCnt_Push, &DiceCtrl::OnNoSeatCountHandler);
+  Handle(NoSeat_UserList_Res, &DiceCtrl::OnNoSeatListHandler);
 }
 
 void DiceCtrl::CreateControls(Node scene) {
@@ -85,6 +91,7 @@ void DiceCtrl::CreateControls(Node scene) {
 
   // ---- The bet table, the chips, the seats and the history, in this order. Each adds its line
   // here. ----
+  seats_ = &AddSeats(view.seats);
   // ---- End of the bet table, the chips, the seats and the history. ----
 
   cup_ = &AddControl<DiceCupControl>(view.diceCup);
@@ -98,8 +105,29 @@ void DiceCtrl::CreateControls(Node scene) {
                                                           .handSounds = false});
   finger_ = &AddControl<FingerControl>(view.finger);
   alarm_ = &AddControl<AlarmControl>(view.alarmClock, *finger_);
-  AddControl<ChatControl>(view.propLayer, ChatRules{.spectators = SpectatorRule::Local});
-  AddControl<PropControl>(PropRules{.spectators = SpectatorRule::Allowed}, dealer_);
+  // At the table a player without a seat has no place to speak from, and is not told; in the hall
+  // he is told that only the seated chat and throw props.
+  AddControl<ChatControl>(
+      view.propLayer,
+      ChatRules{.spectators = rules_.seatedByServer ? SpectatorRule::Silence : SpectatorRule::Toast,
+                .refusal = TextKey{"无座玩家不能发言！"}});
+  AddControl<PropControl>(
+      PropRules{.spectators = rules_.seatedByServer ? SpectatorRule::Allowed : SpectatorRule::Toast,
+                .refusal = TextKey{"无座玩家不能发互动道具！"}},
+      dealer_);
+}
+
+DiceSeating& DiceCtrl::AddSeats(Node layer) {
+  if (rules_.seatedByServer) return AddControl<DiceSeats>(layer, rules_.plusScene);
+  using namespace GameServerCmd;
+  return AddControl<DiceHallSeats>(
+      layer,
+      HallSeatRules{.tableSeats = rules_.seatCount,
+                    .hasBankerSeat = false,
+                    .hasHitPot = false,
+                    .ownMoneyScene = rules_.plusScene,
+                    .sendSit = SendHallSit<SitDownReqMsg, User_SitDown_Req>,
+                    .askNoSeatPage = AskNoSeatPage<NoSeatUserListReqMsg, NoSeat_UserList_Req>});
 }
 
 void DiceCtrl::OnClosed() {
@@ -113,6 +141,7 @@ void DiceCtrl::OnClosed() {
   dealer_ = nullptr;
   finger_ = nullptr;
   alarm_ = nullptr;
+  seats_ = nullptr;
   Module<AccountCtrl>().Close();
 }
 
@@ -131,6 +160,7 @@ void DiceCtrl::ClearTable() {
 void DiceCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   pending_.reset();
   ClearTable();
+  seats_->SetSeatPlayers(HallSeatSync::From(login));
   const int state = login.room_status();
   const double seconds = login.count_down();
   if (state == kRoomBetting) {
@@ -147,15 +177,32 @@ void DiceCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   Module<RoomRewardsCtrl>().StartPlayboxCountdown();
 }
 
-void DiceCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg&) {}
+void DiceCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
+  seats_->SetPlayerSitDown(ReadHallSeat(push.user_info()));
+}
 
-void DiceCtrl::OnPlayerStandUpHandler(const SomeStandUpPushMsg&) {}
+void DiceCtrl::OnPlayerStandUpHandler(const SomeStandUpPushMsg& push) {
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id());
+}
 
-void DiceCtrl::OnPlayerOfflineHandler(const SomeOneOfflinePushMsg&) {}
+// The player's connection is gone: his seat empties as on a stand-up.
+void DiceCtrl::OnPlayerOfflineHandler(const SomeOneOfflinePushMsg& push) {
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id());
+}
+
+void DiceCtrl::OnNoSeatCountHandler(const UpdateNoSeatUserCntPushMsg& push) {
+  seats_->SetNoSeatCnt(push.nosetat_cnt());
+}
+
+void DiceCtrl::OnNoSeatListHandler(const NoSeatUserListRepMsg& answer) {
+  seats_->SetNoSeatPage(NoSeatPage::From(answer));
+}
 
 void DiceCtrl::OnStartGameHandler(const StartRollDicePushMsg& start) {
   FinishPending();
   ClearTable();
+  // Else a round sat out would report the gain of the last.
+  seats_->StartRound();
   SetPhase(Phase::Start, HallPhase::Dealing, start.count_down());
   cup_->ShakeDiceCup();
   banner_->ShowTips();
@@ -177,6 +224,9 @@ void DiceCtrl::OnGameResultHandler(const LotteryPushMsg& result) {
   SetPhase(Phase::Result, HallPhase::Settling, result.count_down());
   dealer_->PlayHandAnimation();
   pending_ = Pending{.result = result};
+  std::vector<SeatRecord> experience;
+  for (const auto& user : result.user_info()) experience.push_back(ReadHallSeat(user));
+  seats_->UpdatePlayersExp(experience);
   GameResult(result);
   cup_->OpenDiceCup({result.dice_pt1(), result.dice_pt2(), result.dice_pt3()},
                     [this] { OnDiceShown(); });
@@ -213,8 +263,16 @@ void DiceCtrl::FinishPending() {
   const auto pending = std::exchange(pending_, std::nullopt);
   if (!pending) return;
   if (!pending->hasHistory) AddHistory(pending->result);
+  // The winners whose chips will not fly now show what they won.
+  seats_->RedrawSeats();
 }
 
-void DiceCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg&) {}
+void DiceCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
+  // Only the money: who the player is stays as the sit-down said.
+  SeatRecord record = ReadHallSeat(push.new_info());
+  record.publicInfo.reset();
+  record.exp.reset();
+  seats_->SetUpdatePlayer(record, /*isDelay=*/false);
+}
 
 }  // namespace meja::dice

@@ -22,6 +22,7 @@ namespace dice {
 class AlarmControl;
 class DiceCupControl;
 class DiceMenuControl;
+class DiceSeating;
 class FingerControl;
 class StartControl;
 
@@ -39,6 +40,7 @@ class DiceCtrl : public TableCtrl {
   // Only while the table is up.
   DiceMenuControl& menuBar() const { return *menu_; }
   DealerControl& dealer() const { return *dealer_; }
+  DiceSeating& seats() const { return *seats_; }
   HallRoomControl& prompt() const { return *prompt_; }
   AlarmControl& alarm() const { return *alarm_; }
   FingerControl& finger() const { return *finger_; }
@@ -55,6 +57,9 @@ class DiceCtrl : public TableCtrl {
   void CreateControls(Node scene) override;
   void OnClosed() override;
 
+  // The table's seats turned towards the player, or the hall's with the own-info panel.
+  DiceSeating& AddSeats(Node layer);
+
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
   void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
   void OnPlayerStandUpHandler(const SomeStandUpPushMsg& push);
@@ -63,6 +68,8 @@ class DiceCtrl : public TableCtrl {
   void OnStartBetHandler(const StartBetPushMsg& start);
   void OnGameResultHandler(const LotteryPushMsg& result);
   void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
+  void OnNoSeatCountHandler(const UpdateNoSeatUserCntPushMsg& push);
+  void OnNoSeatListHandler(const NoSeatUserListRepMsg& answer);
 
   // The steps of a result after the push: the dice are shown, then the payout ends.
   void OnDiceShown();
@@ -89,6 +96,7 @@ class DiceCtrl : public TableCtrl {
   DealerControl* dealer_ = nullptr;
   FingerControl* finger_ = nullptr;
   AlarmControl* alarm_ = nullptr;
+  DiceSeating* seats_ = nullptr;
 };
 
 }  // namespace dice

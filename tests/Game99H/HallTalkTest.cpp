@@ -6,6 +6,7 @@
 #include "Common/EventMessage.h"
 #include "Controller/Dialog/Room/TableTalk.h"
 #include "Game99H/ScriptedHall.h"
+#include "GameBase/TalkPushes.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Scene/GameManager.h"
 #include "Http/Data/GameConfig.h"
@@ -20,9 +21,7 @@ class HallTalk : public ScriptedHall<Hall> {
   using Base = ScriptedHall<Hall>;
 
   void Says(const RoomChatPayload& payload) {
-    ChatMsgPushMsg push;
-    push.set_chat_msg(WriteRoomChatPayload(payload));
-    this->Hear(Base::kCommands.chat, push);
+    this->Hear(Base::kCommands.chat, talk_pushes::Chat(payload));
   }
 
   void Tips(int64_t uid, int seatId, int64_t money = 900'000) {
@@ -35,14 +34,7 @@ class HallTalk : public ScriptedHall<Hall> {
   }
 
   void Throws(int64_t uid, int from, int to, int prop, int64_t money = 900'000) {
-    UserGivePropPushMsg push;
-    push.set_src_uid(uid);
-    push.set_src_seatid(from);
-    push.set_dest_seatid(to);
-    push.set_prop_id(prop);
-    push.set_prop_cnt(1);
-    push.set_user_money(money);
-    this->Hear(Base::kCommands.propToPlayerPush, push);
+    this->Hear(Base::kCommands.propToPlayerPush, talk_pushes::Prop(uid, from, to, prop, money));
   }
 
   void SitsDown(const typename Base::UserInfo& player, bool isNewBanker = false) {

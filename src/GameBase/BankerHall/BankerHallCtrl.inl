@@ -32,8 +32,6 @@ inline constexpr int kHands = 5;
 inline constexpr double kHandSeconds = 1.4;
 // The losers' chips reach the areas before the winners take theirs.
 inline constexpr double kPayInSeconds = 1;
-// The own-info panel: the player's place while he has no seat.
-inline constexpr int kOwnPanel = 7;
 inline constexpr int kBankerSeat = 0;
 
 inline TableRules ReadTableRules(const BankerHallRules& hall) {
@@ -41,7 +39,8 @@ inline TableRules ReadTableRules(const BankerHallRules& hall) {
           .loginSuccess = hall.commands.loginSuccess,
           .leaveReply = hall.commands.leaveReply,
           .kickoutKeepsRoom = true,
-          .ownPanel = kOwnPanel};
+          // The own-info panel, the player's place while he has no seat, follows the seats.
+          .ownPanel = hall.seats.tableSeats};
 }
 
 inline AreaBetRules ReadBetting(const BankerHallRules& hall) {

@@ -62,9 +62,10 @@ struct BankerRounds {
 struct HallSeatSync {
   template <class Login>
   static HallSeatSync From(const Login& login) {
-    HallSeatSync sync{.ownMoney = Balance(login.own_money()),
-                      .banker = BankerRounds{login.banker_index(), login.max_banks()},
-                      .noSeatCount = login.nosetat_cnt()};
+    HallSeatSync sync{.ownMoney = Balance(login.own_money()), .noSeatCount = login.nosetat_cnt()};
+    if constexpr (requires { login.banker_index(); }) {
+      sync.banker = BankerRounds{login.banker_index(), login.max_banks()};
+    }
     for (const auto& player : login.user_info()) sync.players.push_back(ReadHallSeat(player));
     return sync;
   }

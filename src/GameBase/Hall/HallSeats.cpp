@@ -85,6 +85,7 @@ void HallSeats::SetSeatPlayers(const HallSeatSync& sync) {
                            .exp = Player().exp},
                           false);
   SetNoSeatCnt(sync.noSeatCount);
+  noSeat_.ForgetUnanswered();
 }
 
 void HallSeats::StartRound(std::optional<BankerRounds> banker) {

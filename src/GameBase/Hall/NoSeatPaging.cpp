@@ -11,7 +11,14 @@ void NoSeatPaging::Open() {
 
 void NoSeatPaging::Close() {
   isOpen_ = false;
+  stale_ += asked_ - answered_;
   asked_ = answered_ = 0;
+}
+
+bool NoSeatPaging::Arrives() {
+  if (stale_ == 0) return Accepts();
+  --stale_;
+  return false;
 }
 
 std::optional<int> NoSeatPaging::AskFirst() {

@@ -16,7 +16,10 @@ class NoSeatPaging {
 
   // A new opening: nothing received and nothing asked. The spacing of the requests carries over.
   void Open();
+  // The requests still unanswered stay due: their answers come before those of the next opening.
   void Close();
+  // The table has synced afresh, after a new connection: what was unanswered will never come.
+  void ForgetUnanswered() { stale_ = 0; }
   bool isOpen() const { return isOpen_; }
 
   // Each of these gives the `has_recv` of a request to send now, if one is due.
@@ -26,9 +29,12 @@ class NoSeatPaging {
   // The time set by AfterAnswer has come.
   std::optional<int> WhenDue(double now);
 
-  // Whether an answer is taken: the list is open, and it answers a request of this opening. The
-  // server echoes no number that tells the openings apart.
-  bool Accepts() const { return isOpen_ && answered_ < asked_; }
+  // Whether the next answer would be taken: the list is open, and it answers a request of this
+  // opening. The server echoes no number that tells the openings apart, but it answers in order, so
+  // the answers that were due when the list opened belong to the openings before.
+  bool Accepts() const { return isOpen_ && stale_ == 0 && answered_ < asked_; }
+  // An answer has come, and is told here once: whether it is taken. Then Take it.
+  bool Arrives();
   // Takes an accepted answer of `rows` rows.
   void Take(int rows, bool isEnd);
   // After Take: the time at which to ask again for rows that do not yet fill the view.
@@ -49,6 +55,7 @@ class NoSeatPaging {
   bool hasMore_ = true;
   int asked_ = 0;
   int answered_ = 0;
+  int stale_ = 0;                  // Answers still to come for earlier openings.
   std::optional<double> lastAsk_;  // Of those that the spacing counts.
 };
 

@@ -94,7 +94,7 @@ void NoSeatUsers::SendNoSeatUsersReq(std::optional<int> hasRecv) {
 }
 
 void NoSeatUsers::SetView(const NoSeatPage& page) {
-  if (page.reqSeq != 0 || !paging_.Accepts()) return;
+  if (page.reqSeq != 0 || !paging_.Arrives()) return;
   paging_.Take(static_cast<int>(page.rows.size()), page.isEnd);
   rows_.insert(rows_.end(), page.rows.begin(), page.rows.end());
   view_.loading.SetActive(false);

@@ -29,6 +29,8 @@ class NoSeatUsers {
   void UpdateHitPotPlayer(int64_t amount);
   // The hall closes: the list goes at once.
   void Close();
+  // After a new connection, no answer to an earlier request will come.
+  void ForgetUnanswered() { paging_.ForgetUnanswered(); }
 
  private:
   void SendNoSeatUsersReq(std::optional<int> hasRecv);

@@ -1,4 +1,6 @@
 // The sic-bo table.
 import QtQuick
 
-DiceScene {}
+DiceScene {
+    seats: DiceSeatsLayer {}
+}

@@ -12,6 +12,8 @@ FullView {
     property alias diceAtlas: cup.atlas
     // Where the chip selector lies: "BetCtrl" at the table, "BetLayer" in the hall.
     property string selectorRoot: "BetCtrl"
+    // The game's own seat layer: DiceSeatsLayer at the table, DiceHallSeatsLayer in the hall.
+    property alias seats: seatHolder.data
 
     Backdrop {}
     Blocker {}
@@ -27,6 +29,7 @@ FullView {
     FullView { objectName: "Bet_Total" }
     FullView { objectName: "HistoryRecord" }
     Item {
+        id: seatHolder
         objectName: "PlayerSeats"
         anchors.fill: parent
     }

@@ -6,4 +6,5 @@ DiceScene {
     cloth: "#1d6f8a"
     selectorRoot: "BetLayer"
     diceAtlas: "animals"
+    seats: DiceHallSeatsLayer {}
 }

@@ -69,6 +69,39 @@ TEST_F(NoSeatPagingTest, AnswersBeyondTheRequestsOfTheOpeningAreDropped) {
   EXPECT_TRUE(paging.Accepts());
 }
 
+TEST_F(NoSeatPagingTest, AnswersDueToAnEarlierOpeningAreDroppedAfterItReopens) {
+  paging.Take(kRows + 1, /*isEnd=*/false);
+  ASSERT_EQ(paging.AtEnd(10), kRows + 1);
+  paging.Close();
+  paging.Open();
+  ASSERT_EQ(paging.AskFirst(), 0);
+  EXPECT_FALSE(paging.Arrives()) << "the second page of the last opening";
+  EXPECT_TRUE(paging.Arrives()) << "the first of this one";
+  paging.Take(3, /*isEnd=*/true);
+  EXPECT_EQ(paging.received(), 3);
+
+  // Two openings in a row, neither answered before it closed, and one answered while closed.
+  for (int opening = 0; opening < 2; ++opening) {
+    paging.Close();
+    paging.Open();
+    ASSERT_EQ(paging.AskFirst(), 0);
+  }
+  paging.Close();
+  EXPECT_FALSE(paging.Arrives()) << "while closed";
+  paging.Open();
+  ASSERT_EQ(paging.AskFirst(), 0);
+  EXPECT_FALSE(paging.Arrives());
+  EXPECT_TRUE(paging.Arrives());
+
+  // After a new connection nothing more will come of the old requests.
+  paging.Take(1, /*isEnd=*/false);
+  paging.Close();
+  paging.Open();
+  ASSERT_EQ(paging.AskFirst(), 0);
+  paging.ForgetUnanswered();
+  EXPECT_TRUE(paging.Arrives());
+}
+
 TEST_F(NoSeatPagingTest, TheSpacingCarriesOverToTheNextOpening) {
   paging.Take(kRows + 1, /*isEnd=*/false);
   ASSERT_EQ(paging.AtEnd(30), kRows + 1);
