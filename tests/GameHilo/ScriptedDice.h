@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Functions.h"
+#include "Common/Navigator.h"
 #include "Controller/GameCtrl.h"
 #include "GameHilo/GameHiloCtrl.h"
 #include "GameHiloH/GameHiloHCtrl.h"
@@ -136,6 +137,14 @@ class ScriptedDice : public TableTest {
     area.set_area_momey(0);
     area.set_area_mult(1);
     return result;
+  }
+
+  // Takes the place of the screen that serves a destination, and keeps what it is asked for.
+  template <class Request>
+  static std::shared_ptr<std::vector<Request>> Watch() {
+    auto requests = std::make_shared<std::vector<Request>>();
+    Navigate().Register<Request>([requests](const Request& asked) { requests->push_back(asked); });
+    return requests;
   }
 
   void EndsRound(const LotteryPushMsg& result) { Hear(GameServerCmd::Game_Result_Push, result); }
