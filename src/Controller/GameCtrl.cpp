@@ -122,6 +122,9 @@ void GameCtrl::Close() {
   soundMgr().StopEffect();
   Toasts().ClearBoxes();
   Boxes().ClearBoxes();
+  // A request that the table made, such as the way back after a kick-out, goes with it: the
+  // lobby is not covered, nor told later that an entry failed.
+  GameLoading().Close();
   Bus().Publish(EventMessage::Logout_Game);
   Bus().Publish(EventMessage::Update_Player);
   LogLumioEvent(LumioEvent::PlayEnd);

@@ -26,7 +26,7 @@ void PropControl::SendToPlayer(int propId, int count, int seatId, int propType) 
   if (!target || target->player().playerId == 0) return;
   GivePropReqMsg request;
   request.set_dest_uid(target->player().playerId);
-  request.set_dest_seatid(seatId);
+  request.set_dest_seatid(table().ServerSeatOf(seatId));
   Send(rules_.toPlayer, request, propId, count, propType);
 }
 

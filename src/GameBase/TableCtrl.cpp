@@ -204,6 +204,11 @@ int TableCtrl::SeatOf(int64_t playerId, int seatId) const {
   return isOwnPanel && playerId == Player().playerId ? rules_.ownPanel : seatId;
 }
 
+int TableCtrl::ServerSeatOf(int seatId) const {
+  if (rules_.ownPanel == kNoSeat || seatId != rules_.ownPanel) return seatId;
+  return IsSeated() ? seatSet_->GetSelfSeat()->player().seatId : kNoSeat;
+}
+
 bool TableCtrl::IsSeated() const {
   const TableSeat* seat = seatSet_ ? seatSet_->GetSelfSeat() : nullptr;
   return seat && seat->player().seatId != kNoSeat && seat->player().seatId != rules_.ownPanel;

@@ -90,6 +90,9 @@ class TableCtrl : public CurrentGame {
   std::optional<Vec2> RelayPosition(int64_t playerId, int seatId) const;
   // The seat that a push about a player means: in a hall, the player's own -1 is his panel.
   int SeatOf(int64_t playerId, int seatId) const;
+  // The seat that a request about a place names: a hall's own-info panel stands for the player's
+  // seat, or for no seat while he has none.
+  int ServerSeatOf(int seatId) const;
   // Whether the player holds a seat of the table, and not only a hall's own-info panel.
   bool IsSeated() const;
   // Who said a line that SenderPosition let through. Where senders are checked, the seat's holder

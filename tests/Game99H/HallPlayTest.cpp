@@ -296,5 +296,19 @@ TYPED_TEST(HallPlay, IsKickedOutAndComesBack) {
   }
 }
 
+// The hall lets the player go, but its answer is lost: he is out of the room and still sees it.
+// His next leave is answered from outside the room, and takes him to the lobby.
+TYPED_TEST(HallPlay, LeavesAgainWhenTheAnswerWasLost) {
+  this->EnterHall();
+  this->server.Drop(TestFixture::kCommands.leaveReply);
+  this->TapInMenu("BtnLeave");
+  if (this->IsShown("BtnSubmit")) this->Choose("BtnSubmit");
+  this->Advance(3s);
+  EXPECT_EQ(this->standIn(), nullptr);
+  ASSERT_NE(Games().GetCurrentGame(), nullptr);
+  this->server.Restore(TestFixture::kCommands.leaveReply);
+  this->LeaveHall();
+}
+
 }  // namespace
 }  // namespace meja

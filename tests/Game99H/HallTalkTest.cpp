@@ -152,6 +152,26 @@ TYPED_TEST(HallTalk, PlayersWithoutSeatsTipAndThrowProps) {
   this->ExpectNothingLeft();
 }
 
+// The own-info panel is no place on the server's table: a prop thrown at it names the player and
+// his seat, or no seat while he has none.
+TYPED_TEST(HallTalk, APropAtTheOwnPanelNamesThePlayersSeat) {
+  this->Join(this->Room({this->Other(2)}));
+  CurrentGame& game = *Games().GetCurrentGame();
+  const auto thrownAt = [&] {
+    game.SendToPlayer(2, 1, 7, 0);
+    return this->server.template Last<GivePropReqMsg>(TestFixture::kCommands.propToPlayer);
+  };
+  GivePropReqMsg sent = thrownAt();
+  EXPECT_EQ(sent.dest_uid(), Player().playerId);
+  EXPECT_EQ(sent.dest_seatid(), -1);
+  this->SitsDown(this->Me(3));
+  sent = thrownAt();
+  EXPECT_EQ(sent.dest_uid(), Player().playerId);
+  EXPECT_EQ(sent.dest_seatid(), 3);
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
 // A player who banks hides the dealer's figure and sees the banker's prompt, and his result is
 // what he made at seat 0.
 TYPED_TEST(HallTalk, APlayerWhoBanksTakesTheDealersPlace) {

@@ -401,5 +401,19 @@ TYPED_TEST(HallVisit, AKickOutOffersTheSameRoomOrAfterAnUpgradeAnyRoom) {
   }
 }
 
+// The room-entry overlay of a new request from the hall, such as the way back after a kick-out,
+// goes with the hall when it closes: it leaves no timers and reports no failed entry over the
+// lobby.
+TYPED_TEST(HallVisit, ACloseDuringTheEntryOverlayTakesItAway) {
+  this->Join(this->Room({}, TypeParam::TABLE_STATE_BETTING, 5));
+  Games().LoginGame(TypeParam::kGame, TestFixture::kRoomId);
+  ASSERT_TRUE(GameLoading().IsOpen());
+  Games().Close();
+  this->ExpectNothingLeft();
+  EXPECT_FALSE(GameLoading().IsOpen());
+  this->Advance(15s);
+  EXPECT_FALSE(this->Sees(_txt("游戏加载失败！")));
+}
+
 }  // namespace
 }  // namespace meja

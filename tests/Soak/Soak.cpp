@@ -10,6 +10,7 @@
 #include "Common/EventMessage.h"
 #include "Common/Navigator.h"
 #include "Common/Whereabouts.h"
+#include "Controller/Dialog/Rewards/ShareStreakCtrl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Scene/GameManager.h"
 #include "Http/Data/GameConfig.h"
@@ -115,6 +116,7 @@ class Soak : public RandomPlayer {
       if (server.time() < since + kRestSeconds || !IsInLobby() || HasLeftovers(*least)) continue;
       loadAtRest_ = least;
       hadCarousel_ = HasCarousel();
+      wasCountingWins_ = IsCountingWins();
       wasAtTable_ = false;
       return true;
     }
@@ -173,7 +175,7 @@ class Soak : public RandomPlayer {
 
   bool HasLeftovers(const Load& load) const {
     return wasAtTable_ && loadAtRest_ && HasCarousel() == hadCarousel_ &&
-           load.Exceeds(*loadAtRest_);
+           IsCountingWins() == wasCountingWins_ && load.Exceeds(*loadAtRest_);
   }
 
   // The lobby's offers turn on a task of their own, for a player who has never paid, from when
@@ -183,6 +185,9 @@ class Soak : public RandomPlayer {
     return Module<Scheduler>().DescribePending().find("Controller/Lobby/GiftCarousel.cpp") !=
            std::string::npos;
   }
+  // The win-streak offer stops counting when it closes, and its two listeners come back with the
+  // next lobby login, which a round may bring.
+  static bool IsCountingWins() { return Module<ShareStreakCtrl>().IsCounting(); }
 
   void FailToRest(const std::optional<Load>& least) {
     if (least && HasLeftovers(*least)) {
@@ -206,6 +211,7 @@ class Soak : public RandomPlayer {
 
   std::optional<Load> loadAtRest_;
   bool hadCarousel_ = false;
+  bool wasCountingWins_ = false;
   bool wasAtTable_ = false;
   std::string loginButton_;
   int tables_ = 0;

@@ -352,7 +352,7 @@ Task BankerHallCtrl<Proto>::PlayResult(Lottery result) {
   areas_->SetWinArea(winners);
   if (!paysThroughBanker) {
     const std::vector<LoserPayIn> losers = banker_hall::ReadLosers(result);
-    chips_->PlayLoseResult(losers, {});
+    chips_->PlayLoseResult(losers);
     PayIn(losers);
     co_await Seconds(banker_hall::kPayInSeconds);
   }

@@ -264,14 +264,11 @@ double AreaChipsControl::FlyToTarget(const std::vector<AreaPayout>& payouts,
   return RunLeg(ChipFlag::ToPlayer);
 }
 
-void AreaChipsControl::PlayLoseResult(
-    const std::vector<LoserPayIn>& losers,
-    const std::function<void(int place, int64_t uid, int64_t money)>& paid) {
+void AreaChipsControl::PlayLoseResult(const std::vector<LoserPayIn>& losers) {
   const int64_t self = Player().playerId;
   for (const LoserPayIn& loser : losers) {
     const int place = loser.seatId == kNoSeat && loser.uid == self ? kOwnInfoSeat : loser.seatId;
     for (const AreaLoss& loss : loser.areas) FlySeatBet(loss.areaId, loss.money, place);
-    if (place != kNoSeat && paid) paid(place, loser.uid, loser.allMoney);
   }
 }
 

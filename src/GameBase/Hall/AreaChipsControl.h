@@ -49,10 +49,9 @@ class AreaChipsControl : public TableControl {
   // The legs of the game's result. `done` follows the last.
   void PlayResult(std::vector<AreaPayout> payouts, WinningAreas outcome, LegLandings landings,
                   std::function<void()> done);
-  // Each loser's chips fly into the areas; `paid` hears each loser with a place, who he is and his
-  // money afterwards. The caller waits kLoseLegSeconds before the legs.
-  void PlayLoseResult(const std::vector<LoserPayIn>& losers,
-                      const std::function<void(int place, int64_t uid, int64_t money)>& paid);
+  // Each loser's chips fly into the areas; the hall shows what the losers have left. The caller
+  // waits kLoseLegSeconds before the legs.
+  void PlayLoseResult(const std::vector<LoserPayIn>& losers);
   // Every chip goes, and the legs stop.
   void Release();
 

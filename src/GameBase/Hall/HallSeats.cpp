@@ -147,8 +147,10 @@ void HallSeats::OwnStandUp() {
   SetNilSeatsActive();
 }
 
+// A late update names a player who may have left the seat since: it reaches only him.
 void HallSeats::SetUpdatePlayer(const SeatRecord& record, bool isDelay) {
-  if (HallSeat* seat = SeatFor(record.seatId, record.playerId)) seat->UpdatePlayer(record, isDelay);
+  HallSeat* seat = SeatFor(record.seatId, record.playerId);
+  if (seat && seat->playerId() == record.playerId) seat->UpdatePlayer(record, isDelay);
 }
 
 void HallSeats::UpdatePlayer(int64_t playerId, int seatId, SeatMoney money) {

@@ -112,6 +112,20 @@ TEST_F(HallSeatsTest, ASeatIsClearedOnlyForThePlayerItHolds) {
   EXPECT_EQ(seats->GetPlayerSeat(4)->player().playerId, 0);
 }
 
+// A late update for a player who has left his seat does not repaint the one who took it.
+TEST_F(HallSeatsTest, AnUpdateReachesASeatOnlyWhileItHoldsThatPlayer) {
+  Sync({Dealer(), Other(2)});
+  const std::string shown = Label(Seat(2, "LbChips"));
+  seats->SetUpdatePlayer({.playerId = UidAt(1), .seatId = 2, .playerMoney = 1}, /*isDelay=*/false);
+  seats->SetUpdatePlayer({.playerId = UidAt(1), .seatId = 2, .playerMoney = 1, .addMoney = 5},
+                         /*isDelay=*/true);
+  seats->PlayAnimAndUpdateView(2, UidAt(2));
+  EXPECT_EQ(Label(Seat(2, "LbChips")), shown);
+  EXPECT_EQ(seats->GetPlayerSeat(2)->addMoney(), 0);
+  seats->SetUpdatePlayer({.playerId = UidAt(2), .seatId = 2, .playerMoney = 1}, false);
+  EXPECT_EQ(Label(Seat(2, "LbChips")), numberString(1));
+}
+
 TEST_F(HallSeatsTest, ThePanelMirrorsThePlayersSeatAndThePlayerRecord) {
   Sync({Dealer(), Me(4)});
   rechecks = 0;

@@ -93,14 +93,9 @@ TEST_F(ResultLegs, AnEmptyTableEndsItsLegsAfterTwoSecondsInEitherHall) {
 TEST_F(ResultLegs, LosersPayIntoTheAreasAndWinnersTakeThoseChipsFirst) {
   Build({.legs = kWinnerLegOnly, .refusedTapsScene = PaymentScene::Fastpay_SakongHBet});
   Sync(100'000'000);
-  std::vector<std::tuple<int, int64_t, int64_t>> paid;
-  chips->PlayLoseResult(
-      {{kOther, 2, {{1, 5'000}, {2, 3'000}}, 40'000},
-       {Player().playerId, kNoSeat, {{3, 1'234}}, 70'000},
-       {9005, kNoSeat, {{3, 1'234}, {9, 500}}, 0}},
-      [&](int place, int64_t uid, int64_t money) { paid.emplace_back(place, uid, money); });
-  EXPECT_EQ(paid, (std::vector<std::tuple<int, int64_t, int64_t>>{
-                      {2, kOther, 40'000}, {kOwnInfoSeat, Player().playerId, 70'000}}));
+  chips->PlayLoseResult({{kOther, 2, {{1, 5'000}, {2, 3'000}}, 40'000},
+                         {Player().playerId, kNoSeat, {{3, 1'234}}, 70'000},
+                         {9005, kNoSeat, {{3, 1'234}, {9, 500}}, 0}});
   // One chip a seat and area, two for those without a seat.
   EXPECT_EQ(chips->ChipCount(), 5);
   Advance(1s);

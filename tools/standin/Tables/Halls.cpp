@@ -67,6 +67,17 @@ namespace {
 MEJA_HALL_WIRE(QiuQiuWire, game99h, MSG99H);
 MEJA_HALL_WIRE(SamgongWire, sakongh, MSGSAKONGH);
 
+// The player is out of the hall, whether he was in it or not: a player whose answer was lost asks
+// again from outside, and is told that he has left.
+template <class Wire>
+void AnswerLeave(Server& server, Account& player) {
+  server.rooms().Leave(player);
+  LeaveRoomRepMsg reply;
+  reply.set_money(player.gold.balance());
+  FillExp(reply, player);
+  server.Push(player, Wire::kLeft, reply);
+}
+
 template <class Wire>
 class WiredHall final : public Hall {
  public:
@@ -111,13 +122,7 @@ class WiredHall final : public Hall {
   }
 
  private:
-  void Leave(Account& player) {
-    server().rooms().Leave(player);
-    LeaveRoomRepMsg reply;
-    reply.set_money(player.gold.balance());
-    FillExp(reply, player);
-    server().Push(player, Wire::kLeft, reply);
-  }
+  void Leave(Account& player) { AnswerLeave<Wire>(server(), player); }
 
   void OnBet(Account& player, int area, int64_t amount) {
     const int code = Bet(player, area, amount);
@@ -422,6 +427,7 @@ class WiredHall final : public Hall {
 
 template <class Wire>
 void AddHall(Server& server, const HallRules& rules) {
+  server.OnCommand(Wire::kLeave, [&server](Account& player) { AnswerLeave<Wire>(server, player); });
   OnAreaGame(server, rules.game, [&server, &rules](RoomSetup setup, int64_t stake) {
     return std::make_unique<WiredHall<Wire>>(server, setup, rules, stake);
   });

@@ -27,6 +27,8 @@ class ShareStreakCtrl : public Dialog<ShareStreakView, WinStreak> {
   void AddListener();
   // After a table has closed: queues the offer when it is due, and starts the count again.
   void AddPlayShareAction();
+  // From a lobby login until the offer has closed.
+  bool IsCounting() const { return !counting_.IsEmpty(); }
 
  private:
   void OnCreate() override;
