@@ -10,13 +10,18 @@
 #include "GameBase/BankerHall/HallRoomControl.h"
 #include "GameBase/ChatControl.h"
 #include "GameBase/DealerControl.h"
+#include "GameBase/Hall/BetControl.h"
 #include "GameBase/Hall/HallSeatRequests.h"
 #include "GameBase/PropControl.h"
 #include "GameHilo/AlarmControl.h"
+#include "GameHilo/DiceBetting.h"
 #include "GameHilo/DiceCupControl.h"
 #include "GameHilo/DiceHallSeats.h"
+#include "GameHilo/DiceHistoryControl.h"
 #include "GameHilo/DiceMenuControl.h"
+#include "GameHilo/DiceReaders.h"
 #include "GameHilo/DiceSeats.h"
+#include "GameHilo/DiceTotalControl.h"
 #include "GameHilo/DiceView.h"
 #include "GameHilo/FingerControl.h"
 #include "GameHilo/StartControl.h"
@@ -54,7 +59,10 @@ int64_t OwnGain(const LotteryPushMsg& result) {
 
 }  // namespace
 
-DiceCtrl::DiceCtrl(const DiceRules& rules) : TableCtrl(ReadTableRules(rules)), rules_(rules) {
+DiceCtrl::DiceCtrl(const DiceRules& rules)
+    : TableCtrl(ReadTableRules(rules)),
+      rules_(rules),
+      betting_(DiceBetting(rules.chipCount, rules.betScene, rules.hasOwnPanel)) {
   ListenForEntry<LoginRoomSuccessRepMsg>(
       [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); });
 }
@@ -70,6 +78,7 @@ void DiceCtrl::AddEvent() {
   Handle(Start_Bet_Push, &DiceCtrl::OnStartBetHandler);
   Handle(Game_Result_Push, &DiceCtrl::OnGameResultHandler);
   Handle(User_Info_Modify, &DiceCtrl::OnUserInfoHandler);
+  AddBetEvents();
   if (rules_.seatedByServer) return;
   Handle(Update_NoSeatUserCnt_Push, &DiceCtrl::OnNoSeatCountHandler);
   Handle(NoSeat_UserList_Res, &DiceCtrl::OnNoSeatListHandler);
@@ -87,10 +96,11 @@ void DiceCtrl::CreateControls(Node scene) {
                 .hasFeedback = rules_.hasListMenu,
                 .hasSoundSwitch = rules_.hasListMenu,
                 .indicatorSeconds = rules_.indicatorSeconds},
-      rules_.hasListMenu, [] { return false; });
+      rules_.hasListMenu, [this] { return totals_ && totals_->ownBetMoney() > 0; });
 
   // ---- The bet table, the chips, the seats and the history, in this order. Each adds its line
   // here. ----
+  CreateBetControls(view);
   seats_ = &AddSeats(view.seats);
   // ---- End of the bet table, the chips, the seats and the history. ----
 
@@ -118,9 +128,15 @@ void DiceCtrl::CreateControls(Node scene) {
 }
 
 DiceSeating& DiceCtrl::AddSeats(Node layer) {
-  if (rules_.seatedByServer) return AddControl<DiceSeats>(layer, rules_.plusScene);
+  // A seat that redraws the player's gold has the chip selector recheck its chips.
+  const auto recheckChips = [this] { selector_->UpdateControl(); };
+  if (rules_.seatedByServer) {
+    DiceSeats& seats = AddControl<DiceSeats>(layer, rules_.plusScene);
+    seats.hooks().recheckChips = recheckChips;
+    return seats;
+  }
   using namespace GameServerCmd;
-  return AddControl<DiceHallSeats>(
+  DiceHallSeats& seats = AddControl<DiceHallSeats>(
       layer,
       HallSeatRules{.tableSeats = rules_.seatCount,
                     .hasBankerSeat = false,
@@ -128,6 +144,8 @@ DiceSeating& DiceCtrl::AddSeats(Node layer) {
                     .ownMoneyScene = rules_.plusScene,
                     .sendSit = SendHallSit<SitDownReqMsg, User_SitDown_Req>,
                     .askNoSeatPage = AskNoSeatPage<NoSeatUserListReqMsg, NoSeat_UserList_Req>});
+  seats.hooks().recheckChips = recheckChips;
+  return seats;
 }
 
 void DiceCtrl::OnClosed() {
@@ -142,6 +160,11 @@ void DiceCtrl::OnClosed() {
   finger_ = nullptr;
   alarm_ = nullptr;
   seats_ = nullptr;
+  chips_ = nullptr;
+  selector_ = nullptr;
+  areas_ = nullptr;
+  totals_ = nullptr;
+  history_ = nullptr;
   Module<AccountCtrl>().Close();
 }
 
@@ -152,7 +175,7 @@ void DiceCtrl::SetPhase(Phase phase, HallPhase prompt, double seconds) {
 
 void DiceCtrl::ClearTable() {
   cup_->Stop();
-  // The bet table's highlights and the chips go here.
+  ClearBets();
 }
 
 // The whole table, from the login answer. The round that it replaces is dropped: its cup stops and
@@ -161,6 +184,7 @@ void DiceCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   pending_.reset();
   ClearTable();
   seats_->SetSeatPlayers(HallSeatSync::From(login));
+  SyncBets(login);
   const int state = login.room_status();
   const double seconds = login.count_down();
   if (state == kRoomBetting) {
@@ -219,7 +243,11 @@ void DiceCtrl::OnGameResultHandler(const LotteryPushMsg& result) {
   // The server may send a result again, as after a reconnection; it is paid out once.
   if (!result.gambling_id().empty() && result.gambling_id() == lastGamblingId_) return;
   lastGamblingId_ = result.gambling_id();
-  FinishPending();
+  // A result that comes while the last one still pays out stops that payout first.
+  if (pending_) {
+    FinishPending();
+    ClearBets();
+  }
   alarm_->StopCountdown();
   SetPhase(Phase::Result, HallPhase::Settling, result.count_down());
   dealer_->PlayHandAnimation();
@@ -236,21 +264,24 @@ void DiceCtrl::OnGameResultHandler(const LotteryPushMsg& result) {
 // The winners' seats learn their money now and show it when their chips arrive; the player's win
 // is told to the rest of the client.
 void DiceCtrl::GameResult(const LotteryPushMsg& result) {
+  AwaitWinners(result);
   if (!rules_.ownPanelWins && !IsSeated()) return;
   Bus().Publish(EventMessage::Game_Result, OwnGain(result) > 0, Games().Type());
 }
 
 void DiceCtrl::OnDiceShown() {
-  // The winning areas light up and the payout starts here.
   pending_->hasHistory = true;
+  PayOut(pending_->result, [this] { OnResultAnimComplete(); });
   AddHistory(pending_->result);
-  OnResultAnimComplete();
 }
 
-void DiceCtrl::AddHistory(const LotteryPushMsg&) {}
+void DiceCtrl::AddHistory(const LotteryPushMsg& result) {
+  history_->UpdateHistroyRecord(ReadRoll(result));
+}
 
 void DiceCtrl::OnResultAnimComplete() {
   const LotteryPushMsg result = std::exchange(pending_, std::nullopt)->result;
+  SettleBets(result);
   if (result.is_show() == 1) {
     Module<AccountCtrl>().New({.gain = Amount(result.add_momey()),
                                .showSeconds = static_cast<double>(result.show_time()),
@@ -263,11 +294,11 @@ void DiceCtrl::FinishPending() {
   const auto pending = std::exchange(pending_, std::nullopt);
   if (!pending) return;
   if (!pending->hasHistory) AddHistory(pending->result);
-  // The winners whose chips will not fly now show what they won.
-  seats_->RedrawSeats();
+  SettleBets(pending->result);
 }
 
 void DiceCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
+  if (push.new_info().uid() == Player().playerId) selector_->SetBet(Amount(push.remain_bet()));
   // Only the money: who the player is stays as the sit-down said.
   SeatRecord record = ReadHallSeat(push.new_info());
   record.publicInfo.reset();

@@ -4,27 +4,36 @@
 // shakes, the betting is counted down, and the result opens the cup, pays out and shows the box.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "GameBase/Hall/AreaBetRules.h"
 #include "GameBase/TableCtrl.h"
 #include "GameHilo/DiceRules.h"
 #include "Net/Proto/RoomServer.pb.h"
 
 namespace meja {
 
+class AreaChipsControl;
+class BetAreaControl;
+class BetControl;
 class DealerControl;
 class HallRoomControl;
+struct AreaTap;
 enum class HallPhase;
 
 namespace dice {
 
 class AlarmControl;
 class DiceCupControl;
+class DiceHistoryControl;
 class DiceMenuControl;
-class DiceSeating;
+class DiceTotalControl;
+struct DiceView;
 class FingerControl;
 class StartControl;
+class DiceSeating;
 
 class DiceCtrl : public TableCtrl {
  public:
@@ -40,10 +49,15 @@ class DiceCtrl : public TableCtrl {
   // Only while the table is up.
   DiceMenuControl& menuBar() const { return *menu_; }
   DealerControl& dealer() const { return *dealer_; }
-  DiceSeating& seats() const { return *seats_; }
   HallRoomControl& prompt() const { return *prompt_; }
   AlarmControl& alarm() const { return *alarm_; }
   FingerControl& finger() const { return *finger_; }
+  AreaChipsControl& chips() const { return *chips_; }
+  BetControl& selector() const { return *selector_; }
+  BetAreaControl& areas() const { return *areas_; }
+  DiceTotalControl& totals() const { return *totals_; }
+  DiceHistoryControl& history() const { return *history_; }
+  DiceSeating& seats() const { return *seats_; }
 
  private:
   // The result whose dice, payout and box are still to come.
@@ -83,6 +97,25 @@ class DiceCtrl : public TableCtrl {
   void ClearTable();
   void SetPhase(Phase phase, HallPhase prompt, double seconds);
 
+  // The bets, their chips, the own totals and the history (DiceCtrlBetting.cpp).
+  void AddBetEvents();
+  void CreateBetControls(const DiceView& view);
+  void SyncBets(const LoginRoomSuccessRepMsg& login);
+  // Every chip and highlight goes, and a payout still running stops.
+  void ClearBets();
+  void OnAreaTap(const AreaTap& tap);
+  void OnBetResultHandler(const BetMoneyRepMsg& answer);
+  void OnSomeoneBetHandler(const SomeOneBetPushMsg& push);
+  void OnNoSeatBetHandler(const NoSeatUserBetPushMsg& push);
+  void OnHistoryHandler(const LotteryHistroyPushMsg& push);
+  // The winners' seats take their new money, to show it when their chips land.
+  void AwaitWinners(const LotteryPushMsg& result);
+  // The dice are shown: the winning areas light and the payout flies; `ended` follows it.
+  void PayOut(const LotteryPushMsg& result, std::function<void()> ended);
+  // What a result leaves the bets, whether its payout ended, stopped or never started: the
+  // chip selector's limit, no own totals, and every winner's seat redrawn.
+  void SettleBets(const LotteryPushMsg& result);
+
   const DiceRules& rules_;
   Phase phase_ = Phase::None;
   std::optional<Pending> pending_;
@@ -97,6 +130,12 @@ class DiceCtrl : public TableCtrl {
   FingerControl* finger_ = nullptr;
   AlarmControl* alarm_ = nullptr;
   DiceSeating* seats_ = nullptr;
+  const AreaBetRules betting_;
+  AreaChipsControl* chips_ = nullptr;
+  BetControl* selector_ = nullptr;
+  BetAreaControl* areas_ = nullptr;
+  DiceTotalControl* totals_ = nullptr;
+  DiceHistoryControl* history_ = nullptr;
 };
 
 }  // namespace dice

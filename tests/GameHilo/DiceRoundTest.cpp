@@ -116,7 +116,8 @@ TYPED_TEST(DiceRound, ARoundShakesCountsOpensAndShowsTheBox) {
   EXPECT_EQ(this->Die(3), "point_5");
   EXPECT_FALSE(this->IsResultOpen());
   this->Shot(Format("dice-%s-result", GameCode(TypeParam::kGame)));
-  this->Advance(2s);
+  // The box follows the payout, which takes two seconds on a table without chips.
+  this->Advance(4s);
   EXPECT_TRUE(this->IsResultOpen());
   this->Advance(3.5s);
   EXPECT_FALSE(this->IsResultOpen());
@@ -159,7 +160,7 @@ TYPED_TEST(DiceRound, NoBoxWithoutShowAndNoSecondTakeOfOneResult) {
   EXPECT_FALSE(this->IsResultOpen());
 
   this->EndsRound(this->Result("D-8"));
-  this->Advance(5s);
+  this->Advance(7s);
   EXPECT_TRUE(this->IsResultOpen());
   this->Advance(4s);
   EXPECT_FALSE(this->IsResultOpen());

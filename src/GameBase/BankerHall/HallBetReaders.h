@@ -1,5 +1,5 @@
-// The banker halls' betting messages as the area kit's plain records, read once at the edge. Both
-// halls' messages have the same fields, so each reader serves either package.
+// The betting messages of the banker halls and the dice games as the area kit's plain records, read
+// once at the edge. Their messages have the same fields, so each reader serves every package.
 #pragma once
 
 #include <optional>
@@ -52,10 +52,10 @@ template <class Push>
 std::vector<SeatBet> ReadNoSeatBets(const Push& push) {
   std::vector<SeatBet> bets;
   for (const auto& bet : push.bet_info()) {
-    bets.push_back({.seatId = kNoSeat,
-                    .areaId = bet.area_id(),
-                    .money = Amount(bet.all_money()),
-                    .areaTotal = Amount(bet.allbet_money())});
+    SeatBet& read = bets.emplace_back(
+        SeatBet{.seatId = kNoSeat, .areaId = bet.area_id(), .money = Amount(bet.all_money())});
+    // The dice games tell no area's total here.
+    if constexpr (requires { bet.allbet_money(); }) read.areaTotal = Amount(bet.allbet_money());
   }
   return bets;
 }
@@ -84,6 +84,7 @@ std::vector<AreaPayout> ReadPayouts(const Lottery& result) {
   for (const auto& area : result.winarea_info()) {
     AreaPayout& payout =
         payouts.emplace_back(AreaPayout{area.area_id(), Amount(area.area_momey()), {}});
+    if constexpr (requires { area.area_mult(); }) payout.multiplier = area.area_mult();
     for (const auto& winner : area.winuser_info()) {
       payout.winners.push_back(
           {winner.uid(), winner.seatid(), Amount(winner.win_momey()), Amount(winner.add_momey())});

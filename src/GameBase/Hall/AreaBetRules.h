@@ -31,6 +31,18 @@ inline constexpr ResultLeg kBankerLegs[] = {ResultLeg::LosersToBanker, ResultLeg
                                             ResultLeg::AreasToWinners};
 inline constexpr ResultLeg kWinnerLegOnly[] = {ResultLeg::AreasToWinners};
 
+// Which picture a chip of some value shows.
+enum class ChipFaces {
+  Hall,      // A bet value's own face; amounts above the scale show the two larger faces.
+  BetValue,  // The face of the first bet value that equals it, else the first face.
+};
+
+// How an amount that has no chip of its own is laid out in chips.
+enum class ChipSplit {
+  Units,    // The fixed units; at a sync ten of a bet value count as one chip.
+  BetList,  // The room's bet values, largest first.
+};
+
 // What one game of the kit does otherwise. The defaults are the banker QiuQiu hall's.
 struct AreaBetRules {
   int chipCount = kMostChipValues;
@@ -42,6 +54,15 @@ struct AreaBetRules {
   double chipScale = 0.8;
   std::span<const ResultLeg> legs = kBankerLegs;
   PaymentScene refusedTapsScene = PaymentScene::Fastpay_99HBet;
+  ChipFaces faces = ChipFaces::Hall;
+  ChipSplit split = ChipSplit::Units;
+  // The stakes of the winning areas go to the banker too, who lays each area's whole pay back.
+  bool everyChipToBanker = false;
+  // The player's winnings fly to the own-info panel wherever he sits; else to his seat.
+  bool ownWinsToPanel = true;
+  // A tap while the limit is below the smallest chip, though the player's money reaches it, shows
+  // the limit label rather than counting towards the quick pay.
+  bool showsLimit = false;
   // Where the selected chip sits, and where the others wait below it.
   double raisedChipY = -12;
   double loweredChipY = -45;
@@ -95,6 +116,7 @@ struct AreaPayout {
   int areaId = 0;
   int64_t areaMoney = 0;  // What the banker lays on the area.
   std::vector<AreaWinner> winners;
+  int multiplier = 0;  // What the area paid for each unit of a stake, where the game tells it.
 };
 
 struct AreaLoss {

@@ -56,6 +56,21 @@ int HallChipLook(int64_t amount, const BetList& bets) {
   return 1;
 }
 
+int BetValueLook(int64_t amount, const BetList& bets) {
+  for (int position = 1; position <= bets.count; ++position) {
+    if (bets.At(position) == amount) return position;
+  }
+  return 1;
+}
+
+std::vector<int64_t> GreedyChips(int64_t amount, const BetList& bets, std::size_t most) {
+  std::vector<int64_t> chips;
+  for (int position = bets.count; position >= 1; --position) {
+    TakeUnits(bets.At(position), amount, chips, most);
+  }
+  return chips;
+}
+
 std::vector<int64_t> TwoChips(int64_t total) {
   const auto unit = std::ranges::find_if(kUnits.rbegin(), kUnits.rend(),
                                          [total](int64_t value) { return value <= total; });
@@ -100,7 +115,7 @@ int DefaultChip(int64_t money, const BetList& bets, int64_t factor) {
 }
 
 Claim ClaimChips(std::vector<LegChip>& chips, int64_t total, ChipFlag flag, int areaId,
-                 std::size_t most) {
+                 std::size_t most, const BetList* values) {
   Claim claim;
   if (total <= 0) return claim;
   const auto pass = [&](bool fromArea, std::vector<std::size_t>& taken) {
@@ -117,7 +132,7 @@ Claim ClaimChips(std::vector<LegChip>& chips, int64_t total, ChipFlag flag, int 
   pass(true, claim.kept);
   pass(false, claim.fromBanker);
   const std::size_t room = most > chips.size() ? most - chips.size() : 0;
-  claim.made = UnitChips(total, room);
+  claim.made = values ? GreedyChips(total, *values, room) : UnitChips(total, room);
   return claim;
 }
 

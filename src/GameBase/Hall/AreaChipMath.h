@@ -14,6 +14,9 @@ namespace meja {
 // No more chips than the pool holds lie on a hall's table; beyond them the picture stops growing
 // and only the totals tell the money.
 inline constexpr std::size_t kMostHallChips = 10'000;
+// A split by the room's bet values draws no more chips than this for one amount: a pile of them
+// tells the money as well as ten thousand would, and the totals show it exactly.
+inline constexpr std::size_t kMostChipsOfASplit = 100;
 // Below the smallest unit an amount draws no chip.
 inline constexpr int64_t kSmallestChipUnit = 50;
 
@@ -36,6 +39,13 @@ std::span<const int64_t> HallChipUnits();
 
 // 1 to 6: a bet value's own sprite, chip_5 above position 4, chip_6 above position 5, else chip_1.
 int HallChipLook(int64_t amount, const BetList& bets);
+
+// 1 to count: the face of the first bet value that equals the amount, else 1.
+int BetValueLook(int64_t amount, const BetList& bets);
+
+// The amount in the room's bet values, largest position first, at most `most` chips. What is left
+// below the smallest value is not drawn.
+std::vector<int64_t> GreedyChips(int64_t amount, const BetList& bets, std::size_t most);
 
 // A bet of the players without a seat: the largest unit within it and one chip for the rest.
 std::vector<int64_t> TwoChips(int64_t total);
@@ -69,8 +79,9 @@ struct Claim {
 };
 
 // Lays `total` on the area for a leg: the area's own chips first, then the banker's, then new
-// units; every chip taken gets the flag (and the area). No more than `most` new chips.
+// chips, in units or, given `values`, in the room's bet values; every chip taken gets the flag
+// (and the area). No more chips in all than `most`.
 Claim ClaimChips(std::vector<LegChip>& chips, int64_t total, ChipFlag flag, int areaId,
-                 std::size_t most);
+                 std::size_t most, const BetList* values = nullptr);
 
 }  // namespace meja

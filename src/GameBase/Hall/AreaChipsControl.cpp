@@ -35,7 +35,9 @@ AreaChipsControl::AreaChipsControl(TableCtrl& table, Node layer, HallPlaces plac
 
 Node AreaChipsControl::MakeSprite(int64_t amount, Vec2 local) {
   const Node sprite = GetPool(kPool, layer_);
-  sprite.SetSprite(Format("chip_%d", HallChipLook(amount, bets_)));
+  const int look = rules_.faces == ChipFaces::BetValue ? BetValueLook(amount, bets_)
+                                                       : HallChipLook(amount, bets_);
+  sprite.SetSprite(Format("chip_%d", look));
   sprite.SetLabel(numberString(amount));
   sprite.SetLocalPosition(local);
   sprite.SetScale(rules_.chipScale);
@@ -93,6 +95,21 @@ std::optional<Vec2> AreaChipsControl::AreaPoint(int areaId) const {
   return layer_.ToLocal(*world);
 }
 
+std::optional<Vec2> AreaChipsControl::BankerPoint() const {
+  if (!places_.banker) return SeatPoint(kBankerSeat);
+  const std::optional<Vec2> world = places_.banker();
+  if (!world) return {};
+  return layer_.ToLocal(*world);
+}
+
+std::vector<int64_t> AreaChipsControl::Split(int64_t amount) const {
+  const std::size_t room = kMostHallChips - chips_.size();
+  if (rules_.split == ChipSplit::BetList) {
+    return GreedyChips(amount, bets_, std::min(room, kMostChipsOfASplit));
+  }
+  return SyncChips(amount, bets_, room);
+}
+
 void AreaChipsControl::FlyBet(int areaId, int64_t amount, Vec2 from) {
   const std::optional<Vec2> area = AreaPoint(areaId);
   if (!area) return;
@@ -117,8 +134,7 @@ void AreaChipsControl::FlySeatBet(int areaId, int64_t amount, int seatId) {
 void AreaChipsControl::SyncAreaChips(int areaId, int64_t amount) {
   const std::optional<Vec2> area = AreaPoint(areaId);
   if (!area) return;
-  const std::size_t room = kMostHallChips - chips_.size();
-  for (const int64_t value : SyncChips(amount, bets_, room)) {
+  for (const int64_t value : Split(amount)) {
     if (HallChip* chip = CreateChip(value, *area, ChipFlag::ToTable, areaId)) {
       PlayChip(*chip, *area);
     }
@@ -134,6 +150,7 @@ void AreaChipsControl::Release() {
 
 void AreaChipsControl::PlayResult(std::vector<AreaPayout> payouts, WinningAreas outcome,
                                   LegLandings landings, std::function<void()> done) {
+  result_.Clear();
   result_.Run(ShowResult(std::move(payouts), std::move(outcome), std::move(landings),
                          {result_, std::move(done)}));
 }
@@ -143,8 +160,11 @@ Task AreaChipsControl::ShowResult(std::vector<AreaPayout> payouts, WinningAreas 
   co_await Seconds(kResultPause);
   double lasts = 0;
   for (const ResultLeg leg : rules_.legs) {
-    if (leg == ResultLeg::LosersToBanker) lasts = FlyToBanker(outcome);
-    if (leg == ResultLeg::BankerToAreas) lasts = FlyToArea(payouts);
+    if (leg == ResultLeg::LosersToBanker) {
+      lasts = FlyToBanker(outcome);
+      if (landings.toBanker) landings.toBanker();
+    }
+    if (leg == ResultLeg::BankerToAreas) lasts = FlyToArea(payouts, landings);
     if (leg == ResultLeg::AreasToWinners) {
       lasts = FlyToTarget(payouts, landings);
       if (lasts == 0 && landings.banker) landings.banker();
@@ -156,11 +176,11 @@ Task AreaChipsControl::ShowResult(std::vector<AreaPayout> payouts, WinningAreas 
 }
 
 double AreaChipsControl::FlyToBanker(const WinningAreas& outcome) {
-  const std::optional<Vec2> banker = SeatPoint(kBankerSeat);
+  const std::optional<Vec2> banker = BankerPoint();
   bool flown = false;
   for (HallChip& chip : chips_) {
     chip.leg.flag = ChipFlag::ToBanker;
-    if (outcome.Won(chip.leg.areaId)) continue;
+    if (!rules_.everyChipToBanker && outcome.Won(chip.leg.areaId)) continue;
     chip.leg.areaId = 0;
     if (!banker) continue;
     PlayChip(chip, *banker);
@@ -182,7 +202,10 @@ void AreaChipsControl::Lay(int64_t total, ChipFlag flag, int areaId, Vec2 birth,
     order.push_back(&chip);
     legs.push_back(chip.leg);
   }
-  const Claim claim = ClaimChips(legs, total, flag, areaId, kMostHallChips);
+  const bool byValues = rules_.split == ChipSplit::BetList;
+  const std::size_t most =
+      byValues ? std::min(kMostHallChips, chips_.size() + kMostChipsOfASplit) : kMostHallChips;
+  const Claim claim = ClaimChips(legs, total, flag, areaId, most, byValues ? &bets_ : nullptr);
   for (std::size_t i = 0; i < order.size(); ++i) order[i]->leg = legs[i];
   for (const std::size_t i : claim.kept) {
     order[i]->action = flag == ChipFlag::ToPlayer ? action(*order[i]) : std::function<void()>();
@@ -219,12 +242,15 @@ double AreaChipsControl::RunLeg(ChipFlag flag) {
   return ran ? kLegSeconds : 0;
 }
 
-double AreaChipsControl::FlyToArea(const std::vector<AreaPayout>& payouts) {
-  const std::optional<Vec2> banker = SeatPoint(kBankerSeat);
+double AreaChipsControl::FlyToArea(const std::vector<AreaPayout>& payouts,
+                                   const LegLandings& landings) {
+  const std::optional<Vec2> banker = BankerPoint();
   SortChips();
   for (const AreaPayout& payout : payouts) {
     const std::optional<Vec2> area = AreaPoint(payout.areaId);
-    if (payout.areaMoney <= 0 || !area || !banker) continue;
+    if (!area) continue;
+    if (landings.areaPaid) landings.areaPaid(payout);
+    if (payout.areaMoney <= 0 || !banker) continue;
     Lay(
         payout.areaMoney, ChipFlag::ToArea, payout.areaId, *banker,
         [this, target = *area](HallChip& chip) {
@@ -243,10 +269,12 @@ double AreaChipsControl::FlyToTarget(const std::vector<AreaPayout>& payouts,
     const std::optional<Vec2> area = AreaPoint(payout.areaId);
     if (!area) continue;
     for (const AreaWinner& winner : payout.winners) {
-      const bool isSelf = winner.uid == self;
-      const std::optional<Vec2> target = SeatPoint(isSelf ? kOwnInfoSeat : winner.seatId);
+      const bool toPanel = rules_.ownWinsToPanel && winner.uid == self;
+      const std::optional<Vec2> target = SeatPoint(toPanel ? places_.ownPanel : winner.seatId);
       if (!target) continue;
-      const int place = winner.seatId != kNoSeat ? winner.seatId : isSelf ? kOwnInfoSeat : kNoSeat;
+      const int place = winner.seatId != kNoSeat ? winner.seatId
+                        : toPanel                ? places_.ownPanel
+                                                 : kNoSeat;
       Lay(
           winner.win, ChipFlag::ToPlayer, payout.areaId, *area,
           [this, target = *target, place, winner, landings](HallChip& chip) {
@@ -267,7 +295,8 @@ double AreaChipsControl::FlyToTarget(const std::vector<AreaPayout>& payouts,
 void AreaChipsControl::PlayLoseResult(const std::vector<LoserPayIn>& losers) {
   const int64_t self = Player().playerId;
   for (const LoserPayIn& loser : losers) {
-    const int place = loser.seatId == kNoSeat && loser.uid == self ? kOwnInfoSeat : loser.seatId;
+    const int place =
+        loser.seatId == kNoSeat && loser.uid == self ? places_.ownPanel : loser.seatId;
     for (const AreaLoss& loss : loser.areas) FlySeatBet(loss.areaId, loss.money, place);
   }
 }

@@ -15,18 +15,26 @@ namespace meja {
 
 // Where the hall's places stand in the world. Nothing for a seat or area that has none.
 struct HallPlaces {
-  // Seats 0 to 6, the own-info panel (7) and the button of the players without a seat (-1).
+  // The seats, the own-info panel and the button of the players without a seat (-1).
   std::function<std::optional<Vec2>(int seatId)> seat;
   std::function<std::optional<Vec2>(int areaId)> area;
+  // Where the losing stakes go and the pay comes from: a dealer of its own, else seat 0's banker.
+  std::function<std::optional<Vec2>()> banker = {};
+  // The own-info panel's seat id, which follows the hall's seats.
+  int ownPanel = kOwnInfoSeat;
 };
 
 // What the result legs tell the hall as the winners' chips land.
 struct LegLandings {
-  // A winner's chip has landed: at a seat, the own-info panel (7), or the button of the players
+  // A winner's chip has landed: at a seat, the own-info panel, or the button of the players
   // without a seat (-1).
   std::function<void(int place, const AreaWinner& winner)> winner;
   // The banker's money is to be redrawn.
   std::function<void()> banker;
+  // The stakes leave for the banker.
+  std::function<void()> toBanker = {};
+  // The banker lays an area's pay, which tells what the area brought its winners.
+  std::function<void(const AreaPayout& payout)> areaPaid = {};
 };
 
 inline constexpr double kLoseLegSeconds = 1;
@@ -46,7 +54,7 @@ class AreaChipsControl : public TableControl {
   void FlySeatBet(int areaId, int64_t amount, int seatId);
   // The area's chips at a table sync, laid out at once.
   void SyncAreaChips(int areaId, int64_t amount);
-  // The legs of the game's result. `done` follows the last.
+  // The legs of the game's result, in place of any that still run. `done` follows the last.
   void PlayResult(std::vector<AreaPayout> payouts, WinningAreas outcome, LegLandings landings,
                   std::function<void()> done);
   // Each loser's chips fly into the areas; the hall shows what the losers have left. The caller
@@ -74,12 +82,15 @@ class AreaChipsControl : public TableControl {
   void PlayChip(HallChip& chip, Vec2 target, std::function<void()> landed = {});
   std::optional<Vec2> SeatPoint(int seatId) const;
   std::optional<Vec2> AreaPoint(int areaId) const;
+  std::optional<Vec2> BankerPoint() const;
+  // The new chips of one split: the room's bet values or the units, within the pool.
+  std::vector<int64_t> Split(int64_t amount) const;
 
   Task ShowResult(std::vector<AreaPayout> payouts, WinningAreas outcome, LegLandings landings,
                   Callback<> done);
   // Each answers how long its leg lasts.
   double FlyToBanker(const WinningAreas& outcome);
-  double FlyToArea(const std::vector<AreaPayout>& payouts);
+  double FlyToArea(const std::vector<AreaPayout>& payouts, const LegLandings& landings);
   double FlyToTarget(const std::vector<AreaPayout>& payouts, const LegLandings& landings);
   // Lays the amount on the area with the chips that are there, then the banker's, then new ones.
   void Lay(int64_t total, ChipFlag flag, int areaId, Vec2 birth,

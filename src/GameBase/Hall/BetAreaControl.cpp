@@ -48,6 +48,8 @@ void BetAreaControl::OnBetClick(int areaId) {
   AreaTap tap{.areaId = areaId};
   if (!mayBet_ || !mayBet_()) {
     tap.outcome = AreaTapOutcome::NotNow;
+  } else if (rules_.showsLimit && selector_.IsMaxBetLimit()) {
+    tap.outcome = AreaTapOutcome::AtLimit;
   } else if (!selector_.IsPlayerBet()) {
     tap.outcome = AreaTapOutcome::TooPoor;
     if (refusedTaps_ < kRefusalsBeforeOffer) {

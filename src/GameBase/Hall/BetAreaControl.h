@@ -17,6 +17,7 @@ enum class AreaTapOutcome {
   NotNow,   // Outside the betting, or the player is the banker: the phase prompt flashes.
   NoChip,   // No chip is selected: nothing happens.
   TooPoor,  // The limit is below the smallest chip: counted towards the quick pay.
+  AtLimit,  // Where the game shows it: the limit is reached though the money would do.
 };
 
 struct AreaTap {

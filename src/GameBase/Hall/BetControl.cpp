@@ -57,6 +57,11 @@ void BetControl::UpdateControl() {
   Draw();
 }
 
+bool BetControl::IsMaxBetLimit() const {
+  const int64_t smallest = bets_.Smallest();
+  return smallest > 0 && !choice_.CanBet() && Player().money >= smallest;
+}
+
 void BetControl::LockBetControl() {
   choice_.Lock();
   Draw();

@@ -28,6 +28,8 @@ class BetControl : public TableControl {
   // Where the player's own bets start, in the world.
   Vec2 GetBetPosition() const { return marker_.Position(); }
   bool IsPlayerBet() const { return choice_.CanBet(); }
+  // The limit is below the smallest chip while the player's money reaches it.
+  bool IsMaxBetLimit() const;
   void LockBetControl();
   void UnLockBetControl();
 

@@ -3,6 +3,7 @@
 import QtQuick
 import Kit
 import "../GameBase"
+import "../GameBase/Hall"
 
 FullView {
     id: scene
@@ -14,6 +15,11 @@ FullView {
     property string selectorRoot: "BetCtrl"
     // The game's own seat layer: DiceSeatsLayer at the table, DiceHallSeatsLayer in the hall.
     property alias seats: seatHolder.data
+    // The bet areas, "Area_1" onwards: where each lies and what it shows (see DiceBetAreas).
+    property var betAreas: []
+    property int chips: 4
+    // The table's history rows tell the sum, and its record button shows the latest roll.
+    property bool atTable: true
 
     Backdrop {}
     Blocker {}
@@ -23,11 +29,21 @@ FullView {
         y: 110
     }
 
-    FullView { objectName: "Bet_Table" }
+    FullView {
+        objectName: "Bet_Table"
+
+        DiceBetAreas {
+            areas: scene.betAreas
+            atlas: cup.atlas
+        }
+    }
     // The chips lie under the totals, which stay readable over the bets.
     FullView { objectName: "Bet_Chips" }
-    FullView { objectName: "Bet_Total" }
-    FullView { objectName: "HistoryRecord" }
+    FullView {
+        objectName: "Bet_Total"
+
+        DiceAreaTotals { areas: scene.betAreas }
+    }
     Item {
         id: seatHolder
         objectName: "PlayerSeats"
@@ -55,12 +71,27 @@ FullView {
     FullView {
         objectName: scene.selectorRoot
 
-        Item {
-            objectName: "BetCtrl"
-            x: 405
+        HallChipSelector {
+            x: 640 - width / 2
             y: 560
-            width: 470
-            height: 110
+            chips: scene.chips
+        }
+    }
+    // Above the seats, which the open panel covers.
+    FullView {
+        objectName: "HistoryRecord"
+
+        Repeater {
+            model: scene.atTable ? 1 : 0
+
+            DiceRecordButton {
+                x: 170
+                y: 592
+            }
+        }
+        DiceRecordPanel {
+            atlas: cup.atlas
+            withSums: scene.atTable
         }
     }
     TutorialFinger {}

@@ -103,5 +103,54 @@ TEST(AreaChipMath, NewChipsStopAtTheBound) {
   EXPECT_EQ(units, (std::vector<int64_t>{1'000, 500, 200, 50}));
 }
 
+// The dice games' four chips.
+BetList Dice(std::vector<int64_t> values) {
+  BetList bets;
+  bets.count = 4;
+  bets.Set(values);
+  return bets;
+}
+
+TEST(AreaChipMath, TheDiceSplitAnAmountIntoTheRoomsValuesLargestFirst) {
+  const BetList room = Dice({100, 500, 1'000, 5'000});
+  EXPECT_EQ(GreedyChips(1'250, room, kMostChipsOfASplit),
+            (std::vector<int64_t>{1'000, 100, 100}));  // And 50 undrawn.
+  EXPECT_EQ(GreedyChips(11'600, room, kMostChipsOfASplit),
+            (std::vector<int64_t>{5'000, 5'000, 1'000, 500, 100}));
+  EXPECT_TRUE(GreedyChips(99, room, kMostChipsOfASplit).empty());
+  // A missing scale takes no part, and a huge amount ends at the bound at once.
+  EXPECT_EQ(GreedyChips(700, Dice({0, 500, 0, 0}), kMostChipsOfASplit),
+            (std::vector<int64_t>{500}));
+  EXPECT_TRUE(GreedyChips(1'000'000, Dice({}), kMostChipsOfASplit).empty());
+  EXPECT_EQ(GreedyChips(1'000'000'000'000'000, room, kMostChipsOfASplit).size(),
+            kMostChipsOfASplit);
+  // A leg lays its new chips the same way, within its bound.
+  std::vector<LegChip> chips = Chips({{500, 0}});
+  const Claim claim = ClaimChips(chips, 1'750, ChipFlag::ToArea, 3, 10, &room);
+  EXPECT_EQ(claim.fromBanker, (std::vector<std::size_t>{0}));
+  EXPECT_EQ(claim.made, (std::vector<int64_t>{1'000, 100, 100}));
+  EXPECT_EQ(ClaimChips(chips, 1'000'000'000'000'000, ChipFlag::ToArea, 4, 10, &room).made.size(),
+            9);
+}
+
+TEST(AreaChipMath, ADiceChipShowsTheFaceOfItsBetValueElseTheFirst) {
+  const BetList room = Dice({100, 500, 1'000, 5'000});
+  const std::pair<int64_t, int> cases[] = {{100, 1}, {500, 2}, {5'000, 4}, {750, 1}, {50'000, 1}};
+  for (const auto& [amount, face] : cases) EXPECT_EQ(BetValueLook(amount, room), face) << amount;
+  EXPECT_EQ(BetValueLook(500, Dice({500, 500, 1'000, 5'000})), 1);
+}
+
+TEST(AreaChipMath, TheDiceDefaultChipIsPickedFromFortyTimesAValue) {
+  const BetList table = Dice({100, 500, 1'000, 5'000});
+  const std::pair<int64_t, int> cases[] = {
+      {99, 0}, {100, 1}, {3'999, 1}, {4'000, 2}, {19'999, 2}, {20'000, 3}, {40'000, 4},
+  };
+  for (const auto& [money, chip] : cases) EXPECT_EQ(DefaultChip(money, table, 40), chip) << money;
+  const BetList hall = Scale({100, 500, 1'000, 5'000, 10'000});
+  EXPECT_EQ(DefaultChip(199'999, hall, 40), 4);
+  EXPECT_EQ(DefaultChip(200'000, hall, 40), 5);
+  EXPECT_EQ(DefaultChip(40'000, hall, 40), 4);
+}
+
 }  // namespace
 }  // namespace meja

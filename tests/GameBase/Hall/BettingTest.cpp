@@ -2,6 +2,7 @@
 // area comes to, and how every bet flies in.
 #include "AreaKitTable.h"
 #include "Common/SoundName.h"
+#include "GameHilo/DiceBetting.h"
 #include "Support/HeardSounds.h"
 
 namespace meja {
@@ -136,6 +137,24 @@ TEST_F(HallBetting, TheSyncLaysEachAreaAndTheResultLightsTheWinners) {
   Shot("hall-winning-areas");
   areas->ResetArea();
   EXPECT_EQ(Widget("BetTableLayer").Child("Area_4/Sprite").Alpha(), 0);
+}
+
+TEST_F(HallBetting, AtTheDiceATapAtTheLimitShowsTheLabelAndOnlyWantOfMoneyCounts) {
+  Build(dice::DiceBetting(4, PaymentScene::Fastpay_HiloBet, false));
+  const std::vector<int64_t> scale = {100, 500, 1'000, 5'000};
+  Player().money = 4'000;
+  Sync(1'000'000, scale);
+  EXPECT_EQ(selector->GetCurrentBet(), 500);  // Forty times 100 reached, not forty times 500.
+  Sync(50, scale);
+  for (int tap = 0; tap < 3; ++tap) Tap("Area_1");
+  EXPECT_EQ(taps.back().outcome, AreaTapOutcome::AtLimit);
+  EXPECT_TRUE(quickPays->empty());
+  Player().money = 60;
+  Sync(60, scale);
+  for (int tap = 0; tap < 3; ++tap) Tap("Area_1");
+  EXPECT_EQ(taps.back().outcome, AreaTapOutcome::TooPoor);
+  ASSERT_EQ(quickPays->size(), 1);
+  EXPECT_EQ(quickPays->back().scene, PaymentScene::Fastpay_HiloBet);
 }
 
 }  // namespace

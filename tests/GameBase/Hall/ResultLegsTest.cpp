@@ -2,6 +2,7 @@
 // winning areas, and each winner's share from the area, with the hall's timing.
 #include "AreaKitTable.h"
 #include "Common/SoundName.h"
+#include "GameHilo/DiceBetting.h"
 #include "Support/HeardSounds.h"
 
 namespace meja {
@@ -132,6 +133,66 @@ TEST_F(ResultLegs, AReleaseOrACloseStopsTheLegs) {
   EXPECT_FALSE(heard.doneAt);
   Games().Close();
   ExpectNothingLeft();
+}
+
+// The dice games' record: every stake to the dealer, the pay laid in the room's bet values, and the
+// player's win to his own seat.
+TEST_F(ResultLegs, AtTheDiceEveryStakeGoesToTheDealerWhoLaysEachAreasPayInBetValues) {
+  Build(dice::DiceBetting(4, PaymentScene::Fastpay_HiloBet, false));
+  Sync(100'000'000, std::vector<int64_t>{100, 500, 1'000, 5'000});
+  areas->PlayOwnBet(1, 500);
+  areas->PlayBet(1, 1'000, 2);
+  areas->PlayBet(2, 100, 1);
+  Advance(1s);
+  Heard heard;
+  int stakesLeft = 0;
+  std::vector<std::pair<int, int>> paidAreas;  // Area and multiplier.
+  LegLandings landings = Note(heard);
+  landings.toBanker = [&] { ++stakesLeft; };
+  landings.areaPaid = [&](const AreaPayout& payout) {
+    paidAreas.emplace_back(payout.areaId, payout.multiplier);
+  };
+  const std::vector<AreaPayout> payouts = {
+      {1, 1'250, {{Player().playerId, 1, 1'000, 500}, {kOther, 2, 1'950, 950}}, 1},
+      {9, 5'000, {{kOther, 2, 5'000, 5'000}}, 3}};
+  chips->PlayResult(payouts, {{1, 0, 0, 0}, "d1"}, landings, [] {});
+  Advance(1.6s);
+  // The winning area's stakes went with the losing one's.
+  const Vec2 dealer = seats[kBankerSeat];
+  for (const Node& chip : Widget("ChipsLayer").Children()) {
+    if (!chip.IsShown()) continue;
+    const Vec2 off = chip.Position() - dealer;
+    EXPECT_LT(std::abs(off.x) + std::abs(off.y), 40) << chip.Sprite();
+  }
+  EXPECT_EQ(stakesLeft, 1);
+  Advance(1s);
+  // The 1,000 and the 100 come back with a new chip of 100; the 500 stays with the dealer, and an
+  // area that the table lacks is told of nothing.
+  EXPECT_EQ(chips->ChipCount(), 3);
+  EXPECT_EQ(paidAreas, (std::vector<std::pair<int, int>>{{1, 1}}));
+  Advance(1.5s);
+  // The player's win lands on his seat, as another's does.
+  EXPECT_EQ(std::ranges::count(heard.winners, std::pair{1, Player().playerId}), 1);
+  // The two chips of 100 left on the area, and 1,000, 500, 100 and 100 made there.
+  EXPECT_EQ(std::ranges::count(heard.winners, std::pair{2, kOther}), 6);
+  EXPECT_EQ(heard.winners.size(), 7);
+}
+
+TEST_F(ResultLegs, AHugePayDrawsABoundedPileAndEndsOnTime) {
+  Build(dice::DiceBetting(4, PaymentScene::Fastpay_HiloBet, false));
+  Sync(100'000'000, std::vector<int64_t>{100, 500, 1'000, 5'000});
+  areas->SetTableData({{1, kMostGold, 0}});
+  EXPECT_EQ(chips->ChipCount(), kMostChipsOfASplit);
+  Heard heard;
+  const double start = GameTime();
+  chips->PlayResult({{1, kMostGold, {{kOther, 1, kMostGold, kMostGold}}, 1}}, {{1}, "d2"},
+                    Note(heard), [&] { heard.doneAt = GameTime() - start; });
+  Advance(2.2s);
+  EXPECT_LE(chips->ChipCount(), 2 * kMostChipsOfASplit);
+  Advance(3s);
+  ASSERT_TRUE(heard.doneAt);
+  EXPECT_NEAR(*heard.doneAt, 5, 0.05);
+  EXPECT_FALSE(heard.winners.empty());
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
-// The five chips of a hall, of which the player bets with the raised one. Code places the chips
+// The chips of a hall, of which the player bets with the raised one. Code places the chips
 // and the marker; greyed chips cannot be tapped.
 import QtQuick
 import Kit
 
 Item {
+    id: selector
+
+    // Four at the sic-bo table.
+    property int chips: 5
+
     objectName: "BetCtrl"
-    width: 470
+    width: 8 + chips * 92
     height: 130
 
     Repeater {
-        model: 5
+        model: selector.chips
 
         Tappable {
             required property int index
