@@ -172,35 +172,46 @@ TYPED_TEST(DiceRound, NoBoxWithoutShowAndNoSecondTakeOfOneResult) {
   this->ExpectNothingLeft();
 }
 
-// A round start one second after the result stops the opening, and so do a sync and a second
-// result. Nothing of the cut result shows later.
+// A round start one second after the result stops the opening, and one six seconds after it the
+// payout; a sync (a re-login) does the same at either time, and so does a second result. Nothing of
+// the cut result shows later: no box, no dice opening again.
 TYPED_TEST(DiceRound, WhatCutsAResultShortDropsItsBox) {
+  using Duration = typename TestFixture::Duration;
   enum class Cut { Start, Sync, SecondResult };
   for (const Cut cut : {Cut::Start, Cut::Sync, Cut::SecondResult}) {
-    this->Join(this->UsualRoom(TestFixture::kBetting, 3));
-    this->EndsRound(this->Result("D-1"));
-    this->Advance(1s);
-    switch (cut) {
-      case Cut::Start:
-        this->StartsGame();
-        EXPECT_EQ(this->game().phase(), TestFixture::Phase::Start);
-        break;
-      case Cut::Sync:
-        this->Hear(TypeParam::kLogin, this->UsualRoom(TestFixture::kBetting, 10));
-        EXPECT_EQ(this->game().phase(), TestFixture::Phase::Bet);
-        break;
-      case Cut::SecondResult:
-        this->EndsRound(this->Result("D-2"));
-        break;
+    for (const Duration after : {Duration(1s), Duration(6s)}) {
+      this->Join(this->UsualRoom(TestFixture::kBetting, 3));
+      this->EndsRound(this->Result("D-1"));
+      this->Advance(after);
+      EXPECT_FALSE(this->IsResultOpen());
+      this->heard_->effects.clear();
+      switch (cut) {
+        case Cut::Start:
+          this->StartsGame();
+          EXPECT_EQ(this->game().phase(), TestFixture::Phase::Start);
+          break;
+        case Cut::Sync:
+          this->Hear(TypeParam::kLogin, this->UsualRoom(TestFixture::kBetting, 10));
+          EXPECT_EQ(this->game().phase(), TestFixture::Phase::Bet);
+          break;
+        case Cut::SecondResult: {
+          auto second = this->Result("D-2");
+          second.set_is_show(0);
+          this->EndsRound(second);
+          break;
+        }
+      }
+      const std::string what = Format("cut %d after %ss", static_cast<int>(cut), after.count());
+      // The cut result's box would be open now, and for its three seconds.
+      this->Advance(1s);
+      EXPECT_FALSE(this->IsResultOpen()) << what;
+      this->Advance(9s);
+      EXPECT_FALSE(this->IsResultOpen()) << what;
+      // Only a second result opens the cup again.
+      EXPECT_EQ(this->Heard(SoundName::Diceopen), cut == Cut::SecondResult ? 1 : 0) << what;
+      this->Leave();
+      this->ExpectNothingLeft();
     }
-    this->Advance(10s);
-    // Only a second result opens the cup again, and shows its own box.
-    EXPECT_EQ(this->Heard(SoundName::Diceopen), cut == Cut::SecondResult ? 1 : 0)
-        << static_cast<int>(cut);
-    EXPECT_FALSE(this->IsResultOpen()) << static_cast<int>(cut);
-    this->heard_->effects.clear();
-    this->Leave();
-    this->ExpectNothingLeft();
   }
 }
 
