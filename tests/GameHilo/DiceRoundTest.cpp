@@ -125,27 +125,46 @@ TYPED_TEST(DiceRound, ARoundShakesCountsOpensAndShowsTheBox) {
   this->ExpectNothingLeft();
 }
 
-// The hall always knows the player's result; sic-bo only when he sits.
+// The hall always knows the player's result, seated or not; sic-bo only while he sits.
 TYPED_TEST(DiceRound, TheResultTellsWhetherThePlayerWon) {
+  using Results = std::vector<std::pair<bool, GameType>>;
+  const auto won = [](LotteryPushMsg result, int seatId) {
+    auto& winner = *result.mutable_winarea_info(0)->add_winuser_info();
+    winner.set_uid(Player().playerId);
+    winner.set_seatid(seatId);
+    winner.set_win_momey(20'000);
+    winner.set_add_momey(10'000);
+    winner.set_all_momey(Player().money + 10'000);
+    return result;
+  };
+  const bool isHall = TypeParam::kGame == GameType::ExtendH;
   this->Join(this->UsualRoom(TestFixture::kBetting, 5));
-  auto result = this->Result();
-  auto& winner = *result.mutable_winarea_info(0)->add_winuser_info();
-  winner.set_uid(Player().playerId);
-  winner.set_seatid(TypeParam::kGame == GameType::BigSmall ? 3 : -1);
-  winner.set_win_momey(20'000);
-  winner.set_add_momey(10'000);
-  winner.set_all_momey(Player().money + 10'000);
-  this->EndsRound(result);
-  if (TypeParam::kGame == GameType::ExtendH) {
-    EXPECT_EQ(this->results_, (std::vector<std::pair<bool, GameType>>{{true, TypeParam::kGame}}));
-  }
-  result.set_gambling_id("D-2");
-  result.mutable_winarea_info(0)->clear_winuser_info();
-  this->EndsRound(result);
-  if (TypeParam::kGame == GameType::ExtendH) {
-    ASSERT_EQ(this->results_.size(), 2u);
-    EXPECT_FALSE(this->results_[1].first);
-  }
+  this->EndsRound(won(this->Result("D-1"), isHall ? -1 : 3));
+  this->EndsRound(this->Result("D-2"));
+  EXPECT_EQ(this->results_, (Results{{true, TypeParam::kGame}, {false, TypeParam::kGame}}));
+  this->Leave();
+  this->ExpectNothingLeft();
+
+  // Without a seat of his own.
+  this->results_.clear();
+  this->Join(this->Room({this->Other(1)}));
+  this->EndsRound(won(this->Result("D-3"), -1));
+  EXPECT_EQ(this->results_, (isHall ? Results{{true, TypeParam::kGame}} : Results{}));
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
+// A sync while the round settles keeps the winning areas lit; one in any other state puts them out.
+TYPED_TEST(DiceRound, ASyncWhileSettlingKeepsTheWinnersLit) {
+  const auto isLit = [this] { return this->Widget("Bet_Table/Area_1/Sprite").Alpha() == 1; };
+  this->Join(this->UsualRoom(TestFixture::kBetting, 3));
+  this->EndsRound(this->Result("D-1"));
+  this->Advance(5s);
+  ASSERT_TRUE(isLit());
+  this->Hear(TypeParam::kLogin, this->UsualRoom(TestFixture::kSettling, 8));
+  EXPECT_TRUE(isLit());
+  this->Hear(TypeParam::kLogin, this->UsualRoom(TestFixture::kWaiting, 0));
+  EXPECT_FALSE(isLit());
   this->Leave();
   this->ExpectNothingLeft();
 }
