@@ -234,6 +234,28 @@ TYPED_TEST(DiceRound, WhatCutsAResultShortDropsItsBox) {
   }
 }
 
+// A result or a sync in the middle of the shake leaves the cup upright and at its size.
+TYPED_TEST(DiceRound, ACutShakeLeavesTheCupUpright) {
+  for (const bool isSync : {false, true}) {
+    this->Join(this->UsualRoom(TestFixture::kWaiting, 0));
+    this->StartsGame();
+    this->Advance(3s);
+    ASSERT_NE(this->Widget("DiceCup").Rotation(), 0);
+    if (isSync) {
+      this->Hear(TypeParam::kLogin, this->UsualRoom(TestFixture::kBetting, 10));
+    } else {
+      this->EndsRound(this->Result());
+    }
+    this->Advance(1s);
+    EXPECT_EQ(this->Widget("DiceCup").Rotation(), 0) << isSync;
+    if (isSync) {
+      EXPECT_EQ(this->Widget("DiceCup").Scale(), 1);
+    }
+    this->Leave();
+    this->ExpectNothingLeft();
+  }
+}
+
 // The hint shows from the fourth to the ninth second of a betting of ten seconds or more, until the
 // player's first bet in either dice game.
 TYPED_TEST(DiceRound, TheFingerShowsUntilTheFirstBet) {
