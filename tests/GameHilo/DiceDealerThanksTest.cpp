@@ -1,19 +1,17 @@
-// The dice dealer: tips from a seat or from among those without one, the rose that thanks for
-// them, the bubble, and a tip that the player cannot afford.
+// The dice dealer's thanks: the rose that answers every tip, the bubble now and then, and a tip that
+// the player cannot afford.
 #include <cmath>
 
 #include "Common/Destinations/Store.h"
-#include "Common/SoundName.h"
 #include "Controller/Dialog/Room/TableTalk.h"
 #include "GameHilo/ScriptedDice.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
-#include "Support/HeardSounds.h"
 
 namespace meja {
 namespace {
 
 template <class Game>
-class DiceDealer : public ScriptedDice<Game> {
+class DiceDealerThanks : public ScriptedDice<Game> {
  protected:
   static constexpr bool kIsHall = Game::kGame == GameType::ExtendH;
   // Where the player's tip starts: his seat at the bottom of the table, or his panel in the hall.
@@ -38,9 +36,9 @@ class DiceDealer : public ScriptedDice<Game> {
   }
 };
 
-TYPED_TEST_SUITE(DiceDealer, DiceGames);
+TYPED_TEST_SUITE(DiceDealerThanks, DiceGames);
 
-TYPED_TEST(DiceDealer, TipsFlyToTheDealerWhoThanksWithARose) {
+TYPED_TEST(DiceDealerThanks, TipsFlyToTheDealerWhoThanksWithARose) {
   const auto offers = this->template Watch<QuickPayScreen>();
   this->Join(this->UsualRoom(TestFixture::kBetting, 12));
   this->Advance(1s);
@@ -73,18 +71,6 @@ TYPED_TEST(DiceDealer, TipsFlyToTheDealerWhoThanksWithARose) {
   EXPECT_EQ(this->server.Count(GameServerCmd::Give_Tip_Req), 1);
   ASSERT_EQ(offers->size(), 1u);
   EXPECT_EQ(offers->front().scene, PaymentScene::Fastpay_Tips);
-  this->Leave();
-  this->ExpectNothingLeft();
-}
-
-// The dealer's hand moves as the betting opens and the result comes, without a sound of its own.
-TYPED_TEST(DiceDealer, TheHandMovesQuietly) {
-  const auto heard = HeardSounds::Listen();
-  this->Join(this->UsualRoom(TestFixture::kWaiting, 0));
-  EXPECT_EQ(this->Widget("Dealer/Hand").Alpha(), 0);
-  this->StartsBetting(10);
-  EXPECT_EQ(this->Widget("Dealer/Hand").Alpha(), 1);
-  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Dealerhand), 0);
   this->Leave();
   this->ExpectNothingLeft();
 }
