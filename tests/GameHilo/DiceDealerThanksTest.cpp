@@ -1,5 +1,5 @@
-// The dice dealer's thanks: the rose that answers every tip, the bubble now and then, and a tip that
-// the player cannot afford.
+// The dice dealer's thanks: the rose that answers every tip, the bubble now and then, and a tip
+// that the player cannot afford.
 #include <cmath>
 
 #include "Common/Destinations/Store.h"
