@@ -119,6 +119,7 @@ TYPED_TEST(DiceRound, ARoundShakesCountsOpensAndShowsTheBox) {
   // The box follows the payout, which takes two seconds on a table without chips.
   this->Advance(4s);
   EXPECT_TRUE(this->IsResultOpen());
+  this->Shot(Format("dice-%s-box", GameCode(TypeParam::kGame)));
   this->Advance(3.5s);
   EXPECT_FALSE(this->IsResultOpen());
   this->Leave();
