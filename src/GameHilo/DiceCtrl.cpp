@@ -175,19 +175,19 @@ void DiceCtrl::SetPhase(Phase phase, HallPhase prompt, double seconds) {
   prompt_->SetPromptLabel(prompt, seconds);
 }
 
-void DiceCtrl::ClearTable() {
+void DiceCtrl::ClearTable(bool keepsWinners) {
   cup_->Stop();
-  ClearBets();
+  ClearBets(keepsWinners);
 }
 
 // The whole table, from the login answer. The round that it replaces is dropped: its cup stops and
 // its payout never comes.
 void DiceCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
+  const int state = login.room_status();
   pending_.reset();
-  ClearTable();
+  ClearTable(/*keepsWinners=*/state == kRoomSettling);
   seats_->SetSeatPlayers(HallSeatSync::From(login));
   SyncBets(login);
-  const int state = login.room_status();
   const double seconds = login.count_down();
   if (state == kRoomBetting) {
     SetPhase(Phase::Bet, HallPhase::Betting, seconds);

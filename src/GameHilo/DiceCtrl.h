@@ -93,8 +93,9 @@ class DiceCtrl : public TableCtrl {
   // Applies what a cut-short result has not applied yet: the chip selector's limit, the own
   // totals, the history row and the winners' seats. The flights and the box are dropped.
   void FinishPending();
-  // Stops the cup and the payout, for a new round or a sync.
-  void ClearTable();
+  // Stops the cup and the payout, for a new round or a sync. A sync while the round settles keeps
+  // the winning areas lit.
+  void ClearTable(bool keepsWinners = false);
   void SetPhase(Phase phase, HallPhase prompt, double seconds);
 
   // The bets, their chips, the own totals and the history (DiceCtrlBetting.cpp).
@@ -102,7 +103,7 @@ class DiceCtrl : public TableCtrl {
   void CreateBetControls(const DiceView& view);
   void SyncBets(const LoginRoomSuccessRepMsg& login);
   // Every chip and highlight goes, and a payout still running stops.
-  void ClearBets();
+  void ClearBets(bool keepsWinners = false);
   void OnAreaTap(const AreaTap& tap);
   void OnBetResultHandler(const BetMoneyRepMsg& answer);
   void OnSomeoneBetHandler(const SomeOneBetPushMsg& push);

@@ -56,9 +56,9 @@ void DiceCtrl::SyncBets(const LoginRoomSuccessRepMsg& login) {
   }
 }
 
-void DiceCtrl::ClearBets() {
+void DiceCtrl::ClearBets(bool keepsWinners) {
   chips_->Release();
-  areas_->ResetArea();
+  if (!keepsWinners) areas_->ResetArea();
   totals_->ClearAreaTotal();
 }
 

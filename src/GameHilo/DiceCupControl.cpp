@@ -15,7 +15,20 @@ void DiceCupControl::ShakeDiceCup(std::function<void()> shaken) {
 }
 
 void DiceCupControl::OpenDiceCup(std::array<int, 3> points, std::function<void()> opened) {
+  StandUpright();
   sequence_.Restart(Open(points, std::move(opened)));
+}
+
+void DiceCupControl::Stop() {
+  sequence_.Clear();
+  StandUpright();
+  cup_.PlayAnimation("lower");
+}
+
+// What a shake cut short leaves tipped or rattling.
+void DiceCupControl::StandUpright() {
+  for (const char* clip : {"shake", "tilt", "lift"}) cup_.StopAnimation(clip);
+  cup_.PlayAnimation("untilt");
 }
 
 Task DiceCupControl::Shake(std::function<void()> shaken) {

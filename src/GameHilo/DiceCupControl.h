@@ -21,12 +21,14 @@ class DiceCupControl : public TableControl {
   void ShakeDiceCup(std::function<void()> shaken = {});
   // The dice show "point_" and their points; `opened` runs once they are shown.
   void OpenDiceCup(std::array<int, 3> points, std::function<void()> opened);
-  // Stops the sequence under way, if any; its completion never runs.
-  void Stop() { sequence_.Clear(); }
+  // Stops the sequence under way, if any, and stands the cup upright again; its completion never
+  // runs.
+  void Stop();
 
  private:
   Task Shake(std::function<void()> shaken);
   Task Open(std::array<int, 3> points, std::function<void()> opened);
+  void StandUpright();
   void OnClose() override { sequence_.Clear(); }
 
   Node cup_;

@@ -9,6 +9,7 @@
 #include "Game99H/Game99HCtrl.h"
 #include "GameSakongH/GameSakongHCtrl.h"
 #include "Http/Data/GamePlayer.h"
+#include "Support/HallPlayers.h"
 #include "Support/TableTest.h"
 
 namespace meja {
@@ -59,20 +60,8 @@ class ScriptedHall : public TableTest {
     server.Silence(GameServerCmd::Change_Table_Req);
   }
 
-  static int UidAt(int seatId) { return 9000 + seatId; }
-
-  static UserInfo Other(int seatId) {
-    constexpr const char* kNames[] = {"Dewi", "Budi", "Kanya", "Agus", "Nok", "Chai", "Putri"};
-    const PlayerPublicInfo info{.name = kNames[seatId % 7], .sex = seatId % 2};
-    UserInfo user;
-    user.set_uid(UidAt(seatId));
-    user.set_seat_id(seatId);
-    user.set_user_info(info.ToString());
-    user.set_user_money(2'400'000 + seatId * 150'000);
-    user.mutable_exp_info()->set_add_exp(0);
-    user.mutable_exp_info()->set_all_exp(Player().exp);
-    return user;
-  }
+  static int UidAt(int seatId) { return HallUidAt(seatId); }
+  static UserInfo Other(int seatId) { return HallOther<UserInfo>(seatId); }
 
   static UserInfo HouseDealer() {
     UserInfo dealer = Other(0);
@@ -82,13 +71,7 @@ class ScriptedHall : public TableTest {
     return dealer;
   }
 
-  static UserInfo Me(int seatId) {
-    UserInfo user = Other(seatId);
-    user.set_uid(Player().playerId);
-    user.set_user_info(Player().ToString());
-    user.set_user_money(Player().money);
-    return user;
-  }
+  static UserInfo Me(int seatId) { return HallMe<UserInfo>(seatId); }
 
   // A hall in the given table state, with the house dealer banking and the players on seats.
   static Login Room(const std::vector<UserInfo>& players,

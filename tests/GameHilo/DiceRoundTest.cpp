@@ -78,10 +78,11 @@ TYPED_TEST(DiceRound, ARoundShakesCountsOpensAndShowsTheBox) {
   this->StartsGame(6);
   EXPECT_EQ(this->game().phase(), TestFixture::Phase::Start);
   EXPECT_EQ(this->Heard(SoundName::Gamestart), 1);
-  this->Advance(0.5s);
+  this->Advance(0.7s);
+  this->Shot(Format("dice-%s-start", GameCode(TypeParam::kGame)));
   EXPECT_EQ(this->Prompt(), _txt("准备下注") + ":5s");
   EXPECT_EQ(this->Heard(SoundName::Diceshake), 0);
-  this->Advance(2.5s);
+  this->Advance(2.3s);
   EXPECT_EQ(this->Heard(SoundName::Diceshake), 1);
   EXPECT_EQ(this->Widget("GameTips").Alpha(), 0);  // The banner is gone by now.
   this->Shot(Format("dice-%s-shaking", GameCode(TypeParam::kGame)));
@@ -118,33 +119,53 @@ TYPED_TEST(DiceRound, ARoundShakesCountsOpensAndShowsTheBox) {
   // The box follows the payout, which takes two seconds on a table without chips.
   this->Advance(4s);
   EXPECT_TRUE(this->IsResultOpen());
+  this->Shot(Format("dice-%s-box", GameCode(TypeParam::kGame)));
   this->Advance(3.5s);
   EXPECT_FALSE(this->IsResultOpen());
   this->Leave();
   this->ExpectNothingLeft();
 }
 
-// The hall always knows the player's result; sic-bo only when he sits.
+// The hall always knows the player's result, seated or not; sic-bo only while he sits.
 TYPED_TEST(DiceRound, TheResultTellsWhetherThePlayerWon) {
+  using Results = std::vector<std::pair<bool, GameType>>;
+  const auto won = [](LotteryPushMsg result, int seatId) {
+    auto& winner = *result.mutable_winarea_info(0)->add_winuser_info();
+    winner.set_uid(Player().playerId);
+    winner.set_seatid(seatId);
+    winner.set_win_momey(20'000);
+    winner.set_add_momey(10'000);
+    winner.set_all_momey(Player().money + 10'000);
+    return result;
+  };
+  const bool isHall = TypeParam::kGame == GameType::ExtendH;
   this->Join(this->UsualRoom(TestFixture::kBetting, 5));
-  auto result = this->Result();
-  auto& winner = *result.mutable_winarea_info(0)->add_winuser_info();
-  winner.set_uid(Player().playerId);
-  winner.set_seatid(TypeParam::kGame == GameType::BigSmall ? 3 : -1);
-  winner.set_win_momey(20'000);
-  winner.set_add_momey(10'000);
-  winner.set_all_momey(Player().money + 10'000);
-  this->EndsRound(result);
-  if (TypeParam::kGame == GameType::ExtendH) {
-    EXPECT_EQ(this->results_, (std::vector<std::pair<bool, GameType>>{{true, TypeParam::kGame}}));
-  }
-  result.set_gambling_id("D-2");
-  result.mutable_winarea_info(0)->clear_winuser_info();
-  this->EndsRound(result);
-  if (TypeParam::kGame == GameType::ExtendH) {
-    ASSERT_EQ(this->results_.size(), 2u);
-    EXPECT_FALSE(this->results_[1].first);
-  }
+  this->EndsRound(won(this->Result("D-1"), isHall ? -1 : 3));
+  this->EndsRound(this->Result("D-2"));
+  EXPECT_EQ(this->results_, (Results{{true, TypeParam::kGame}, {false, TypeParam::kGame}}));
+  this->Leave();
+  this->ExpectNothingLeft();
+
+  // Without a seat of his own.
+  this->results_.clear();
+  this->Join(this->Room({this->Other(1)}));
+  this->EndsRound(won(this->Result("D-3"), -1));
+  EXPECT_EQ(this->results_, (isHall ? Results{{true, TypeParam::kGame}} : Results{}));
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
+// A sync while the round settles keeps the winning areas lit; one in any other state puts them out.
+TYPED_TEST(DiceRound, ASyncWhileSettlingKeepsTheWinnersLit) {
+  const auto isLit = [this] { return this->Widget("Bet_Table/Area_1/Sprite").Alpha() == 1; };
+  this->Join(this->UsualRoom(TestFixture::kBetting, 3));
+  this->EndsRound(this->Result("D-1"));
+  this->Advance(5s);
+  ASSERT_TRUE(isLit());
+  this->Hear(TypeParam::kLogin, this->UsualRoom(TestFixture::kSettling, 8));
+  EXPECT_TRUE(isLit());
+  this->Hear(TypeParam::kLogin, this->UsualRoom(TestFixture::kWaiting, 0));
+  EXPECT_FALSE(isLit());
   this->Leave();
   this->ExpectNothingLeft();
 }
@@ -171,33 +192,66 @@ TYPED_TEST(DiceRound, NoBoxWithoutShowAndNoSecondTakeOfOneResult) {
   this->ExpectNothingLeft();
 }
 
-// A round start one second after the result stops the opening, and so do a sync and a second
-// result. Nothing of the cut result shows later.
+// A round start one second after the result stops the opening, and one six seconds after it the
+// payout; a sync (a re-login) does the same at either time, and so does a second result. Nothing of
+// the cut result shows later: no box, no dice opening again.
 TYPED_TEST(DiceRound, WhatCutsAResultShortDropsItsBox) {
+  using Duration = typename TestFixture::Duration;
   enum class Cut { Start, Sync, SecondResult };
   for (const Cut cut : {Cut::Start, Cut::Sync, Cut::SecondResult}) {
-    this->Join(this->UsualRoom(TestFixture::kBetting, 3));
-    this->EndsRound(this->Result("D-1"));
-    this->Advance(1s);
-    switch (cut) {
-      case Cut::Start:
-        this->StartsGame();
-        EXPECT_EQ(this->game().phase(), TestFixture::Phase::Start);
-        break;
-      case Cut::Sync:
-        this->Hear(TypeParam::kLogin, this->UsualRoom(TestFixture::kBetting, 10));
-        EXPECT_EQ(this->game().phase(), TestFixture::Phase::Bet);
-        break;
-      case Cut::SecondResult:
-        this->EndsRound(this->Result("D-2"));
-        break;
+    for (const Duration after : {Duration(1s), Duration(6s)}) {
+      this->Join(this->UsualRoom(TestFixture::kBetting, 3));
+      this->EndsRound(this->Result("D-1"));
+      this->Advance(after);
+      EXPECT_FALSE(this->IsResultOpen());
+      this->heard_->effects.clear();
+      switch (cut) {
+        case Cut::Start:
+          this->StartsGame();
+          EXPECT_EQ(this->game().phase(), TestFixture::Phase::Start);
+          break;
+        case Cut::Sync:
+          this->Hear(TypeParam::kLogin, this->UsualRoom(TestFixture::kBetting, 10));
+          EXPECT_EQ(this->game().phase(), TestFixture::Phase::Bet);
+          break;
+        case Cut::SecondResult: {
+          auto second = this->Result("D-2");
+          second.set_is_show(0);
+          this->EndsRound(second);
+          break;
+        }
+      }
+      const std::string what = Format("cut %d after %ss", static_cast<int>(cut), after.count());
+      // The cut result's box would be open now, and for its three seconds.
+      this->Advance(1s);
+      EXPECT_FALSE(this->IsResultOpen()) << what;
+      this->Advance(9s);
+      EXPECT_FALSE(this->IsResultOpen()) << what;
+      // Only a second result opens the cup again.
+      EXPECT_EQ(this->Heard(SoundName::Diceopen), cut == Cut::SecondResult ? 1 : 0) << what;
+      this->Leave();
+      this->ExpectNothingLeft();
     }
-    this->Advance(10s);
-    // Only a second result opens the cup again, and shows its own box.
-    EXPECT_EQ(this->Heard(SoundName::Diceopen), cut == Cut::SecondResult ? 1 : 0)
-        << static_cast<int>(cut);
-    EXPECT_FALSE(this->IsResultOpen()) << static_cast<int>(cut);
-    this->heard_->effects.clear();
+  }
+}
+
+// A result or a sync in the middle of the shake leaves the cup upright and at its size.
+TYPED_TEST(DiceRound, ACutShakeLeavesTheCupUpright) {
+  for (const bool isSync : {false, true}) {
+    this->Join(this->UsualRoom(TestFixture::kWaiting, 0));
+    this->StartsGame();
+    this->Advance(3s);
+    ASSERT_NE(this->Widget("DiceCup").Rotation(), 0);
+    if (isSync) {
+      this->Hear(TypeParam::kLogin, this->UsualRoom(TestFixture::kBetting, 10));
+    } else {
+      this->EndsRound(this->Result());
+    }
+    this->Advance(1s);
+    EXPECT_EQ(this->Widget("DiceCup").Rotation(), 0) << isSync;
+    if (isSync) {
+      EXPECT_EQ(this->Widget("DiceCup").Scale(), 1);
+    }
     this->Leave();
     this->ExpectNothingLeft();
   }

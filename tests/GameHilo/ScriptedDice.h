@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "Common/Functions.h"
+#include "Common/Navigator.h"
 #include "Controller/GameCtrl.h"
 #include "GameHilo/GameHiloCtrl.h"
 #include "GameHiloH/GameHiloHCtrl.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServer.pb.h"
+#include "Support/HallPlayers.h"
 #include "Support/TableTest.h"
 
 namespace meja {
@@ -56,28 +58,10 @@ class ScriptedDice : public TableTest {
     server.Silence(Change_Table_Req);
   }
 
-  static int UidAt(int seatId) { return 9000 + seatId; }
+  static int UidAt(int seatId) { return HallUidAt(seatId); }
+  static UserInfo Other(int seatId) { return HallOther<UserInfo>(seatId); }
 
-  static UserInfo Other(int seatId) {
-    constexpr const char* kNames[] = {"Dewi", "Budi", "Kanya", "Agus", "Nok", "Chai", "Putri"};
-    const PlayerPublicInfo info{.name = kNames[seatId % 7], .sex = seatId % 2};
-    UserInfo user;
-    user.set_uid(UidAt(seatId));
-    user.set_seat_id(seatId);
-    user.set_user_info(info.ToString());
-    user.set_user_money(2'400'000 + seatId * 150'000);
-    user.mutable_exp_info()->set_add_exp(0);
-    user.mutable_exp_info()->set_all_exp(Player().exp);
-    return user;
-  }
-
-  static UserInfo Me(int seatId) {
-    UserInfo user = Other(seatId);
-    user.set_uid(Player().playerId);
-    user.set_user_info(Player().ToString());
-    user.set_user_money(Player().money);
-    return user;
-  }
+  static UserInfo Me(int seatId) { return HallMe<UserInfo>(seatId); }
 
   // A room in the given state with the players on seats. At sic-bo the server seats the player, so
   // a room without him is what another game's table would see.
@@ -153,6 +137,14 @@ class ScriptedDice : public TableTest {
     area.set_area_momey(0);
     area.set_area_mult(1);
     return result;
+  }
+
+  // Takes the place of the screen that serves a destination, and keeps what it is asked for.
+  template <class Request>
+  static std::shared_ptr<std::vector<Request>> Watch() {
+    auto requests = std::make_shared<std::vector<Request>>();
+    Navigate().Register<Request>([requests](const Request& asked) { requests->push_back(asked); });
+    return requests;
   }
 
   void EndsRound(const LotteryPushMsg& result) { Hear(GameServerCmd::Game_Result_Push, result); }

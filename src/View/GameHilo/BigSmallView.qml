@@ -3,6 +3,7 @@ import QtQuick
 
 DiceScene {
     seats: DiceSeatsLayer {}
+    fingerAt: Qt.point(566, 440)
     // Areas 1 to 11, as the server numbers them.
     betAreas: [
         { x: 190, y: 182, width: 200, height: 166, title: "SMALL", range: "4 - 10", pays: "1 : 1" },

@@ -11,6 +11,8 @@ FullView {
     property alias cloth: felt.color
     // The atlas of the dice's faces.
     property alias diceAtlas: cup.atlas
+    // Where the first-time hint taps: on an area's face.
+    property alias fingerAt: finger.at
     // Where the chip selector lies: "BetCtrl" at the table, "BetLayer" in the hall.
     property string selectorRoot: "BetCtrl"
     // The game's own seat layer: DiceSeatsLayer at the table, DiceHallSeatsLayer in the hall.
@@ -94,7 +96,7 @@ FullView {
             withSums: scene.atTable
         }
     }
-    TutorialFinger {}
+    TutorialFinger { id: finger }
     FullView { objectName: "PropLayer" }
     DiceMenuView {}
 }

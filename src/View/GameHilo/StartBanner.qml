@@ -38,6 +38,16 @@ Item {
 
         NumberAnimation { objectName: "tween"; target: bottom; property: "opacity"; from: 0; to: 1; duration: 200 }
     }
+    // Under the words, so that nothing of the table shows through them.
+    Rectangle {
+        id: band
+
+        x: 240
+        y: 6
+        width: 800
+        height: 98
+        color: "#6a1424"
+    }
     Rectangle {
         id: left
 

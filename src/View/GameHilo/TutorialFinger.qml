@@ -3,6 +3,11 @@ import QtQuick
 import Kit
 
 FullView {
+    id: hint
+
+    // The spot on the bet table at which the hand taps.
+    property point at: Qt.point(640, 440)
+
     objectName: "Finger"
     visible: false
 
@@ -10,10 +15,10 @@ FullView {
         id: circle
 
         objectName: "ClickCircle"
-        x: 592
-        y: 372
-        width: 96
-        height: 96
+        x: hint.at.x - 38
+        y: hint.at.y - 38
+        width: 76
+        height: 76
         visible: false
         atlas: "dicetable"
         sprite: "dice_ring"
@@ -29,12 +34,12 @@ FullView {
         id: hand
 
         objectName: "Finger"
-        x: 640
-        y: 420
+        x: hint.at.x
+        y: hint.at.y
         size: 72
         text: "👆"
 
-        NumberAnimation { objectName: "point"; target: hand; property: "y"; from: 560; to: 420; duration: 500; easing.type: Easing.OutCubic }
+        NumberAnimation { objectName: "point"; target: hand; property: "y"; from: hint.at.y + 140; to: hint.at.y; duration: 500; easing.type: Easing.OutCubic }
         SequentialAnimation {
             objectName: "tap"
             loops: Animation.Infinite
