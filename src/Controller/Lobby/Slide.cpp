@@ -11,9 +11,15 @@ void Slide::Attach(Node view, Vec2 rest) {
   view_.SetActive(false);
 }
 
-void Slide::In(std::function<void()> arrived) { MoveTo({}, std::move(arrived)); }
+void Slide::In(std::function<void()> arrived) {
+  view_.SetButton(true);
+  MoveTo({}, std::move(arrived));
+}
 
+// What is on its way out takes no taps: at a logout, a tap would open a dialog over the login
+// screen after the dialogs were closed.
 void Slide::Out() {
+  view_.SetButton(false);
   MoveTo(rest_, [this] { view_.SetActive(false); });
 }
 

@@ -53,6 +53,23 @@ TEST_F(LobbyBars, ShowThePlayerAndLeadToTheStore) {
   EXPECT_EQ(gifts.at(1).giftState, NobleGiftState::Repurchase);
 }
 
+TEST_F(LobbyBars, TakeNoTapsOnTheirWayOutAtALogout) {
+  std::vector<StoreScreen> stores;
+  Record(stores);
+  EnterProduct();
+  Navigate().Open(LogoutStep{});
+  Advance(200ms);
+  EXPECT_FALSE(TryTap(Widget("BtnStore")));
+  EXPECT_FALSE(TryTap(Widget("Game_18")));
+  EXPECT_TRUE(stores.empty());
+  Advance(1s);
+  LogInAsGuest();
+  Advance(1s);
+  EXPECT_TRUE(TryTap(Widget("Game_18"))) << "the lobby takes taps again once it is back";
+  Tap("BtnStore");
+  EXPECT_EQ(stores.size(), 1u);
+}
+
 TEST_F(LobbyBars, FeatureButtonsFollowTheSwitchesAndCloseTheirGaps) {
   Json all;
   for (const char* key : {"videoreward", "luckywheel", "monopoly", "scratch", "sportguess",
