@@ -210,12 +210,18 @@ TYPED_TEST(DiceBetting, ThePayoutGoesThroughTheDealerToTheWinners) {
 // result's.
 TYPED_TEST(DiceBetting, ACutShortPayoutStillSettlesTheSeatsTotalsAndLimit) {
   enum class Cut { Start, Sync, SecondResult };
-  for (const Cut cut : {Cut::Start, Cut::Sync, Cut::SecondResult}) {
+  // At one second the cup is still opening; at six the payout flies.
+  const std::pair<Cut, ClientTest::Duration> cases[] = {{Cut::Start, 1s},
+                                                        {Cut::Start, 6s},
+                                                        {Cut::Sync, 1s},
+                                                        {Cut::Sync, 6s},
+                                                        {Cut::SecondResult, 6s}};
+  for (const auto& [cut, after] : cases) {
     Player().money = 1'000'000;
     this->Join(this->UsualRoom());
     this->Answers(1, 50'000, 50'000, 500);
     this->EndsRound(this->Paying());
-    this->Advance(cut == Cut::SecondResult ? 6s : 1s);
+    this->Advance(after);
     switch (cut) {
       case Cut::Start:
         this->StartsGame();
@@ -229,10 +235,13 @@ TYPED_TEST(DiceBetting, ACutShortPayoutStillSettlesTheSeatsTotalsAndLimit) {
     }
     // A sync tells the seats' gold itself.
     EXPECT_EQ(this->GoldOf(1), this->Shown(cut == Cut::Sync ? 2'550'000 : 3'000'000))
-        << static_cast<int>(cut);
-    EXPECT_EQ(this->totals().ownBetMoney(), 0) << static_cast<int>(cut);
-    EXPECT_EQ(this->game().chips().ChipCount(), 0u) << static_cast<int>(cut);
-    EXPECT_EQ(this->game().selector().GetCurrentBet(), 50'000) << static_cast<int>(cut);
+        << static_cast<int>(cut) << " after " << after.count();
+    EXPECT_EQ(this->totals().ownBetMoney(), 0)
+        << static_cast<int>(cut) << " after " << after.count();
+    EXPECT_EQ(this->game().chips().ChipCount(), 0u)
+        << static_cast<int>(cut) << " after " << after.count();
+    EXPECT_EQ(this->game().selector().GetCurrentBet(), 50'000)
+        << static_cast<int>(cut) << " after " << after.count();
     this->Advance(10s);
     this->Leave();
     this->ExpectNothingLeft();
