@@ -6,7 +6,9 @@ namespace meja::dice {
 
 void ShowDice(Node widget, const DiceRow& roll) {
   for (int die = 0; die < 3; ++die) {
-    widget.Child(Format("Dice_%d", die + 1)).SetSprite(Format("dot_%d", roll.dice[die]));
+    // A face the atlas lacks is no die: it is left out rather than drawn blank.
+    const Node face = widget.Child(Format("Dice_%d", die + 1));
+    face.SetActive(face.TrySetSprite(Format("dot_%d", roll.dice[die])));
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace meja::dice {
@@ -11,7 +12,7 @@ inline constexpr int kBigFrom = 11;
 
 struct DiceRow {
   std::array<int, 3> dice{};
-  int pointSum = 0;
+  int64_t pointSum = 0;
   std::string gamblingId;
 
   bool IsTriple() const { return dice[0] == dice[1] && dice[1] == dice[2]; }
@@ -22,7 +23,7 @@ struct DiceRow {
 
 // A new roll: its sum is the dice's.
 inline DiceRow RollOf(std::array<int, 3> dice, std::string gamblingId) {
-  return {dice, dice[0] + dice[1] + dice[2], std::move(gamblingId)};
+  return {dice, int64_t{dice[0]} + dice[1] + dice[2], std::move(gamblingId)};
 }
 
 }  // namespace meja::dice

@@ -20,7 +20,7 @@ class DiceHistory : public ScriptedDice<Game> {
       row.set_dice_pt1(dice[0]);
       row.set_dice_pt2(dice[1]);
       row.set_dice_pt3(dice[2]);
-      row.set_point_sum(dice[0] + dice[1] + dice[2]);
+      row.set_point_sum(static_cast<int32_t>(int64_t{dice[0]} + dice[1] + dice[2]));
       row.set_gambling_id(Format("H-%d", ++id));
     }
     if (most) push.set_max_len(*most);
@@ -76,6 +76,17 @@ TYPED_TEST(DiceHistory, ListsTheNewestRollsFirstWithTheirSumsAtTheTable) {
     EXPECT_FALSE(this->Row(0).Child("LbSpecial").IsShown());
   }
   this->Shot(Format("dice-%s-history", GameCode(TypeParam::kGame)));
+
+  // A face that no die has is left out, not drawn from a missing picture.
+  this->Lists({{2, 3, 4}, {0, 3, 2147483647}});
+  this->Advance(500ms);
+  EXPECT_FALSE(this->Row(0).Child("Dice_1").IsShown());
+  EXPECT_TRUE(this->Row(0).Child("Dice_2").IsShown());
+  EXPECT_EQ(this->Row(0).Child("Dice_2").Sprite(), "dot_3");
+  EXPECT_FALSE(this->Row(0).Child("Dice_3").IsShown());
+  this->Lists({{1, 1, 2}});
+  this->Advance(500ms);
+  EXPECT_TRUE(this->Row(0).Child("Dice_1").IsShown()) << "a row that is drawn again shows its die";
 
   // The back key closes the panel and goes no further; then it passes on.
   EXPECT_TRUE(this->history().CloseWhatIsOpen());

@@ -2,19 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace meja::dice {
 namespace {
 
 TEST(DiceRow, ASumOfElevenOrMoreIsBigAndThreeOfAKindATriple) {
   struct Case {
     std::array<int, 3> dice;
-    int sum;
+    int64_t sum;
     bool big;
     bool triple;
   };
   const Case cases[] = {
-      {{6, 6, 6}, 18, true, true}, {{5, 5, 1}, 11, true, false}, {{4, 3, 3}, 10, false, false},
-      {{1, 1, 1}, 3, false, true}, {{1, 2, 1}, 4, false, false},
+      {{6, 6, 6}, 18, true, true},
+      {{5, 5, 1}, 11, true, false},
+      {{4, 3, 3}, 10, false, false},
+      {{1, 1, 1}, 3, false, true},
+      {{1, 2, 1}, 4, false, false},
+      // Whatever the server sends adds up without overflowing.
+      {{INT32_MAX, INT32_MAX, 1}, int64_t{INT32_MAX} * 2 + 1, true, false},
+      {{INT32_MIN, -1000, 0}, int64_t{INT32_MIN} - 1000, false, false},
   };
   for (const Case& c : cases) {
     const DiceRow roll = RollOf(c.dice, "g");
