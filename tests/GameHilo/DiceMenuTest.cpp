@@ -66,6 +66,8 @@ TYPED_TEST(DiceMenu, LeavingAsksOnlyWhileABetStands) {
 
   leave();
   EXPECT_TRUE(this->Sees(_txt("现在离开已下注的金币将不会返回\n是否退出?")));
+  this->Advance(0.5s);
+  this->Shot(Format("dice-%s-leave-asks", GameCode(TypeParam::kGame)));
   this->Choose("BtnCancel");
   EXPECT_EQ(this->server.Count(GameServerCmd::Logout_Room_Req), 0);
   if (TestFixture::kIsHall) {
