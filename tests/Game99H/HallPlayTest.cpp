@@ -274,20 +274,7 @@ TYPED_TEST(HallPlay, IsKickedOutAndComesBack) {
     this->EnterHall();
     this->PlayRound();
     const int roomId = this->standIn()->id();
-    standin::Account& me = this->server.account();
-    this->server.rooms().Leave(me);
-    TickoutRoomPushMsg push;
-    push.set_reson(reason);
-    push.set_user_money(me.gold.balance());
-    this->Hear(GameServerCmd::Kickout_Room_Push, push);
-    EXPECT_EQ(Player().money, this->server.gold());
-    ASSERT_TRUE(this->Sees(_txt(reason == KICKOUT_SERVER_RETIRED ? "重新进入" : "再玩会儿")));
-    const int logins = this->server.Count(GameServerCmd::Login_Room_Req);
-    this->Choose("BtnCancel");
-    ASSERT_TRUE(this->AdvanceUntil([&] {
-      return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady() && this->standIn();
-    }));
-    EXPECT_EQ(this->server.Count(GameServerCmd::Login_Room_Req), logins + 1);
+    this->KickOutAndPlayOn(reason);
     EXPECT_EQ(this->server.template Last<LoginRoomReqMsg>().room_id(),
               reason == KICKOUT_SERVER_RETIRED ? 0 : roomId);
     EXPECT_EQ(Where().type, TypeParam::kGame);

@@ -40,9 +40,11 @@ constexpr Liking kLikings[] = {
     {Mood::Play, "/Game", 10},
     {Mood::Play, "/Table_", 10},
     {Mood::Play, "Quick", 15},
-    // The banker halls, so that a run sees both of them often.
+    // The banker halls and the dice games, so that a run sees each of them often.
     {Mood::Play, "/Game_10", 6},
     {Mood::Play, "/Game_17", 6},
+    {Mood::Play, "/Game_3", 6},
+    {Mood::Play, "/Game_11", 6},
     {Mood::Compete, "LobbyView", 5},
     {Mood::Compete, "/Game_", 0.05},
     {Mood::Compete, "/Game_18", 2000},
@@ -51,6 +53,7 @@ constexpr Liking kLikings[] = {
     {Mood::Leave, "BtnClose", 40},
     {Mood::Leave, "BtnLeave", 40},
     {Mood::Leave, "BtnExit", 40},
+    {Mood::Leave, "BtnBack", 40},  // The sic-bo table's way out, and many a dialog's.
     // Starting afresh would hide a dead end.
     {Mood::Leave, "AppExitView", 0},
 };

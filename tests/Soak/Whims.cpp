@@ -8,8 +8,8 @@
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
+#include "standin/Tables/AreaRoom.h"
 #include "standin/Tables/BettingTable.h"
-#include "standin/Tables/Hall.h"
 
 namespace meja::soak {
 namespace {
@@ -83,7 +83,9 @@ void Whims::Indulge() {
   auto& script = server_.State<standin::TableScript>();
   script.autoSit = dice_.Chance(kSeatsAtOnce);
   standin::Account& player = server_.account();
-  if (standin::Hall* hall = standin::Hall::Of(server_, player)) return AtHall(*hall, player);
+  if (standin::AreaRoom* room = standin::AreaRoom::Of(server_, player)) {
+    return AtAreaRoom(*room, player);
+  }
   standin::BettingTable* table = standin::BettingTable::Of(server_, player);
   if (!table) script.turnSeconds = dice_.OneOf(kTurnSeconds);
   if (!table || MatchGame(table->game())) return;
@@ -110,12 +112,13 @@ void Whims::Indulge() {
   }
 }
 
-// A hall has no kick-out of its own; a bot on a seat, the banker's included, may ask another.
-void Whims::AtHall(standin::Hall& hall, standin::Account& player) {
+// A hall or a dice room has no kick-out of its own; a bot on a seat, a hall's banker included, may
+// ask another.
+void Whims::AtAreaRoom(standin::AreaRoom& room, standin::Account& player) {
   // The kick-out is pushed to the player, so it needs him connected.
   if (dice_.Chance(kKickOut) && server_.IsConnected()) {
     const int reason = dice_.OneOf(kKickOutReasons);
-    journal_.Note(fmt::format("  server: kicks the player out of the hall, for {}", reason));
+    journal_.Note(fmt::format("  server: kicks the player out of the room, for {}", reason));
     server_.rooms().Leave(player);
     TickoutRoomPushMsg push;
     push.set_reson(reason);
@@ -125,16 +128,17 @@ void Whims::AtHall(standin::Hall& hall, standin::Account& player) {
     return server_.Push(GameServerCmd::Kickout_Room_Push, push);
   }
   if (!dice_.Chance(kFriendRequest)) return;
+  const std::vector<standin::Account*>& seats = room.seats();
   std::vector<int> taken;
-  for (int seat = 0; seat < standin::kHallSeats; ++seat) {
-    if (hall.seats()[seat]) taken.push_back(seat);
+  for (int seat = 0; seat < std::ssize(seats); ++seat) {
+    if (seats[seat]) taken.push_back(seat);
   }
   if (taken.empty()) return;
   const int from = dice_.OneOf(taken);
   const int to = dice_.OneOf(taken);
-  if (!hall.seats()[from]->isBot || from == to) return;
-  journal_.Note(fmt::format("  server: hall seat {} asks seat {} to be friends", from, to));
-  hall.PushAll(GameServerCmd::MsgSync_Push, WriteRoomRelay({hall.seats()[from]->id, from, to}));
+  if (!seats[from]->isBot || from == to) return;
+  journal_.Note(fmt::format("  server: room seat {} asks seat {} to be friends", from, to));
+  room.PushAll(GameServerCmd::MsgSync_Push, WriteRoomRelay({seats[from]->id, from, to}));
 }
 
 // As after a hand that earned the next level: its experience, and its award.

@@ -1,14 +1,18 @@
 #include "Support/TableTest.h"
 
+#include "Common/Functions.h"
 #include "Controller/GameCtrl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/GameManager.h"
+#include "Http/Data/GamePlayer.h"
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
 
 namespace meja {
 namespace {
 
 constexpr auto kAnimation = 0.4s;
+constexpr auto kMarqueeSeconds = 30s;
 
 }  // namespace
 
@@ -23,11 +27,13 @@ void TableTest::TearDown() {
   OnlineTest::TearDown();
 }
 
+void TableTest::NoteLobby() {
+  lobbyListeners_ = Bus().ListenerCount();
+  lobbyTasks_ = Module<Scheduler>().PendingCount();
+}
+
 void TableTest::AskForRoom(GameType game, int roomId, int level) {
-  if (!Games().GetCurrentGame()) {
-    lobbyListeners_ = Bus().ListenerCount();
-    lobbyTasks_ = Module<Scheduler>().PendingCount();
-  }
+  if (!Games().GetCurrentGame()) NoteLobby();
   Games().LoginGame(game, roomId, level);
 }
 
@@ -58,6 +64,23 @@ void TableTest::Hear(int command, std::string_view body) {
   Frame();
 }
 
+void TableTest::KickOutAndPlayOn(int reason) {
+  standin::Account& me = server.account();
+  server.rooms().Leave(me);
+  TickoutRoomPushMsg push;
+  push.set_reson(reason);
+  push.set_user_money(me.gold.balance());
+  Hear(GameServerCmd::Kickout_Room_Push, push);
+  EXPECT_EQ(Player().money, server.gold());
+  ASSERT_TRUE(Sees(_txt(reason == KICKOUT_SERVER_RETIRED ? "重新进入" : "再玩会儿")));
+  const int logins = server.Count(GameServerCmd::Login_Room_Req);
+  Choose("BtnCancel");
+  ASSERT_TRUE(AdvanceUntil([&] {
+    return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady() && server.rooms().Of(me);
+  }));
+  EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), logins + 1);
+}
+
 void TableTest::TapInMenu(std::string_view entry) {
   Tap("BtnMenu");
   Advance(kAnimation);
@@ -73,6 +96,8 @@ void TableTest::Choose(std::string_view button) {
 
 void TableTest::ExpectNothingLeft() {
   Frame();
+  // A message that scrolls by in the lobby's marquee holds a task of the lobby's own.
+  AdvanceUntil([this] { return !IsShown("MarqueeBar"); }, kMarqueeSeconds);
   EXPECT_EQ(Games().GetCurrentGame(), nullptr);
   EXPECT_FALSE(IsShown("PropLayer"));
   EXPECT_EQ(gameMgr().TakenCount(), 0u);

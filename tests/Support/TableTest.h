@@ -20,6 +20,11 @@ class TableTest : public OnlineTest {
   void Hear(int command, const NetMessage& message);
   void Hear(int command, std::string_view body);
 
+  // The stand-in takes the player out of his room and pushes the kick-out for the reason; the
+  // player plays on, and the client asks for a room of the same game again and is back at a
+  // table. The room that it asked for is `server.Last<LoginRoomReqMsg>()`'s.
+  void KickOutAndPlayOn(int reason);
+
   // Opens the table's menu and taps an entry.
   void TapInMenu(std::string_view entry);
   // Answers the message box, and lets it close.
@@ -31,6 +36,8 @@ class TableTest : public OnlineTest {
 
   // Asks for a room, and lets the test answer: what the lobby had before is what a close leaves.
   void AskForRoom(GameType game, int roomId, int level = 0);
+  // Notes what the lobby has now, for a test that enters by the lobby's own buttons.
+  void NoteLobby();
 
  private:
   void AwaitTable();
