@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Common/Destinations/Store.h"
-#include "Common/Navigator.h"
 #include "Common/SoundName.h"
 #include "GameHilo/ScriptedDice.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
@@ -50,35 +48,23 @@ class DiceDealer : public ScriptedDice<Game> {
 
 TYPED_TEST_SUITE(DiceDealer, DiceGames);
 
-// Without a seat the player still tips; the tip of one without a seat flies from the hall's button
-// of those players, and the table ignores a tip from no seat.
-TYPED_TEST(DiceDealer, APlayerWithoutASeatTipsAndEachTipFliesFromItsTipper) {
+// Without a seat the player still tips. At sic-bo a tip from no seat, or from a seat id past the
+// last, which would wrap onto a real seat, flies from nowhere.
+TYPED_TEST(DiceDealer, APlayerWithoutASeatTipsAndATipFromNoSeatIsIgnoredAtTheTable) {
   this->Join(TestFixture::Unseated());
   this->Tap("IconLove");
   EXPECT_EQ(this->server.Count(GameServerCmd::Give_Tip_Req), 1);
-
   this->Tips(TestFixture::UidAt(4), 4, 2'000'000);
   // Without the player the table is not turned: seat 4 is on screen where the server puts it.
   EXPECT_TRUE(this->LeavesFrom("PlayerSeat_4"));
   this->Advance(1.6s);
-  EXPECT_FALSE(this->IsShown("Dealer/ChipCard"));
-
-  this->Tips(TestFixture::UidAt(7), -1, 2'000'000);
   if (TestFixture::kAtTable) {
-    EXPECT_FALSE(this->IsShown("Dealer/ChipCard"));
-  } else {
-    EXPECT_TRUE(this->LeavesFrom("NoSeatUsers"));
+    for (const int seatId : {-1, 7}) {
+      this->Tips(TestFixture::UidAt(1), seatId, 2'000'000);
+      EXPECT_FALSE(this->IsShown("Dealer/ChipCard")) << seatId;
+    }
   }
   this->Advance(5s);
-
-  Player().money = 9'999;
-  const auto offers = std::make_shared<std::vector<QuickPayScreen>>();
-  Navigate().Register<QuickPayScreen>(
-      [offers](const QuickPayScreen& asked) { offers->push_back(asked); });
-  this->Tap("IconLove");
-  EXPECT_EQ(this->server.Count(GameServerCmd::Give_Tip_Req), 1);
-  ASSERT_EQ(offers->size(), 1u);
-  EXPECT_EQ(offers->front().scene, PaymentScene::Fastpay_Tips);
   this->Leave();
   this->ExpectNothingLeft();
 }

@@ -69,9 +69,6 @@ Item {
     ParallelAnimation {
         objectName: "open"
 
-        // A result may come while the cup is still tipped from its shake: it opens upright.
-        NumberAnimation { target: cup; property: "rotation"; to: 0; duration: 200 }
-        NumberAnimation { target: lid; property: "rotation"; to: 0; duration: 200 }
         NumberAnimation { target: lid; property: "x"; to: -92; duration: 450; easing.type: Easing.OutQuad }
         NumberAnimation { target: lid; property: "y"; to: 30; duration: 450; easing.type: Easing.OutQuad }
         NumberAnimation { target: lid; property: "scale"; to: 0.7; duration: 450 }
