@@ -142,6 +142,8 @@ DiceSeating& DiceCtrl::AddSeats(Node layer) {
                     .hasBankerSeat = false,
                     .hasHitPot = false,
                     .ownMoneyScene = rules_.plusScene,
+                    // The sync's own gold is that of a player without a seat.
+                    .panelFollowsOwnSeat = true,
                     .sendSit = SendHallSit<SitDownReqMsg, User_SitDown_Req>,
                     .askNoSeatPage = AskNoSeatPage<NoSeatUserListReqMsg, NoSeat_UserList_Req>});
   seats.hooks().recheckChips = recheckChips;

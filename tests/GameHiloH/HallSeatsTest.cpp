@@ -114,6 +114,34 @@ TEST_F(DiceHallSeats, TheOwnGoldOffersMoreAndWinningsLandWhereTheWinnerIs) {
   ExpectNothingLeft();
 }
 
+// The sync's own gold is that of a player without a seat: a seated player's panel shows his seat's.
+TEST_F(DiceHallSeats, ASeatedPlayersPanelShowsTheGoldOfHisSeat) {
+  Player().money = 1'000'000;
+  UserInfo me = Me(2);
+  me.set_user_money(3'000'000);
+  LoginRoomSuccessRepMsg seated = Room({Other(1), me});
+  seated.set_own_money(0);
+  Join(seated);
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "3,000,000");
+  EXPECT_EQ(Label(Seat(2, "LbChips")), numberString(3'000'000));
+  EXPECT_EQ(Player().money, 3'000'000);
+
+  LoginRoomSuccessRepMsg watching = Room({Other(1)});
+  watching.set_own_money(700'000);
+  Hear(FishPrawnCrab::kLogin, watching);
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "700,000");
+  EXPECT_EQ(Player().money, 700'000);
+
+  // As he sits down, the seat's record tells his gold.
+  me.set_seat_id(4);
+  me.set_user_money(650'000);
+  SitsDown(me);
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "650,000");
+  EXPECT_EQ(Player().money, 650'000);
+  Leave();
+  ExpectNothingLeft();
+}
+
 // Only a seated player chats and throws props; lines from the panel's id or from no seat are
 // dropped.
 TEST_F(DiceHallSeats, WithoutASeatThePlayerIsToldHeMayNotChatOrThrowProps) {

@@ -19,6 +19,9 @@ struct HallSeatRules {
   // Whether a hit-pool payout rises as a bubble over the winners.
   bool hasHitPot = true;
   PaymentScene ownMoneyScene = PaymentScene::Fastpay_99HPlus;
+  // The panel of a seated player shows the gold of his seat's record, at the sync and as he sits
+  // down; else it keeps the gold that the sync gives the player without a seat.
+  bool panelFollowsOwnSeat = false;
   // The hall's own messages: the sit request, and a page of those without seats
   // (HallSeatRequests.h).
   void (*sendSit)(int seatId) = nullptr;

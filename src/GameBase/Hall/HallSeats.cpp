@@ -67,6 +67,11 @@ void HallSeats::ResetSeats() {
 void HallSeats::SetSeatPlayers(const HallSeatSync& sync) {
   ResetSeats();
   mySeatId_ = PanelId();
+  SeatRecord panel{.playerId = Player().playerId,
+                   .seatId = kNoSeat,
+                   .playerMoney = sync.ownMoney,
+                   .publicInfo = Player().ToString(),
+                   .exp = Player().exp};
   for (const SeatRecord& record : sync.players) {
     HallSeat* seat = TableSeatAt(record.seatId);
     if (!seat) continue;
@@ -74,16 +79,15 @@ void HallSeats::SetSeatPlayers(const HallSeatSync& sync) {
     if (record.playerId == Player().playerId) {
       mySeatId_ = record.seatId;
       seat->PlayVIPEntryAnimation();
+      if (rules_.panelFollowsOwnSeat) {
+        panel.playerMoney = record.playerMoney.value_or(0);
+        panel.exp = record.exp.value_or(Player().exp);
+      }
     }
   }
   SetBankerInfo(sync.banker);
   SetNilSeatsActive();
-  ownInfo().PlayerSitDown({.playerId = Player().playerId,
-                           .seatId = kNoSeat,
-                           .playerMoney = sync.ownMoney,
-                           .publicInfo = Player().ToString(),
-                           .exp = Player().exp},
-                          false);
+  ownInfo().PlayerSitDown(panel, false);
   SetNoSeatCnt(sync.noSeatCount);
   noSeat_.ForgetUnanswered();
 }
@@ -131,6 +135,9 @@ void HallSeats::SetPlayerSitDown(const SeatRecord& record, bool isNewBanker) {
   seat->PlayVIPEntryAnimation();
   if (record.playerId != Player().playerId) return;
   mySeatId_ = record.seatId;
+  if (rules_.panelFollowsOwnSeat && record.playerMoney) {
+    ownInfo().UpdatePlayer({.playerMoney = record.playerMoney}, /*isDelay=*/false);
+  }
   SetNilSeatsActive();
 }
 

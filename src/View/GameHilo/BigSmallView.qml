@@ -15,6 +15,6 @@ DiceScene {
         { x: 646, y: 354, width: 144, height: 166, title: "FOUR", faces: [4], faceSize: 44, pays: "1 : 1 a die" },
         { x: 798, y: 354, width: 144, height: 166, title: "FIVE", faces: [5], faceSize: 44, pays: "1 : 1 a die" },
         { x: 950, y: 354, width: 144, height: 166, title: "SIX", faces: [6], faceSize: 44, pays: "1 : 1 a die" },
-        { x: 556, y: 182, width: 168, height: 166, title: "ANY TRIPLE", faces: [6, 6, 6], faceSize: 34, pays: "24 : 1" }
+        { x: 556, y: 182, width: 168, height: 166, title: "ANY TRIPLE", faces: [6, 6, 6], faceSize: 30, pays: "24 : 1" }
     ]
 }

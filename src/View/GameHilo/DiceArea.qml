@@ -13,8 +13,10 @@ BetArea {
     property string atlas: "dice"
     property real faceSize: 40
 
-    // The chips keep between the captions at the top and the own total at the foot.
-    chipsAt: Qt.point(width / 2, height - 69)
+    // The chips keep between the captions at the top and the own total at the foot, and beside the
+    // faces, which stay in sight: the faces take the area's left half, the chips its right.
+    chipsAt: Qt.point(faces.length > 0 ? (faceGrid.x + faceGrid.width + width) / 2 : width / 2,
+                      height - 69)
 
     Label {
         x: 12
@@ -26,8 +28,12 @@ BetArea {
         color: Theme.amount
         caption: area.range !== "" ? `${area.range}   ${area.pays}` : area.pays
     }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+    Grid {
+        id: faceGrid
+
+        // Three faces stand two over one, so that the chips find room beside them.
+        columns: area.faces.length > 2 ? 2 : Math.max(1, area.faces.length)
+        x: Math.max(10, area.width / 4 - width / 2)
         y: 60
         spacing: 4
 
