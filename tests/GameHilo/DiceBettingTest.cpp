@@ -1,6 +1,6 @@
 // Both dice games' betting at the table: taps and the chip selector, the bet answer and the others'
 // bets with their chips and own totals, the payout's legs, and what a cut-short result still owes
-// the seats.
+// the seats, and what the server tells of a player between bets.
 #include <algorithm>
 
 #include "Common/Amount.h"
@@ -14,6 +14,7 @@
 #include "GameHilo/ScriptedDice.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Runtime/EventBus.h"
+#include "Http/Data/PlayerPublicInfo.h"
 #include "Support/HeardSounds.h"
 
 namespace meja {
@@ -70,6 +71,13 @@ class DiceBetting : public ScriptedDice<Game> {
     push.set_bet_money(money);
     push.set_user_money(moneyAfter);
     this->Hear(GameServerCmd::Player_Bet_Push, push);
+  }
+
+  void Modifies(UserInfo info, int64_t remainBet) {
+    ModifyUserInfoPushMsg push;
+    *push.mutable_new_info() = std::move(info);
+    push.set_remain_bet(remainBet);
+    this->Hear(GameServerCmd::User_Info_Modify, push);
   }
 
   static void AddWinner(WinAreaInfo& area, int64_t uid, int seatId, int64_t win, int64_t after) {
@@ -210,12 +218,18 @@ TYPED_TEST(DiceBetting, ThePayoutGoesThroughTheDealerToTheWinners) {
 // result's.
 TYPED_TEST(DiceBetting, ACutShortPayoutStillSettlesTheSeatsTotalsAndLimit) {
   enum class Cut { Start, Sync, SecondResult };
-  for (const Cut cut : {Cut::Start, Cut::Sync, Cut::SecondResult}) {
+  // At one second the cup is still opening; at six the payout flies.
+  const std::pair<Cut, ClientTest::Duration> cases[] = {{Cut::Start, 1s},
+                                                        {Cut::Start, 6s},
+                                                        {Cut::Sync, 1s},
+                                                        {Cut::Sync, 6s},
+                                                        {Cut::SecondResult, 6s}};
+  for (const auto& [cut, after] : cases) {
     Player().money = 1'000'000;
     this->Join(this->UsualRoom());
     this->Answers(1, 50'000, 50'000, 500);
     this->EndsRound(this->Paying());
-    this->Advance(cut == Cut::SecondResult ? 6s : 1s);
+    this->Advance(after);
     switch (cut) {
       case Cut::Start:
         this->StartsGame();
@@ -229,10 +243,13 @@ TYPED_TEST(DiceBetting, ACutShortPayoutStillSettlesTheSeatsTotalsAndLimit) {
     }
     // A sync tells the seats' gold itself.
     EXPECT_EQ(this->GoldOf(1), this->Shown(cut == Cut::Sync ? 2'550'000 : 3'000'000))
-        << static_cast<int>(cut);
-    EXPECT_EQ(this->totals().ownBetMoney(), 0) << static_cast<int>(cut);
-    EXPECT_EQ(this->game().chips().ChipCount(), 0u) << static_cast<int>(cut);
-    EXPECT_EQ(this->game().selector().GetCurrentBet(), 50'000) << static_cast<int>(cut);
+        << static_cast<int>(cut) << " after " << after.count();
+    EXPECT_EQ(this->totals().ownBetMoney(), 0)
+        << static_cast<int>(cut) << " after " << after.count();
+    EXPECT_EQ(this->game().chips().ChipCount(), 0u)
+        << static_cast<int>(cut) << " after " << after.count();
+    EXPECT_EQ(this->game().selector().GetCurrentBet(), 50'000)
+        << static_cast<int>(cut) << " after " << after.count();
     this->Advance(10s);
     this->Leave();
     this->ExpectNothingLeft();
@@ -256,6 +273,42 @@ TYPED_TEST(DiceBetting, AHugeAmountDrawsABoundedPileAndPaysOutOnTime) {
   this->Advance(10s);
   EXPECT_LE(this->game().chips().ChipCount(), 4 * kMostChipsOfASplit);
   EXPECT_EQ(this->totals().ownBetMoney(), 0);
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
+// Another's update moves only his gold; the player's own also sets what he may still bet.
+TYPED_TEST(DiceBetting, OnlyThePlayersOwnUpdateSetsHisLimit) {
+  Player().money = 1'000'000;
+  this->Join(this->UsualRoom());
+  ASSERT_EQ(this->game().selector().GetCurrentBet(), 50'000);
+
+  auto other = TestFixture::Other(1);
+  other.set_user_money(1'234'000);
+  this->Modifies(other, 500);
+  this->Frame();
+  EXPECT_EQ(this->GoldOf(1), TestFixture::Shown(1'234'000));
+  EXPECT_EQ(this->game().selector().GetCurrentBet(), 50'000);
+
+  auto own = TestFixture::Me(3);
+  if (!TestFixture::kAtTable) own.set_seat_id(-1);  // In the hall he has no seat.
+  this->Modifies(own, 500);
+  EXPECT_EQ(this->game().selector().GetCurrentBet(), 0) << "below the smallest chip";
+  this->Modifies(own, 2'000'000);
+  EXPECT_EQ(this->game().selector().GetCurrentBet(), 50'000);
+  this->Leave();
+  this->ExpectNothingLeft();
+}
+
+// The player's wins and losses in the game are his record at once, before the cup opens.
+TYPED_TEST(DiceBetting, AResultSetsThePlayersRecordAtOnce) {
+  this->Join(this->UsualRoom());
+  this->EndsRound(this->Result());
+  const auto record = GetGameData(Player().gameInfo, TypeParam::kGame);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->won_times, 3);
+  EXPECT_EQ(record->lost_times, 2);
+  this->Advance(10s);
   this->Leave();
   this->ExpectNothingLeft();
 }
