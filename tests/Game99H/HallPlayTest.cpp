@@ -9,13 +9,14 @@
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
+#include "Support/AreaRoomPlay.h"
 #include "standin/Tables/Hall.h"
 
 namespace meja {
 namespace {
 
 template <class Hall>
-class HallPlay : public TableTest {
+class HallPlay : public AreaRoomPlay {
  protected:
   using Phase = typename Hall::Ctrl::Phase;
   using StandInPhase = standin::Hall::Phase;
@@ -55,17 +56,7 @@ class HallPlay : public TableTest {
     ExpectGoldInStep();
   }
 
-  // The own-info panel shows the player's gold, and so does his seat while he has one.
-  void ExpectGoldInStep() {
-    EXPECT_EQ(Player().money, server.gold());
-    const std::string shown = numberFormat(server.gold());
-    EXPECT_EQ(Label("PlayerSeat_7/LbChips"), shown);
-    const int seat = standIn() ? standIn()->SeatOf(server.account()) : standin::kNoHallSeat;
-    if (seat != standin::kNoHallSeat) {
-      EXPECT_EQ(Label(Format("PlayerSeat_%d/LbChips", seat)), numberString(server.gold()))
-          << "at seat " << seat;
-    }
-  }
+  void ExpectGoldInStep() { ExpectPanelAndSeatGold(7); }
 
   // The banker button opens the queue; its submit applies, steps down or leaves the queue.
   void TapBankerSubmit() {

@@ -10,13 +10,14 @@
 #include "GameHilo/ScriptedDice.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
+#include "Support/AreaRoomPlay.h"
 #include "standin/Tables/DiceRoom.h"
 
 namespace meja {
 namespace {
 
 template <class Game>
-class DicePlay : public TableTest {
+class DicePlay : public AreaRoomPlay {
  protected:
   using Phase = dice::DiceCtrl::Phase;
   using StandInPhase = standin::DiceRoom::Phase;
@@ -59,17 +60,12 @@ class DicePlay : public TableTest {
   // The player's gold where the table shows it: at sic-bo his own seat, in the hall his own-info
   // panel, and his seat too while he has one.
   void ExpectGoldInStep() {
-    EXPECT_EQ(Player().money, server.gold());
     if (Game::kGame == GameType::BigSmall) {
+      EXPECT_EQ(Player().money, server.gold());
       EXPECT_EQ(Label("PlayerSeat_0/PlayerGold"), numberFormat(server.gold()));
       return;
     }
-    EXPECT_EQ(Label("PlayerSeat_6/LbChips"), numberFormat(server.gold()));
-    const int seat = standIn() ? standIn()->SeatOf(server.account()) : standin::kNoDiceSeat;
-    if (seat != standin::kNoDiceSeat) {
-      EXPECT_EQ(Label(Format("PlayerSeat_%d/LbChips", seat)), numberString(server.gold()))
-          << "at seat " << seat;
-    }
+    ExpectPanelAndSeatGold(6);
   }
 
   // A round to its end, with a look at the payout's flights, the result box and the history.
