@@ -20,6 +20,7 @@
 #include "Game99/Game99Rules.h"
 #include "Game99H/Game99HCommands.h"
 #include "Game99H/Game99HCtrl.h"
+#include "GameGaple/GapleCommands.h"
 #include "GameHilo/GameHiloCtrl.h"
 #include "GameHiloH/GameHiloHCtrl.h"
 #include "GamePoker/GamePokerCtrl.h"
@@ -67,6 +68,7 @@ std::span<const CommandTable* const> CommandTables() {
       &poker::WireCommands(),
       &game99h::WireCommands(),
       &sakongh::WireCommands(),
+      &gaple::WireCommands(),
   };
   // clang-format on
   return kTables;
