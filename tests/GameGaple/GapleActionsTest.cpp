@@ -195,6 +195,7 @@ TEST_F(GapleActions, WithoutCountersATapOffersToBuySome) {
   ASSERT_TRUE(IsShown("PropPayView"));
   EXPECT_EQ(server.Count(gaple::CLIENT_MSGGAPLE_REQ_NOTE_TIP), 0);
   EXPECT_GT(Widget("PropPayArrow").Position().y, Widget("BtnNoteCard").Position().y);
+  Advance(0.5s);
   Shot("gaple-counter-offer");
 
   // Counters delivered: the button shows them, and the next tap asks for one.
