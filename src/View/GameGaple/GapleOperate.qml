@@ -68,12 +68,13 @@ FullView {
             border.color: Theme.trim
             border.width: 2
         }
-        Icon {
+        Sprite {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 8
-            size: 40
-            name: "style"
-            color: Theme.amount
+            y: 6
+            width: 44
+            height: 44
+            atlas: "store"
+            sprite: "prop_gaple"
         }
         Label {
             y: 50
