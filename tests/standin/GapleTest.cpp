@@ -463,7 +463,12 @@ TEST_F(StandInGaple, PaysEveryGameOfTheMultipleGapleByItsEndThroughTheLedgers) {
   std::set<int> ends;
   for (int game = 0; game < 8; ++game) {
     SCOPED_TRACE(game);
-    const auto start = Await<StartGamePushMsg>(SERVER_MSGGAPLE_GAME_START);
+    const std::size_t starts = Heard(SERVER_MSGGAPLE_GAME_START);
+    const double gap = RunUntil([&] { return Heard(SERVER_MSGGAPLE_GAME_START) > starts; });
+    if (game > 0) {
+      EXPECT_GE(gap, kGapleBetweenSeconds - 0.25);
+    }
+    const auto start = Last<StartGamePushMsg>(SERVER_MSGGAPLE_GAME_START);
     if (banker >= 0) {
       EXPECT_EQ(start.room_info().bank_seatid(), (banker + 1) % 4);
     }
@@ -505,6 +510,79 @@ TEST_F(StandInGaple, PaysEveryGameOfTheMultipleGapleByItsEndThroughTheLedgers) {
   }
   EXPECT_GE(ends.size(), 2u);
   EXPECT_GT(passes, 0);
+}
+
+TEST_F(StandInGaple, ChatsAndThrowsPropsWithoutTipsThroughTheRoomsLedger) {
+  script.playerSeat = 0;
+  script.chatter = true;
+  Enter(GameType::GameGaple);
+  const int64_t total = AllGold();
+  ChatMsgPushMsg line;
+  line.set_chat_msg("{}");
+  Ask(CLIENT_MSGGAPLE_USER_CHAT, line);
+  EXPECT_EQ(Last<ChatMsgPushMsg>(CLIENT_MSGGAPLE_USER_CHAT).chat_msg(), "{}");
+
+  const Account& bot = *room()->seats().at(1);
+  GivePropReqMsg prop;
+  prop.set_prop_id(2);
+  prop.set_prop_cnt(3);
+  prop.set_dest_uid(bot.id);
+  prop.set_dest_seatid(1);
+  const int64_t before = player.gold.balance();
+  Ask(CLIENT_MSGGAPLE_REQUEST_FACEPROP, prop);
+  const auto flew = Last<UserGivePropPushMsg>(SERVER_MSGGAPLE_REP_FACEPROP);
+  EXPECT_EQ(flew.src_seatid(), 0);
+  EXPECT_EQ(flew.dest_seatid(), 1);
+  EXPECT_EQ(flew.prop_cnt(), 3);
+  EXPECT_EQ(player.gold.balance(), before - 3 * room()->ante() / 2);
+  EXPECT_EQ(flew.user_money(), player.gold.balance());
+  EXPECT_EQ(room()->house().balance(), 3 * room()->ante() / 2);
+  prop.set_prop_id(99);
+  Ask(CLIENT_MSGGAPLE_REQUEST_FACEPROP, prop);
+  EXPECT_EQ(LastError(), ERROR_INVALID_DATA);
+
+  // The bots talk and throw now and then, and never tip: the table has no dealer.
+  const std::size_t lines = Heard(CLIENT_MSGGAPLE_USER_CHAT);
+  const std::size_t props = Heard(SERVER_MSGGAPLE_REP_FACEPROP);
+  RunUntil([&] {
+    PlayMyTurns();
+    return Heard(CLIENT_MSGGAPLE_USER_CHAT) > lines + 2 &&
+           Heard(SERVER_MSGGAPLE_REP_FACEPROP) > props;
+  });
+  EXPECT_EQ(AllGold(), total);
+}
+
+TEST_F(StandInGaple, SitsOutAPlayerWhoCannotPayAndDealsTheOthers) {
+  script.playerSeat = 3;
+  Enter(GameType::GameGaple);
+  Await<StartGamePushMsg>(SERVER_MSGGAPLE_GAME_START);
+  player.gold.Set(room()->leastMoney() - 1);
+  const int64_t total = AllGold();
+  PlayAGame();
+  const auto start = Await<StartGamePushMsg>(SERVER_MSGGAPLE_GAME_START);
+  EXPECT_EQ(LastError(), ERROR_LOGIN_LESS_MONEY);
+  ASSERT_EQ(start.player_info_size(), 3);
+  for (const PlayerInfo& seated : start.player_info()) {
+    EXPECT_NE(seated.uid(), player.id);
+    EXPECT_EQ(seated.poker_data().poker_data_size(), 7);
+  }
+  const std::size_t turns = Heard(SERVER_MSGGAPLE_NEXT_USERCHOICE);
+  Enter(GameType::GameGaple, room()->id());
+  const auto sync = Last<LoginRoomSuccessRepMsg>(SERVER_MSGGAPLE_LOGINROOM_SUCCESS);
+  for (const PlayerInfo& seated : sync.player_info()) {
+    if (seated.uid() == player.id) {
+      EXPECT_EQ(seated.base_info().user_status(), USER_STATE_READY);
+    }
+  }
+  const auto over = PlayAGame();
+  EXPECT_EQ(over.player_info_size(), 3);
+  const auto& heardTurns = heard[SERVER_MSGGAPLE_NEXT_USERCHOICE];
+  for (std::size_t i = turns; i < heardTurns.size(); ++i) {
+    TurnChoicePushMsg turn;
+    ASSERT_TRUE(turn.ParseFromString(heardTurns[i]));
+    EXPECT_NE(turn.opera_info().opera_seatid(), 3);
+  }
+  EXPECT_EQ(AllGold(), total);
 }
 
 }  // namespace
