@@ -585,5 +585,50 @@ TEST_F(StandInGaple, SitsOutAPlayerWhoCannotPayAndDealsTheOthers) {
   EXPECT_EQ(AllGold(), total);
 }
 
+// A second player takes a bot's seat between games and none during one; one who leaves in the
+// middle of a game is played for to its end, and pays or wins by it.
+TEST_F(StandInGaple, PlaysOnForAPlayerWhoLeavesDuringAGame) {
+  script.playerSeat = 0;
+  Enter(GameType::GameGaple);
+  Account& other = server.accounts().LogInSocial("second", "Ayu", 0);
+  Account& third = server.accounts().LogInSocial("third", "Nadia", 1);
+  StandInPeer second(server, other);
+  second.Enter(GameType::GameGaple, room()->id());
+  const int otherSeat = room()->SeatOf(other);
+  ASSERT_NE(otherSeat, kNotSeated);
+  EXPECT_EQ(Last<SomeoneStandUpPushMsg>(SERVER_MSGGAPLE_SOMEONE_STANDUP).seat_id(), otherSeat);
+  EXPECT_EQ(Last<SomeSitDownPushMsg>(SERVER_MSGGAPLE_USER_SITDOWN).player_info().uid(), other.id);
+  const int64_t total = AllGold();
+
+  Await<StartGamePushMsg>(SERVER_MSGGAPLE_GAME_START);
+  StandInPeer late(server, third);
+  late.Enter(GameType::GameGaple, room()->id());
+  EXPECT_EQ(late.LastError(), ERROR_ROOM_FULL_USERS);
+  EXPECT_EQ(GapleRoom::Of(server, third), nullptr);
+
+  const int64_t before = other.gold.balance();
+  second.Ask(CLIENT_MSGGAPLE_LEAVE_ROOM);
+  EXPECT_EQ(GapleRoom::Of(server, other), nullptr);
+  EXPECT_EQ(room()->SeatOf(other), otherSeat);
+  const auto over = PlayAGame();
+  int64_t passes = 0;
+  for (const UserThrowPokerPushMsg& lay : LaysFrom(0)) {
+    if (lay.poker_data() >= 0) continue;
+    if (lay.seat_id() == otherSeat) passes -= lay.add_money();
+    if (lay.sub_seatid() == otherSeat) passes += lay.add_money();
+  }
+  ASSERT_EQ(over.player_info_size(), 4);
+  for (const PlayerInfo& seated : over.player_info()) {
+    if (seated.uid() == other.id) {
+      EXPECT_EQ(other.gold.balance() - before, passes + seated.money_info().cur_addmoney());
+    }
+  }
+  EXPECT_EQ(Last<SomeoneStandUpPushMsg>(SERVER_MSGGAPLE_SOMEONE_STANDUP).uid(), other.id);
+  EXPECT_EQ(room()->SeatOf(other), kNotSeated);
+  Await<StartGamePushMsg>(SERVER_MSGGAPLE_GAME_START);
+  EXPECT_EQ(std::ranges::count(room()->seats(), nullptr), 0);
+  EXPECT_EQ(AllGold(), total);
+}
+
 }  // namespace
 }  // namespace meja::standin
