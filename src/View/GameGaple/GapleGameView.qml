@@ -3,6 +3,7 @@
 import QtQuick
 import Kit
 import "../GameBase"
+import "../GameBase/TurnTable"
 
 FullView {
     property alias cloth: felt.color
@@ -17,11 +18,11 @@ FullView {
     }
 
     // The room label, the banker mark, the turn alarm, the waiting panel and the effects.
-    FullView { objectName: "RoomLayer" }
+    TurnRoomLayer { objectName: "RoomLayer" }
     // The heap, the chain and the four hands.
     FullView { objectName: "PokerLayer" }
     // The four seats, the player's own at the bottom.
-    FullView { objectName: "PlayerSeats" }
+    GapleSeatsLayer { objectName: "PlayerSeats" }
     GapleOperate {}
     FullView { objectName: "PropLayer" }
     TableMenuView { objectName: "MenuPanel" }
