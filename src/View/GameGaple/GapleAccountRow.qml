@@ -57,6 +57,8 @@ Item {
         bold: true
         alignLeft: true
         color: row.winner ? Qt.rgba(1, 54 / 255, 21 / 255, 1) : Qt.rgba(93 / 255, 192 / 255, 50 / 255, 1)
+        style: row.winner ? Text.Outline : Text.Normal
+        styleColor: "#fffaf0"
     }
     Rectangle {
         objectName: "cardtypebg"

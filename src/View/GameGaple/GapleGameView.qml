@@ -17,12 +17,12 @@ FullView {
         color: "#1d6f8c"
     }
 
-    // The room label, the banker mark, the turn alarm, the waiting panel and the effects.
-    TurnRoomLayer { objectName: "RoomLayer" }
     // The heap, the chain and the four hands.
     FullView { objectName: "PokerLayer" }
     // The four seats, the player's own at the bottom.
     GapleSeatsLayer { objectName: "PlayerSeats" }
+    // The room label, the banker mark, the turn alarm, the waiting panel and the effects.
+    TurnRoomLayer { objectName: "RoomLayer" }
     GapleOperate {}
     FullView { objectName: "PropLayer" }
     TableMenuView { objectName: "MenuPanel" }

@@ -1,5 +1,6 @@
-// The four seats of the domino table: the player's own at the bottom left, and the others on around
-// the table, right, top and left. Each turn alarm stands on the seat's side towards the chain.
+// The four seats of the domino table: the player's own at the bottom right of his hand, and the
+// others on around the table, right, top and left. Each turn alarm stands on the seat's side towards
+// the chain.
 import QtQuick
 import Kit
 import "../GameBase/TurnTable"
@@ -7,7 +8,7 @@ import "../GameBase/TurnTable"
 FullView {
     TurnSeatView {
         objectName: "PlayerSeat_0"
-        at: Qt.point(110, 600)
+        at: Qt.point(1010, 626)
         plateSide: 1
         giftSide: -1
         giftReach: 56

@@ -26,8 +26,9 @@ class TurnTableFixture : public TableTest {
     TableTest::SetUp();
     heard = HeardSounds::Listen();
     sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
-    roomLayer = viewMgr().CreatePrefab("TurnRoomLayer", sheet);
+    // As at the table, the room layer lies over the seats.
     seatLayer = viewMgr().CreatePrefab("GapleSeatsLayer", sheet);
+    roomLayer = viewMgr().CreatePrefab("TurnRoomLayer", sheet);
     table = std::make_unique<StandInTable>();
     room = std::make_unique<TurnRoomControl>(*table, roomLayer, TurnRoomRules{},
                                              [this] { return seats.get(); });

@@ -1,6 +1,7 @@
 // The room layer of a turn table: the room label, the banker mark, the turn alarm, the waiting
 // panel, the countdown to the next game, the start and pass effects, and the end-type banner. The
 // table moves the mark, the alarm and the pass effect to the seats; the others stand where they are.
+// It lies over the seats.
 import QtQuick
 import Kit
 import ".."
@@ -159,7 +160,9 @@ FullView {
         Label {
             id: lewat
             objectName: "GameLewat"
+            // A stamp across the lower half of the passer's photo.
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: 18
             width: 160
             height: 60
             size: 40

@@ -8,7 +8,7 @@ import ".."
 SeatFaceView {
     id: seat
 
-    property point bankerAt: Qt.point(-62, -40)
+    property point bankerAt: Qt.point(36, 44)
     property point alarmAt: Qt.point(0, -100)
 
     plateLine: Item {
