@@ -4,6 +4,7 @@
 #include "Host/Scene/GameManager.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
+#include "Support/StandInTable.h"
 #include "Support/TableTest.h"
 
 namespace meja::gaple {
@@ -11,13 +12,6 @@ namespace {
 
 class GapleAccountTest : public TableTest {
  protected:
-  struct StandInTable : TableCtrl {
-    StandInTable() : TableCtrl({.loginSuccess = GameServerCmd::Login_Room_Res}) {}
-    std::string_view Scene() const override { return {}; }
-    void AddEvent() override {}
-    void CreateControls(Node) override {}
-  };
-
   void SetUp() override {
     TableTest::SetUp();
     Config().roomAnte = 2'500;

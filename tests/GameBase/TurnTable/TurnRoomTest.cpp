@@ -92,11 +92,11 @@ TEST_F(TurnRoomTest, OneCountdownRunsAtATime) {
 }
 
 TEST_F(TurnRoomTest, TheWaitingPanelTellsAPlayerWhoJoinsWhatHeWaitsFor) {
-  Sync({Me(2, gaple::USER_STATE_READY)});
+  Sync({Me(2, {}, gaple::USER_STATE_READY)});
   room->SetRoomInfo(-1, /*isSync=*/true);
   EXPECT_EQ(Label("WaitGame/Label"), _txt("等待开局中..."));
 
-  Sync({Me(2, gaple::USER_STATE_READY), Other(0), Other(3)});
+  Sync({Me(2, {}, gaple::USER_STATE_READY), Other(0), Other(3)});
   room->SetRoomInfo(0, /*isSync=*/true);
   EXPECT_EQ(Label("WaitGame/Label"), _txt("请等待下一局开始！"));
   Advance(0.4s);
@@ -113,7 +113,7 @@ TEST_F(TurnRoomTest, TheWaitingPanelTellsAPlayerWhoJoinsWhatHeWaitsFor) {
   EXPECT_EQ(Widget("BankerIcon").Position(), Widget(Place(1, "Banker_pos")).Position())
       << "no banker leaves the mark";
 
-  Sync({Me(2, gaple::USER_STATE_WAITOTHER), Other(0)});
+  Sync({Me(2, {}, gaple::USER_STATE_WAITOTHER), Other(0)});
   room->SetRoomInfo(0, /*isSync=*/true);
   EXPECT_FALSE(IsShown("WaitGame")) << "he plays";
 }

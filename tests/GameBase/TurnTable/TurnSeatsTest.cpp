@@ -1,4 +1,5 @@
 #include "Common/EventMessage.h"
+#include "Common/Functions.h"
 #include "Common/GameType.h"
 #include "Common/Whereabouts.h"
 #include "GameBase/TurnTable/TurnTableFixture.h"
@@ -11,7 +12,9 @@ namespace {
 using TurnSeatsTest = TurnTableFixture;
 
 TEST_F(TurnSeatsTest, TheSyncTurnsTheSeatsSoThatThePlayerSitsAtTheBottom) {
-  Sync({Other(0), Me(3), Other(1, 0, gaple::USER_STATE_READY)});
+  gaple::PlayerInfo me = Me(3);
+  me.mutable_money_info()->set_user_money(2'750'000);
+  Sync({Other(0), me, Other(1, 0, gaple::USER_STATE_READY)});
 
   EXPECT_EQ(seats->offset().offset(), 1);
   EXPECT_EQ(Label(Place(0, "PlayerName")), Player().name);
@@ -64,7 +67,7 @@ TEST_F(TurnSeatsTest, WithoutThePlayerTheOffsetIsZeroAndTheSelfSeatStaysAtTheBot
 }
 
 TEST_F(TurnSeatsTest, AGameStartShowsEverySeatPlayingAndARecordKeepsWhatItLacks) {
-  Sync({Me(0, gaple::USER_STATE_READY), Other(2, 0, gaple::USER_STATE_READY)});
+  Sync({Me(0, {}, gaple::USER_STATE_READY), Other(2, 0, gaple::USER_STATE_READY)});
   EXPECT_EQ(Widget(Place(2)).Alpha(), 0.5);
 
   // The start's records carry only the money.
@@ -79,7 +82,8 @@ TEST_F(TurnSeatsTest, AGameStartShowsEverySeatPlayingAndARecordKeepsWhatItLacks)
   EXPECT_EQ(Label(Place(2, "LbChips")), "2,500,000");
 
   // A record without money info leaves the balance.
-  gaple::PlayerInfo info = Other(2, 4);
+  gaple::PlayerInfo info = Other(2);
+  info.mutable_base_info()->set_user_info(PlayerPublicInfo{.name = "Kanya", .vipLv = 4}.ToString());
   info.clear_money_info();
   seats->UpdateSeatBaseInfo(gaple::ReadPlayer(info));
   EXPECT_EQ(seats->At(2).vipLv(), 4);
@@ -95,8 +99,8 @@ TEST_F(TurnSeatsTest, APassPaymentRisesOverBothSeatsAndMovesTheirMoney) {
   EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), "+5,000");
   EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldLose")), "");
   EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldLose")), "-5,000");
-  EXPECT_EQ(Label(Place(0, "LbChips")), "2,755,000");
-  EXPECT_EQ(Label(Place(1, "LbChips")), "1,995,000");
+  EXPECT_EQ(Label(Place(0, "LbChips")), numberFormat(Player().money + 5'000));
+  EXPECT_EQ(Label(Place(1, "LbChips")), "1,895,000");
   EXPECT_FALSE(IsShown(Place(0, "WinEffect"))) << "a payment is no win";
   Advance(1s);
   EXPECT_EQ(Widget(Place(0, "GoldAnimat")).LocalPosition(), home) << "risen to its place";

@@ -1,29 +1,24 @@
 // The turn-table kit's seats and room control on the domino table's layers, at a table that stands
-// for one and is never entered. The test hands them the records that the table's handlers would.
+// for one and is never entered, with the domino table's players. The test hands them the records
+// that the table's handlers would.
 #pragma once
 
 #include "GameBase/TableCtrl.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
 #include "GameGaple/GaplePlayers.h"
+#include "GameGaple/ScriptedGaple.h"
 #include "Host/Scene/ViewManager.h"
 #include "Http/Data/GamePlayer.h"
 #include "Support/HeardSounds.h"
-#include "Support/TableTest.h"
+#include "Support/StandInTable.h"
 
 namespace meja {
 
-class TurnTableFixture : public TableTest {
+class TurnTableFixture : public ScriptedGaple {
  protected:
-  struct StandInTable : TableCtrl {
-    StandInTable() : TableCtrl({.loginSuccess = GameServerCmd::Login_Room_Res}) {}
-    std::string_view Scene() const override { return {}; }
-    void AddEvent() override {}
-    void CreateControls(Node) override {}
-  };
-
   void SetUp() override {
-    TableTest::SetUp();
+    ScriptedGaple::SetUp();
     heard = HeardSounds::Listen();
     sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
     // As at the table, the room layer lies over the seats.
@@ -43,31 +38,7 @@ class TurnTableFixture : public TableTest {
     seats.reset();
     table.reset();
     viewMgr().CloseView(sheet, true);
-    TableTest::TearDown();
-  }
-
-  static int64_t UidAt(int seatId) { return 9100 + seatId; }
-
-  static gaple::PlayerInfo Other(int seatId, int vipLv = 0,
-                                 int status = gaple::USER_STATE_WAITOTHER) {
-    constexpr const char* kNames[] = {"Dewi", "Budi", "Kanya", "Agus"};
-    gaple::PlayerInfo player;
-    player.set_uid(UidAt(seatId));
-    player.set_seat_id(seatId);
-    gaple::UserBaseInfo& base = *player.mutable_base_info();
-    base.set_user_status(status);
-    base.set_user_info(
-        PlayerPublicInfo{.name = kNames[seatId % 4], .sex = seatId % 2, .vipLv = vipLv}.ToString());
-    player.mutable_money_info()->set_user_money(1'000'000 * (seatId + 1));
-    return player;
-  }
-
-  static gaple::PlayerInfo Me(int seatId, int status = gaple::USER_STATE_WAITOTHER) {
-    gaple::PlayerInfo player = Other(seatId, 0, status);
-    player.set_uid(Player().playerId);
-    player.mutable_base_info()->set_user_info(Player().ToString());
-    player.mutable_money_info()->set_user_money(2'750'000);
-    return player;
+    ScriptedGaple::TearDown();
   }
 
   static std::vector<SeatRecord> Records(const std::vector<gaple::PlayerInfo>& players) {
