@@ -39,7 +39,6 @@ std::vector<TableSeat*> SeatControl::GetAllNoNilSeat() const {
 }
 
 bool SeatControl::IsFreeToLeave() const {
-  if (isFreeToLeave_) return isFreeToLeave_();
   return !self_ || !self_->IsSelf() || !self_->IsPlaying();
 }
 

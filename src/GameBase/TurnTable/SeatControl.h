@@ -36,9 +36,8 @@ class SeatControl : public SeatSet {
   SeatPlace* GetSelfSeat() const override;
   // In screen order, the player's own first.
   std::vector<TableSeat*> GetAllNoNilSeat() const override;
+  // While the player plays no game.
   bool IsFreeToLeave() const override;
-  // Whether the player may leave without being asked. Without it, only while he plays no game.
-  std::function<bool()>& isFreeToLeave() { return isFreeToLeave_; }
 
   // The table sync, after ResetSeats and Reset: turns the seats towards the player and fills them.
   void SyncSeatPlayers(std::span<const SeatRecord> players);
@@ -74,7 +73,6 @@ class SeatControl : public SeatSet {
   SeatOffset offset_;
   std::vector<std::unique_ptr<SeatPlace>> seats_;  // By screen place.
   SeatPlace* self_ = nullptr;
-  std::function<bool()> isFreeToLeave_;
 };
 
 }  // namespace meja

@@ -12,9 +12,6 @@ namespace meja {
 // Which money change of the game-over record counts the game as won or lost.
 enum class TallyField { AllAddMoney, CurAddMoney };
 
-// What shows whose turn it is: an alarm clock that moves to the seat, or a ring on the seat.
-enum class TurnMark { Alarm, Ring };
-
 struct TurnSeatRules {
   int seatCount = 4;
   // The player's own seat is always screen place 0. Otherwise it is set only when a table sync
@@ -25,13 +22,8 @@ struct TurnSeatRules {
   // Given to every listed seat at a game start, before its record. Unknown forces none.
   SeatState startState = SeatState::WaitingForOthers;
   TallyField tally = TallyField::AllAddMoney;
-  TurnMark turnMark = TurnMark::Alarm;
-  // A seat that wins plays its own effect; elsewhere the room control plays it.
+  // A seat that wins plays its own effect; at some tables the room control plays it.
   bool winnerEffect = true;
-  // A running score on each seat.
-  bool hasScores = false;
-  // Empty seats show, to be sat on, while the player watches.
-  bool showsEmptySeats = false;
 };
 
 // The end-type banner's sprite for each end type from 1; the first also stands for none.
