@@ -66,6 +66,22 @@ TEST_F(TurnSeatsTest, WithoutThePlayerTheOffsetIsZeroAndTheSelfSeatStaysAtTheBot
   EXPECT_EQ(seats->GetNumberOfPlayer(), 2) << "-1 and 4 would wrap onto real seats";
 }
 
+TEST_F(TurnSeatsTest, WhereOnlyTheSyncSeatsThePlayerOneWhomItDoesNotListWatches) {
+  seats->Close();
+  Frame();
+  seats = std::make_unique<SeatControl>(*table, seatLayer, TurnSeatRules{.selfSeatFixed = false});
+  Sync({Other(1), Other(2)});
+  EXPECT_EQ(seats->GetSelfSeat(), nullptr);
+  EXPECT_EQ(Label(Place(1, "PlayerName")), "Budi") << "the server's seats as they are";
+
+  Sync({Me(1), Other(2)});
+  EXPECT_EQ(seats->GetSelfSeat(), &seats->At(0));
+  EXPECT_FALSE(seats->IsFreeToLeave()) << "he plays";
+  seats->SetPlayerStandUp(Player().playerId, 1);
+  EXPECT_EQ(seats->GetSelfSeat(), nullptr);
+  EXPECT_TRUE(seats->IsFreeToLeave());
+}
+
 TEST_F(TurnSeatsTest, AGameStartShowsEverySeatPlayingAndARecordKeepsWhatItLacks) {
   Sync({Me(0, {}, gaple::USER_STATE_READY), Other(2, 0, gaple::USER_STATE_READY)});
   EXPECT_EQ(Widget(Place(2)).Alpha(), 0.5);
