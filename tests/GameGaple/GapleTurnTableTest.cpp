@@ -4,6 +4,7 @@
 #include "GameBase/TurnTable/TurnRoomControl.h"
 #include "GameGaple/ScriptedGaple.h"
 #include "Http/Data/GameConfig.h"
+#include "Http/Data/GoodsCatalog.h"
 
 namespace meja {
 namespace {
@@ -56,6 +57,24 @@ TEST_F(GapleTurnTable, TheTableTurnsToThePlayerAndTellsHimToWait) {
   EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldLose")), "-2,000");
   EXPECT_EQ(Label(Place(1, "LbChips")), "1,898,000");
   Shot("gaple-seats-pass");
+  Leave();
+  ExpectNothingLeft();
+}
+
+TEST_F(GapleTurnTable, ASeatOpensThePlayersBoxAndItsGiftTheMall) {
+  Goods().LoadGoodsList();
+  Join(Room({Other(0), Me(kOwnSeat, {}, gaple::USER_STATE_READY)}));
+  const auto opens = [this](const std::string& tap, std::string_view view) {
+    Tap(tap);
+    Advance(500ms);
+    EXPECT_TRUE(IsShown(view)) << tap;
+    Back();
+    Advance(500ms);
+    EXPECT_FALSE(IsShown(view)) << tap;
+  };
+  opens(Place(0), "GameBoxView");
+  opens(Place(0, "IconGift"), "GiftSystemView");
+  EXPECT_FALSE(IsShown(Place(1))) << "an empty seat shows nothing to tap";
   Leave();
   ExpectNothingLeft();
 }
