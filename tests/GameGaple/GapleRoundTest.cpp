@@ -58,12 +58,32 @@ TEST_F(GapleRound, AStartDuringTheResultEndsItsShow) {
   Advance(3s);
   EndsGame(Result(1, /*showTime=*/8));
   Advance(1s);
+  EXPECT_TRUE(IsShown("AccountType"));
   StartsGame();
   EXPECT_EQ(game().phase(), Phase::Start);
   EXPECT_TRUE(IsShown("BtnNoteCard"));
+  EXPECT_FALSE(IsShown("AccountType"));
   Advance(10s);
   EXPECT_EQ(game().phase(), Phase::Start);
   EXPECT_TRUE(IsShown("BtnNoteCard"));
+  EXPECT_FALSE(game().account().GetIsHideView()) << "the stopped show opens no result";
+  Leave();
+  ExpectNothingLeft();
+}
+
+// An end type that the client does not know shows no banner; the game ends all the same.
+TEST_F(GapleRound, AnUnknownEndTypeShowsNoBanner) {
+  Join(UsualRoom());
+  for (const int overType : {0, 6, -3}) {
+    StartsGame();
+    Advance(3s);
+    EndsGame(Result(overType));
+    EXPECT_FALSE(IsShown("AccountType")) << overType;
+    EXPECT_EQ(game().phase(), Phase::Result);
+    Advance(3s);
+    EXPECT_TRUE(game().account().GetIsHideView()) << overType;
+    Advance(10s);
+  }
   Leave();
   ExpectNothingLeft();
 }
