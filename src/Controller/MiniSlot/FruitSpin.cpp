@@ -1,6 +1,7 @@
 #include "Controller/MiniSlot/FruitSpin.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Common/Amount.h"
 #include "Common/Functions.h"
@@ -33,8 +34,9 @@ FruitSpin FruitSpin::From(const Json& answer) {
   for (int row = 1; row <= kFruitRows; ++row) {
     for (int reel = 1; reel <= kFruitReels; ++reel) {
       const FruitCell cell{row, reel};
-      const int symbol = answer["hit_icons"][cell.Key()].Int();
-      if (symbol >= 1 && symbol <= kFruitSymbols) spin.icons[cell.Index()] = symbol;
+      const double symbol = answer["hit_icons"][cell.Key()].Number();
+      if (symbol < 1 || symbol > kFruitSymbols || symbol != std::floor(symbol)) continue;
+      spin.icons[cell.Index()] = static_cast<int>(symbol);
     }
   }
   // Only as many as there are line widgets, and only lines that exist.

@@ -67,6 +67,7 @@ Item {
         height: 219
         spacing: 0
         interactive: false
+        showsMark: false
         rowName: "Pattern_"
         row: Item {
             height: 73

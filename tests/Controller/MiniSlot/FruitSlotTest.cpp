@@ -107,6 +107,7 @@ TEST_F(FruitSlot, AWinStopsOnTheServersSymbolsDrawsItsLineAndCountsUp) {
   ASSERT_TRUE(AdvanceUntil([this] { return IsShown("SlotMachinesView/Line_1"); }, 6s));
   EXPECT_EQ(Shown(), kBells);
   EXPECT_FALSE(IsShown("SlotMachinesView/Line_2"));
+  Advance(0.4s);  // The line is drawn, and the cells glow.
   Shot("fruit-win");
   ASSERT_TRUE(AdvanceUntil([this] { return IsShown("SlotMachinesView/SumEffect"); }, 2s))
       << "a sum rate of 10 plays the big effect";
@@ -120,6 +121,53 @@ TEST_F(FruitSlot, AWinStopsOnTheServersSymbolsDrawsItsLineAndCountsUp) {
 
   Games().Close();
   ExpectNothingLeft();
+}
+
+TEST_F(FruitSlot, TheFruitPlateGlowsWithoutLinesAndOnlyABigSumRatePlaysTheSumEffect) {
+  const struct {
+    const char* name;
+    const char* answer;
+    bool plate;
+    bool lines;
+    bool sumEffect;
+  } cases[] = {
+      {"a fruit plate", R"({"isfruit": 1, "hit_lines": [2, 3], "reward": 900, "sum_rate": 12})",
+       true, false, true},
+      {"a line with a rate of 9",
+       R"({"isfruit": 0, "hit_lines": [2], "reward": 90, "sum_rate": 9})", false, true, false},
+  };
+  for (const auto& [name, answer, plate, lines, sumEffect] : cases) {
+    Sit();
+    OpenPanel();
+    Json data = Json::Parse(answer);
+    data.Set("money", Player().money);
+    data.Set("hit_icons", Json::Parse(R"({"11": 3, "12": 3, "13": 3, "21": 1, "22": 2, "23": 4,
+                                          "31": 3, "32": 3, "33": 3})"));
+    server.Answer(kMethod, data);
+    Tap("SlotMachinesView/BtnSwitch");
+    ASSERT_TRUE(SpinsTo(Running, 1s)) << name;
+    bool sawPlate = false, sawLine = false, sawGlow = false, sawSum = false;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+          sawPlate |= IsShown("SlotMachinesView/FruitPlateEffect");
+          sawLine |= IsShown("SlotMachinesView/Line_2");
+          sawGlow |= IsShown("SlotMachinesView/Cell_11/PatternEffect");
+          sawSum |= IsShown("SlotMachinesView/SumEffect");
+          return Panel().state() == Idle;
+        },
+        15s))
+        << name;
+    EXPECT_EQ(sawPlate, plate) << name;
+    EXPECT_EQ(sawLine, lines) << name;
+    EXPECT_TRUE(sawGlow) << name;
+    EXPECT_EQ(sawSum, sumEffect) << name;
+    EXPECT_EQ(Label(std::string(kBar) + "/Won"),
+              numberString(Json::Parse(answer)["reward"].Int64()))
+        << name;
+    server.Restore(kMethod);
+    Games().Close();
+    ExpectNothingLeft();
+  }
 }
 
 TEST_F(FruitSlot, TheSpinButtonStopsTheReelsEarlyAndIsDeafWhileWaitingOrStopping) {
