@@ -6,11 +6,19 @@
 
 #include "GameBase/TableControl.h"
 #include "GameBase/TableCtrl.h"
+#include "GameBase/TurnTable/AccountControl.h"
+#include "GameGaple/GapleAccountView.h"
 #include "Net/Proto/RoomServerGaple.pb.h"
+
+namespace meja {
+class SeatControl;
+class TurnRoomControl;
+}  // namespace meja
 
 namespace meja::gaple {
 
 class OperateControl;
+using GapleAccountControl = AccountControl<GapleAccountView>;
 
 class GameGapleCtrl : public TableCtrl {
  public:
@@ -33,6 +41,9 @@ class GameGapleCtrl : public TableCtrl {
 
   // Only while the table is up.
   OperateControl& operate() const { return *operate_; }
+  TurnRoomControl& room() const { return *room_; }
+  SeatControl& seats() const { return *seats_; }
+  GapleAccountControl& account() const { return *account_; }
 
  private:
   std::string_view Scene() const override { return "GapleGameView"; }
@@ -71,7 +82,10 @@ class GameGapleCtrl : public TableCtrl {
   Scope sequence_{visit()};
 
   // ---- The controls, in the order that they are built. ----
+  TurnRoomControl* room_ = nullptr;
+  SeatControl* seats_ = nullptr;
   OperateControl* operate_ = nullptr;
+  GapleAccountControl* account_ = nullptr;
 };
 
 void RegisterGameGaple();
