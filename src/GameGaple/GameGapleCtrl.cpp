@@ -4,7 +4,6 @@
 
 #include "Common/Amount.h"
 #include "Common/Destinations/Games.h"
-#include "Common/EventMessage.h"
 #include "Common/SoundName.h"
 #include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Controller/GameCtrl.h"
@@ -21,7 +20,6 @@
 #include "GameGaple/GaplePlayers.h"
 #include "GameGaple/GapleReaders.h"
 #include "GameGaple/OperateControl.h"
-#include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GamePlayer.h"
@@ -233,7 +231,8 @@ void GameGapleCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   const bool wasPlaying = self && self->IsSelf() && self->IsPlaying();
   seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
   operate_->counter().Reset();
-  Bus().Publish(EventMessage::Game_Result, IsOwnWin(result), Games().Type());
+  // Only a player whom the result lists has won or lost.
+  Games().BrocastGameResult(result.win_info());
   const double showTime = std::max(result.show_time(), 0);
   sequence_.Run(GameOverSequence(result, wasPlaying, showTime));
 }

@@ -28,7 +28,8 @@ class GapleRound : public ScriptedGaple {
   std::vector<std::pair<bool, GameType>> results_;
 };
 
-// The result tells the rest of the client whether the player won, by the result's own list.
+// The result tells the rest of the client whether the player won, by the result's own list; one
+// who sat the game out is not in it, and has neither won nor lost.
 TEST_F(GapleRound, TheEndTellsWhetherThePlayerWon) {
   for (const GameType type : {GameType::GameGaple, GameType::GameGapleNew}) {
     Join(UsualRoom(type));
@@ -47,8 +48,14 @@ TEST_F(GapleRound, TheEndTellsWhetherThePlayerWon) {
     ExpectNothingLeft();
     heard_->effects.clear();
   }
+  Join(UsualRoom());
+  gaple::GameOverPushMsg result = Result();
+  result.mutable_win_info()->DeleteSubrange(kOwnSeat, 1);
+  EndsGame(result);
   EXPECT_EQ(results_, (std::vector<std::pair<bool, GameType>>{{false, GameType::GameGaple},
                                                               {true, GameType::GameGapleNew}}));
+  Leave();
+  ExpectNothingLeft();
 }
 
 // A start that comes while the last game's result still shows ends that show.
