@@ -20,6 +20,7 @@
 #include "Game99/Game99Rules.h"
 #include "Game99H/Game99HCommands.h"
 #include "Game99H/Game99HCtrl.h"
+#include "GameGaple/GameGapleCtrl.h"
 #include "GameGaple/GapleCommands.h"
 #include "GameHilo/GameHiloCtrl.h"
 #include "GameHiloH/GameHiloHCtrl.h"
@@ -55,6 +56,7 @@ void RegisterFeatures() {
   sakongh::RegisterGameSakongH();
   dice::RegisterGameHilo();
   dice::RegisterGameHiloH();
+  gaple::RegisterGameGaple();
 }
 
 std::span<const CommandTable* const> CommandTables() {

@@ -129,6 +129,7 @@ void MenuControl::OnChangeTableClick() {
 }
 
 void MenuControl::ConfirmDeparture(Departure departure, std::function<void()> go) {
+  if (!rules_.asksBeforeLeaving) return go();
   const SeatSet& seats = table().seatSet();
   if (departure == Departure::Leave && MatchGame(Where().type)) {
     if (!seats.IsInMatch()) return go();

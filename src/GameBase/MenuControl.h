@@ -25,6 +25,9 @@ struct MenuRules {
   // These two never show at a tournament table.
   bool hasRoomActivity = false;
   bool hasMiniSlot = false;
+  // Whether leaving, standing up or changing table may ask first, as when it would lose a bet. The
+  // turn tables let the player go at once.
+  bool asksBeforeLeaving = true;
   // Leaving, standing up and changing table ignore a tap that follows the last one sooner.
   double debounceSeconds = 0;
   // How often the network sign and the clock are redrawn.

@@ -1,5 +1,8 @@
-// A game's rules as one sheet, which a tap or the back key closes.
+// A game's rules as one sheet, which a tap or the back key closes. A sheet of several pages has a
+// tab for each, "Tabs/Tab1" onwards over the pages "PokerDesc_1" onwards, and opens on the first.
 #pragma once
+
+#include <vector>
 
 #include "Controller/Dialog.h"
 #include "View/GameBase/RulesSheet.h"
@@ -11,9 +14,22 @@ struct RulesRequest {
 };
 
 class RulesBox : public Dialog<RulesSheet, RulesRequest> {
+ public:
+  // The page shown, from 1; 0 for a sheet without tabs.
+  int currentTab() const { return current_; }
+
  private:
+  struct Page {
+    Node tab;
+    Node page;
+  };
+
   std::string Prefab() const override { return std::string(request_.prefab); }
   void OnCreate() override;
+  void ShowTab(int tab);
+
+  std::vector<Page> pages_;
+  int current_ = 0;
 };
 
 }  // namespace meja

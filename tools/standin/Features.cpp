@@ -27,6 +27,7 @@ void AddFeatures(Server& server) {
   FEATURE(RingTables);
   FEATURE(Halls);
   FEATURE(DiceGames);
+  FEATURE(GapleGames);
   FEATURE(Matches);
   FEATURE(Seasons);
   FEATURE(Store);

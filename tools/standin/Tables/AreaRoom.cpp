@@ -4,14 +4,11 @@
 #include <cmath>
 #include <numeric>
 
-#include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
-#include "standin/RoomLevels.h"
 
 namespace meja::standin {
 namespace {
 
-constexpr double kOfflineSeconds = 180;
 constexpr double kLeastBotPause = 0.6;
 constexpr double kMostBotPause = 1.4;
 constexpr int kMostBotBetsAtOnce = 3;
@@ -20,7 +17,7 @@ constexpr int64_t kChipStakes[] = {1, 5, 10, 50, 100};
 }  // namespace
 
 AreaRoom::AreaRoom(Server& server, RoomSetup setup, Layout layout, int64_t stake)
-    : Room(server, setup), layout_(layout), stake_(stake), seats_(layout.seats) {
+    : SeatedRoom(server, setup, layout.seats, layout.firstBotSeat), layout_(layout), stake_(stake) {
   for (const int64_t stakes : kChipStakes) chips_.push_back(stakes * stake);
 }
 
@@ -40,7 +37,7 @@ void AreaRoom::SeatBots(const std::optional<std::vector<int>>& botSeats, std::op
   for (const int seat : botSeats.value_or(seats)) {
     if (bots.empty()) break;
     if (seat < layout_.firstBotSeat || seat >= layout_.seats) continue;
-    seats_[seat] = bots.back();
+    seatList()[seat] = bots.back();
     bots.pop_back();
   }
   if (!hasCrowd) return;
@@ -48,17 +45,6 @@ void AreaRoom::SeatBots(const std::optional<std::vector<int>>& botSeats, std::op
       crowd.value_or(random.Int(0, 1) == 0 ? random.Int(1, 4) : static_cast<int>(bots.size()));
   bots.resize(std::min<std::size_t>(bots.size(), std::max(count, 0)));
   crowdBots_ = bots;
-}
-
-void AreaRoom::OnDisconnect(Account& player) {
-  After(kOfflineSeconds, [this, &player] {
-    if (!server().IsOnline(player) && Of(server(), player) == this) server().rooms().Leave(player);
-  });
-}
-
-int AreaRoom::SeatOf(const Account& player) const {
-  const auto found = std::ranges::find(seats_, &player);
-  return found == seats_.end() ? kNoAreaSeat : static_cast<int>(found - seats_.begin());
 }
 
 std::vector<Account*> AreaRoom::Crowd() const {
@@ -79,9 +65,9 @@ bool AreaRoom::TakeSeat(Account& player, int seat) {
   };
   if (seat < layout_.firstBotSeat || seat >= layout_.seats) return refuse(ERROR_INVALID_SEAT_ID);
   if (SeatOf(player) != kNoAreaSeat) return false;
-  if (seats_[seat]) return refuse(ERROR_SEAT_NOT_EMPTY);
+  if (seats()[seat]) return refuse(ERROR_SEAT_NOT_EMPTY);
   if (player.gold.balance() < leastSit()) return refuse(ERROR_SITDOWN_LESS_MONEY, {leastSit()});
-  seats_[seat] = &player;
+  seatList()[seat] = &player;
   return true;
 }
 
@@ -151,7 +137,7 @@ void AreaRoom::BotsBet(std::function<bool()> wanted) {
     if (!wanted()) return BotsBet(wanted);
     std::vector<std::pair<Account*, int>> bettors;  // With the seat, or none.
     for (int seat = layout_.firstBotSeat; seat < layout_.seats; ++seat) {
-      if (seats_[seat] && seats_[seat]->isBot) bettors.emplace_back(seats_[seat], seat);
+      if (seats()[seat] && seats()[seat]->isBot) bettors.emplace_back(seats()[seat], seat);
     }
     for (Account* bot : Crowd()) {
       if (bot->isBot) bettors.emplace_back(bot, kNoAreaSeat);
@@ -179,32 +165,6 @@ void AreaRoom::BotsBet(std::function<bool()> wanted) {
 void AreaRoom::PushToAllBut(const Account* except, int command, const NetMessage& message) {
   for (const Account* viewer : players()) {
     if (viewer != except) server().Push(*viewer, command, message);
-  }
-}
-
-void OnAreaGame(Server& server, GameType game,
-                std::function<std::unique_ptr<Room>(RoomSetup setup, int64_t stake)> make) {
-  server.rooms().OnGame(game, [&server, game, make](Account& player, RoomSetup setup) {
-    if (setup.level <= 0) setup.level = RecommendedLevel(game, player.gold.balance());
-    const RoomLevel level = GetRoomLevel(game, setup.level);
-    setup.level = level.level;
-    std::unique_ptr<Room> room;
-    if (player.gold.balance() < level.minCarry) {
-      server.PushError(player, ERROR_LOGIN_LESS_MONEY, {level.minCarry});
-    } else {
-      room = make(setup, level.stake);
-    }
-    return room;
-  });
-}
-
-void AreaRoom::CountRound(const std::map<const Account*, int64_t>& net) {
-  for (const auto& [who, gain] : net) {
-    Account& player = *const_cast<Account*>(who);
-    GameStats stats = ReadGameStats(player.rounds);
-    AddGameData(stats, game(), gain > 0 ? 1 : 0, gain > 0 ? 0 : 1);
-    player.rounds = WriteGameStats(stats);
-    player.exp += 2;
   }
 }
 

@@ -11,13 +11,13 @@
 #include <optional>
 #include <vector>
 
-#include "standin/Core/Server.h"
+#include "standin/Tables/SeatedRoom.h"
 
 namespace meja::standin {
 
-inline constexpr int kNoAreaSeat = -1;
+inline constexpr int kNoAreaSeat = kNotSeated;
 
-class AreaRoom : public Room {
+class AreaRoom : public SeatedRoom {
  public:
   struct Layout {
     int seats;
@@ -29,15 +29,10 @@ class AreaRoom : public Room {
   // The room of bet areas at which the player is, if any.
   static AreaRoom* Of(Server& server, const Account& player);
 
-  void OnDisconnect(Account& player) override;
-
-  const std::vector<Account*>& seats() const { return seats_; }
-  int SeatOf(const Account& player) const;
   // The players and bots without a seat, the players first.
   std::vector<Account*> Crowd() const;
   const std::vector<int64_t>& chipValues() const { return chips_; }
   int areaCount() const { return layout_.areas; }
-  int firstBotSeat() const { return layout_.firstBotSeat; }
   int64_t RemainingBet(const Account& player) const;
   int64_t OnArea(const Account& player, int area) const;
   int64_t AreaTotal(int area) const;
@@ -67,7 +62,6 @@ class AreaRoom : public Room {
   AreaRoom(Server& server, RoomSetup setup, Layout layout, int64_t stake);
 
   int64_t stake() const { return stake_; }
-  std::vector<Account*>& seatList() { return seats_; }
   std::vector<Account*>& crowdBots() { return crowdBots_; }
   // By player, and by area from 1.
   const std::map<Account*, std::vector<int64_t>>& bets() const { return bets_; }
@@ -97,25 +91,17 @@ class AreaRoom : public Room {
   virtual void PushCrowdBets(const std::map<int, int64_t>& byArea, const Account* except) = 0;
 
   void PushToAllBut(const Account* except, int command, const NetMessage& message);
-  // Counts a won or lost round, and its experience, for each who bet.
-  void CountRound(const std::map<const Account*, int64_t>& net);
 
  private:
   Layout layout_;
   int64_t stake_;
   std::vector<int64_t> chips_;
-  std::vector<Account*> seats_;
   std::vector<Account*> crowdBots_;
   std::map<Account*, std::vector<int64_t>> bets_;
   double deadline_ = 0;
   Scope step_{scope()};
   Scope bots_{scope()};
 };
-
-// Opens the rooms of a game at the level asked, or at the one that the player's gold suggests, for
-// a player who has the level's least carry.
-void OnAreaGame(Server& server, GameType game,
-                std::function<std::unique_ptr<Room>(RoomSetup setup, int64_t stake)> make);
 
 // The answer to the player's own bet.
 template <class Answer>

@@ -8,7 +8,7 @@
 namespace meja::standin {
 namespace {}  // namespace
 
-AreaTalk::AreaTalk(AreaRoom& room, TalkCommands commands, TalkRules rules)
+AreaTalk::AreaTalk(SeatedRoom& room, TalkCommands commands, TalkRules rules)
     : room_(room), commands_(commands), rules_(std::move(rules)) {
   for (const int command : {GameServerCmd::MsgSync_Req, GameServerCmd::Update_MsgSync_Req}) {
     room.OnRawCommand(command, [this, command](Account&, std::string_view body) {
@@ -17,14 +17,14 @@ AreaTalk::AreaTalk(AreaRoom& room, TalkCommands commands, TalkRules rules)
   }
   // Those without a seat keep their chat to themselves.
   room.OnRawCommand(commands_.chat, [this](Account& player, std::string_view body) {
-    if (room_.SeatOf(player) != kNoAreaSeat) room_.PushAll(commands_.chat, body);
+    if (room_.SeatOf(player) != kNotSeated) room_.PushAll(commands_.chat, body);
   });
-  room.OnCommand(commands_.tip, [this](Account& player) { Tip(player); });
+  if (commands_.tip != 0) room.OnCommand(commands_.tip, [this](Account& player) { Tip(player); });
   room.OnCommand<GivePropReqMsg>(
       commands_.prop, [this](Account& player, const GivePropReqMsg& ask) {
         Account* const target = room_.server().accounts().Find(ask.dest_uid());
         const bool isHere = target && std::ranges::count(room_.players(), target) > 0;
-        if (!target || (!isHere && room_.SeatOf(*target) == kNoAreaSeat)) {
+        if (!target || (!isHere && room_.SeatOf(*target) == kNotSeated)) {
           return room_.server().PushError(player, ERROR_INVALID_SEAT_ID);
         }
         UserGivePropPushMsg push;
@@ -32,11 +32,13 @@ AreaTalk::AreaTalk(AreaRoom& room, TalkCommands commands, TalkRules rules)
         push.set_dest_seatid(room_.SeatOf(*target));
         Throw(player, push, commands_.propFlew, ask.prop_id(), ask.prop_cnt());
       });
-  room.OnCommand<GivePropToDealerReqMsg>(
-      commands_.dealerProp, [this](Account& player, const GivePropToDealerReqMsg& ask) {
-        Throw(player, UserGivePropDealerPushMsg(), commands_.dealerPropFlew, ask.prop_id(),
-              ask.prop_cnt());
-      });
+  if (commands_.dealerProp != 0) {
+    room.OnCommand<GivePropToDealerReqMsg>(
+        commands_.dealerProp, [this](Account& player, const GivePropToDealerReqMsg& ask) {
+          Throw(player, UserGivePropDealerPushMsg(), commands_.dealerPropFlew, ask.prop_id(),
+                ask.prop_cnt());
+        });
+  }
   ChatterLater();
 }
 
@@ -71,6 +73,7 @@ void AreaTalk::Chatter() {
       }
       [[fallthrough]];
     default:
+      if (commands_.tip == 0) return Say(bot, std::string(BotLine(random)));
       return Tip(bot);
   }
 }

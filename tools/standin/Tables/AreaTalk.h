@@ -1,6 +1,6 @@
-// What passes between the players of a room of bet areas (the banker halls, the dice games) besides
-// bets: chat, the room relays, props, tips and the seated bots' chatter. Each room names its
-// commands and says how a price is paid.
+// What passes between the seated players of a room (the banker halls, the dice games, the Gaple
+// table) besides the game: chat, the room relays, props, tips and the seated bots' chatter. Each
+// room names its commands and says how a price is paid.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "standin/Tables/AreaRoom.h"
+#include "standin/Tables/SeatedRoom.h"
 
 namespace meja::standin {
 
+// A room without tips or a dealer leaves those commands 0.
 struct TalkCommands {
   int chat, tip, tipped, prop, propFlew, dealerProp, dealerPropFlew;
 };
@@ -26,7 +27,7 @@ struct TalkRules {
 
 class AreaTalk {
  public:
-  AreaTalk(AreaRoom& room, TalkCommands commands, TalkRules rules);
+  AreaTalk(SeatedRoom& room, TalkCommands commands, TalkRules rules);
 
   void Say(const Account& bot, std::string line, int expressionId = 0);
   void Tip(Account& player);
@@ -37,7 +38,7 @@ class AreaTalk {
   void ChatterLater();
   void Chatter();
 
-  AreaRoom& room_;
+  SeatedRoom& room_;
   TalkCommands commands_;
   TalkRules rules_;
 };

@@ -438,7 +438,7 @@ void DiceRoom::PushResult(const Account& viewer, const Outcome& outcome) {
 namespace {
 
 void AddDiceGame(Server& server, const DiceRules& rules) {
-  OnAreaGame(server, rules.game, [&server, &rules](RoomSetup setup, int64_t stake) {
+  OnSeatedGame(server, rules.game, [&server, &rules](RoomSetup setup, int64_t stake) {
     return std::make_unique<DiceRoom>(server, setup, rules, stake);
   });
 }

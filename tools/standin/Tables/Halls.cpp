@@ -428,7 +428,7 @@ class WiredHall final : public Hall {
 template <class Wire>
 void AddHall(Server& server, const HallRules& rules) {
   server.OnCommand(Wire::kLeave, [&server](Account& player) { AnswerLeave<Wire>(server, player); });
-  OnAreaGame(server, rules.game, [&server, &rules](RoomSetup setup, int64_t stake) {
+  OnSeatedGame(server, rules.game, [&server, &rules](RoomSetup setup, int64_t stake) {
     return std::make_unique<WiredHall<Wire>>(server, setup, rules, stake);
   });
 }

@@ -5,16 +5,11 @@
 namespace meja::standin {
 namespace {
 
-constexpr int kMostPips = 6;
 constexpr int kTopPoints = 9;
 constexpr int kSmallAtMost = 9;
 constexpr int kBigAtLeast = 39;
 constexpr int kPairings = 3;
 constexpr int kDigit = 1024;  // Above every value that goes into a strength.
-
-int Pips(int tile) { return tile % 256; }
-int HighPips(int tile) { return Pips(tile) - tile / 256; }
-bool IsTwin(int tile) { return Pips(tile) == 2 * HighPips(tile); }
 
 // A twin beats any other tile; then more pips win, then the higher half.
 int TileRank(int tile) { return (IsTwin(tile) ? 256 : 0) + Pips(tile) * 8 + HighPips(tile); }

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace meja::standin {
+#include "standin/Tables/Dominoes.h"
 
-// The code of the tile with these pips, the lower first.
-constexpr int Tile(int low, int high) { return low * 256 + low + high; }
+namespace meja::standin {
 
 // The `poker_type` of a hand. Below these, it is the points of the better pair.
 enum QiuQiuType { kThreeTiles = 10, kQiuQiu, kBigCards, kSmallCards, kTwinCards, kSixDevils };
@@ -18,7 +17,6 @@ struct QiuQiuHand {
   int64_t strength = 0;
 };
 
-std::vector<int> AllTiles();
 int PairPoints(int tile, int other);
 // Four tiles, paired as they lie.
 QiuQiuHand RankTiles(const std::vector<int>& tiles);

@@ -1,0 +1,79 @@
+// The Gaple table, from its login success to the leave, for both Gaple games alike: double-six
+// dominoes for four players with seven tiles each, laid into one chain with a head and a tail. The
+// server decides every rule; the controller reads its pushes once and hands them to the controls,
+// and runs the timed shows of a game's start and end.
+#pragma once
+
+#include "GameBase/TableControl.h"
+#include "GameBase/TableCtrl.h"
+#include "Net/Proto/RoomServerGaple.pb.h"
+
+namespace meja::gaple {
+
+class OperateControl;
+
+class GameGapleCtrl : public TableCtrl {
+ public:
+  // Where the table's game stands. A sync changes nothing of it.
+  enum class Phase { None, Start, Result };
+
+  // Seconds of the start and game-over shows.
+  static constexpr double kDealAfter = 2;
+  static constexpr double kEndBannerSeconds = 2;
+  static constexpr double kResultBoxAfter = 1;
+  // The settlement box's countdown leaves this much of the show time to what comes before it.
+  static constexpr double kResultBoxLead = 3;
+  static constexpr double kChangedTableSeconds = 2;
+
+  GameGapleCtrl();
+  ~GameGapleCtrl() override;
+
+  Phase phase() const { return phase_; }
+  const RoomConfig& config() const { return config_; }
+
+  // Only while the table is up.
+  OperateControl& operate() const { return *operate_; }
+
+ private:
+  std::string_view Scene() const override { return "GapleGameView"; }
+  void AddEvent() override;
+  void CreateControls(Node scene) override;
+  void ShowKickout(int reason) override;
+  void OnClosed() override;
+
+  void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
+  void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
+  void OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push);
+  void OnStartGameHandler(const StartGamePushMsg& start);
+  void OnRoundNextHandler(const TurnChoicePushMsg& push);
+  void OnThrowCardsHandler(const UserThrowPokerPushMsg& push);
+  void OnGameOverHandler(const GameOverPushMsg& result);
+  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
+  void OnManagedChangeHandler(const ChangeManageredStatusPushMsg& push);
+  void OnNoteCardHandler(const NoteCardsRspMsg& answer);
+
+  // A turn from the sync or a turn push: the alarm at the seat, and for the player his tiles and
+  // the pass.
+  void SetControl(const OperaInfo& turn);
+  // Notes where the player sits and how many tiles he holds, from a list of the table's players.
+  void FindOwnSeat(const google::protobuf::RepeatedPtrField<PlayerInfo>& players);
+  Task StartSequence(StartGamePushMsg start);
+  Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double showTime);
+
+  Phase phase_ = Phase::None;
+  RoomConfig config_;
+  // The player's server seat, as the last sync or start listed it; kNoSeat while he has none.
+  int ownSeatId_ = kNoSeat;
+  // The tiles in the player's hand: dealt, synced, and one fewer at each of his lays.
+  int ownTiles_ = 0;
+  // The start and the game-over shows, which never run together: a sync, a new start and the
+  // close stop either.
+  Scope sequence_{visit()};
+
+  // ---- The controls, in the order that they are built. ----
+  OperateControl* operate_ = nullptr;
+};
+
+void RegisterGameGaple();
+
+}  // namespace meja::gaple

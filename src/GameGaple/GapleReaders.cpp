@@ -1,0 +1,38 @@
+#include "GameGaple/GapleReaders.h"
+
+#include <algorithm>
+
+#include "Http/Data/GamePlayer.h"
+
+namespace meja::gaple {
+
+GapleTurn GapleTurn::From(const OperaInfo& turn) {
+  return {.seatId = turn.has_opera_seatid() ? turn.opera_seatid() : kNoSeat,
+          .seconds = static_cast<double>(std::max(turn.count_down(), 0)),
+          .offersPass = turn.btn_info() == OPERA_TYPE_PASS,
+          .playable = {turn.recommend_poker().begin(), turn.recommend_poker().end()}};
+}
+
+std::vector<PipCount> ReadPipCounts(const google::protobuf::RepeatedPtrField<NoteCard>& counts) {
+  std::vector<PipCount> read;
+  for (const NoteCard& line : counts) {
+    if (line.poker_point() < 0 || line.poker_point() >= kCounterPips) continue;
+    read.push_back({line.poker_point(), line.poker_count()});
+  }
+  return read;
+}
+
+EndType ReadEndType(const GameOverPushMsg& result) {
+  // An absent end type is the plain one.
+  const int type = result.has_over_type() ? result.over_type() : 1;
+  if (type < 1 || type > 5) return EndType::Unknown;
+  return static_cast<EndType>(type);
+}
+
+bool IsOwnWin(const GameOverPushMsg& result) {
+  return std::ranges::any_of(result.win_info(), [](const WinInfo& entry) {
+    return entry.uid() == Player().playerId && entry.is_win() == 1;
+  });
+}
+
+}  // namespace meja::gaple

@@ -1,0 +1,28 @@
+// The Gaple table: four places around the felt, the chain across its middle, and the layers of its
+// controls, back to front.
+import QtQuick
+import Kit
+import "../GameBase"
+
+FullView {
+    property alias cloth: felt.color
+
+    Backdrop {}
+    Blocker {}
+    Felt {
+        id: felt
+        x: 120
+        y: 110
+        color: "#1d6f8c"
+    }
+
+    // The room label, the banker mark, the turn alarm, the waiting panel and the effects.
+    FullView { objectName: "RoomLayer" }
+    // The heap, the chain and the four hands.
+    FullView { objectName: "PokerLayer" }
+    // The four seats, the player's own at the bottom.
+    FullView { objectName: "PlayerSeats" }
+    GapleOperate {}
+    FullView { objectName: "PropLayer" }
+    TableMenuView { objectName: "MenuPanel" }
+}

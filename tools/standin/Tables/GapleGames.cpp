@@ -1,0 +1,612 @@
+// The Gaple rooms' games, seats and messages.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Http/Data/PlayerPublicInfo.h"
+#include "Net/GameServerCmd.h"
+#include "Net/Proto/RoomServerGaple.pb.h"
+#include "standin/RoomLevels.h"
+#include "standin/Tables/AreaTalk.h"
+#include "standin/Tables/Bots.h"
+#include "standin/Tables/GapleRoom.h"
+#include "standin/Tables/RoomRecords.h"
+
+namespace meja::standin {
+namespace {
+
+using namespace gaple;
+
+constexpr double kFirstGameSeconds = 3;
+constexpr double kLeastTurnAfterCancel = 3;
+constexpr int kHiddenTile = -1;
+constexpr int kPass = -1;
+constexpr int kMultipleOfGaple21 = 2;
+constexpr int64_t kSlotMinInAntes = 10;
+
+// The tile that a bot, or the server for a player, lays: the heaviest, a double first.
+int BestTile(const std::vector<int>& playable) {
+  return *std::ranges::max_element(
+      playable, {}, [](int tile) { return Pips(tile) * 2 + (IsTwin(tile) ? 1 : 0); });
+}
+
+}  // namespace
+
+GapleRoom::GapleRoom(Server& server, RoomSetup setup, int64_t ante)
+    : SeatedRoom(server, setup, kGapleSeats, 0), ante_(ante) {
+  const GapleScript& script = server.State<GapleScript>();
+  const int playerSeat = script.playerSeat.value_or(server.random().Int(0, kGapleSeats - 1));
+  FillBotSeats();
+  seatList().at(playerSeat) = nullptr;  // Kept for the player who opens the room.
+  Listen();
+  talk_ = std::make_unique<AreaTalk>(
+      *this,
+      TalkCommands{.chat = CLIENT_MSGGAPLE_USER_CHAT,
+                   .tip = 0,
+                   .tipped = 0,
+                   .prop = CLIENT_MSGGAPLE_REQUEST_FACEPROP,
+                   .propFlew = SERVER_MSGGAPLE_REP_FACEPROP,
+                   .dealerProp = 0,
+                   .dealerPropFlew = 0},
+      TalkRules{.charge = [this](Account& player, int64_t price, const char* reason,
+                                 int refusal) { return Charge(player, price, reason, refusal); },
+                .chatters = [this] { return this->server().State<GapleScript>().chatter; },
+                .tipPrice = [this] { return ante_; },
+                .propPrice = [this] { return ante_ / 2; }});
+  deadline_ = server.time() + kFirstGameSeconds;
+  Next(kFirstGameSeconds, [this] { StartGame(); });
+}
+
+GapleRoom::~GapleRoom() = default;
+
+GapleRoom* GapleRoom::Of(Server& server, const Account& player) {
+  return dynamic_cast<GapleRoom*>(server.rooms().Of(player));
+}
+
+int GapleRoom::multiple() const {
+  return game() == GameType::GameGapleNew ? kMultipleOfGaple21 : 1;
+}
+
+int64_t GapleRoom::leastMoney() const { return GetRoomLevel(game(), level()).minCarry; }
+
+// The fruit slot is offered in every room but the first level of game 21.
+int64_t GapleRoom::slotMin() const {
+  return game() == GameType::GameGapleNew && level() == 1 ? 0 : kSlotMinInAntes * ante_;
+}
+
+void GapleRoom::Listen() {
+  OnCommand<UserChoiceReqMsg>(
+      CLIENT_MSGGAPLE_REQ_CHOICE, [this](Account& player, const UserChoiceReqMsg& choice) {
+        OnChoice(player, choice.opera_info(), choice.poker_data(), choice.poker_pos());
+      });
+  OnCommand(CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED, [this](Account& player) {
+    if (const int seat = SeatOf(player); seat != kNotSeated) SetManaged(seat, false);
+  });
+  OnCommand(CLIENT_MSGGAPLE_REQ_NOTE_TIP, [this](Account& player) { UseCounter(player); });
+  // Every seated player is dealt into the next game; the answer only says that he stays.
+  OnCommand(CLIENT_MSGGAPLE_PLAY_AGAIN, [](Account&) {});
+  OnCommand(GameServerCmd::User_InfoModify_Rep, [this](Account& player) {
+    const int seat = SeatOf(player);
+    if (seat == kNotSeated) return;
+    ModifyUserInfoPushMsg push;
+    for (const Account* viewer : players()) {
+      Describe(*push.mutable_new_info(), seat, *viewer);
+      server().Push(*viewer, GameServerCmd::User_Info_Modify, push);
+    }
+  });
+}
+
+void GapleRoom::OnEnter(Account& player, int loginType) {
+  if (SeatOf(player) == kNotSeated) {
+    int seat = FreeSeat();
+    if (seat == kNotSeated && phase_ != Phase::Dealing && phase_ != Phase::Playing) {
+      // A bot makes room between games.
+      for (int place = 0; place < kGapleSeats && seat == kNotSeated; ++place) {
+        if (seats()[place]->isBot) {
+          StandUp(place);
+          seat = place;
+        }
+      }
+    }
+    if (seat == kNotSeated) {
+      server().PushError(player, ERROR_ROOM_FULL_USERS);
+      server().rooms().Leave(player);
+      return;
+    }
+    Sit(seat, player);
+  } else {
+    table_[SeatOf(player)].left = false;
+  }
+  PushSync(player, loginType);
+  const int seat = SeatOf(player);
+  if (table_[seat].managed) {
+    ChangeManageredStatusPushMsg push;
+    push.set_uid(player.id);
+    push.set_seat_id(seat);
+    push.set_status(1);
+    server().Push(player, SERVER_MSGGAPLE_SYS_MANAGED_FLAG, push);
+  }
+}
+
+void GapleRoom::OnLeave(Account& player) {
+  const int seat = SeatOf(player);
+  if (seat == kNotSeated) return;
+  Place& place = table_[seat];
+  const bool inGame = place.playing && (phase_ == Phase::Dealing || phase_ == Phase::Playing);
+  if (!inGame) return StandUp(seat);
+  // The game plays on for him, and settles from his gold.
+  place.left = true;
+  if (phase_ == Phase::Playing && turn_ == seat) {
+    Next(kGapleManagedSeconds, [this, seat] { PlayFor(seat); });
+  }
+}
+
+void GapleRoom::OnDisconnect(Account& player) {
+  if (const int seat = SeatOf(player); seat != kNotSeated && !table_[seat].managed) {
+    SetManaged(seat, true);
+  }
+  SeatedRoom::OnDisconnect(player);
+}
+
+int GapleRoom::FreeSeat() const {
+  const auto found = std::ranges::find(seats(), nullptr);
+  return found == seats().end() ? kNotSeated : static_cast<int>(found - seats().begin());
+}
+
+void GapleRoom::Sit(int seat, Account& who) {
+  seatList()[seat] = &who;
+  table_[seat] = Place{};
+  SomeSitDownPushMsg push;
+  for (const Account* viewer : players()) {
+    if (viewer == &who) continue;
+    Describe(*push.mutable_player_info(), seat, *viewer);
+    server().Push(*viewer, SERVER_MSGGAPLE_USER_SITDOWN, push);
+  }
+}
+
+void GapleRoom::StandUp(int seat) {
+  Account* const who = std::exchange(seatList().at(seat), nullptr);
+  table_[seat] = Place{};
+  if (!who) return;
+  SomeoneStandUpPushMsg push;
+  push.set_uid(who->id);
+  push.set_seat_id(seat);
+  push.set_user_money(who->gold.balance());
+  PushAll(SERVER_MSGGAPLE_SOMEONE_STANDUP, push);
+}
+
+// Bots who cannot pay a game make way for others, and empty seats take bots.
+void GapleRoom::FillBotSeats() {
+  std::vector<Account*> idle = server().accounts().bots();
+  std::erase_if(idle, [&](Account* bot) {
+    return SeatOf(*bot) != kNotSeated || bot->gold.balance() < leastMoney();
+  });
+  server().random().Shuffle(idle);
+  for (int seat = 0; seat < kGapleSeats; ++seat) {
+    Account* const who = seats()[seat];
+    if (who && who->isBot && who->gold.balance() < leastMoney()) StandUp(seat);
+    if (seats()[seat] || idle.empty()) continue;
+    Sit(seat, *idle.back());
+    idle.pop_back();
+  }
+}
+
+bool GapleRoom::Charge(Account& player, int64_t price, const char* reason, int refusal) {
+  if (!player.gold.Debit(price, reason)) {
+    server().PushError(player, refusal);
+    return false;
+  }
+  house_.Credit(price, reason);
+  return true;
+}
+
+void GapleRoom::Next(double seconds, std::function<void()> step) {
+  step_.Clear();
+  server().After(step_, seconds, std::move(step));
+}
+
+int GapleRoom::SecondsLeft() const {
+  return std::max(0, static_cast<int>(std::lround(deadline_ - server().time())));
+}
+
+void GapleRoom::StartGame() {
+  const GapleScript& script = server().State<GapleScript>();
+  const auto wait = [this] { Next(1, [this] { StartGame(); }); };
+  if (!script.dealing) return wait();
+  FillBotSeats();
+  int dealt = 0;
+  for (int seat = 0; seat < kGapleSeats; ++seat) {
+    Account* const who = seats()[seat];
+    table_[seat].hand.clear();
+    table_[seat].countsTiles = false;
+    table_[seat].playing = who && who->gold.balance() >= leastMoney();
+    if (table_[seat].playing) ++dealt;
+    if (who && !who->isBot && !table_[seat].playing) {
+      server().PushError(*who, ERROR_LOGIN_LESS_MONEY, {leastMoney()});
+    }
+  }
+  if (dealt < 2) return wait();
+  if (games_++ == 0) {
+    banker_ = script.banker.value_or(server().random().Int(0, kGapleSeats - 1));
+  } else {
+    banker_ = (banker_ + 1) % kGapleSeats;
+  }
+  if (!table_[banker_].playing) banker_ = NextPlaying(banker_);
+  Deal();
+  chain_ = {};
+  lastLayer_ = turn_ = kNotSeated;
+  phase_ = Phase::Dealing;
+  Next(kGapleDealSeconds, [this] {
+    phase_ = Phase::Playing;
+    BeginTurn(banker_);
+  });
+  StartGamePushMsg push;
+  for (const Account* viewer : players()) {
+    push.Clear();
+    RoomInfo& room = *push.mutable_room_info();
+    room.set_room_status(TABLE_STATE_DEALCARDS);
+    room.set_bank_seatid(banker_);
+    for (int seat = 0; seat < kGapleSeats; ++seat) {
+      if (table_[seat].playing) Describe(*push.add_player_info(), seat, *viewer);
+    }
+    server().Push(*viewer, SERVER_MSGGAPLE_GAME_START, push);
+  }
+}
+
+// Seven tiles a seat, the scripted ones first.
+void GapleRoom::Deal() {
+  auto& scripted = server().State<GapleScript>().hands;
+  std::map<int, std::vector<int>> stacked;
+  if (!scripted.empty()) {
+    stacked = scripted.front();
+    scripted.pop_front();
+  }
+  std::vector<int> rest = AllTiles();
+  for (const auto& [seat, tiles] : stacked) {
+    for (const int tile : tiles) std::erase(rest, tile);
+  }
+  server().random().Shuffle(rest);
+  for (int step = 0, seat = banker_; step < kGapleSeats; ++step, seat = (seat + 1) % kGapleSeats) {
+    if (!table_[seat].playing) continue;
+    std::vector<int>& hand = table_[seat].hand;
+    if (const auto found = stacked.find(seat); found != stacked.end()) hand = found->second;
+    while (std::ssize(hand) < kGapleHand && !rest.empty()) {
+      hand.push_back(rest.back());
+      rest.pop_back();
+    }
+    hand.resize(std::min<std::size_t>(hand.size(), kGapleHand));
+  }
+}
+
+int GapleRoom::NextPlaying(int after) const {
+  for (int step = 1; step <= kGapleSeats; ++step) {
+    const int seat = ((after + step) % kGapleSeats + kGapleSeats) % kGapleSeats;
+    if (table_[seat].playing) return seat;
+  }
+  return kNotSeated;
+}
+
+std::vector<int> GapleRoom::Playable(int seat) const {
+  return PlayableTiles(chain_, table_.at(seat).hand);
+}
+
+bool GapleRoom::AnyoneCanLay() const {
+  for (int seat = 0; seat < kGapleSeats; ++seat) {
+    if (table_[seat].playing && !Playable(seat).empty()) return true;
+  }
+  return false;
+}
+
+void GapleRoom::BeginTurn(int seat) {
+  const GapleScript& script = server().State<GapleScript>();
+  turn_ = seat;
+  deadline_ = server().time() + script.turnSeconds;
+  PushTurn();
+  const Account& who = *seats()[seat];
+  const Place& place = table_[seat];
+  if (who.isBot) {
+    Random& random = server().random();
+    Next(script.thinkSeconds.value_or(BotThinkSeconds(random)), [this, seat] { PlayFor(seat); });
+  } else if (place.managed || place.left) {
+    Next(kGapleManagedSeconds, [this, seat] { PlayFor(seat); });
+  } else {
+    Next(script.turnSeconds, [this, seat] { TimeOut(seat); });
+  }
+}
+
+// The server plays for a player whose time ran out, and goes on doing so.
+void GapleRoom::TimeOut(int seat) {
+  SetManaged(seat, true);
+  PlayFor(seat);
+}
+
+void GapleRoom::PlayFor(int seat) {
+  const std::vector<int> playable = Playable(seat);
+  if (playable.empty()) return Pass(seat);
+  const int tile = BestTile(playable);
+  const std::vector<int> places = chain_.PlacesFor(tile);
+  Lay(seat, tile, places[server().random().Int(0, static_cast<int>(places.size()) - 1)]);
+}
+
+void GapleRoom::OnChoice(Account& player, int opera, int tile, int place) {
+  const int seat = SeatOf(player);
+  // A choice that crossed the server's own for the player is late, and has its answer already.
+  if (phase_ != Phase::Playing || seat == kNotSeated || seat != turn_) return;
+  const auto refuse = [&](int code) {
+    server().PushError(player, code);
+    PushTurn();
+  };
+  const std::vector<int> playable = Playable(seat);
+  if (opera == OPERA_TYPE_PASS) {
+    if (!playable.empty()) return refuse(ERROR_INVALID_DATA);
+    return Pass(seat);
+  }
+  if (opera != OPERA_TYPE_THROW || std::ranges::count(playable, tile) == 0) {
+    return refuse(ERROR_INVALID_POKER_DATA);
+  }
+  if (chain_.empty()) place = kFirstPlace;
+  if (std::ranges::count(chain_.PlacesFor(tile), place) == 0) {
+    return refuse(ERROR_INVALID_POKER_DATA);
+  }
+  Lay(seat, tile, place);
+}
+
+void GapleRoom::Lay(int seat, int tile, int place) {
+  const GapleChain before = chain_;
+  chain_.Lay(tile, place);
+  std::vector<int>& hand = table_[seat].hand;
+  std::erase(hand, tile);
+  lastLayer_ = seat;
+  turn_ = kNotSeated;
+  const Account& who = *seats()[seat];
+  UserThrowPokerPushMsg push;
+  push.set_uid(who.id);
+  push.set_seat_id(seat);
+  push.set_poker_data(tile);
+  push.set_poker_pos(chain_.lays().back().place);
+  for (const Account* viewer : players()) {
+    push.clear_user_poker();
+    for (const int held : hand) push.add_user_poker(viewer == &who ? held : kHiddenTile);
+    server().Push(*viewer, SERVER_MSGGAPLE_USER_THROW_CARDS, push);
+  }
+  if (hand.empty()) return GameOver(EndOf(before, tile), seat);
+  if (!AnyoneCanLay()) {
+    // The fewest pips win; of equals, the first in turn from the one who laid last.
+    int winner = seat;
+    for (int other = NextPlaying(seat); other != seat; other = NextPlaying(other)) {
+      if (HandPips(table_[other].hand) < HandPips(table_[winner].hand)) winner = other;
+    }
+    return GameOver(kDeadEnd, winner);
+  }
+  NextTurn(seat);
+}
+
+// The passer pays an ante, or what he has, to whoever laid last.
+void GapleRoom::Pass(int seat) {
+  turn_ = kNotSeated;
+  Account& passer = *seats()[seat];
+  Account& payee = *seats()[lastLayer_];
+  const int64_t paid = std::min(ante_, passer.gold.balance());
+  passer.gold.Debit(paid, "gaple pass");
+  payee.gold.Credit(paid, "gaple pass");
+  UserThrowPokerPushMsg push;
+  push.set_uid(passer.id);
+  push.set_seat_id(seat);
+  push.set_poker_data(kPass);
+  push.set_poker_pos(kFirstPlace);
+  push.set_add_money(paid);
+  push.set_sub_seatid(lastLayer_);
+  PushAll(SERVER_MSGGAPLE_USER_THROW_CARDS, push);
+  NextTurn(seat);
+}
+
+void GapleRoom::NextTurn(int after) { BeginTurn(NextPlaying(after)); }
+
+void GapleRoom::GameOver(int end, int winner) {
+  const int64_t owed = ante_ * EndMultiple(end) * multiple();
+  std::map<int, int64_t> net;
+  Account& winnerAccount = *seats()[winner];
+  for (int seat = 0; seat < kGapleSeats; ++seat) {
+    if (!table_[seat].playing || seat == winner) continue;
+    Account& loser = *seats()[seat];
+    const int64_t paid = std::min(owed, loser.gold.balance());
+    loser.gold.Debit(paid, "gaple loss");
+    winnerAccount.gold.Credit(paid, "gaple win");
+    net[seat] -= paid;
+    net[winner] += paid;
+  }
+  std::map<const Account*, int64_t> byPlayer;
+  for (const auto& [seat, gained] : net) byPlayer[seats()[seat]] = gained;
+  CountRound(byPlayer);
+
+  phase_ = Phase::Over;
+  turn_ = kNotSeated;
+  deadline_ = server().time() + kGapleBetweenSeconds;
+  Next(kGapleBetweenSeconds, [this] { StartGame(); });
+  GameOverPushMsg push;
+  push.set_show_time(kGapleShowSeconds);
+  push.set_gambling_id(fmt::format("{}{:06}", id(), games_));
+  push.set_count_down(SecondsLeft());
+  push.set_over_type(end);
+  if (multiple() > 1) push.set_mutiple(multiple());
+  for (int seat = 0; seat < kGapleSeats; ++seat) {
+    if (!table_[seat].playing) continue;
+    const Account& who = *seats()[seat];
+    PlayerInfo& info = *push.add_player_info();
+    info.set_uid(who.id);
+    info.set_seat_id(seat);
+    info.mutable_base_info()->set_user_status(USER_STATE_READY);
+    MoneyInfo& money = *info.mutable_money_info();
+    money.set_user_money(who.gold.balance());
+    money.set_cur_addmoney(net[seat]);
+    money.set_all_addmoney(net[seat]);
+    PokerData& left = *info.mutable_poker_data();
+    for (const int tile : table_[seat].hand) left.add_poker_data(tile);
+    left.set_poker_type(0);
+    left.set_poker_point(HandPips(table_[seat].hand));
+    FillExp(info, who, 2);
+    WinInfo& won = *push.add_win_info();
+    won.set_uid(who.id);
+    won.set_is_win(seat == winner ? 1 : 0);
+  }
+  PushAll(SERVER_MSGGAPLE_GAME_OVER, push);
+  for (int seat = 0; seat < kGapleSeats; ++seat) {
+    table_[seat].playing = false;
+    if (table_[seat].left) StandUp(seat);
+  }
+}
+
+void GapleRoom::SetManaged(int seat, bool managed) {
+  Place& place = table_[seat];
+  const bool changed = place.managed != managed;
+  place.managed = managed;
+  const Account& who = *seats()[seat];
+  ChangeManageredStatusPushMsg push;
+  push.set_uid(who.id);
+  push.set_seat_id(seat);
+  push.set_status(managed ? 1 : 2);
+  PushAll(SERVER_MSGGAPLE_SYS_MANAGED_FLAG, push);
+  if (!changed || managed || phase_ != Phase::Playing || turn_ != seat) return;
+  // Back in his hands, with what is left of the turn.
+  const double left = std::max(kLeastTurnAfterCancel, deadline_ - server().time());
+  deadline_ = server().time() + left;
+  Next(left, [this, seat] { TimeOut(seat); });
+}
+
+void GapleRoom::UseCounter(Account& player) {
+  const int seat = SeatOf(player);
+  const bool inGame = phase_ == Phase::Dealing || phase_ == Phase::Playing;
+  if (seat == kNotSeated || !inGame || !table_[seat].playing) {
+    return server().PushError(player, ERROR_GAME_HAS_OVER);
+  }
+  Place& place = table_[seat];
+  // A second ask in the same game costs nothing more.
+  if (!place.countsTiles) {
+    if (player.gapleNotes <= 0) return server().PushError(player, ERROR_LESS_PROP);
+    --player.gapleNotes;
+    place.countsTiles = true;
+  }
+  NoteCardsRspMsg reply;
+  const auto unseen = UnseenPips(chain_, place.hand);
+  for (int pips = 0; pips < std::ssize(unseen); ++pips) {
+    NoteCard& card = *reply.add_note_data();
+    card.set_poker_point(pips);
+    card.set_poker_count(unseen[pips]);
+  }
+  reply.set_note_count(player.gapleNotes);
+  server().Push(player, SERVER_MSGGAPLE_REP_NOTE_TIP, reply);
+}
+
+int GapleRoom::StatusOf(int seat) const {
+  const bool inGame = phase_ == Phase::Dealing || phase_ == Phase::Playing;
+  if (!inGame || !table_[seat].playing) return USER_STATE_READY;
+  return turn_ == seat ? USER_STATE_CHOICING : USER_STATE_WAITOTHER;
+}
+
+void GapleRoom::Describe(PlayerInfo& info, int seat, const Account& viewer) const {
+  const Account& who = *seats().at(seat);
+  info.Clear();
+  info.set_uid(who.id);
+  info.set_seat_id(seat);
+  UserBaseInfo& base = *info.mutable_base_info();
+  base.set_user_status(StatusOf(seat));
+  base.set_user_info(who.PublicInfo());
+  const GameStat stat = GetGameData(ReadGameStats(who.rounds), game()).value_or(GameStat{});
+  base.set_win_tms(static_cast<int>(stat.won_times));
+  base.set_lose_tms(static_cast<int>(stat.lost_times));
+  info.mutable_money_info()->set_user_money(who.gold.balance());
+  PokerData& hand = *info.mutable_poker_data();
+  for (const int tile : table_[seat].hand)
+    hand.add_poker_data(&viewer == &who ? tile : kHiddenTile);
+  hand.set_poker_type(0);
+  FillExp(info, who);
+}
+
+void GapleRoom::PushTurn() {
+  const Account& who = *seats()[turn_];
+  const std::vector<int> playable = Playable(turn_);
+  TurnChoicePushMsg push;
+  OperaInfo& turn = *push.mutable_opera_info();
+  turn.set_count_down(SecondsLeft());
+  turn.set_opera_seatid(turn_);
+  turn.set_btn_info(playable.empty() ? OPERA_TYPE_PASS : OPERA_TYPE_THROW);
+  for (const Account* viewer : players()) {
+    turn.clear_recommend_poker();
+    if (viewer == &who) {
+      for (const int tile : playable) turn.add_recommend_poker(tile);
+    }
+    server().Push(*viewer, SERVER_MSGGAPLE_NEXT_USERCHOICE, push);
+  }
+}
+
+void GapleRoom::PushSync(const Account& viewer, int loginType) {
+  const RoomLevel level = GetRoomLevel(game(), this->level());
+  LoginRoomSuccessRepMsg sync;
+  RoomConfig& config = *sync.mutable_room_config();
+  config.set_game_id(GameId(game()));
+  config.set_room_id(id());
+  config.set_room_lvl(this->level());
+  config.set_max_seatcnt(kGapleSeats);
+  config.set_min_tip_money(ante_);
+  config.set_min_prop_money(ante_ / 2);
+  config.set_prop_price(ante_ / 2);
+  config.set_room_ante(ante_);
+  config.set_slot_min(slotMin());
+  config.set_min_money(level.minCarry);
+  config.set_max_money(level.maxCarry);
+  RoomInfo& room = *sync.mutable_room_info();
+  constexpr ETableState kStates[] = {TABLE_STATE_WAITING, TABLE_STATE_DEALCARDS,
+                                     TABLE_STATE_DEALCARDS, TABLE_STATE_SETTLE};
+  room.set_room_status(kStates[static_cast<int>(phase_)]);
+  for (const GapleLay& lay : chain_.lays()) {
+    TablePoker& laid = *room.add_table_poker();
+    laid.set_poker_data(lay.tile);
+    laid.set_poker_pos(lay.place);
+  }
+  room.set_bank_seatid(banker_);
+  room.set_login_type(loginType);
+  const bool inGame = phase_ == Phase::Dealing || phase_ == Phase::Playing;
+  if (!inGame) room.set_count_down(SecondsLeft());
+  for (int seat = 0; seat < kGapleSeats; ++seat) {
+    if (seats()[seat]) Describe(*sync.add_player_info(), seat, viewer);
+  }
+  if (phase_ == Phase::Playing && turn_ != kNotSeated) {
+    OperaInfo& turn = *sync.mutable_opera_info();
+    const std::vector<int> playable = Playable(turn_);
+    turn.set_count_down(SecondsLeft());
+    turn.set_opera_seatid(turn_);
+    turn.set_btn_info(playable.empty() ? OPERA_TYPE_PASS : OPERA_TYPE_THROW);
+    if (seats()[turn_] == &viewer) {
+      for (const int tile : playable) turn.add_recommend_poker(tile);
+    }
+  }
+  const int seat = SeatOf(viewer);
+  if (inGame && seat != kNotSeated && table_[seat].countsTiles) {
+    const auto unseen = UnseenPips(chain_, table_[seat].hand);
+    for (int pips = 0; pips < std::ssize(unseen); ++pips) {
+      NoteCard& card = *sync.add_note_data();
+      card.set_poker_point(pips);
+      card.set_poker_count(unseen[pips]);
+    }
+  }
+  server().Push(viewer, SERVER_MSGGAPLE_LOGINROOM_SUCCESS, sync);
+}
+
+void AddGapleGames(Server& server) {
+  for (const GameType game : {GameType::GameGaple, GameType::GameGapleNew}) {
+    OnSeatedGame(server, game, [&server](RoomSetup setup, int64_t ante) {
+      return std::make_unique<GapleRoom>(server, setup, ante);
+    });
+  }
+  // Also for a player whose room has closed meanwhile.
+  server.OnCommand(CLIENT_MSGGAPLE_LEAVE_ROOM, [&server](Account& player) {
+    server.rooms().Leave(player);
+    LeaveRoomRepMsg reply;
+    reply.set_money(player.gold.balance());
+    FillExp(reply, player);
+    server.Push(player, SERVER_MSGGAPLE_REP_LEAVE_ROOM, reply);
+  });
+}
+
+}  // namespace meja::standin

@@ -1,0 +1,127 @@
+// The Gaple rooms of games 9 and 21: four seats, the player's and three bots'. The banker deals
+// seven tiles a seat and lays first, any tile; then each in turn lays a tile that fits an end of
+// the chain, or passes when none does and pays an ante to whoever laid last. The first to lay his
+// last tile wins; when nobody can lay, the fewest pips win. Each loser pays the winner antes by how
+// the game ended (GapleChain.h), twice as many in the multiple Gaple of game 21.
+//
+// All gold moves between the players' ledgers, and the price of a prop goes to the room's.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "standin/Tables/GapleChain.h"
+#include "standin/Tables/SeatedRoom.h"
+
+namespace meja::gaple {
+class PlayerInfo;
+}
+
+namespace meja::standin {
+
+inline constexpr int kGapleSeats = 4;
+inline constexpr int kGapleHand = 7;
+// From the start until the first turn: the client deals for 4.8 s.
+inline constexpr double kGapleDealSeconds = 5.5;
+inline constexpr int kGapleShowSeconds = 8;      // Of the result.
+inline constexpr int kGapleBetweenSeconds = 10;  // From the game over to the next start.
+inline constexpr double kGapleManagedSeconds = 1;
+
+// How a test arranges the Gaple rooms: `server.State<GapleScript>()`. Seating is read when a room
+// opens, the rest whenever it is needed.
+struct GapleScript {
+  // By seat, for the games to come; what is left open comes from the shuffled rest.
+  std::deque<std::map<int, std::vector<int>>> hands;
+  std::optional<int> banker;  // Of the first game; then it moves on a seat each game.
+  std::optional<int> playerSeat;
+  bool dealing = true;  // No game starts while this is false.
+  bool chatter = true;
+  std::optional<double> thinkSeconds;  // Of the bots.
+  int turnSeconds = 15;
+};
+
+class GapleRoom : public SeatedRoom {
+ public:
+  enum class Phase { Waiting, Dealing, Playing, Over };
+
+  static GapleRoom* Of(Server& server, const Account& player);
+
+  GapleRoom(Server& server, RoomSetup setup, int64_t ante);
+  ~GapleRoom() override;
+
+  void OnEnter(Account& player, int loginType) override;
+  void OnLeave(Account& player) override;
+  void OnDisconnect(Account& player) override;
+
+  Phase phase() const { return phase_; }
+  const GapleChain& chain() const { return chain_; }
+  const std::vector<int>& HandOf(int seat) const { return table_.at(seat).hand; }
+  int banker() const { return banker_; }
+  int turn() const { return turn_; }
+  bool IsManaged(int seat) const { return table_.at(seat).managed; }
+  int64_t ante() const { return ante_; }
+  int multiple() const;  // Of the room, on top of the end's.
+  int64_t leastMoney() const;
+  int64_t slotMin() const;
+  Ledger& house() { return house_; }
+
+ private:
+  struct Place {
+    std::vector<int> hand;
+    bool playing = false;      // Dealt into the game under way.
+    bool managed = false;      // The server plays for the player.
+    bool countsTiles = false;  // A counter is in use this game.
+    bool left = false;         // The player left during the game, which plays on for him.
+  };
+
+  void Listen();
+  int FreeSeat() const;
+  void Sit(int seat, Account& who);
+  void StandUp(int seat);
+  void FillBotSeats();
+  bool Charge(Account& player, int64_t price, const char* reason, int refusal);
+
+  void StartGame();
+  void Deal();
+  void BeginTurn(int seat);
+  void TimeOut(int seat);
+  void PlayFor(int seat);
+  void OnChoice(Account& player, int opera, int tile, int place);
+  void Lay(int seat, int tile, int place);
+  void Pass(int seat);
+  void NextTurn(int after);
+  void GameOver(int end, int winner);
+  void SetManaged(int seat, bool managed);
+  void UseCounter(Account& player);
+
+  int NextPlaying(int after) const;
+  bool AnyoneCanLay() const;
+  std::vector<int> Playable(int seat) const;
+  int SecondsLeft() const;
+  void Next(double seconds, std::function<void()> step);
+
+  void PushSync(const Account& viewer, int loginType);
+  void PushTurn();
+  void Describe(gaple::PlayerInfo& info, int seat, const Account& viewer) const;
+  int StatusOf(int seat) const;
+
+  Ledger house_;
+  int64_t ante_;
+  std::array<Place, kGapleSeats> table_;
+  GapleChain chain_;
+  Phase phase_ = Phase::Waiting;
+  int banker_ = -1;
+  int turn_ = kNotSeated;
+  int lastLayer_ = kNotSeated;
+  int games_ = 0;
+  double deadline_ = 0;
+  Scope step_{scope()};
+  std::unique_ptr<class AreaTalk> talk_;
+};
+
+}  // namespace meja::standin

@@ -1,0 +1,53 @@
+#include "standin/Tables/SeatedRoom.h"
+
+#include <algorithm>
+
+#include "Http/Data/PlayerPublicInfo.h"
+#include "Net/Proto/GlobalProtobuf.pb.h"
+#include "standin/RoomLevels.h"
+
+namespace meja::standin {
+
+SeatedRoom::SeatedRoom(Server& server, RoomSetup setup, int seats, int firstBotSeat)
+    : Room(server, setup), seats_(seats), firstBotSeat_(firstBotSeat) {}
+
+void SeatedRoom::OnDisconnect(Account& player) {
+  After(kOfflineSeconds, [this, &player] {
+    if (!server().IsOnline(player) && server().rooms().Of(player) == this) {
+      server().rooms().Leave(player);
+    }
+  });
+}
+
+int SeatedRoom::SeatOf(const Account& player) const {
+  const auto found = std::ranges::find(seats_, &player);
+  return found == seats_.end() ? kNotSeated : static_cast<int>(found - seats_.begin());
+}
+
+void SeatedRoom::CountRound(const std::map<const Account*, int64_t>& net) {
+  for (const auto& [who, gain] : net) {
+    Account& player = *const_cast<Account*>(who);
+    GameStats stats = ReadGameStats(player.rounds);
+    AddGameData(stats, game(), gain > 0 ? 1 : 0, gain > 0 ? 0 : 1);
+    player.rounds = WriteGameStats(stats);
+    player.exp += 2;
+  }
+}
+
+void OnSeatedGame(Server& server, GameType game,
+                  std::function<std::unique_ptr<Room>(RoomSetup setup, int64_t stake)> make) {
+  server.rooms().OnGame(game, [&server, game, make](Account& player, RoomSetup setup) {
+    if (setup.level <= 0) setup.level = RecommendedLevel(game, player.gold.balance());
+    const RoomLevel level = GetRoomLevel(game, setup.level);
+    setup.level = level.level;
+    std::unique_ptr<Room> room;
+    if (player.gold.balance() < level.minCarry) {
+      server.PushError(player, ERROR_LOGIN_LESS_MONEY, {level.minCarry});
+    } else {
+      room = make(setup, level.stake);
+    }
+    return room;
+  });
+}
+
+}  // namespace meja::standin

@@ -1,0 +1,46 @@
+// A room whose players and bots sit on a row of seats, one to a seat: the rooms of bet areas and
+// the Gaple table. Its talk (chat, props) reaches the seats through it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "standin/Core/Server.h"
+
+namespace meja::standin {
+
+inline constexpr int kNotSeated = -1;
+
+class SeatedRoom : public Room {
+ public:
+  // A player who stays offline this long leaves the room.
+  static constexpr double kOfflineSeconds = 180;
+
+  void OnDisconnect(Account& player) override;
+
+  const std::vector<Account*>& seats() const { return seats_; }
+  int SeatOf(const Account& player) const;
+  int firstBotSeat() const { return firstBotSeat_; }
+
+ protected:
+  // Seats before `firstBotSeat` are not the bots' to take.
+  SeatedRoom(Server& server, RoomSetup setup, int seats, int firstBotSeat);
+
+  std::vector<Account*>& seatList() { return seats_; }
+  // Counts a won or lost round, and its experience, for each who played.
+  void CountRound(const std::map<const Account*, int64_t>& net);
+
+ private:
+  std::vector<Account*> seats_;
+  int firstBotSeat_;
+};
+
+// Opens the rooms of a game at the level asked, or at the one that the player's gold suggests, for
+// a player who has the level's least carry.
+void OnSeatedGame(Server& server, GameType game,
+                  std::function<std::unique_ptr<Room>(RoomSetup setup, int64_t stake)> make);
+
+}  // namespace meja::standin
