@@ -120,7 +120,9 @@ void DominoTile::SetLookAtView(TileLook look) {
   body_.SetSprite(art.body);
   body_.Set("mirror", 0);
   size_ = art.size;
-  card_.SetSize(size_);
+  // The side seats' tiles lie across their column, each as high as the column's step.
+  const bool isSide = look == TileLook::A || look == TileLook::D;
+  card_.SetSize(isSide ? Vec2{size_.y, size_.x} : size_);
   ShowHalves();
   card_.SetScale(1);
   SetDepth();

@@ -18,6 +18,7 @@
 #include "GameBase/TurnTable/HostedPlay.h"
 #include "GameGaple/GapleReaders.h"
 #include "GameGaple/OperateControl.h"
+#include "GameGaple/PokerControl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
@@ -86,6 +87,14 @@ void GameGapleCtrl::CreateControls(Node scene) {
   AddControl<MenuControl>(view.menuPanel, kMenu);
   // ---- The room control (view.roomLayer), the tiles (view.pokerLayer) and the seats
   // (view.seatLayer), in this order: each seat takes its hand from the tiles. One line each. ----
+  poker_ = &AddControl<PokerControl>(
+      view.pokerLayer, [this](int seatId) { return seatOffset_.PlaceOf(seatId); },
+      [this](int code, int place) { operate_->DoFollowCard(code, place); });
+  // The player sits at the bottom whenever he sits at all.
+  poker_->ownHand().BindSeatPlace(0, [this] { return ownSeatId_ != kNoSeat; });
+  for (int place = 1; place < PokerControl::kMaxHands; ++place) {
+    poker_->GetHandPoker(place).BindSeatPlace(place, [] { return false; });
+  }
   // ---- End of the room control, the tiles and the seats. ----
   operate_ = &AddControl<OperateControl>(view.operateControl);
   AddControl<ChatControl>(view.propLayer, kChat);
@@ -97,6 +106,8 @@ void GameGapleCtrl::OnClosed() {
   phase_ = Phase::None;
   ownSeatId_ = kNoSeat;
   ownTiles_ = 0;
+  seatOffset_.Reset();
+  poker_ = nullptr;
   operate_ = nullptr;
 }
 
@@ -109,16 +120,26 @@ void GameGapleCtrl::ShowKickout(int reason) {
 void GameGapleCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   sequence_.Clear();
-  // Seats: every seat cleared, money labels and winner effects hidden. Tiles: all returned.
+  // Seats: every seat cleared, money labels and winner effects hidden.
+  poker_->Recycle();
   // Room: the room label from config_.
   FindOwnSeat(login.player_info());
-  // Seats: the players of login.player_info() seated around the player, hands laid out.
+  seatOffset_.TurnTo(ownSeatId_ == kNoSeat ? std::nullopt : std::optional(ownSeatId_));
+  // Seats: the players of login.player_info() seated around the player.
+  SetHands(login.player_info());
+  for (int place = 0; place < PokerControl::kMaxHands; ++place) {
+    poker_->GetHandPoker(place).SyncHandCard();
+  }
   // Room: login.room_info() applied as a sync.
   operate_->Reset();
   operate_->ManagedChange(kManagedOff);
   operate_->counter().Sync(ReadPipCounts(login.note_data()));
   // Room: the between-games countdown of room_info().count_down() unless the settlement box shows.
-  // Tiles: the chain rebuilt from room_info().table_poker().
+  std::vector<ChainLay> chain;
+  for (const TablePoker& lay : login.room_info().table_poker()) {
+    chain.push_back({lay.poker_data(), lay.poker_pos()});
+  }
+  poker_->SyncTableCards(chain);
   if (login.has_opera_info()) SetControl(login.opera_info());
   Module<RoomRewardsCtrl>().StartPlayboxCountdown();
   if (login.room_info().login_type() == LOGIN_TYPE_CHANGE_ROOM) {
@@ -146,7 +167,9 @@ void GameGapleCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   phase_ = Phase::Start;
   sequence_.Clear();
   FindOwnSeat(start.player_info());
-  // Tiles: all returned. Seats: money labels and winner effects hidden; the listed seats playing.
+  poker_->Recycle();
+  SetHands(start.player_info());
+  // Seats: money labels and winner effects hidden; the listed seats playing.
   // Room: start.room_info() applied, the waiting panel hidden.
   operate_->counter().SetShown(true);
   sequence_.Run(StartSequence(start));
@@ -155,8 +178,7 @@ void GameGapleCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 Task GameGapleCtrl::StartSequence(StartGamePushMsg start) {
   // Room: the start animation with its sound.
   co_await Seconds(kDealAfter);
-  // Tiles: the hands of start.player_info() dealt from the banker's seat.
-  (void)start;
+  poker_->DealHandCards(start.room_info().bank_seatid());
 }
 
 void GameGapleCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
@@ -167,8 +189,10 @@ void GameGapleCtrl::SetControl(const OperaInfo& turn) {
   const GapleTurn read = GapleTurn::From(turn);
   // Room: the turn alarm at read.seatId for read.seconds.
   // Seats: the seat of read.seatId told that its turn began; nothing more for an unknown seat.
-  // Tiles: for the player's own seat, only read.playable may be laid.
-  if (read.seatId != kNoSeat && read.seatId == ownSeatId_) operate_->ShowOwnTurn(read, ownTiles_);
+  if (read.seatId != kNoSeat && read.seatId == ownSeatId_) {
+    poker_->SetRecommends(read.playable);
+    operate_->ShowOwnTurn(read, ownTiles_);
+  }
 }
 
 void GameGapleCtrl::FindOwnSeat(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
@@ -183,10 +207,18 @@ void GameGapleCtrl::FindOwnSeat(const google::protobuf::RepeatedPtrField<PlayerI
   }
 }
 
+void GameGapleCtrl::SetHands(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
+  for (const PlayerInfo& player : players) {
+    PokerHand* hand = poker_->HandOfSeat(player.seat_id());
+    const auto& codes = player.poker_data().poker_data();
+    if (hand) hand->SetPokerData({codes.begin(), codes.end()});
+  }
+}
+
 void GameGapleCtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
   // Room: the turn alarm stopped.
   operate_->Reset();
-  // Tiles: the tile laid at its place, or a pass.
+  poker_->OnFollowCard({push.seat_id(), push.poker_data(), push.poker_pos()});
   if (push.uid() != Player().playerId) {
     operate_->counter().Count(push.poker_data());
   } else if (DecodeTile(push.poker_data())) {
@@ -219,7 +251,7 @@ Task GameGapleCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, do
     // Settlement box: shown with the result and a countdown of the show time less its lead.
   }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
-  // Tiles: all returned, the chain cleared.
+  poker_->Recycle();
   // The rest of the show time; one of 3 seconds or less has none left.
   const double rest = showTime - kResultBoxLead;
   if (rest > 0) co_await Seconds(rest);

@@ -4,6 +4,7 @@
 // and runs the timed shows of a game's start and end.
 #pragma once
 
+#include "GameBase/Seats/SeatOffset.h"
 #include "GameBase/TableControl.h"
 #include "GameBase/TableCtrl.h"
 #include "Net/Proto/RoomServerGaple.pb.h"
@@ -11,6 +12,7 @@
 namespace meja::gaple {
 
 class OperateControl;
+class PokerControl;
 
 class GameGapleCtrl : public TableCtrl {
  public:
@@ -33,6 +35,7 @@ class GameGapleCtrl : public TableCtrl {
 
   // Only while the table is up.
   OperateControl& operate() const { return *operate_; }
+  PokerControl& poker() const { return *poker_; }
 
  private:
   std::string_view Scene() const override { return "GapleGameView"; }
@@ -57,6 +60,8 @@ class GameGapleCtrl : public TableCtrl {
   void SetControl(const OperaInfo& turn);
   // Notes where the player sits and how many tiles he holds, from a list of the table's players.
   void FindOwnSeat(const google::protobuf::RepeatedPtrField<PlayerInfo>& players);
+  // Tiles: each listed player's hand as the server sent it.
+  void SetHands(const google::protobuf::RepeatedPtrField<PlayerInfo>& players);
   Task StartSequence(StartGamePushMsg start);
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double showTime);
 
@@ -70,7 +75,11 @@ class GameGapleCtrl : public TableCtrl {
   // close stop either.
   Scope sequence_{visit()};
 
+  // Turns the server's seats so that the player's own is at the bottom; set by a sync.
+  SeatOffset seatOffset_{4};
+
   // ---- The controls, in the order that they are built. ----
+  PokerControl* poker_ = nullptr;
   OperateControl* operate_ = nullptr;
 };
 

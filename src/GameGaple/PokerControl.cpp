@@ -26,10 +26,11 @@ double SquaredDistance(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-PokerControl::PokerControl(TableCtrl& table, Node layer, const SeatOffset& seats,
+PokerControl::PokerControl(TableCtrl& table, Node layer,
+                           std::function<std::optional<int>(int)> placeOf,
                            std::function<void(int, int)> sendLay)
     : TableControl(table),
-      seats_(seats),
+      placeOf_(std::move(placeOf)),
       sendLay_(std::move(sendLay)),
       layer_(layer),
       goTable_(layer.Child("PokerTable")),
@@ -49,8 +50,8 @@ PokerControl::PokerControl(TableCtrl& table, Node layer, const SeatOffset& seats
 }
 
 PokerHand* PokerControl::HandOfSeat(int seatId) {
-  const std::optional<int> place = seats_.PlaceOf(seatId);
-  if (!place || *place >= kMaxHands) return nullptr;
+  const std::optional<int> place = placeOf_(seatId);
+  if (!place || *place < 0 || *place >= kMaxHands) return nullptr;
   return hands_[*place].get();
 }
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 
-#include "GameBase/Seats/SeatOffset.h"
 #include "GameGaple/ChainLayout.h"
 #include "GameGaple/PokerHand.h"
 
@@ -26,8 +25,9 @@ class PokerControl final : public TableControl, public TilePlay {
   static constexpr int kMaxHands = 4;
   static constexpr int kPerHands = 7;
 
-  // `layer` is the tile layer; `sendLay` asks the server to lay a tile at a place.
-  PokerControl(TableCtrl& table, Node layer, const SeatOffset& seats,
+  // `layer` is the tile layer; `placeOf` gives a server seat's screen place, and `sendLay` asks the
+  // server to lay a tile at a place.
+  PokerControl(TableCtrl& table, Node layer, std::function<std::optional<int>(int seatId)> placeOf,
                std::function<void(int code, int place)> sendLay);
 
   PokerHand& GetHandPoker(int place) { return *hands_[place]; }
@@ -73,7 +73,7 @@ class PokerControl final : public TableControl, public TilePlay {
   void OnClickDealCard(int place);
   void TakeBackOwnLay();
 
-  const SeatOffset& seats_;
+  std::function<std::optional<int>(int)> placeOf_;
   std::function<void(int, int)> sendLay_;
   Node layer_;
   Node goTable_;

@@ -7,6 +7,7 @@ Item {
     height: 80
 
     Sprite {
+        id: body
         objectName: "Body"
         // 1 turns the body about its vertical axis, 2 about its horizontal one.
         property int mirror: 0
@@ -15,10 +16,10 @@ Item {
         atlas: "gaple"
         sprite: "card_body_down"
         transform: Scale {
-            origin.x: width / 2
-            origin.y: height / 2
-            xScale: mirror === 1 ? -1 : 1
-            yScale: mirror === 2 ? -1 : 1
+            origin.x: body.width / 2
+            origin.y: body.height / 2
+            xScale: body.mirror === 1 ? -1 : 1
+            yScale: body.mirror === 2 ? -1 : 1
         }
     }
     Sprite {

@@ -19,7 +19,7 @@ FullView {
     // The room label, the banker mark, the turn alarm, the waiting panel and the effects.
     FullView { objectName: "RoomLayer" }
     // The heap, the chain and the four hands.
-    FullView { objectName: "PokerLayer" }
+    GapleTiles { objectName: "PokerLayer" }
     // The four seats, the player's own at the bottom.
     FullView { objectName: "PlayerSeats" }
     GapleOperate {}
