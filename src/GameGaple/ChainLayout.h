@@ -57,6 +57,8 @@ struct ChainEnds {
 
   bool IsEmpty() const { return !head.tile; }
   ChainEnd& At(int place) { return place == kHeadPlace ? head : tail; }
+  const ChainEnd& At(int place) const { return place == kHeadPlace ? head : tail; }
+  bool operator==(const ChainEnds&) const = default;
 };
 
 // The first tile: lying along the middle row, or standing when it is a double. Both ends start

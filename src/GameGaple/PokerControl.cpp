@@ -38,6 +38,7 @@ PokerControl::PokerControl(TableCtrl& table, Node layer,
       goTail_(goTable_.Child("goTail")) {
   for (int number = 1; number <= kMaxPokers; ++number) {
     pokerCards_.push_back(std::make_unique<DominoTile>(*this, layer, depths_, this));
+    pokerCards_.back()->card().SetName(Format("Tile_%d", number));
   }
   for (int place = 0; place < kMaxHands; ++place) {
     hands_[place] = std::make_unique<PokerHand>(layer.Child(Format("Poker_%d", place)), place,
@@ -259,6 +260,9 @@ void PokerControl::OnFollowCard(const ConfirmedLay& lay) {
   if (lay.code >= 0 && !DecodeTile(lay.code)) {
     return LogError(Format("OnFollowCard: no tile has the code %d", lay.code));
   }
+  if (lay.code >= 0 && !IsEndPlace(lay.place) && !ends_.IsEmpty()) {
+    return LogError(Format("OnFollowCard: a second first tile, place %d", lay.place));
+  }
   const bool isOwn = hand == &ownHand() && hand->IsSelf();
   const bool ownLaid = dragPoker_ && dragPoker_->dirAt() != TileDir::None && dragPlace_ != 0;
   if (ownLaid) {
@@ -274,11 +278,7 @@ void PokerControl::OnFollowCard(const ConfirmedLay& lay) {
       DominoTile* tile = hand->FindPoker(lay.code);
       if (!tile) return;
       tile->SetParent(goTable_);
-      if (ends_.IsEmpty() || !IsEndPlace(lay.place)) {
-        if (!ends_.IsEmpty()) {
-          LogError(Format("OnFollowCard: a second first tile, place %d", lay.place));
-          return;
-        }
+      if (ends_.IsEmpty()) {
         if (IsEndPlace(lay.place)) {
           LogError(Format("OnFollowCard error:%sArgs.poker is nil. tablePokers length:%d",
                           lay.place == kHeadPlace ? "head" : "tail",

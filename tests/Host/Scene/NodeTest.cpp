@@ -137,6 +137,8 @@ TEST_F(NodeTest, AFingerThatMovesFarEnoughDragsAndDoesNotTap) {
   const Node root =
       ShowInline(R"(Item { objectName: "Tile"; x: 600; y: 300; width: 60; height: 120 })");
   const Node tile = root.Child("Tile");
+  // Code has placed it, as a table places its tiles.
+  tile.SetLocalPosition(tile.LocalPosition() + Vec2{10, 0});
   tile.AddClick(scope, Note("tap "));
   tile.AddDragEvent(scope, [&](bool isStarting) { trace += isStarting ? "lift " : "drop "; });
   const Vec2 start = tile.Position();

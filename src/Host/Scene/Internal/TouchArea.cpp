@@ -1,5 +1,7 @@
 #include "Host/Scene/Internal/TouchArea.h"
 
+#include "Host/Scene/Internal/Stage.h"
+
 #include <QLineF>
 #include <QQuickWindow>
 #include <algorithm>
@@ -65,7 +67,7 @@ void TouchArea::mousePressEvent(QMouseEvent* event) {
   if (isAdded_ && !HasHandler()) return event->ignore();
   under_ = this;
   pressedAt_ = event->scenePosition();
-  if (QQuickItem* widget = parentItem()) widgetAtPress_ = widget->position();
+  if (drag && parentItem()) widgetAtPress_ = Module<Stage>().NodeOf(parentItem()).LocalPosition();
   SetPressed(true);
 }
 
@@ -80,7 +82,11 @@ void TouchArea::mouseMoveEvent(QMouseEvent* event) {
       drag(true);
     }
     // The handler may have dropped the drag, or the widget.
-    if (dragging_ && parentItem()) parentItem()->setPosition(widgetAtPress_ + moved);
+    if (dragging_ && parentItem()) {
+      Module<Stage>()
+          .NodeOf(parentItem())
+          .SetLocalPosition(widgetAtPress_ + Vec2{moved.x(), -moved.y()});
+    }
   }
   if (!press && !dragOver) return;
   TouchArea* target = DragTargetAt(window()->contentItem(), event->scenePosition());

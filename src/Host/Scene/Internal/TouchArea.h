@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include "Host/Runtime/Scope.h"
+#include "Host/Scene/Geometry.h"
 
 namespace meja {
 
@@ -48,8 +49,8 @@ class TouchArea : public QQuickItem {
   void EndDrag();
 
   QPointer<TouchArea> under_;
-  QPointF pressedAt_;      // In the scene.
-  QPointF widgetAtPress_;  // The widget's place in its parent.
+  QPointF pressedAt_;   // In the scene.
+  Vec2 widgetAtPress_;  // The widget's place in its parent.
   bool dragging_ = false;
   int tapCount_ = 0;
   bool pressed_ = false;
