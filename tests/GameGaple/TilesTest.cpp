@@ -52,9 +52,9 @@ class GapleTiles : public ScriptedGaple {
   // a chain of these lays; the player's turn with these tiles playable.
   void JoinGame(const Codes& own, int others, const std::vector<gaple::ChainLay>& chain,
                 const Codes& playable) {
-    gaple::LoginRoomSuccessRepMsg room =
-        Room({Other(0, others), Other(1, others), Me(kOwnSeat, own), Other(3, others)},
-             GameType::GameGaple, gaple::TABLE_STATE_DEALCARDS);
+    const auto at = [&](int seatId) { return Other(seatId, seatId == emptySeat ? 0 : others); };
+    gaple::LoginRoomSuccessRepMsg room = Room({at(0), at(1), Me(kOwnSeat, own), at(3)},
+                                              GameType::GameGaple, gaple::TABLE_STATE_DEALCARDS);
     for (const auto& [code, place] : chain) {
       gaple::TablePoker& lay = *room.mutable_room_info()->add_table_poker();
       lay.set_poker_data(code);
@@ -71,6 +71,8 @@ class GapleTiles : public ScriptedGaple {
   }
 
   Vec2 OnChain(const DominoTile& tile) { return tile.card().LocalPosition(); }
+
+  int emptySeat = kNoSeat;  // A seated player with no tiles.
 };
 
 TEST_F(GapleTiles, DealsSevenASeatFromTheBankerAndEnablesThePlayableAfterTheDeal) {
@@ -227,6 +229,7 @@ TEST_F(GapleTiles, TheOwnLayGoesWhereTheServerSays) {
 }
 
 TEST_F(GapleTiles, OthersLayAndPassAndNonsenseChangesNothing) {
+  emptySeat = 3;
   JoinGame({Tile(2, 2), Tile(4, 4)}, 7, {}, {});
   // A head lay on an empty chain makes the first tile; the double blank is a tile like any other.
   Confirms(0, Tile(0, 0), kHeadPlace);
@@ -262,10 +265,11 @@ TEST_F(GapleTiles, OthersLayAndPassAndNonsenseChangesNothing) {
   for (const auto& [seatId, code, place] : nonsense) Confirms(seatId, code, place);
   Advance(0.6s);
   EXPECT_EQ(tiles().tablePokers().size(), 2u);
-  EXPECT_EQ(CodesAt(1), Codes(7, -1));
+  EXPECT_EQ(CodesAt(3), Codes(6, -1));
+  EXPECT_TRUE(CodesAt(1).empty());
   EXPECT_EQ(errors().size(), errorsBefore + 3);
 
-  // A seat with an empty hand lays nothing.
+  // Another seat's pass leaves the own hand as it is.
   Passes(0);
   EXPECT_EQ(CodesAt(2).size(), 6u);
   TurnOf(Turn(kOwnSeat, {Tile(4, 4)}));
