@@ -148,6 +148,7 @@ void PokerControl::SyncTableCards(const std::vector<ChainLay>& lays) {
     }
     ConfirmEnd(lay.place);
   }
+  goTable_.KillTweens();
   goTable_.SetLocalPosition({goTable_.LocalPosition().x, 0});
   UpdateTable();
   ResetDrag();
@@ -260,18 +261,17 @@ void PokerControl::OnFollowCard(const ConfirmedLay& lay) {
   if (lay.code >= 0 && !DecodeTile(lay.code)) {
     return LogError(Format("OnFollowCard: no tile has the code %d", lay.code));
   }
-  if (lay.code >= 0 && !IsEndPlace(lay.place) && !ends_.IsEmpty()) {
-    return LogError(Format("OnFollowCard: a second first tile, place %d", lay.place));
-  }
   const bool isOwn = hand == &ownHand() && hand->IsSelf();
   const bool ownLaid = dragPoker_ && dragPoker_->dirAt() != TileDir::None && dragPlace_ != 0;
-  if (ownLaid) {
-    // Another tile, or the same at the other end (hosted play can race the player): what stands
-    // is what the server names.
-    const bool stands =
-        isOwn && lay.code == dragPoker_->value() && (dragPlace_ < 0 || dragPlace_ == lay.place);
-    if (!stands) TakeBackOwnLay();
+  // Another tile, or the same at the other end (hosted play can race the player): what stands is
+  // what the server names.
+  const bool stands = ownLaid && isOwn && lay.code == dragPoker_->value() &&
+                      (dragPlace_ < 0 || dragPlace_ == lay.place);
+  const bool isOwnFirst = stands && dragPlace_ < 0;
+  if (lay.code >= 0 && !IsEndPlace(lay.place) && !ends_.IsEmpty() && !isOwnFirst) {
+    return LogError(Format("OnFollowCard: a second first tile, place %d", lay.place));
   }
+  if (ownLaid && !stands) TakeBackOwnLay();
   if (lay.code >= 0) {
     const bool alreadyLaid = isOwn && dragPoker_ && dragPoker_->dirAt() != TileDir::None;
     if (!alreadyLaid) {
@@ -326,6 +326,7 @@ void PokerControl::Recycle() {
   dealReady_ = false;
   ends_ = {};
   pendingEnds_ = {};
+  goTable_.KillTweens();
   goTable_.SetLocalPosition({goTable_.LocalPosition().x, 0});
   dragPoker_ = nullptr;
   dragPlace_ = 0;

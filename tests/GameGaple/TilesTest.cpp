@@ -228,6 +228,29 @@ TEST_F(GapleTiles, TheOwnLayGoesWhereTheServerSays) {
   EXPECT_EQ(tiles().ends().At(other).value, 6);
 }
 
+// On an empty chain the marker stands at the centre; the first tile sets both ends as it is laid,
+// so the place that its confirmation names does not move it.
+TEST_F(GapleTiles, TheFirstTileGoesByItsMarkerAndStandsWhateverItsPlace) {
+  JoinGame({Tile(2, 5), Tile(4, 4)}, 7, {}, {Tile(2, 5), Tile(4, 4)});
+  DominoTile& first = OwnTile(Tile(2, 5));
+  Tap(first.card());
+  EXPECT_EQ(Widget("PokerTable/goHead").LocalPosition(), (Vec2{0, 0}));
+  EXPECT_EQ(Widget("PokerTable/goHead").Rotation(), 90);
+  EXPECT_FALSE(IsShown("PokerTable/goTail"));
+  Tap("PokerTable/goHead");
+  EXPECT_EQ(LastLay().poker_data(), Tile(2, 5));
+  EXPECT_EQ(LastLay().poker_pos(), kHeadPlace);
+  Advance(0.3s);
+  Confirms(kOwnSeat, Tile(2, 5), 0);
+  Advance(0.5s);
+  EXPECT_EQ(OnChain(first), (Vec2{0, 0}));
+  EXPECT_EQ(first.dirAt(), TileDir::A);
+  EXPECT_EQ(tiles().tablePokers().size(), 1u);
+  EXPECT_EQ(tiles().ends().head.value, 2);
+  EXPECT_EQ(tiles().ends().tail.value, 5);
+  EXPECT_EQ(CodesAt(0), (Codes{Tile(4, 4)}));
+}
+
 TEST_F(GapleTiles, OthersLayAndPassAndNonsenseChangesNothing) {
   emptySeat = 3;
   JoinGame({Tile(2, 2), Tile(4, 4)}, 7, {}, {});
