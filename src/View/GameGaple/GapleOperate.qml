@@ -55,9 +55,9 @@ FullView {
     }
     Tappable {
         objectName: "BtnNoteCard"
-        x: 1176
+        x: 1164
         y: 470
-        width: 84
+        width: 100
         height: 84
         visible: false
 
@@ -79,8 +79,8 @@ FullView {
             y: 50
             width: parent.width
             height: 28
-            size: 18
-            caption: _txt("Counter")
+            size: 17
+            caption: _txt("Card counter")
         }
         Rectangle {
             x: parent.width - 26
@@ -108,12 +108,13 @@ FullView {
         objectName: "noteCardView"
         x: 660 - width / 2
         y: 760 - height / 2
-        width: 596
+        width: cells.implicitWidth + 24
         height: 70
         color: Theme.panel
         border.color: Theme.trim
 
         Row {
+            id: cells
             anchors.centerIn: parent
             spacing: 6
 

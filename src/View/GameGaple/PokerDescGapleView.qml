@@ -101,10 +101,10 @@ RulesSheet {
         spacing: 10
         blocks: [
             { title: _txt("Dead end"), text: _txt("The losers pay nothing extra.") },
-            { title: _txt("Single"), text: _txt("The winning tile fits only the head or only the tail. The losers pay nothing extra.") },
-            { title: _txt("Double"), text: _txt("The winning tile is a double that fits only one end. Every other player pays one ante extra.") },
-            { title: _txt("Triple"), text: _txt("The winning tile fits both ends. Every other player pays two antes extra.") },
-            { title: _txt("Quartet"), text: _txt("The winning tile is a double that fits both ends. Every other player pays three antes extra.") }
+            { title: _txt("Single end"), text: _txt("The winning tile fits only the head or only the tail. The losers pay nothing extra.") },
+            { title: _txt("Double end"), text: _txt("The winning tile is a double that fits only one end. Every other player pays one ante extra.") },
+            { title: _txt("Triple end"), text: _txt("The winning tile fits both ends. Every other player pays two antes extra.") },
+            { title: _txt("Quartet end"), text: _txt("The winning tile is a double that fits both ends. Every other player pays three antes extra.") }
         ]
     }
     // The payouts: what the losers pay by the end type, on cream for its dark markup, and what the

@@ -324,6 +324,16 @@ void GapleRoom::TimeOut(int seat) {
 void GapleRoom::PlayFor(int seat) {
   const std::vector<int> playable = Playable(seat);
   if (playable.empty()) return Pass(seat);
+  auto& scripted = server().State<GapleScript>().lays;
+  if (!scripted.empty()) {
+    const GapleLay lay = scripted.front();
+    const int place = chain_.empty() ? kFirstPlace : lay.place;
+    if (std::ranges::count(playable, lay.tile) > 0 &&
+        std::ranges::count(chain_.PlacesFor(lay.tile), place) > 0) {
+      scripted.pop_front();
+      return Lay(seat, lay.tile, place);
+    }
+  }
   const int tile = BestTile(playable);
   const std::vector<int> places = chain_.PlacesFor(tile);
   Lay(seat, tile, places[server().random().Int(0, static_cast<int>(places.size()) - 1)]);

@@ -42,6 +42,9 @@ struct GapleScript {
   bool dealing = true;  // No game starts while this is false.
   bool chatter = true;
   std::optional<double> thinkSeconds;  // Of the bots.
+  // What the server lays next for a bot or a player in hosted play, each when it is that seat's
+  // to lay; else it lays the heaviest tile that fits.
+  std::deque<GapleLay> lays;
   int turnSeconds = 15;
 };
 

@@ -1,0 +1,72 @@
+// A Gaple game's course at the table: the start, the turns, the lays and passes, and the end with
+// its timed show.
+#include <algorithm>
+
+#include "Common/EventMessage.h"
+#include "Common/Functions.h"
+#include "Common/SoundName.h"
+#include "GameGaple/ScriptedGaple.h"
+#include "Host/Runtime/EventBus.h"
+#include "Support/HeardSounds.h"
+
+namespace meja {
+namespace {
+
+class GapleRound : public ScriptedGaple {
+ protected:
+  void SetUp() override {
+    ScriptedGaple::SetUp();
+    heard_ = HeardSounds::Listen();
+    Bus().Listen(scope_, EventMessage::Game_Result,
+                 [this](bool isWin, GameType type) { results_.emplace_back(isWin, type); });
+  }
+
+  long Heard(std::string_view sound) const { return std::ranges::count(heard_->effects, sound); }
+
+  std::shared_ptr<HeardSounds> heard_;
+  Scope scope_;
+  std::vector<std::pair<bool, GameType>> results_;
+};
+
+// The result tells the rest of the client whether the player won, by the result's own list.
+TEST_F(GapleRound, TheEndTellsWhetherThePlayerWon) {
+  for (const GameType type : {GameType::GameGaple, GameType::GameGapleNew}) {
+    Join(UsualRoom(type));
+    StartsGame();
+    Advance(3s);
+    gaple::GameOverPushMsg result = Result(/*overType=*/2);
+    if (type == GameType::GameGapleNew) {
+      for (gaple::WinInfo& win : *result.mutable_win_info()) {
+        win.set_is_win(win.uid() == Player().playerId ? 1 : 0);
+      }
+    }
+    EndsGame(result);
+    EXPECT_EQ(game().phase(), Phase::Result);
+    EXPECT_EQ(Heard(SoundName::RstMoney4K), 1);
+    Leave();
+    ExpectNothingLeft();
+    heard_->effects.clear();
+  }
+  EXPECT_EQ(results_, (std::vector<std::pair<bool, GameType>>{{false, GameType::GameGaple},
+                                                              {true, GameType::GameGapleNew}}));
+}
+
+// A start that comes while the last game's result still shows ends that show.
+TEST_F(GapleRound, AStartDuringTheResultEndsItsShow) {
+  Join(UsualRoom());
+  StartsGame();
+  Advance(3s);
+  EndsGame(Result(1, /*showTime=*/8));
+  Advance(1s);
+  StartsGame();
+  EXPECT_EQ(game().phase(), Phase::Start);
+  EXPECT_TRUE(IsShown("BtnNoteCard"));
+  Advance(10s);
+  EXPECT_EQ(game().phase(), Phase::Start);
+  EXPECT_TRUE(IsShown("BtnNoteCard"));
+  Leave();
+  ExpectNothingLeft();
+}
+
+}  // namespace
+}  // namespace meja
