@@ -16,6 +16,9 @@
 #include "GameBase/PropControl.h"
 #include "GameBase/RulesBox.h"
 #include "GameBase/TurnTable/HostedPlay.h"
+#include "GameBase/TurnTable/SeatControl.h"
+#include "GameBase/TurnTable/TurnRoomControl.h"
+#include "GameGaple/GaplePlayers.h"
 #include "GameGaple/GapleReaders.h"
 #include "GameGaple/OperateControl.h"
 #include "GameGaple/PokerControl.h"
@@ -50,6 +53,15 @@ constexpr ChatRules kChat{.request = CLIENT_MSGGAPLE_USER_CHAT, .push = CLIENT_M
 
 constexpr PropRules kProps{.toPlayer = CLIENT_MSGGAPLE_REQUEST_FACEPROP,
                            .toPlayerPush = SERVER_MSGGAPLE_REP_FACEPROP};
+
+constexpr TurnRoomRules kRoom{};
+constexpr TurnSeatRules kSeats{};
+
+std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
+  std::vector<SeatRecord> records;
+  for (const PlayerInfo& player : players) records.push_back(ReadPlayer(player));
+  return records;
+}
 
 RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
   return RoomValues::From(login.room_config());
@@ -87,28 +99,34 @@ void GameGapleCtrl::CreateControls(Node scene) {
   AddControl<MenuControl>(view.menuPanel, kMenu);
   // ---- The room control (view.roomLayer), the tiles (view.pokerLayer) and the seats
   // (view.seatLayer), in this order: each seat takes its hand from the tiles. One line each. ----
+  room_ = &AddControl<TurnRoomControl>(view.roomLayer, kRoom, [this] { return seats_; });
   poker_ = &AddControl<PokerControl>(
-      view.pokerLayer, [this](int seatId) { return seatOffset_.PlaceOf(seatId); },
+      view.pokerLayer,
+      [this](int seatId) { return seats_ ? seats_->offset().PlaceOf(seatId) : std::nullopt; },
       [this](int code, int place) { operate_->DoFollowCard(code, place); });
-  // The player sits at the bottom whenever he sits at all.
-  poker_->ownHand().BindSeatPlace(0, [this] { return ownSeatId_ != kNoSeat; });
-  for (int place = 1; place < PokerControl::kMaxHands; ++place) {
-    poker_->GetHandPoker(place).BindSeatPlace(place, [] { return false; });
-  }
+  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeats, [this](int place) -> TurnHand* {
+    return &poker_->GetHandPoker(place);
+  });
   // ---- End of the room control, the tiles and the seats. ----
   operate_ = &AddControl<OperateControl>(view.operateControl);
   AddControl<ChatControl>(view.propLayer, kChat);
   AddControl<PropControl>(kProps);
   // ---- The settlement box. ----
+  account_ = &AddControl<GapleAccountControl>(
+      scene, GapleAccountView::Hooks{.startBetweenGames = [this](double seconds) {
+        room_->StartGosCountdown(seconds);
+      }});
 }
 
 void GameGapleCtrl::OnClosed() {
   phase_ = Phase::None;
   ownSeatId_ = kNoSeat;
   ownTiles_ = 0;
-  seatOffset_.Reset();
+  room_ = nullptr;
   poker_ = nullptr;
+  seats_ = nullptr;
   operate_ = nullptr;
+  account_ = nullptr;
 }
 
 void GameGapleCtrl::ShowKickout(int reason) {
@@ -120,21 +138,20 @@ void GameGapleCtrl::ShowKickout(int reason) {
 void GameGapleCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   sequence_.Clear();
-  // Seats: every seat cleared, money labels and winner effects hidden.
+  seats_->ResetSeats();
+  seats_->Reset();
+  // The hands and the chain take the table's tiles in this order.
   poker_->Recycle();
-  // Room: the room label from config_.
+  room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
   FindOwnSeat(login.player_info());
-  seatOffset_.TurnTo(ownSeatId_ == kNoSeat ? std::nullopt : std::optional(ownSeatId_));
-  // Seats: the players of login.player_info() seated around the player.
-  SetHands(login.player_info());
-  for (int place = 0; place < PokerControl::kMaxHands; ++place) {
-    poker_->GetHandPoker(place).SyncHandCard();
-  }
-  // Room: login.room_info() applied as a sync.
+  seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
+  room_->SetRoomInfo(login.room_info().bank_seatid(), /*isSync=*/true);
   operate_->Reset();
   operate_->ManagedChange(kManagedOff);
   operate_->counter().Sync(ReadPipCounts(login.note_data()));
-  // Room: the between-games countdown of room_info().count_down() unless the settlement box shows.
+  if (login.room_info().has_count_down() && !account_->GetIsHideView()) {
+    room_->StartGosCountdown(login.room_info().count_down());
+  }
   std::vector<ChainLay> chain;
   for (const TablePoker& lay : login.room_info().table_poker()) {
     chain.push_back({lay.poker_data(), lay.poker_pos()});
@@ -143,24 +160,21 @@ void GameGapleCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   if (login.has_opera_info()) SetControl(login.opera_info());
   Module<RoomRewardsCtrl>().StartPlayboxCountdown();
   if (login.room_info().login_type() == LOGIN_TYPE_CHANGE_ROOM) {
-    // Room: the turn alarm and any countdown stopped.
+    room_->Reset();
     Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
   }
 }
 
 void GameGapleCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
-  // Seats: the seat of push.player_info() filled, with the VIP entry.
-  (void)push;
+  seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
 }
 
 void GameGapleCtrl::OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push) {
-  // Seats: the seat of push.seat_id() cleared.
-  (void)push;
+  seats_->SetPlayerStandUp(push.uid(), push.has_seat_id() ? push.seat_id() : kNoSeat);
 }
 
 void GameGapleCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  // Seats: the seat of push.new_info() redrawn.
-  (void)push;
+  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 void GameGapleCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
@@ -168,15 +182,15 @@ void GameGapleCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   sequence_.Clear();
   FindOwnSeat(start.player_info());
   poker_->Recycle();
-  SetHands(start.player_info());
-  // Seats: money labels and winner effects hidden; the listed seats playing.
-  // Room: start.room_info() applied, the waiting panel hidden.
+  seats_->Reset();
+  seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
+  room_->SetRoomInfo(start.room_info().bank_seatid(), /*isSync=*/false);
   operate_->counter().SetShown(true);
   sequence_.Run(StartSequence(start));
 }
 
 Task GameGapleCtrl::StartSequence(StartGamePushMsg start) {
-  // Room: the start animation with its sound.
+  room_->SetGameStart();
   co_await Seconds(kDealAfter);
   poker_->DealHandCards(start.room_info().bank_seatid());
 }
@@ -187,8 +201,8 @@ void GameGapleCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
 
 void GameGapleCtrl::SetControl(const OperaInfo& turn) {
   const GapleTurn read = GapleTurn::From(turn);
-  // Room: the turn alarm at read.seatId for read.seconds.
-  // Seats: the seat of read.seatId told that its turn began; nothing more for an unknown seat.
+  room_->SetAlarmClock(read.seatId, read.seconds);
+  seats_->RoundOperate(read.seatId);
   if (read.seatId != kNoSeat && read.seatId == ownSeatId_) {
     poker_->SetRecommends(read.playable);
     operate_->ShowOwnTurn(read, ownTiles_);
@@ -207,16 +221,8 @@ void GameGapleCtrl::FindOwnSeat(const google::protobuf::RepeatedPtrField<PlayerI
   }
 }
 
-void GameGapleCtrl::SetHands(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
-  for (const PlayerInfo& player : players) {
-    PokerHand* hand = poker_->HandOfSeat(player.seat_id());
-    const auto& codes = player.poker_data().poker_data();
-    if (hand) hand->SetPokerData({codes.begin(), codes.end()});
-  }
-}
-
 void GameGapleCtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
-  // Room: the turn alarm stopped.
+  room_->Reset();
   operate_->Reset();
   poker_->OnFollowCard({push.seat_id(), push.poker_data(), push.poker_pos()});
   if (push.uid() != Player().playerId) {
@@ -224,17 +230,22 @@ void GameGapleCtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
   } else if (DecodeTile(push.poker_data())) {
     ownTiles_ = std::max(ownTiles_ - 1, 0);
   }
-  // Seats and room: a pass's payment from push.seat_id() to push.sub_seatid().
+  if (const int64_t paid = Amount(push.add_money()); paid > 0) {
+    seats_->PlayMoneyEffect(push.sub_seatid(), paid);
+    seats_->PlayMoneyEffect(push.seat_id(), -paid);
+    room_->SetGamePass(push.seat_id());
+  }
 }
 
 void GameGapleCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   phase_ = Phase::Result;
   // The start show ends here, whatever it still had to do.
   sequence_.Clear();
-  // Room: the turn alarm and any countdown stopped.
+  room_->Reset();
   operate_->Reset();
-  const bool wasPlaying = false;  // Seats: whether the player's own seat was in this game.
-  // Seats: every seat of result.player_info() updated, its game counted.
+  const SeatPlace* self = seats_->GetSelfSeat();
+  const bool wasPlaying = self && self->IsSelf() && self->IsPlaying();
+  seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
   operate_->counter().Reset();
   Bus().Publish(EventMessage::Game_Result, IsOwnWin(result), Games().Type());
   const double showTime = std::max(result.show_time(), 0);
@@ -243,20 +254,21 @@ void GameGapleCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
 
 Task GameGapleCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, double showTime) {
   soundMgr().PlayEffect(SoundName::RstMoney4K);
-  // Room: the end-type banner for ReadEndType(result).
+  room_->PlayAccountType(result.has_over_type() ? std::optional(result.over_type()) : std::nullopt);
   co_await Seconds(kEndBannerSeconds);
-  // Room: the banner hidden. Seats: each seat's gain, the winners' effect.
+  room_->StopAccountType();
+  seats_->PlayAccountEffect(ReadPlayers(result.player_info()));
   if (wasPlaying) {
     co_await Seconds(kResultBoxAfter);
-    // Settlement box: shown with the result and a countdown of the show time less its lead.
+    account_->Show(GapleResult::From(result), showTime - kResultBoxLead);
   }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   poker_->Recycle();
   // The rest of the show time; one of 3 seconds or less has none left.
   const double rest = showTime - kResultBoxLead;
   if (rest > 0) co_await Seconds(rest);
-  // Seats: money labels and winner effects hidden. Settlement box: hidden if it still shows.
-  (void)result;
+  seats_->Reset();
+  account_->Hide();
 }
 
 void GameGapleCtrl::OnManagedChangeHandler(const ChangeManageredStatusPushMsg& push) {

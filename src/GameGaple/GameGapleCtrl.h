@@ -4,15 +4,22 @@
 // and runs the timed shows of a game's start and end.
 #pragma once
 
-#include "GameBase/Seats/SeatOffset.h"
 #include "GameBase/TableControl.h"
 #include "GameBase/TableCtrl.h"
+#include "GameBase/TurnTable/AccountControl.h"
+#include "GameGaple/GapleAccountView.h"
 #include "Net/Proto/RoomServerGaple.pb.h"
+
+namespace meja {
+class SeatControl;
+class TurnRoomControl;
+}  // namespace meja
 
 namespace meja::gaple {
 
 class OperateControl;
 class PokerControl;
+using GapleAccountControl = AccountControl<GapleAccountView>;
 
 class GameGapleCtrl : public TableCtrl {
  public:
@@ -35,7 +42,10 @@ class GameGapleCtrl : public TableCtrl {
 
   // Only while the table is up.
   OperateControl& operate() const { return *operate_; }
+  TurnRoomControl& room() const { return *room_; }
   PokerControl& poker() const { return *poker_; }
+  SeatControl& seats() const { return *seats_; }
+  GapleAccountControl& account() const { return *account_; }
 
  private:
   std::string_view Scene() const override { return "GapleGameView"; }
@@ -60,8 +70,6 @@ class GameGapleCtrl : public TableCtrl {
   void SetControl(const OperaInfo& turn);
   // Notes where the player sits and how many tiles he holds, from a list of the table's players.
   void FindOwnSeat(const google::protobuf::RepeatedPtrField<PlayerInfo>& players);
-  // Tiles: each listed player's hand as the server sent it.
-  void SetHands(const google::protobuf::RepeatedPtrField<PlayerInfo>& players);
   Task StartSequence(StartGamePushMsg start);
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double showTime);
 
@@ -75,12 +83,12 @@ class GameGapleCtrl : public TableCtrl {
   // close stop either.
   Scope sequence_{visit()};
 
-  // Turns the server's seats so that the player's own is at the bottom; set by a sync.
-  SeatOffset seatOffset_{4};
-
   // ---- The controls, in the order that they are built. ----
+  TurnRoomControl* room_ = nullptr;
   PokerControl* poker_ = nullptr;
+  SeatControl* seats_ = nullptr;
   OperateControl* operate_ = nullptr;
+  GapleAccountControl* account_ = nullptr;
 };
 
 void RegisterGameGaple();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/SoundName.h"
+#include "GameBase/TurnTable/SeatPlace.h"
 #include "Host/Scene/SoundManager.h"
 
 namespace meja::gaple {
@@ -19,15 +20,16 @@ PokerHand::PokerHand(Node anchor, int place, std::function<DominoTile*()> allot)
       shadow_(anchor.Find("Shadow")),
       pokerPos_(anchor.LocalPosition()),
       place_(place),
-      allot_(std::move(allot)),
-      isSelf_([place] { return place == 0; }) {
+      allot_(std::move(allot)) {
   shadow_.SetActive(false);
 }
 
-void PokerHand::BindSeatPlace(int place, std::function<bool()> isSelf) {
-  place_ = place;
-  isSelf_ = std::move(isSelf);
+void PokerHand::BindSeatPlace(SeatPlace& seat) {
+  seat_ = &seat;
+  place_ = seat.index();
 }
+
+bool PokerHand::IsSelf() const { return seat_ && seat_->IsSelf(); }
 
 void PokerHand::DealCard(DominoTile& tile) {
   if (!NeedPoker()) return;

@@ -7,23 +7,24 @@
 #include <vector>
 
 #include "GameBase/DominoTile.h"
+#include "GameBase/TurnTable/TurnHand.h"
 
 namespace meja::gaple {
 
-class PokerHand final : public TileHand {
+class PokerHand final : public TileHand, public TurnHand {
  public:
   // `allot` hands out the next free tile of the table, or none when all are taken.
   PokerHand(Node anchor, int place, std::function<DominoTile*()> allot);
 
-  // Binds the seat that sits at this hand's screen place: `isSelf` tells whether it is the player.
-  void BindSeatPlace(int place, std::function<bool()> isSelf);
-  void SetPokerData(std::vector<int> codes) { pokerValues_ = std::move(codes); }
+  // TurnHand: the seat at this hand's screen place, and the codes that the server gave it.
+  void BindSeatPlace(SeatPlace& seat) override;
+  void SetPokerData(const SeatCards& cards) override { pokerValues_ = cards.pokerValue; }
+  // Rebuilds the hand at once from its codes.
+  void SyncHandCard() override;
   const std::vector<int>& pokerValues() const { return pokerValues_; }
   const std::vector<DominoTile*>& pokers() const { return pokers_; }
 
   void DealCard(DominoTile& tile);
-  // Rebuilds the hand at once from its codes.
-  void SyncHandCard();
   bool NeedPoker() const { return pokers_.size() < pokerValues_.size(); }
   int Count() const { return static_cast<int>(pokers_.size()); }
   // Enables the listed tiles and greys the rest.
@@ -39,7 +40,7 @@ class PokerHand final : public TileHand {
 
   // TileHand
   int place() const override { return place_; }
-  bool IsSelf() const override { return isSelf_ && isSelf_(); }
+  bool IsSelf() const override;
   void OnCardSelected(int code) override;
   void UpdatePokerPos() override;
 
@@ -51,7 +52,7 @@ class PokerHand final : public TileHand {
   Vec2 pokerPos_;
   int place_;
   std::function<DominoTile*()> allot_;
-  std::function<bool()> isSelf_;
+  const SeatPlace* seat_ = nullptr;
   std::vector<int> pokerValues_;
   std::vector<DominoTile*> pokers_;
 };

@@ -7,19 +7,13 @@
 #include "Host/Scene/ViewManager.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServer.pb.h"
+#include "Support/StandInTable.h"
 #include "Support/TableTest.h"
 
 namespace meja::dice {
 
 class DiceSeatsFixture : public TableTest {
  protected:
-  struct StandInTable : TableCtrl {
-    StandInTable() : TableCtrl({.loginSuccess = GameServerCmd::Login_Room_Res}) {}
-    std::string_view Scene() const override { return {}; }
-    void AddEvent() override {}
-    void CreateControls(Node) override {}
-  };
-
   void SetUp() override {
     TableTest::SetUp();
     sheet = viewMgr().CreateBox("Backdrop", Layer::Table);

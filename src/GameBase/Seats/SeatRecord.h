@@ -85,6 +85,8 @@ struct SeatRecord {
   std::optional<int64_t> carryMoney = {};
   std::optional<int64_t> betingMoney = {};
   std::optional<int64_t> addMoney = {};  // Gained in the hand that has just ended.
+  // Where a game counts apart what the whole game brought, which decides whether it was won.
+  std::optional<int64_t> allAddMoney = {};
   std::optional<SeatCards> cards = {};
   std::optional<std::string> publicInfo = {};  // JSON.
   std::optional<int64_t> exp = {};

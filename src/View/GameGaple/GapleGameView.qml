@@ -3,6 +3,7 @@
 import QtQuick
 import Kit
 import "../GameBase"
+import "../GameBase/TurnTable"
 
 FullView {
     property alias cloth: felt.color
@@ -16,12 +17,12 @@ FullView {
         color: "#1d6f8c"
     }
 
-    // The room label, the banker mark, the turn alarm, the waiting panel and the effects.
-    FullView { objectName: "RoomLayer" }
     // The heap, the chain and the four hands.
     GapleTiles { objectName: "PokerLayer" }
     // The four seats, the player's own at the bottom.
-    FullView { objectName: "PlayerSeats" }
+    GapleSeatsLayer { objectName: "PlayerSeats" }
+    // The room label, the banker mark, the turn alarm, the waiting panel and the effects.
+    TurnRoomLayer { objectName: "RoomLayer" }
     GapleOperate {}
     FullView { objectName: "PropLayer" }
     TableMenuView { objectName: "MenuPanel" }

@@ -9,19 +9,13 @@
 #include "Host/Scene/ViewManager.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServer99H.pb.h"
+#include "Support/StandInTable.h"
 #include "Support/TableTest.h"
 
 namespace meja {
 
 class HallSeatsFixture : public TableTest {
  protected:
-  struct StandInHall : TableCtrl {
-    StandInHall() : TableCtrl({.loginSuccess = game99h::SERVER_MSG99H_LOGINROOM_SUCCESS}) {}
-    std::string_view Scene() const override { return {}; }
-    void AddEvent() override {}
-    void CreateControls(Node) override {}
-  };
-
   static constexpr HallSeatRules kRules{
       .ownMoneyScene = PaymentScene::Fastpay_99HPlus,
       .sendSit = SendHallSit<game99h::SitDownReqMsg, game99h::CLIENT_MSG99H_REQUEST_SIT>,
@@ -34,7 +28,7 @@ class HallSeatsFixture : public TableTest {
     server.Silence(game99h::CLIENT_MSG99H_GET_NOSEAT_LIST);
     sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
     layer = viewMgr().CreatePrefab("HallSeatsLayer", sheet);
-    hall = std::make_unique<StandInHall>();
+    hall = std::make_unique<StandInTable>(game99h::SERVER_MSG99H_LOGINROOM_SUCCESS);
     seats = std::make_unique<HallSeats>(*hall, layer, kRules);
     seats->hooks() = {.lockChips = [this](bool locked) { isLocked = locked; },
                       .recheckChips = [this] { ++rechecks; },
@@ -107,7 +101,7 @@ class HallSeatsFixture : public TableTest {
     return part.empty() ? path : path + "/" + std::string(part);
   }
 
-  std::unique_ptr<StandInHall> hall;
+  std::unique_ptr<StandInTable> hall;
   Node sheet;
   Node layer;
   std::unique_ptr<HallSeats> seats;

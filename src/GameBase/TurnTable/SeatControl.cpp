@@ -1,0 +1,150 @@
+#include "GameBase/TurnTable/SeatControl.h"
+
+#include <algorithm>
+
+#include "Common/EventMessage.h"
+#include "Host/Runtime/EventBus.h"
+#include "Http/Data/GamePlayer.h"
+#include "Net/GameServerCmd.h"
+#include "Net/Network.h"
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
+
+namespace meja {
+
+SeatControl::SeatControl(TableCtrl& table, Node layer, TurnSeatRules rules,
+                         std::function<TurnHand*(int place)> handAt)
+    : SeatSet(table), table_(table), layer_(layer), rules_(rules), offset_(rules.seatCount) {
+  const TurnSeatsLayerView view{layer};
+  for (int place = 0; place < offset_.count(); ++place) {
+    auto& seat = seats_.emplace_back(std::make_unique<SeatPlace>(*this, view.Seat(place), place));
+    if (TurnHand* hand = handAt ? handAt(place) : nullptr) seat->BindHandPoker(*hand);
+  }
+  if (rules_.selfSeatFixed) self_ = seats_.front().get();
+  Bus().Listen(scope(), EventMessage::Update_Player, [this] { UpdateSelf(); });
+}
+
+SeatPlace* SeatControl::GetPlayerSeat(int seatId) const {
+  const auto place = offset_.PlaceOf(seatId);
+  return place ? seats_[*place].get() : nullptr;
+}
+
+SeatPlace* SeatControl::GetSelfSeat() const { return self_; }
+
+std::vector<TableSeat*> SeatControl::GetAllNoNilSeat() const {
+  std::vector<TableSeat*> taken;
+  for (const auto& seat : seats_) {
+    if (seat->HasPlayer()) taken.push_back(seat.get());
+  }
+  return taken;
+}
+
+bool SeatControl::IsFreeToLeave() const {
+  return !self_ || !self_->IsSelf() || !self_->IsPlaying();
+}
+
+void SeatControl::SyncSeatPlayers(std::span<const SeatRecord> players) {
+  const auto own = std::ranges::find_if(players, [this](const SeatRecord& record) {
+    return record.playerId == Player().playerId && offset_.PlaceOf(record.seatId);
+  });
+  const bool listed = own != players.end();
+  offset_.TurnTo(listed ? std::optional(own->seatId) : std::nullopt);
+  if (!rules_.selfSeatFixed) self_ = listed ? seats_.front().get() : nullptr;
+  for (const SeatRecord& record : players) {
+    SeatPlace* seat = GetPlayerSeat(record.seatId);
+    if (!seat || record.playerId <= 0) continue;
+    seat->SetPlayerInfo(record);
+    seat->handPoker().SyncHandCard();
+  }
+  if (listed) At(0).PlayVIPEntryAnimation();
+}
+
+void SeatControl::UpdateSeatPlayers(std::span<const SeatRecord> players) {
+  for (const SeatRecord& record : players) {
+    SeatPlace* seat = GetPlayerSeat(record.seatId);
+    if (!seat || record.playerId <= 0) continue;
+    if (rules_.startState != SeatState::Unknown) seat->SetStatus(rules_.startState);
+    seat->SetPlayerInfo(record);
+  }
+}
+
+void SeatControl::UpdateSeatBaseInfo(const SeatRecord& record) {
+  SeatPlace* seat = GetPlayerSeat(record.seatId);
+  if (seat && record.playerId > 0) seat->SetPlayerInfo(record);
+}
+
+void SeatControl::UpdatePlayer(int64_t playerId, int seatId, SeatMoney money) {
+  SeatPlace* seat = GetPlayerSeat(seatId);
+  if (!seat || !money.playerMoney || !Holds(seatId, playerId)) return;
+  seat->SetPlayerInfo({.playerId = playerId, .seatId = seatId, .playerMoney = money.playerMoney});
+}
+
+void SeatControl::AccountSeatPlayers(std::span<const SeatRecord> players) {
+  for (const SeatRecord& record : players) {
+    SeatPlace* seat = GetPlayerSeat(record.seatId);
+    if (!seat || record.playerId <= 0) continue;
+    seat->SetPlayerInfo(record);
+    seat->UpdateGameInfo();
+  }
+}
+
+void SeatControl::PlayAccountEffect(std::span<const SeatRecord> players) {
+  for (const SeatRecord& record : players) {
+    if (SeatPlace* seat = GetPlayerSeat(record.seatId); seat && seat->HasPlayer()) {
+      seat->PlayMoneyEffect();
+    }
+  }
+}
+
+void SeatControl::SetPlayerSitDown(const SeatRecord& record) {
+  SeatPlace* seat = GetPlayerSeat(record.seatId);
+  if (!seat || record.playerId <= 0) return;
+  seat->SetPlayerInfo(record);
+  seat->PlayVIPEntryAnimation();
+}
+
+void SeatControl::SetPlayerStandUp(int64_t playerId, int seatId) {
+  SeatPlace* seat = GetPlayerSeat(seatId);
+  // A late stand-up must not clear the player who has taken the seat since.
+  if (!seat || (playerId > 0 && seat->player().playerId != playerId)) return;
+  seat->ClearPlayer();
+  if (!rules_.selfSeatFixed && playerId == Player().playerId) self_ = nullptr;
+}
+
+void SeatControl::PlayMoneyEffect(int seatId, int64_t amount) {
+  SeatPlace* seat = GetPlayerSeat(seatId);
+  if (seat && seat->HasPlayer()) seat->PlayMoneyEffect(amount);
+}
+
+void SeatControl::RoundOperate(int seatId) {
+  if (SeatPlace* seat = GetPlayerSeat(seatId)) seat->RoundOperate();
+}
+
+void SeatControl::Reset() {
+  if (!layer_) return;
+  for (const auto& seat : seats_) seat->Reset();
+}
+
+void SeatControl::ResetSeats() {
+  for (const auto& seat : seats_) seat->ClearPlayer();
+}
+
+void SeatControl::UpdateSelf() {
+  SeatPlace* self = GetSelfSeat();
+  if (!self || !self->IsSelf()) return;
+  self->SetPlayerInfo({.playerId = self->player().playerId,
+                       .seatId = self->player().seatId,
+                       .playerMoney = Player().money});
+  // The server hears of a VIP rise until its own push brings the seat the new level.
+  if (Player().vipLv <= self->vipLv()) return;
+  ModifyUserInfoRepMsg report;
+  report.set_user_info(Player().ToString());
+  Net().Send(GameServerCmd::User_InfoModify_Rep, report);
+}
+
+void SeatControl::OnClose() {
+  for (const auto& seat : seats_) seat->OnClose();
+  self_ = nullptr;
+  offset_.Reset();
+}
+
+}  // namespace meja

@@ -1,0 +1,78 @@
+// The seats of a turn table. The server numbers them 0 to the count - 1; at each table sync the set
+// turns them so that the player's own server seat shows at screen place 0, the bottom, and the
+// others follow in the server's order. Every push names a server seat, which the set maps through
+// the offset of the last sync; an id that names no seat (-1, or the count and above) reaches none.
+//
+// The layer holds "PlayerSeat_0" to "PlayerSeat_" count - 1, each a TurnSeatView. The table hands
+// in plain records from its messages.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "GameBase/Seats/SeatOffset.h"
+#include "GameBase/Seats/SeatSet.h"
+#include "GameBase/TurnTable/SeatPlace.h"
+#include "GameBase/TurnTable/TurnRules.h"
+
+namespace meja {
+
+class SeatControl : public SeatSet {
+ public:
+  // `handAt` gives the hand of each screen place; without it the seats hold none.
+  SeatControl(TableCtrl& table, Node layer, TurnSeatRules rules,
+              std::function<TurnHand*(int place)> handAt = {});
+
+  const TurnSeatRules& rules() const { return rules_; }
+  const SeatOffset& offset() const { return offset_; }
+
+  int SeatCount() const final { return offset_.count(); }
+  // By server seat id; null for one that names no seat.
+  SeatPlace* GetPlayerSeat(int seatId) const override;
+  // The seat at a screen place, 0 the player's own.
+  SeatPlace& At(int place) const { return *seats_.at(place); }
+  // Where the self seat is fixed, screen place 0 even before the player sits in it.
+  SeatPlace* GetSelfSeat() const override;
+  // In screen order, the player's own first.
+  std::vector<TableSeat*> GetAllNoNilSeat() const override;
+  // While the player plays no game.
+  bool IsFreeToLeave() const override;
+
+  // The table sync, after ResetSeats and Reset: turns the seats towards the player and fills them.
+  void SyncSeatPlayers(std::span<const SeatRecord> players);
+  // The game start: each listed seat plays, then takes its record.
+  void UpdateSeatPlayers(std::span<const SeatRecord> players);
+  // A player's new public info or money.
+  void UpdateSeatBaseInfo(const SeatRecord& record);
+  void UpdatePlayer(int64_t playerId, int seatId, SeatMoney money) override;
+  // The game over: each seat takes its record, then counts the game in its player's record.
+  void AccountSeatPlayers(std::span<const SeatRecord> players);
+  // The settlement's money label on each listed seat.
+  void PlayAccountEffect(std::span<const SeatRecord> players);
+  // Fills the seat, an occupied one too, and plays the VIP's entrance.
+  void SetPlayerSitDown(const SeatRecord& record);
+  void SetPlayerStandUp(int64_t playerId, int seatId);
+  // A payment during the game: the amount rises over the seat and changes its balance.
+  void PlayMoneyEffect(int seatId, int64_t amount);
+  // The start of a seat's turn.
+  void RoundOperate(int seatId);
+
+  // Each seat's money label and winner effect go; nothing once the layer is gone.
+  void Reset();
+  // Every seat empty.
+  void ResetSeats();
+
+ private:
+  void UpdateSelf();
+  void OnClose() override;
+
+  TableCtrl& table_;
+  Node layer_;
+  TurnSeatRules rules_;
+  SeatOffset offset_;
+  std::vector<std::unique_ptr<SeatPlace>> seats_;  // By screen place.
+  SeatPlace* self_ = nullptr;
+};
+
+}  // namespace meja

@@ -1,0 +1,154 @@
+#include "GameBase/TurnTable/SeatPlace.h"
+
+#include "Common/Functions.h"
+#include "Common/SoundName.h"
+#include "Common/Whereabouts.h"
+#include "Controller/Dialog/Room/GameBoxCtrl.h"
+#include "GameBase/TurnTable/SeatControl.h"
+#include "Host/Scene/SoundManager.h"
+#include "Http/Data/GamePlayer.h"
+
+namespace meja {
+namespace {
+
+constexpr double kDimmedAlpha = 0.5;
+constexpr double kMoneyRise = 100;
+constexpr double kMoneyFadeInSeconds = 0.6;
+constexpr double kMoneyRiseSeconds = 0.8;
+constexpr double kMoneyStaySeconds = 2;
+constexpr double kMoneyFadeOutSeconds = 0.5;
+constexpr double kWinnerEffectSeconds = 1.5;
+
+}  // namespace
+
+SeatPlace::SeatPlace(SeatControl& seats, Node widget, int place)
+    : SeatFace(seats, widget, kNoSeat),
+      seats_(seats),
+      view_{widget},
+      place_(place),
+      alarmPos_(view_.alarmPos.Position()),
+      bankerPos_(view_.bankerPos.Position()),
+      moneyPlace_(view_.goldAnimat.LocalPosition()) {
+  widget.AddClick(owner_.scope(), [this] {
+    if (!HasPlayer()) return OnEmptySeatClick();
+    soundMgr().PlayEffect(SoundName::Touch);
+    Module<GameBoxCtrl>().Show(GameBoxCtrl::Player, this);
+  });
+  Reset();
+  view_.root.SetActive(false);
+}
+
+bool SeatPlace::IsPlaying() const { return seats_.rules().playing.Has(status_); }
+
+void SeatPlace::BindHandPoker(TurnHand& hand) {
+  hand_ = &hand;
+  hand.BindSeatPlace(*this);
+}
+
+void SeatPlace::SetPlayerInfo(const SeatRecord& record) {
+  player_.playerId = record.playerId;
+  player_.seatId = record.seatId;
+  status_ = record.status.value_or(status_);
+  if (record.publicInfo) {
+    // Info that is no JSON gives the default name and photo.
+    SetPublicInfo(*record.publicInfo);
+    DrawFace();
+    face_.iconGift.SetActive(true);
+  }
+  if (record.gameStat) {
+    winTimes_ = record.gameStat->won_times;
+    loseTimes_ = record.gameStat->lost_times;
+  }
+  SetGoShielding();
+  if (record.playerMoney || record.addMoney || record.allAddMoney) {
+    player_.playerMoney = record.playerMoney.value_or(player_.playerMoney);
+    curAddMoney_ = record.addMoney.value_or(curAddMoney_);
+    addMoney_ = record.allAddMoney.value_or(addMoney_);
+    if (IsSelf()) Player().UpdateMoney(player_.playerMoney);
+    UpdateMoney();
+  }
+  if (record.cards) hand_->SetPokerData(*record.cards);
+  player_.exp = record.exp.value_or(player_.exp);
+  ShowSeat();
+}
+
+void SeatPlace::ShowSeat() {
+  view_.root.Set("occupied", HasPlayer());
+  view_.root.SetActive(HasPlayer());
+  view_.root.SetAlpha(IsPlaying() ? 1 : kDimmedAlpha);
+}
+
+void SeatPlace::UpdateMoney() { view_.lbChips.SetLabel(numberFormat(player_.playerMoney)); }
+
+void SeatPlace::ClearPlayer() {
+  player_.playerId = 0;
+  player_.userInfo.vipLv = 0;
+  view_.root.SetActive(false);
+  face_.iconShielding.SetActive(false);
+  face_.iconGift.SetActive(false);
+}
+
+void SeatPlace::PlayMoneyEffect(std::optional<int64_t> amount) {
+  const int64_t change = amount.value_or(curAddMoney_);
+  const Node group = view_.goldAnimat;
+  const Node shown = change > 0 ? view_.goldWin : view_.goldLose;
+  moneyEffect_.Clear();
+  group.KillTweens();
+  view_.goldWin.SetLabel(change > 0 ? "+" + numberFormat(change) : "");
+  view_.goldLose.SetLabel(change > 0 ? "" : numberFormat(change));
+  if (change > 0 && !amount && seats_.rules().winnerEffect) PlayWinnerEffect();
+  group.SetLocalPosition(moneyPlace_ - Vec2{0, kMoneyRise});
+  group.SetAlpha(1);
+  shown.SetAlpha(0);
+  shown.Alpha(kMoneyFadeInSeconds, 1);
+  group.Move(kMoneyRiseSeconds, moneyPlace_);
+  moneyEffect_.After(kMoneyStaySeconds, [this, group] {
+    group.Alpha(kMoneyFadeOutSeconds, 0).Then(moneyEffect_, [group] { group.SetActive(false); });
+  });
+  if (amount) {
+    player_.playerMoney = Balance(player_.playerMoney + Amount(*amount));
+    UpdateMoney();
+  }
+}
+
+void SeatPlace::PlayWinnerEffect() {
+  winnerEffect_.Clear();
+  view_.effect1.StopTween();
+  view_.effect2.StopTween();
+  view_.winEffect.SetActive(true);
+  view_.effect1.PlayTween();
+  view_.effect2.PlayTween();
+  winnerEffect_.After(kWinnerEffectSeconds, [this] {
+    view_.effect1.StopTween();
+    view_.effect2.StopTween();
+    view_.winEffect.SetActive(false);
+  });
+}
+
+void SeatPlace::UpdateGameInfo() {
+  const int64_t tally = seats_.rules().tally == TallyField::AllAddMoney ? addMoney_ : curAddMoney_;
+  const int64_t won = tally > 0 ? 1 : 0;
+  GameStats& stats = player_.userInfo.gameInfo;
+  // A player card without a list of games keeps none.
+  if (!stats.empty()) AddGameData(stats, Where().type, won, 1 - won);
+  if (IsSelf()) AddGameData(Player().gameInfo, Where().type, won, 1 - won);
+}
+
+void SeatPlace::RoundOperate() {
+  if (IsSelf()) soundMgr().PlayEffect(SoundName::Betstart);
+}
+
+void SeatPlace::Reset() {
+  moneyEffect_.Clear();
+  winnerEffect_.Clear();
+  view_.goldAnimat.KillTweens();
+  view_.goldAnimat.SetActive(false);
+  view_.winEffect.SetActive(false);
+}
+
+void SeatPlace::OnClose() {
+  moneyEffect_.Clear();
+  winnerEffect_.Clear();
+}
+
+}  // namespace meja

@@ -1,0 +1,71 @@
+// One seat of a turn table: the face, the balance under the name, the money label that rises over
+// it when money changes hands, and the winner's effect. The seats never move: the seat set turns
+// the server's seat ids at each sync so that the player's own is screen place 0.
+#pragma once
+
+#include "GameBase/Seats/SeatFace.h"
+#include "GameBase/Seats/SeatRecord.h"
+#include "GameBase/TurnTable/TurnHand.h"
+#include "View/GameBase/TurnTable/TurnSeatView.h"
+
+namespace meja {
+
+class SeatControl;
+
+class SeatPlace : public SeatFace {
+ public:
+  SeatPlace(SeatControl& seats, Node widget, int place);
+
+  int index() const { return place_; }
+  SeatState status() const { return status_; }
+  void SetStatus(SeatState status) { status_ = status; }
+  int vipLv() const { return player_.userInfo.vipLv; }
+  int64_t winTimes() const { return winTimes_; }
+  int64_t loseTimes() const { return loseTimes_; }
+  int64_t curAddMoney() const { return curAddMoney_; }
+  int64_t addMoney() const { return addMoney_; }
+  TurnHand& handPoker() const { return *hand_; }
+
+  bool IsPlaying() const;
+  // In world coordinates, as the prefab placed them.
+  Vec2 GetAlarmPosition() const { return alarmPos_; }
+  Vec2 GetBankerPosition() const { return bankerPos_; }
+
+  void BindHandPoker(TurnHand& hand);
+  // Takes what the record holds and draws the seat; what it lacks stays as it was.
+  void SetPlayerInfo(const SeatRecord& record);
+  void UpdateMoney();
+  void ClearPlayer();
+  // The rising gain or loss. Without an amount, the settlement's change, and a gain also plays the
+  // winner's effect; with one, a payment during the game, which also changes the balance.
+  void PlayMoneyEffect(std::optional<int64_t> amount = std::nullopt);
+  void PlayWinnerEffect();
+  // The game over: counts it as won or lost in the player's record.
+  void UpdateGameInfo();
+  // The start of this seat's turn.
+  void RoundOperate();
+  void Reset();
+  void OnClose();
+
+ private:
+  void OnEmptySeatClick() override {}
+  void ShowSeat();
+
+  SeatControl& seats_;
+  TurnSeatView view_;
+  int place_;
+  TurnHand defaultHand_;
+  TurnHand* hand_ = &defaultHand_;
+  SeatState status_ = SeatState::Unknown;
+  int64_t winTimes_ = 0;
+  int64_t loseTimes_ = 0;
+  int64_t curAddMoney_ = 0;
+  int64_t addMoney_ = 0;
+  Vec2 alarmPos_;
+  Vec2 bankerPos_;
+  Vec2 moneyPlace_;
+  Scope moneyEffect_{owner_.scope()};
+  Scope winnerEffect_{owner_.scope()};
+};
+
+}  // namespace meja

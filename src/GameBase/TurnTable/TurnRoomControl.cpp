@@ -1,0 +1,170 @@
+#include "GameBase/TurnTable/TurnRoomControl.h"
+
+#include "Common/Functions.h"
+#include "Common/SoundName.h"
+#include "GameBase/TurnTable/SeatControl.h"
+#include "Host/Scene/SoundManager.h"
+
+namespace meja {
+namespace {
+
+constexpr double kBankerMoveSeconds = 0.3;
+constexpr std::string_view kStartClip = "eff_gaple_start";
+
+Node Optional(Node layer, bool has, std::string_view path) {
+  return has ? layer.Child(path) : Node{};
+}
+
+}  // namespace
+
+TurnRoomControl::TurnRoomControl(TableCtrl& table, Node layer, TurnRoomRules rules,
+                                 std::function<SeatControl*()> seats)
+    : TableControl(table),
+      layer_(layer),
+      rules_(rules),
+      seats_(std::move(seats)),
+      tableInfo_(layer.Child("RoomBoard/TableInfo")),
+      banker_(layer.Child("BankerIcon")),
+      alarm_(Optional(layer, rules.hasTurnAlarm, "AlarmClock")),
+      waitGame_(layer.Child("WaitGame")),
+      waitLabel_(waitGame_.Child("Label")),
+      gameStart_(Optional(layer, rules.hasStartEffect, "GameStart")),
+      gamePass_(Optional(layer, rules.hasPassEffect, "GamePass")),
+      passEffect_(Optional(gamePass_, rules.hasPassEffect, "PassEffect")),
+      gameLewat_(Optional(gamePass_, rules.hasPassEffect, "GameLewat")),
+      accountType_(layer.Child("AccountType")),
+      accountSprite_(accountType_.Child("Sprite")),
+      waitStart_(Optional(layer, rules.hasBetweenGames, "WaitStart")),
+      alarmCount_(Optional(alarm_, rules.hasTurnAlarm, "LbTime"), {.roundsDown = true}),
+      gosCount_(Optional(waitStart_, rules.hasBetweenGames, "CountDown"), {.roundsDown = true}) {
+  banker_.SetActive(false);
+  alarm_.SetActive(false);
+  waitGame_.SetActive(false);
+  gameStart_.SetActive(false);
+  gamePass_.SetActive(false);
+  accountType_.SetActive(false);
+  waitStart_.SetActive(false);
+  Reset();
+}
+
+void TurnRoomControl::SetRoomConfig(int roomId, int64_t ante) {
+  tableInfo_.SetLabel(Format(_txt("房间ID：%s   底注：%s"), roomId, numberFormat(ante)));
+}
+
+void TurnRoomControl::SetRoomInfo(int bankerSeatId, bool isSync) {
+  bankerId_ = bankerSeatId;
+  const SeatPlace* seat = seats() ? seats()->GetPlayerSeat(bankerSeatId) : nullptr;
+  if (seat) banker_.MoveWorld(kBankerMoveSeconds, seat->GetBankerPosition());
+  StopAccountType();
+  gamePass_.SetActive(false);
+  SetWaitGame(isSync);
+}
+
+void TurnRoomControl::SetWaitGame(bool isSync) {
+  const SeatControl* seats = this->seats();
+  const SeatPlace* self = seats ? seats->GetSelfSeat() : nullptr;
+  if (!isSync || !self || !self->IsSelf() || self->status() != SeatState::Ready) {
+    waitGame_.SetActive(false);
+    return;
+  }
+  const bool alone = seats->GetNumberOfPlayer() == 1;
+  waitLabel_.SetLabel(_txt(alone ? rules_.waitAlone : rules_.waitOthers));
+  waitGame_.SetActive(true);
+}
+
+void TurnRoomControl::SetGameStart() {
+  if (!rules_.hasStartEffect) return;
+  effects_.Clear();
+  gameStart_.SetLocalPosition({});
+  gameStart_.PlayAnimation(kStartClip).Then(effects_, [this] { gameStart_.SetActive(false); });
+  soundMgr().PlayEffect(SoundName::PropChess);
+}
+
+void TurnRoomControl::SetGamePass(int seatId) {
+  const SeatPlace* seat = seats() ? seats()->GetPlayerSeat(seatId) : nullptr;
+  if (!rules_.hasPassEffect || !seat) return;
+  gamePass_.SetPosition(seat->GetPosition());
+  passEffect_.PlayParticle();
+  gameLewat_.StopTween();
+  gameLewat_.PlayTween();
+  soundMgr().PlayEffect(SoundName::CallCards4K);
+}
+
+void TurnRoomControl::SetAlarmClock(int seatId, double seconds) {
+  roundId_ = seatId;
+  const SeatPlace* seat = seats() ? seats()->GetPlayerSeat(seatId) : nullptr;
+  if (!rules_.hasTurnAlarm || !seat) return;
+  ownTurn_ = seat->IsSelf();
+  alarm_.SetPosition(seat->GetAlarmPosition());
+  StartCountdown(seconds);
+}
+
+void TurnRoomControl::StartCountdown(double seconds) {
+  if (!rules_.hasTurnAlarm) return;
+  StopCountdown();
+  mode_ = Mode::Alarm;
+  alarm_.SetActive(true);
+  alarmCount_.Start(
+      seconds, [this] { StopCountdown(); }, [this](int second) { OnAlarmSecond(second); });
+}
+
+void TurnRoomControl::OnAlarmSecond(int second) {
+  if (!ownTurn_ || shaken_ || second < 1 || second > rules_.shakeFrom) return;
+  shaken_ = true;
+  alarm_.PlayAnimation("shake");
+  shaking_.After(second, [this] { alarm_.StopAnimation("shake"); });
+  soundMgr().PlayEffect(SoundName::Countdown);
+}
+
+void TurnRoomControl::StartGosCountdown(double seconds) {
+  StopCountdown();
+  if (!rules_.hasBetweenGames || seconds <= 0) return;
+  mode_ = Mode::BetweenGames;
+  waitStart_.SetLocalPosition({});
+  gosCount_.Start(seconds, [this] { StopCountdown(); });
+}
+
+void TurnRoomControl::StopCountdown() {
+  alarmCount_.Stop();
+  gosCount_.Stop();
+  if (mode_ == Mode::Alarm) {
+    const SeatPlace* seat = roundId_ && seats() ? seats()->GetPlayerSeat(*roundId_) : nullptr;
+    if (seat && seat->IsSelf()) soundMgr().StopEffect();
+    shaken_ = false;
+    shaking_.Clear();
+    alarm_.StopAnimation("shake");
+    alarm_.KillTweens();
+    alarm_.SetRotation(0);
+    alarm_.SetActive(false);
+  } else {
+    waitStart_.SetActive(false);
+  }
+}
+
+void TurnRoomControl::PlayAccountType(std::optional<int> overType) {
+  const int type = overType.value_or(1);
+  if (type < 1 || type > static_cast<int>(rules_.endTypes.size())) return StopAccountType();
+  accountSprite_.SetSprite(rules_.endTypes[type - 1]);
+  accountType_.SetActive(true);
+  accountType_.StopTween();
+  accountType_.PlayTween();
+}
+
+void TurnRoomControl::StopAccountType() {
+  accountType_.StopTween();
+  accountType_.SetActive(false);
+}
+
+void TurnRoomControl::Reset() {
+  StopCountdown();
+  roundId_.reset();
+  ownTurn_ = false;
+}
+
+void TurnRoomControl::OnClose() {
+  StopCountdown();
+  roundId_.reset();
+  ownTurn_ = false;
+}
+
+}  // namespace meja

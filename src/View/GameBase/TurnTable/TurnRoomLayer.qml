@@ -1,0 +1,205 @@
+// The room layer of a turn table: the room label, the banker mark, the turn alarm, the waiting
+// panel, the countdown to the next game, the start and pass effects, and the end-type banner. The
+// table moves the mark, the alarm and the pass effect to the seats; the others stand where they are.
+// It lies over the seats.
+import QtQuick
+import Kit
+import ".."
+
+FullView {
+    id: layer
+
+    Rectangle {
+        objectName: "RoomBoard"
+        x: 440
+        y: 12
+        width: 400
+        height: 40
+        radius: 20
+        color: "#a00b1026"
+
+        Label {
+            objectName: "TableInfo"
+            x: 16
+            width: parent.width - 32
+            height: parent.height
+            size: 19
+            color: Theme.muted
+        }
+    }
+
+    Sprite {
+        objectName: "BankerIcon"
+        x: 600
+        y: 300
+        width: 40
+        height: 40
+        visible: false
+        atlas: "turntable"
+        sprite: "banker_mark"
+    }
+
+    Item {
+        id: alarm
+        objectName: "AlarmClock"
+        x: 600
+        y: 320
+        width: 76
+        height: 76
+        visible: false
+
+        Sprite {
+            anchors.fill: parent
+            atlas: "turntable"
+            sprite: "turn_alarm"
+        }
+        Label {
+            objectName: "LbTime"
+            x: 12
+            y: 22
+            width: 52
+            height: 40
+            size: 28
+            bold: true
+            color: Theme.ink
+        }
+        SequentialAnimation {
+            objectName: "shake"
+            loops: Animation.Infinite
+
+            NumberAnimation { target: alarm; property: "rotation"; to: -14; duration: 60 }
+            NumberAnimation { target: alarm; property: "rotation"; to: 14; duration: 120 }
+            NumberAnimation { target: alarm; property: "rotation"; to: 0; duration: 60 }
+            PauseAnimation { duration: 260 }
+        }
+    }
+
+    WaitBar {
+        objectName: "WaitGame"
+        x: 340
+        y: 440
+        width: 600
+        height: 64
+    }
+
+    Rectangle {
+        objectName: "WaitStart"
+        x: 490
+        y: 300
+        width: 300
+        height: 120
+        radius: 20
+        visible: false
+        color: "#e00b1026"
+        border.color: Theme.gold
+        border.width: 2
+
+        Label {
+            x: 16
+            y: 10
+            width: parent.width - 32
+            height: 36
+            size: 20
+            color: Theme.muted
+            caption: _txt("Next game in")
+        }
+        Label {
+            objectName: "CountDown"
+            x: 16
+            y: 46
+            width: parent.width - 32
+            height: 64
+            size: 48
+            bold: true
+            color: Theme.gold
+        }
+    }
+
+    Item {
+        id: start
+        objectName: "GameStart"
+        x: 390
+        y: 290
+        width: 500
+        height: 140
+        visible: false
+
+        Sprite {
+            anchors.fill: parent
+            atlas: "turntable"
+            sprite: "game_start"
+        }
+        SequentialAnimation {
+            objectName: "eff_gaple_start"
+
+            ParallelAnimation {
+                NumberAnimation { target: start; property: "scale"; from: 0.3; to: 1.1; duration: 300 }
+                NumberAnimation { target: start; property: "opacity"; from: 0; to: 1; duration: 300 }
+            }
+            NumberAnimation { target: start; property: "scale"; to: 1; duration: 150 }
+            PauseAnimation { duration: 900 }
+            NumberAnimation { target: start; property: "opacity"; to: 0; duration: 350 }
+        }
+    }
+
+    Item {
+        objectName: "GamePass"
+        x: 560
+        y: 300
+        width: 160
+        height: 120
+        visible: false
+
+        Particles {
+            objectName: "PassEffect"
+            anchors.centerIn: parent
+            width: 220
+            height: 220
+            color: "#9fc4ff"
+        }
+        Label {
+            id: lewat
+            objectName: "GameLewat"
+            // A stamp across the lower half of the passer's photo.
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 18
+            width: 160
+            height: 60
+            size: 40
+            bold: true
+            color: "#ffffff"
+            style: Text.Outline
+            styleColor: "#3f63d8"
+            caption: _txt("Lewat")
+
+            data: SequentialAnimation {
+                objectName: "tween"
+
+                NumberAnimation { target: lewat; property: "scale"; from: 0.4; to: 1.2; duration: 250 }
+                NumberAnimation { target: lewat; property: "scale"; to: 1; duration: 150 }
+            }
+        }
+    }
+
+    Item {
+        id: banner
+        objectName: "AccountType"
+        x: 440
+        y: 280
+        width: 400
+        height: 130
+        visible: false
+
+        Sprite {
+            objectName: "Sprite"
+            anchors.fill: parent
+            atlas: "turntable"
+            sprite: "single_x1"
+        }
+        data: SequentialAnimation {
+            objectName: "tween"
+
+            NumberAnimation { target: banner; property: "scale"; from: 2; to: 1; duration: 300; easing.type: Easing.OutBack }
+        }
+    }
+}

@@ -1,0 +1,16 @@
+// A table that is never entered, for tests that build a table's controls on their own layers.
+#pragma once
+
+#include "GameBase/TableCtrl.h"
+
+namespace meja {
+
+struct StandInTable : TableCtrl {
+  explicit StandInTable(int loginSuccess = GameServerCmd::Login_Room_Res)
+      : TableCtrl({.loginSuccess = loginSuccess}) {}
+  std::string_view Scene() const override { return {}; }
+  void AddEvent() override {}
+  void CreateControls(Node) override {}
+};
+
+}  // namespace meja
