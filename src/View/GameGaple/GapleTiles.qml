@@ -33,9 +33,9 @@ FullView {
     }
 
     Hand { objectName: "Poker_0"; x: 640; y: 635; across: 140 }
-    Hand { objectName: "Poker_1"; x: 1110; y: 330; column: true; across: 62 }
+    Hand { objectName: "Poker_1"; x: 1020; y: 330; column: true; across: 62 }
     Hand { objectName: "Poker_2"; x: 640; y: 140 }
-    Hand { objectName: "Poker_3"; x: 170; y: 330; column: true; across: 62 }
+    Hand { objectName: "Poker_3"; x: 260; y: 330; column: true; across: 62 }
 
     Item {
         objectName: "PokerTable"
