@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/GameType.h"
@@ -105,6 +107,46 @@ TEST_F(TurnSeatsTest, AGameStartShowsEverySeatPlayingAndARecordKeepsWhatItLacks)
   EXPECT_EQ(seats->At(2).vipLv(), 4);
   EXPECT_EQ(Label(Place(2, "LbChips")), "2,500,000");
   EXPECT_EQ(Widget(Place(2, "IconGift")).Sprite(), "gift_default") << "no gift worn";
+}
+
+TEST_F(TurnSeatsTest, AUserInfoPushTakesOnlyTheCardAndMoneyOfThePlayerAtTheSeat) {
+  struct CountingHand : TurnHand {
+    void SetPokerData(const SeatCards& /*cards*/) override { ++dealt; }
+    int dealt = 0;
+  };
+  std::array<CountingHand, 4> hands;
+  seats->Close();
+  Frame();
+  seats = std::make_unique<SeatControl>(*table, seatLayer, TurnSeatRules{},
+                                        [&hands](int place) { return &hands.at(place); });
+  Sync({Me(0), Other(2, 7)});
+  ASSERT_EQ(hands[2].dealt, 1);
+  const int64_t exp = seats->At(2).player().exp;
+
+  gaple::PlayerInfo news = Other(2, 3);
+  news.mutable_base_info()->set_user_info(PlayerPublicInfo{.name = "Kanya", .vipLv = 4}.ToString());
+  news.mutable_money_info()->set_user_money(2'400'000);
+  news.mutable_exp_info()->set_all_exp(exp + 50);
+  seats->UpdateSeatBaseInfo(gaple::ReadPlayer(news));
+  EXPECT_EQ(seats->At(2).vipLv(), 4);
+  EXPECT_EQ(Label(Place(2, "LbChips")), "2,400,000");
+  EXPECT_EQ(hands[2].dealt, 1) << "the hand keeps its tiles";
+  EXPECT_EQ(seats->At(2).player().exp, exp);
+
+  // Late news of one who has left: the seat keeps the one who sits there now.
+  gaple::PlayerInfo gone = Other(2);
+  gone.set_uid(UidAt(6));
+  gone.mutable_base_info()->set_user_info(PlayerPublicInfo{.name = "Nok"}.ToString());
+  seats->UpdateSeatBaseInfo(gaple::ReadPlayer(gone));
+  EXPECT_EQ(Label(Place(2, "PlayerName")), "Kanya");
+  EXPECT_EQ(seats->At(2).player().playerId, UidAt(2));
+  // Nor does news fill an empty seat.
+  seats->UpdateSeatBaseInfo(gaple::ReadPlayer(Other(1)));
+  EXPECT_FALSE(IsShown(Place(1)));
+  // The hands go before the seats that hold them.
+  seats->Close();
+  Frame();
+  seats = std::make_unique<SeatControl>(*table, seatLayer, TurnSeatRules{});
 }
 
 TEST_F(TurnSeatsTest, APassPaymentRisesOverBothSeatsAndMovesTheirMoney) {
