@@ -16,14 +16,19 @@ using TurnSeatsTest = TurnTableFixture;
 TEST_F(TurnSeatsTest, TheSyncTurnsTheSeatsSoThatThePlayerSitsAtTheBottom) {
   gaple::PlayerInfo me = Me(3);
   me.mutable_money_info()->set_user_money(2'750'000);
-  Sync({Other(0), me, Other(1, 0, gaple::USER_STATE_READY)});
+  // A rich player with a long name beside him.
+  gaple::PlayerInfo rich = Other(1, 0, gaple::USER_STATE_READY);
+  rich.mutable_base_info()->set_user_info(
+      PlayerPublicInfo{.name = "Budi Santoso Wicaksono Hadiningrat", .vipLv = 7}.ToString());
+  rich.mutable_money_info()->set_user_money(98'765'432'100);
+  Sync({Other(0), me, rich});
 
   EXPECT_EQ(seats->offset().offset(), 1);
   EXPECT_EQ(Label(Place(0, "PlayerName")), Player().name);
   EXPECT_EQ(Label(Place(0, "LbChips")), "2,750,000");
   EXPECT_EQ(Player().money, 2'750'000) << "the player record takes the seat's money";
   EXPECT_EQ(Label(Place(1, "PlayerName")), "Dewi") << "server seat 0";
-  EXPECT_EQ(Label(Place(2, "PlayerName")), "Budi");
+  EXPECT_EQ(Label(Place(2, "LbChips")), "98,765,432,100");
   EXPECT_FALSE(IsShown(Place(3))) << "server seat 2 is empty";
   EXPECT_EQ(seats->GetPlayerSeat(3), seats->GetSelfSeat());
   EXPECT_EQ(seats->GetSelfSeat()->player().seatId, 3) << "the server's id, not the place";
