@@ -3,6 +3,7 @@
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/GameType.h"
+#include "Common/SoundName.h"
 #include "Common/Whereabouts.h"
 #include "GameBase/TurnTable/TurnTableFixture.h"
 #include "Host/Runtime/EventBus.h"
@@ -152,6 +153,37 @@ TEST_F(TurnSeatsTest, AUserInfoPushTakesOnlyTheCardAndMoneyOfThePlayerAtTheSeat)
   seats->Close();
   Frame();
   seats = std::make_unique<SeatControl>(*table, seatLayer, TurnSeatRules{});
+}
+
+TEST_F(TurnSeatsTest, OnlyAHigherVipMakesAnEntranceAndTheTurnRingsOnlyForThePlayer) {
+  Sync({Me(0), Other(2)});
+  struct Case {
+    int vipLv;
+    const char* clip;  // None for no entrance.
+  };
+  for (const Case& entry : {Case{2, nullptr}, Case{3, "VIP2"}, Case{5, "VIP2"}, Case{6, "VIP1"}}) {
+    gaple::PlayerInfo guest = Other(1);
+    guest.mutable_base_info()->set_user_info(
+        PlayerPublicInfo{.name = "Budi", .vipLv = entry.vipLv}.ToString());
+    seats->SetPlayerSitDown(gaple::ReadPlayer(guest));
+    Frame();
+    const Node prompt = seatLayer.Child(Place(1)).Find("VIPEntryPrompt");
+    const bool enters = prompt && prompt.IsActive();
+    EXPECT_EQ(enters, entry.clip != nullptr) << "VIP " << entry.vipLv;
+    EXPECT_EQ(Widget(Place(1)).Scale() > 1, entry.clip != nullptr) << "VIP " << entry.vipLv;
+    if (enters) {
+      EXPECT_EQ(prompt.Get("entrance").Text(), entry.clip) << "VIP " << entry.vipLv;
+    }
+    Advance(4.1s);
+    EXPECT_FALSE(seatLayer.Child(Place(1)).Find("VIPEntryPrompt").IsActive()) << "gone after 4 s";
+  }
+
+  const std::size_t heard = this->heard->effects.size();
+  seats->RoundOperate(2);
+  EXPECT_EQ(this->heard->effects.size(), heard) << "another player's turn";
+  seats->RoundOperate(0);
+  ASSERT_EQ(this->heard->effects.size(), heard + 1);
+  EXPECT_EQ(this->heard->effects.back(), SoundName::Betstart);
 }
 
 TEST_F(TurnSeatsTest, APassPaymentRisesOverBothSeatsAndMovesTheirMoney) {
