@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <algorithm>
+#include <utility>
 
 namespace meja {
 namespace {
@@ -78,6 +79,16 @@ void TouchArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TouchArea::mouseUngrabEvent() { SetPressed(false); }
+
+void TouchArea::itemChange(ItemChange change, const ItemChangeData& data) {
+  // An area switched off under the finger hears no release, so it lets go here, or its next press
+  // would find it still pressed and go unheard. The handler is not told: a release now would act
+  // as one where the finger was lifted.
+  if (change == ItemEnabledHasChanged && !data.boolValue && std::exchange(pressed_, false)) {
+    Q_EMIT pressedChanged();
+  }
+  QQuickItem::itemChange(change, data);
+}
 
 void TouchArea::wheelEvent(QWheelEvent* event) { event->setAccepted(blocksWheel_); }
 
