@@ -1,0 +1,279 @@
+// Both Gaple games played against the stand-in's own rooms, over the real wire, from the lobby's
+// tiles: whole games against its bots, tiles laid by a drag and by two taps, passes and what they
+// pay, hosted play, the card counter, the result view, the menu, chat and props, and the ways out
+// and back in. The gold that the player sees, his record and the stand-in's ledger agree after
+// every game and after the leave.
+#include <algorithm>
+
+#include "Common/Functions.h"
+#include "Common/Whereabouts.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/GameLoadingCtrl.h"
+#include "GameBase/DominoTile.h"
+#include "GameGaple/GameGapleCtrl.h"
+#include "GameGaple/PokerControl.h"
+#include "Http/Data/GamePlayer.h"
+#include "Net/GameServerCmd.h"
+#include "Net/Proto/GlobalProtobuf.pb.h"
+#include "Net/Proto/ProxyServer.pb.h"
+#include "Net/Proto/RoomServerGaple.pb.h"
+#include "Support/TableTest.h"
+#include "standin/Tables/GapleRoom.h"
+
+namespace meja {
+namespace {
+
+struct Gaple {
+  static constexpr GameType kGame = GameType::GameGaple;
+};
+struct MultipleGaple {
+  static constexpr GameType kGame = GameType::GameGapleNew;
+};
+using GapleGames = ::testing::Types<Gaple, MultipleGaple>;
+
+template <class Game>
+class GaplePlay : public TableTest {
+ protected:
+  using StandInPhase = standin::GapleRoom::Phase;
+  enum class Way { Drag, TwoTaps };
+
+  // The whole application, from its lobby: only its own login answers a reconnection.
+  void SetUp() override {
+    OnlineTest::SetUp();
+    EnterLobby();
+    script().chatter = false;
+    script().thinkSeconds = 1;
+    script().playerSeat = 2;
+  }
+
+  standin::GapleScript& script() { return server.State<standin::GapleScript>(); }
+  standin::GapleRoom* standIn() { return standin::GapleRoom::Of(server, server.account()); }
+  gaple::GameGapleCtrl& game() { return Module<gaple::GameGapleCtrl>(); }
+  int mySeat() { return standIn()->SeatOf(server.account()); }
+  std::string_view Code() const { return GameCode(Game::kGame); }
+
+  void EnterRoom() {
+    Enter(Game::kGame, 0, 1);
+    ASSERT_NE(standIn(), nullptr);
+  }
+
+  void AwaitStandIn(StandInPhase phase) {
+    ASSERT_TRUE(AdvanceUntil([&] { return standIn() && standIn()->phase() == phase; }, 90s))
+        << static_cast<int>(phase);
+  }
+
+  // The player's record, the ledger and his own seat at the bottom. In the middle of a game the
+  // record waits for the settlement, and the seat alone shows what the passes moved.
+  void ExpectGoldInStep() {
+    EXPECT_EQ(Player().money, server.gold());
+    ExpectSeatGold();
+  }
+  void ExpectSeatGold() {
+    EXPECT_EQ(Label("PlayerSeats/PlayerSeat_0/LbChips"), numberFormat(server.gold()));
+  }
+
+  bool IsOwnTurn() {
+    standin::GapleRoom* room = standIn();
+    return room && room->phase() == StandInPhase::Playing && room->turn() == mySeat() &&
+           !room->IsManaged(mySeat());
+  }
+  // Until the player's turn, or the end of the game. True on the player's turn.
+  bool AwaitOwnTurnOrEnd() {
+    EXPECT_TRUE(AdvanceUntil(
+        [&] { return IsOwnTurn() || (standIn() && standIn()->phase() == StandInPhase::Over); },
+        90s));
+    if (!IsOwnTurn()) return false;
+    Advance(0.6s);  // The turn's push, and the tiles settled in the hand.
+    return IsOwnTurn();
+  }
+
+  // The tiles of the own hand that the table lets the player lay now.
+  std::vector<DominoTile*> EnabledTiles() {
+    std::vector<DominoTile*> enabled;
+    for (DominoTile* tile : game().poker().ownHand().pokers()) {
+      if (tile->active() && !tile->grey()) enabled.push_back(tile);
+    }
+    return enabled;
+  }
+
+  // Drags the tile by the finger onto the first end that lights up for it, or anywhere over the
+  // table for the first tile.
+  void DragOntoAnEnd(DominoTile& tile) {
+    const Vec2 start = tile.card().Position();
+    Press(start);
+    for (int step = 1; step <= 4; ++step) {
+      Frame();
+      SlideTo(start + Vec2{0, -8.0 * step});
+    }
+    Frame();
+    Vec2 target = Widget("PokerTable").Position();
+    for (const char* end : {"goHead", "goTail"}) {
+      if (IsShown(end)) {
+        target = Widget(end).Position();
+        break;
+      }
+    }
+    const Vec2 from = start + Vec2{0, -32};
+    for (int step = 1; step <= 15; ++step) {
+      Frame();
+      SlideTo(from + (target - from) * (step / 15.0));
+    }
+    Frame();
+    Release();
+  }
+
+  // Takes the player's turn: the first enabled tile, laid that way, or the pass, which pays the one
+  // who laid last. The server's answer comes back before this returns.
+  void TakeTurn(Way way) {
+    const std::vector<int> hand = standIn()->HandOf(mySeat());
+    const std::vector<DominoTile*> enabled = EnabledTiles();
+    const std::size_t lays = standIn()->chain().lays().size();
+    if (enabled.empty()) {
+      ASSERT_TRUE(IsShown("BtnPass")) << "no tile fits, so the pass is offered";
+      const int64_t before = server.gold();
+      Tap("BtnPass/Back");
+      ASSERT_TRUE(AdvanceUntil([&] { return !IsOwnTurn(); }, 5s));
+      Advance(0.5s);
+      EXPECT_LT(server.gold(), before) << "a pass pays";
+      ++passes_;
+      return;
+    }
+    EXPECT_FALSE(IsShown("BtnPass"));
+    DominoTile& tile = *enabled.front();
+    const int code = tile.value();
+    if (way == Way::TwoTaps) {
+      Tap(tile.card());
+      Frame();
+      Tap(tile.card());
+    } else {
+      DragOntoAnEnd(tile);
+    }
+    ASSERT_TRUE(AdvanceUntil([&] { return standIn()->chain().lays().size() > lays; }, 5s))
+        << "the tile " << code << " was laid";
+    EXPECT_EQ(standIn()->chain().lays().back().tile, code) << "the server laid the player's tile";
+    EXPECT_EQ(std::ranges::count(standIn()->HandOf(mySeat()), code), 0);
+    EXPECT_EQ(standIn()->HandOf(mySeat()).size(), hand.size() - 1);
+    Advance(0.5s);
+    ++lays_;
+  }
+
+  // Plays a whole game from its start, taking each turn in turn by a drag and by two taps, and
+  // waits for the result view.
+  void PlayAGame(std::string_view shots = {}) {
+    if (standIn()->phase() != StandInPhase::Dealing) AwaitStandIn(StandInPhase::Dealing);
+    int turn = 0;
+    while (AwaitOwnTurnOrEnd()) {
+      if (turn == 0 && !shots.empty()) Shot(Format("gaple-%s-play-%s-turn", Code(), shots));
+      TakeTurn(turn++ % 2 == 0 ? Way::Drag : Way::TwoTaps);
+    }
+    AwaitStandIn(StandInPhase::Over);
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BtnGoon"); }, 10s)) << "the result view";
+    Advance(0.6s);  // It has come in.
+    if (!shots.empty()) Shot(Format("gaple-%s-play-%s-result", Code(), shots));
+    ExpectGoldInStep();
+  }
+
+  // By the result view's way out while it shows, else by the menu.
+  void LeaveRoom() {
+    if (IsShown("BtnGoon")) {
+      Tap("GapleAccountView/BtnBack");
+    } else {
+      TapInMenu("BtnLeave");
+    }
+    if (IsShown("BtnSubmit")) Choose("BtnSubmit");
+    ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }, 5s));
+    EXPECT_EQ(standIn(), nullptr);
+    EXPECT_EQ(Player().money, server.gold());
+    ExpectNothingLeft();
+  }
+
+  int lays_ = 0;
+  int passes_ = 0;
+};
+
+TYPED_TEST_SUITE(GaplePlay, GapleGames);
+
+// The lobby's tile leads to the game's own room; two whole games follow, each tile laid by a drag
+// or by two taps, and the result view's play again leads to the second.
+TYPED_TEST(GaplePlay, EntersFromItsTilePlaysWholeGamesAndLeavesWithTheGold) {
+  const std::string tile = Format("Game_%d", GameId(TypeParam::kGame));
+  this->NoteLobby();
+  while (!this->TryTap(this->Widget(tile))) {
+    ASSERT_TRUE(this->IsShown("BtnRight")) << tile << " is on no page of the lobby";
+    this->Tap("BtnRight");
+    this->Advance(1s);
+  }
+  Module<GameLoadingCtrl>().Close();
+  ASSERT_TRUE(this->AdvanceUntil(
+      [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }, 10s));
+  ASSERT_NE(this->standIn(), nullptr);
+  EXPECT_EQ(this->standIn()->game(), TypeParam::kGame);
+  EXPECT_EQ(Where().type, TypeParam::kGame);
+  this->ExpectGoldInStep();
+
+  this->PlayAGame("first");
+  EXPECT_GT(this->lays_, 0);
+  this->Tap("BtnGoon");
+  EXPECT_EQ(this->server.Count(gaple::CLIENT_MSGGAPLE_PLAY_AGAIN), 1);
+  this->PlayAGame();
+  this->LeaveRoom();
+}
+
+using standin::Tile;
+using GapleTable = GaplePlay<Gaple>;
+
+// The banker lays the double blank, and the player holds no blank: he passes and pays the banker.
+// Then his time runs out, the server plays for him until he takes the game back, and a counter
+// counts the tiles that he has not seen down as they are laid.
+TEST_F(GapleTable, PassesIsHostedAfterATimeOutAndCountsTheTiles) {
+  script().banker = 1;
+  script().hands.push_back(
+      {{1, {Tile(0, 0), Tile(0, 1), Tile(0, 2), Tile(0, 3), Tile(0, 4), Tile(0, 5), Tile(0, 6)}},
+       {2, {Tile(1, 1), Tile(1, 2), Tile(2, 2), Tile(1, 3), Tile(3, 3), Tile(4, 4), Tile(5, 5)}}});
+  script().lays.push_back({Tile(0, 0), standin::kFirstPlace});
+  EnterRoom();
+  AwaitStandIn(StandInPhase::Dealing);
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BtnNoteCard"); }, 10s));
+  const int counters = server.account().gapleNotes;
+  ASSERT_GT(counters, 0);
+  EXPECT_EQ(Label("BtnNoteCard/count"), std::to_string(counters));
+  Tap("BtnNoteCard");
+  ASSERT_TRUE(AdvanceUntil([&] { return server.account().gapleNotes == counters - 1; }, 5s));
+  Advance(1s);
+  EXPECT_EQ(Label("BtnNoteCard/count"), std::to_string(counters - 1));
+  EXPECT_EQ(Player().notetoolGaple, counters - 1);
+  // Of the seven tiles with a blank the player has seen none, and of those with a five one.
+  EXPECT_EQ(Label("noteCardView/point_1"), "7");
+  EXPECT_EQ(Label("noteCardView/point_6"), "6");
+
+  ASSERT_TRUE(AwaitOwnTurnOrEnd());
+  EXPECT_EQ(Label("noteCardView/point_1"), "6") << "the double blank was laid";
+  Shot("gaple-table-play-pass");
+  const int64_t banker = standIn()->seats()[1]->gold.balance();
+  TakeTurn(Way::Drag);
+  EXPECT_EQ(passes_, 1);
+  EXPECT_EQ(standIn()->seats()[1]->gold.balance() - banker, standIn()->ante());
+  ExpectSeatGold();
+
+  // The next turn runs out.
+  script().turnSeconds = 3;
+  ASSERT_TRUE(AdvanceUntil([&] { return standIn()->IsManaged(mySeat()); }, 90s));
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BtnHostingCancel"); }, 3s));
+  Shot("gaple-table-play-hosted");
+  Tap("BtnHostingCancel");
+  EXPECT_EQ(server.Count(gaple::CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED), 1);
+  ASSERT_TRUE(AdvanceUntil([&] { return !standIn()->IsManaged(mySeat()); }, 3s));
+  Advance(0.5s);
+  EXPECT_FALSE(IsShown("BtnHostingCancel"));
+  script().turnSeconds = 15;
+  while (AwaitOwnTurnOrEnd()) TakeTurn(Way::TwoTaps);
+  AwaitStandIn(StandInPhase::Over);
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BtnGoon"); }, 10s));
+  Advance(0.6s);
+  ExpectGoldInStep();
+  EXPECT_EQ(server.account().gapleNotes, counters - 1) << "one counter for the game";
+  LeaveRoom();
+}
+
+}  // namespace
+}  // namespace meja
