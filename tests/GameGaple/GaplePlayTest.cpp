@@ -72,6 +72,16 @@ class GaplePlay : public TableTest {
     EXPECT_EQ(Label("PlayerSeats/PlayerSeat_0/LbChips"), numberFormat(server.gold()));
   }
 
+  // Every row of the result view names its player, the player himself among them.
+  void ExpectResultNames() {
+    std::vector<std::string> names;
+    for (int row = 1; row <= standin::kGapleSeats; ++row) {
+      names.push_back(Label(Format("GapleAccountView/Player_%d/PlayerName", row)));
+      EXPECT_FALSE(names.back().empty()) << "row " << row;
+    }
+    EXPECT_EQ(std::ranges::count(names, Player().GetShortName()), 1);
+  }
+
   bool IsOwnTurn() {
     standin::GapleRoom* room = standIn();
     return room && room->phase() == StandInPhase::Playing && room->turn() == mySeat() &&
@@ -109,7 +119,9 @@ class GaplePlay : public TableTest {
     Vec2 target = Widget("PokerTable").Position();
     for (const char* end : {"goHead", "goTail"}) {
       if (IsShown(end)) {
-        target = Widget(end).Position();
+        // A little above the marker's middle: an end at the foot of the table lies on the line
+        // below which a dropped tile goes back to the hand.
+        target = Widget(end).Position() + Vec2{0, 6};
         break;
       }
     }
@@ -169,6 +181,7 @@ class GaplePlay : public TableTest {
     AwaitStandIn(StandInPhase::Over);
     ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BtnGoon"); }, 10s)) << "the result view";
     Advance(0.6s);  // It has come in.
+    ExpectResultNames();
     if (!shots.empty()) Shot(Format("gaple-%s-play-%s-result", Code(), shots));
     ExpectGoldInStep();
   }
@@ -219,13 +232,127 @@ TYPED_TEST(GaplePlay, EntersFromItsTilePlaysWholeGamesAndLeavesWithTheGold) {
   this->LeaveRoom();
 }
 
+// A kick-out offers a room of the game again; the player is back at a table and plays on.
+TYPED_TEST(GaplePlay, IsKickedOutAndComesBack) {
+  for (const int reason : {KICKOUT_SERVER_RETIRED, KICKOUT_TIMEOUT}) {
+    SCOPED_TRACE(reason);
+    this->EnterRoom();
+    this->PlayAGame();
+    this->KickOutAndPlayOn(reason);
+    EXPECT_EQ(this->server.template Last<LoginRoomReqMsg>().game_id(), GameId(TypeParam::kGame));
+    EXPECT_EQ(Where().type, TypeParam::kGame);
+    this->ExpectGoldInStep();
+    this->PlayAGame();
+    this->LeaveRoom();
+  }
+}
+
+// The connection drops in the middle of a game whose chain has bent at an edge of the table: the
+// new login's sync lays the chain again in the order that it was laid, and the game plays on.
+TYPED_TEST(GaplePlay, ComesBackInTheMiddleOfAGameWithABentChain) {
+  this->EnterRoom();
+  const int roomId = this->standIn()->id();
+  this->AwaitStandIn(TestFixture::StandInPhase::Dealing);
+  this->script().turnSeconds = 1;  // The server plays for the player, and the chain grows fast.
+  ASSERT_TRUE(this->AdvanceUntil(
+      [&] {
+        return this->standIn()->chain().lays().size() >= 9 ||
+               this->standIn()->phase() == TestFixture::StandInPhase::Over;
+      },
+      120s));
+  ASSERT_EQ(this->standIn()->phase(), TestFixture::StandInPhase::Playing)
+      << "the game ended before its chain bent";
+  this->script().turnSeconds = 15;
+  const int logins = this->server.Count(GameServerCmd::Login_Room_Req);
+  this->server.DropConnection();
+  ASSERT_TRUE(this->AdvanceUntil(
+      [&] { return this->server.Count(GameServerCmd::Login_Room_Req) > logins; }, 30s));
+  ASSERT_TRUE(this->AdvanceUntil([&] { return this->standIn() != nullptr; }, 10s));
+  this->Advance(1s);
+  EXPECT_EQ(Games().GetCurrentGame()->RoomId(), roomId);
+  this->Shot(Format("gaple-%s-play-synced-chain", this->Code()));
+
+  // The table's chain is the server's, tile by tile from the head to the tail.
+  const auto& lays = this->standIn()->chain().lays();
+  const std::vector<DominoTile*>& shown = this->game().poker().tablePokers();
+  ASSERT_EQ(shown.size(), lays.size());
+  std::vector<int> expected;
+  for (const standin::GapleLay& lay : lays) {
+    if (lay.place == standin::kHead) {
+      expected.insert(expected.begin(), lay.tile);
+    } else {
+      expected.push_back(lay.tile);
+    }
+  }
+  std::vector<int> seen;
+  for (const DominoTile* tile : shown) seen.push_back(tile->value());
+  EXPECT_EQ(seen, expected);
+  if (this->IsOwnTurn()) {
+    EXPECT_TRUE(!this->EnabledTiles().empty() || this->IsShown("BtnPass"))
+        << "the synced turn offers a tile or the pass";
+  }
+  this->ExpectSeatGold();
+
+  if (this->standIn()->IsManaged(this->mySeat())) this->Tap("BtnHostingCancel");
+  while (this->AwaitOwnTurnOrEnd()) this->TakeTurn(TestFixture::Way::TwoTaps);
+  this->AwaitStandIn(TestFixture::StandInPhase::Over);
+  ASSERT_TRUE(this->AdvanceUntil([&] { return this->IsShown("BtnGoon"); }, 10s));
+  this->Advance(0.6s);
+  this->ExpectGoldInStep();
+  this->LeaveRoom();
+}
+
 using standin::Tile;
-using GapleTable = GaplePlay<Gaple>;
+using GapleTablePlay = GaplePlay<Gaple>;
+
+// The menu's change of table, chat and a prop, the rules in their three tabs, all with the gold in
+// step.
+TEST_F(GapleTablePlay, ChangesTableChatsThrowsAPropAndReadsTheRules) {
+  EnterRoom();
+  const int roomId = standIn()->id();
+  TapInMenu("BtnPokers");
+  ASSERT_TRUE(IsShown("PokerDescGapleView"));
+  for (int tab = 1; tab <= 3; ++tab) {
+    Tap(Format("PokerDescGapleView/PokerDesc/Tabs/Tab%d", tab));
+    Advance(0.3s);
+    Shot(Format("gaple-table-play-rules-%d", tab));
+  }
+  Back();
+  Advance(0.5s);
+  EXPECT_FALSE(IsShown("PokerDescGapleView"));
+
+  Tap("BtnChat");
+  Advance(0.5s);
+  Type("ChatInput", "Gaple!");
+  Tap("BtnSend");
+  Advance(0.5s);
+  EXPECT_EQ(server.Count(gaple::CLIENT_MSGGAPLE_USER_CHAT), 1);
+
+  const int64_t before = server.gold();
+  Tap("PlayerSeats/PlayerSeat_1");
+  Advance(0.5s);
+  Choose("UserBox/Prop_2");
+  Advance(1s);
+  EXPECT_EQ(server.Count(gaple::CLIENT_MSGGAPLE_REQUEST_FACEPROP), 1);
+  EXPECT_LT(server.gold(), before) << "a prop costs";
+  ExpectSeatGold();
+
+  PlayAGame();
+  Tap("BtnGoon");
+  Advance(1s);
+  TapInMenu("BtnTable");
+  ASSERT_TRUE(AdvanceUntil([&] { return standIn() && standIn()->id() != roomId; }, 10s));
+  Advance(1s);
+  EXPECT_TRUE(game().IsReady());
+  ExpectGoldInStep();
+  PlayAGame();
+  LeaveRoom();
+}
 
 // The banker lays the double blank, and the player holds no blank: he passes and pays the banker.
 // Then his time runs out, the server plays for him until he takes the game back, and a counter
 // counts the tiles that he has not seen down as they are laid.
-TEST_F(GapleTable, PassesIsHostedAfterATimeOutAndCountsTheTiles) {
+TEST_F(GapleTablePlay, PassesIsHostedAfterATimeOutAndCountsTheTiles) {
   script().banker = 1;
   script().hands.push_back(
       {{1, {Tile(0, 0), Tile(0, 1), Tile(0, 2), Tile(0, 3), Tile(0, 4), Tile(0, 5), Tile(0, 6)}},
