@@ -173,12 +173,22 @@ class GaplePlay : public TableTest {
   // waits for the result view.
   void PlayAGame(std::string_view shots = {}) {
     if (standIn()->phase() != StandInPhase::Dealing) AwaitStandIn(StandInPhase::Dealing);
+    if (!shots.empty()) {
+      Advance(0.5s);
+      Shot(Format("gaple-%s-play-%s-start", Code(), shots));
+      Advance(2.5s);
+      Shot(Format("gaple-%s-play-%s-deal", Code(), shots));
+    }
     int turn = 0;
     while (AwaitOwnTurnOrEnd()) {
       if (turn == 0 && !shots.empty()) Shot(Format("gaple-%s-play-%s-turn", Code(), shots));
       TakeTurn(turn++ % 2 == 0 ? Way::Drag : Way::TwoTaps);
     }
     AwaitStandIn(StandInPhase::Over);
+    if (!shots.empty()) {
+      Advance(0.5s);
+      Shot(Format("gaple-%s-play-%s-end", Code(), shots));
+    }
     ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BtnGoon"); }, 10s)) << "the result view";
     Advance(0.6s);  // It has come in.
     ExpectResultNames();
@@ -228,6 +238,9 @@ TYPED_TEST(GaplePlay, EntersFromItsTilePlaysWholeGamesAndLeavesWithTheGold) {
   EXPECT_GT(this->lays_, 0);
   this->Tap("BtnGoon");
   EXPECT_EQ(this->server.Count(gaple::CLIENT_MSGGAPLE_PLAY_AGAIN), 1);
+  this->Advance(0.5s);
+  EXPECT_TRUE(this->IsShown("WaitStart")) << "the countdown to the next game";
+  this->Shot(Format("gaple-%s-play-between-games", this->Code()));
   this->PlayAGame();
   this->LeaveRoom();
 }
@@ -342,7 +355,10 @@ TEST_F(GapleTablePlay, ChangesTableChatsThrowsAPropAndReadsTheRules) {
   Advance(1s);
   TapInMenu("BtnTable");
   ASSERT_TRUE(AdvanceUntil([&] { return standIn() && standIn()->id() != roomId; }, 10s));
-  Advance(1s);
+  Advance(0.3s);
+  EXPECT_TRUE(Sees(_txt("换桌成功!")));
+  Shot("gaple-table-play-changed-table");
+  Advance(0.7s);
   EXPECT_TRUE(game().IsReady());
   ExpectGoldInStep();
   PlayAGame();
