@@ -265,16 +265,20 @@ TYPED_TEST(GaplePlay, IsKickedOutAndComesBack) {
 TYPED_TEST(GaplePlay, ComesBackInTheMiddleOfAGameWithABentChain) {
   this->EnterRoom();
   const int roomId = this->standIn()->id();
-  this->AwaitStandIn(TestFixture::StandInPhase::Dealing);
-  this->script().turnSeconds = 1;  // The server plays for the player, and the chain grows fast.
-  ASSERT_TRUE(this->AdvanceUntil(
-      [&] {
-        return this->standIn()->chain().lays().size() >= 9 ||
-               this->standIn()->phase() == TestFixture::StandInPhase::Over;
-      },
-      120s));
-  ASSERT_EQ(this->standIn()->phase(), TestFixture::StandInPhase::Playing)
-      << "the game ended before its chain bent";
+  // The server plays for the player, and the chain grows fast; a game that ends before its chain
+  // is long enough to bend gives way to the next.
+  this->script().turnSeconds = 1;
+  const auto isLong = [&] {
+    return this->standIn()->phase() == TestFixture::StandInPhase::Playing &&
+           this->standIn()->chain().lays().size() >= 14;
+  };
+  for (int game = 0; game < 4 && !isLong(); ++game) {
+    this->AwaitStandIn(TestFixture::StandInPhase::Dealing);
+    this->AdvanceUntil(
+        [&] { return isLong() || this->standIn()->phase() == TestFixture::StandInPhase::Over; },
+        120s);
+  }
+  ASSERT_TRUE(isLong()) << "no game's chain grew long enough to bend";
   this->script().turnSeconds = 15;
   const int logins = this->server.Count(GameServerCmd::Login_Room_Req);
   this->server.DropConnection();
@@ -298,8 +302,15 @@ TYPED_TEST(GaplePlay, ComesBackInTheMiddleOfAGameWithABentChain) {
     }
   }
   std::vector<int> seen;
-  for (const DominoTile* tile : shown) seen.push_back(tile->value());
+  double lowest = kStageSize.y;
+  double highest = -kStageSize.y;
+  for (const DominoTile* tile : shown) {
+    seen.push_back(tile->value());
+    lowest = std::min(lowest, tile->card().Position().y);
+    highest = std::max(highest, tile->card().Position().y);
+  }
   EXPECT_EQ(seen, expected);
+  EXPECT_GT(highest - lowest, 90) << "the chain bends onto another row";
   if (this->IsOwnTurn()) {
     EXPECT_TRUE(!this->EnabledTiles().empty() || this->IsShown("BtnPass"))
         << "the synced turn offers a tile or the pass";
