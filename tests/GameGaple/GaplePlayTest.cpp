@@ -8,7 +8,6 @@
 #include "Common/Functions.h"
 #include "Common/Whereabouts.h"
 #include "Controller/GameCtrl.h"
-#include "Controller/GameLoadingCtrl.h"
 #include "GameBase/DominoTile.h"
 #include "GameGaple/GameGapleCtrl.h"
 #include "GameGaple/PokerControl.h"
@@ -219,16 +218,7 @@ TYPED_TEST_SUITE(GaplePlay, GapleGames);
 // The lobby's tile leads to the game's own room; two whole games follow, each tile laid by a drag
 // or by two taps, and the result view's play again leads to the second.
 TYPED_TEST(GaplePlay, EntersFromItsTilePlaysWholeGamesAndLeavesWithTheGold) {
-  const std::string tile = Format("Game_%d", GameId(TypeParam::kGame));
-  this->NoteLobby();
-  while (!this->TryTap(this->Widget(tile))) {
-    ASSERT_TRUE(this->IsShown("BtnRight")) << tile << " is on no page of the lobby";
-    this->Tap("BtnRight");
-    this->Advance(1s);
-  }
-  Module<GameLoadingCtrl>().Close();
-  ASSERT_TRUE(this->AdvanceUntil(
-      [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }, 10s));
+  ASSERT_TRUE(this->EnterByLobbyTile(TypeParam::kGame));
   ASSERT_NE(this->standIn(), nullptr);
   EXPECT_EQ(this->standIn()->game(), TypeParam::kGame);
   EXPECT_EQ(Where().type, TypeParam::kGame);

@@ -38,6 +38,9 @@ class TableTest : public OnlineTest {
   void AskForRoom(GameType game, int roomId, int level = 0);
   // Notes what the lobby has now, for a test that enters by the lobby's own buttons.
   void NoteLobby();
+  // Taps the game's tile, paging the lobby to it, and waits until its table is ready. False, and
+  // a failure, when no page shows the tile or no table comes.
+  bool EnterByLobbyTile(GameType game);
 
  private:
   void AwaitTable();
