@@ -203,10 +203,7 @@ class GaplePlay : public TableTest {
       TapInMenu("BtnLeave");
     }
     if (IsShown("BtnSubmit")) Choose("BtnSubmit");
-    ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }, 5s));
-    EXPECT_EQ(standIn(), nullptr);
-    EXPECT_EQ(Player().money, server.gold());
-    ExpectNothingLeft();
+    ExpectLeftWithTheGold();
   }
 
   int lays_ = 0;

@@ -121,10 +121,7 @@ class DicePlay : public AreaRoomPlay {
   void LeaveRoom() {
     TapLeave();
     if (IsShown("BtnSubmit")) Choose("BtnSubmit");
-    ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }, 5s));
-    EXPECT_EQ(standIn(), nullptr);
-    EXPECT_EQ(Player().money, server.gold());
-    ExpectNothingLeft();
+    ExpectLeftWithTheGold();
   }
 };
 

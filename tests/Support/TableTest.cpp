@@ -111,6 +111,13 @@ void TableTest::Choose(std::string_view button) {
   Advance(kAnimation);
 }
 
+void TableTest::ExpectLeftWithTheGold() {
+  ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }, 5s));
+  EXPECT_EQ(server.rooms().Of(server.account()), nullptr);
+  EXPECT_EQ(Player().money, server.gold());
+  ExpectNothingLeft();
+}
+
 void TableTest::ExpectNothingLeft() {
   Frame();
   // A message that scrolls by in the lobby's marquee holds a task of the lobby's own.

@@ -30,6 +30,9 @@ class TableTest : public OnlineTest {
   // Answers the message box, and lets it close.
   void Choose(std::string_view button);
 
+  // After a leave: the table goes, the stand-in has the player in no room, his record holds the
+  // ledger's gold, and nothing is left (below).
+  void ExpectLeftWithTheGold();
   // The table is gone, every pooled object is back, and none of its listeners, tasks or timers is
   // left. What the lobby shows after a game must have been closed.
   void ExpectNothingLeft();
