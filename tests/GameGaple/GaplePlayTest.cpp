@@ -8,6 +8,7 @@
 #include "Common/Functions.h"
 #include "Common/Whereabouts.h"
 #include "Controller/GameCtrl.h"
+#include "Controller/MiniSlot/SlotMachinesCtrl.h"
 #include "GameBase/DominoTile.h"
 #include "GameGaple/GameGapleCtrl.h"
 #include "GameGaple/PokerControl.h"
@@ -51,8 +52,8 @@ class GaplePlay : public TableTest {
   int mySeat() { return standIn()->SeatOf(server.account()); }
   std::string_view Code() const { return GameCode(Game::kGame); }
 
-  void EnterRoom() {
-    Enter(Game::kGame, 0, 1);
+  void EnterRoom(int level = 1) {
+    Enter(Game::kGame, 0, level);
     ASSERT_NE(standIn(), nullptr);
   }
 
@@ -414,6 +415,46 @@ TEST_F(GapleTablePlay, PassesIsHostedAfterATimeOutAndCountsTheTiles) {
   ExpectGoldInStep();
   EXPECT_EQ(server.account().gapleNotes, counters - 1) << "one counter for the game";
   LeaveRoom();
+}
+
+// Where the room has a least stake for the fruit slot, the menu's bar opens it over the table; the
+// first rooms of the multiple Gaple have none, and no bar. A spin in the middle of a game costs
+// gold from the same ledger that the game settles from.
+TYPED_TEST(GaplePlay, SpinsTheFruitSlotOverTheTableWithTheGoldInStep) {
+  if (TypeParam::kGame == GameType::GameGapleNew) {
+    this->EnterRoom(1);
+    ASSERT_EQ(this->standIn()->slotMin(), 0);
+    this->Advance(1s);
+    EXPECT_FALSE(this->IsShown("BtnBar/SlotMachinesBar"));
+    this->LeaveRoom();
+  }
+  this->EnterRoom(2);
+  ASSERT_GT(this->standIn()->slotMin(), 0);
+  this->AwaitStandIn(TestFixture::StandInPhase::Dealing);
+  this->Advance(3s);
+  ASSERT_TRUE(this->IsShown("BtnBar/SlotMachinesBar"));
+  this->Tap("BtnBar/SlotMachinesBar");
+  this->Advance(1s);
+  const int64_t before = this->server.gold();
+  this->Tap("SlotMachinesView/BtnSwitch");
+  const auto& panel = Module<SlotMachinesCtrl>().panel();
+  ASSERT_TRUE(this->AdvanceUntil([&] { return panel.state() == SlotMachinesStatus::Running; }, 2s));
+  EXPECT_EQ(this->server.Calls("Slot.fruitBegin"), 1);
+  this->Shot(Format("gaple-%s-play-fruit", this->Code()));
+  ASSERT_TRUE(this->AdvanceUntil([&] { return panel.state() == SlotMachinesStatus::Idle; }, 15s));
+  EXPECT_NE(this->server.gold(), before) << "the spin was paid, and perhaps won";
+  // The record has it at once; the seat shows it at its next redraw, the settlement's.
+  EXPECT_EQ(Player().money, this->server.gold());
+  this->Tap("SlotMachinesView/BtnClose");
+  this->Advance(1s);
+  EXPECT_FALSE(this->IsShown("SlotMachinesView/BtnSwitch"));
+
+  while (this->AwaitOwnTurnOrEnd()) this->TakeTurn(TestFixture::Way::TwoTaps);
+  this->AwaitStandIn(TestFixture::StandInPhase::Over);
+  ASSERT_TRUE(this->AdvanceUntil([&] { return this->IsShown("BtnGoon"); }, 10s));
+  this->Advance(0.6s);
+  this->ExpectGoldInStep();
+  this->LeaveRoom();
 }
 
 }  // namespace
