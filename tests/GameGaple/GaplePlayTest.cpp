@@ -417,6 +417,20 @@ TEST_F(GapleTablePlay, PassesIsHostedAfterATimeOutAndCountsTheTiles) {
   LeaveRoom();
 }
 
+// A leave in the middle of a game takes the player to the lobby at once, with the gold that the
+// ledger holds then and later.
+TYPED_TEST(GaplePlay, LeavesInTheMiddleOfAGameWithTheGold) {
+  this->EnterRoom();
+  this->AwaitStandIn(TestFixture::StandInPhase::Dealing);
+  ASSERT_TRUE(this->AwaitOwnTurnOrEnd());
+  this->TakeTurn(TestFixture::Way::TwoTaps);
+  this->TapInMenu("BtnLeave");
+  this->ExpectLeftWithTheGold();
+  this->Advance(60s);
+  EXPECT_EQ(Player().money, this->server.gold());
+  EXPECT_EQ(this->Label("PlayerView/LbMoney"), numberFormat(this->server.gold()));
+}
+
 // Where the room has a least stake for the fruit slot, the menu's bar opens it over the table; the
 // first rooms of the multiple Gaple have none, and no bar. A spin in the middle of a game costs
 // gold from the same ledger that the game settles from.
