@@ -194,6 +194,12 @@ void PokerControl::DoClickUpCard(DominoTile& tile) {
 void PokerControl::DoDragCard(DominoTile& tile) { DoClickUpCard(tile); }
 
 void PokerControl::DoDropCard(DominoTile& tile) {
+  // The server laid it for the player while his finger held it (hosted play after a time-out): it
+  // is on its way to the chain, and the finger lets go of nothing that is still his to lay.
+  if (tile.dirAt() != TileDir::None) {
+    if (&tile == dragPoker_) ResetDrag();
+    return;
+  }
   if (tile.GetPosition().y < kDropLine || !tile.active()) {
     tile.TransformTo({tile.targetPos()}, kBackSeconds);
     ResetDrag();

@@ -317,6 +317,55 @@ TYPED_TEST(GaplePlay, ComesBackInTheMiddleOfAGameWithABentChain) {
 using standin::Tile;
 using GapleTablePlay = GaplePlay<Gaple>;
 
+// The player's finger still holds a tile when his time runs out and the server lays that tile for
+// him: the tile goes onto the chain at the chain's size, and letting go leaves it there.
+TEST_F(GapleTablePlay, AHeldTileThatTheServerLaysLiesOnTheChain) {
+  EnterRoom();
+  script().turnSeconds = 3;
+  DominoTile* held = nullptr;
+  while (!held && AwaitOwnTurnOrEnd()) {
+    const std::vector<DominoTile*> enabled = EnabledTiles();
+    if (enabled.empty()) {
+      TakeTurn(Way::TwoTaps);
+      continue;
+    }
+    held = enabled.front();
+  }
+  ASSERT_NE(held, nullptr) << "no turn with a tile to hold";
+  const int code = held->value();
+  const auto places = standIn()->chain().PlacesFor(code);
+  ASSERT_FALSE(places.empty());
+  script().lays.push_back({code, places.front()});  // What the server lays for him.
+  const Vec2 start = held->card().Position();
+  Press(start);
+  for (int step = 1; step <= 4; ++step) {
+    Frame();
+    SlideTo(start + Vec2{0, 10.0 * step});
+  }
+  ASSERT_TRUE(AdvanceUntil(
+      [&] { return !standIn()->chain().empty() && standIn()->chain().lays().back().tile == code; },
+      10s));
+  Advance(0.1s);
+  SlideTo(start + Vec2{0, 60});
+  Frame();
+  Release();
+  Advance(1s);
+  EXPECT_NE(held->dirAt(), TileDir::None);
+  EXPECT_EQ(std::ranges::count(game().poker().tablePokers(), held), 1);
+  // Another tile that has long lain on the chain.
+  const DominoTile* other = nullptr;
+  for (const standin::GapleLay& lay : standIn()->chain().lays()) {
+    for (const DominoTile* tile : game().poker().tablePokers()) {
+      if (tile != held && tile->value() == lay.tile && !other) other = tile;
+    }
+  }
+  ASSERT_NE(other, nullptr);
+  EXPECT_NEAR(held->card().Scale(), other->card().Scale(), 0.01) << "the chain's size";
+  Shot("gaple-table-play-held-tile-laid");
+  Tap("BtnHostingCancel");
+  LeaveRoom();
+}
+
 // The menu's change of table, chat and a prop, the rules in their three tabs, all with the gold in
 // step.
 TEST_F(GapleTablePlay, ChangesTableChatsThrowsAPropAndReadsTheRules) {
