@@ -81,7 +81,8 @@ void PokerControl::DealHandCards(int bankerSeat) {
 Task PokerControl::Deal(int bankerSeat) {
   for (int cycle = 0; cycle < kPerHands; ++cycle) {
     for (int step = 0; step < kMaxHands; ++step) {
-      const int seatId = ((bankerSeat + step) % kMaxHands + kMaxHands) % kMaxHands;
+      // Reduced first: the server's seat may be any number.
+      const int seatId = (bankerSeat % kMaxHands + kMaxHands + step) % kMaxHands;
       PokerHand* hand = HandOfSeat(seatId);
       if (!hand || !hand->NeedPoker()) continue;
       DominoTile* tile = AllotPokerCard();
