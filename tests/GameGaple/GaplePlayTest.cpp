@@ -169,8 +169,7 @@ class GaplePlay : public TableTest {
     ++lays_;
   }
 
-  // Plays a whole game from its start, taking each turn in turn by a drag and by two taps, and
-  // waits for the result view.
+  // Plays a whole game from its start, with shots of its phases under that name.
   void PlayAGame(std::string_view shots = {}) {
     if (standIn()->phase() != StandInPhase::Dealing) AwaitStandIn(StandInPhase::Dealing);
     if (!shots.empty()) {
@@ -179,6 +178,11 @@ class GaplePlay : public TableTest {
       Advance(2.5s);
       Shot(Format("gaple-%s-play-%s-deal", Code(), shots));
     }
+    PlayToTheResult(shots);
+  }
+  // Takes each of the player's turns in turn by a drag and by two taps until the game is over, and
+  // waits for the result view.
+  void PlayToTheResult(std::string_view shots = {}) {
     int turn = 0;
     while (AwaitOwnTurnOrEnd()) {
       if (turn == 0 && !shots.empty()) Shot(Format("gaple-%s-play-%s-turn", Code(), shots));
@@ -306,11 +310,7 @@ TYPED_TEST(GaplePlay, ComesBackInTheMiddleOfAGameWithABentChain) {
   this->ExpectSeatGold();
 
   if (this->standIn()->IsManaged(this->mySeat())) this->Tap("BtnHostingCancel");
-  while (this->AwaitOwnTurnOrEnd()) this->TakeTurn(TestFixture::Way::TwoTaps);
-  this->AwaitStandIn(TestFixture::StandInPhase::Over);
-  ASSERT_TRUE(this->AdvanceUntil([&] { return this->IsShown("BtnGoon"); }, 10s));
-  this->Advance(0.6s);
-  this->ExpectGoldInStep();
+  this->PlayToTheResult();
   this->LeaveRoom();
 }
 
@@ -457,11 +457,7 @@ TEST_F(GapleTablePlay, PassesIsHostedAfterATimeOutAndCountsTheTiles) {
   Advance(0.5s);
   EXPECT_FALSE(IsShown("BtnHostingCancel"));
   script().turnSeconds = 15;
-  while (AwaitOwnTurnOrEnd()) TakeTurn(Way::TwoTaps);
-  AwaitStandIn(StandInPhase::Over);
-  ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BtnGoon"); }, 10s));
-  Advance(0.6s);
-  ExpectGoldInStep();
+  PlayToTheResult();
   EXPECT_EQ(server.account().gapleNotes, counters - 1) << "one counter for the game";
   LeaveRoom();
 }
@@ -512,11 +508,7 @@ TYPED_TEST(GaplePlay, SpinsTheFruitSlotOverTheTableWithTheGoldInStep) {
   this->Advance(1s);
   EXPECT_FALSE(this->IsShown("SlotMachinesView/BtnSwitch"));
 
-  while (this->AwaitOwnTurnOrEnd()) this->TakeTurn(TestFixture::Way::TwoTaps);
-  this->AwaitStandIn(TestFixture::StandInPhase::Over);
-  ASSERT_TRUE(this->AdvanceUntil([&] { return this->IsShown("BtnGoon"); }, 10s));
-  this->Advance(0.6s);
-  this->ExpectGoldInStep();
+  this->PlayToTheResult();
   this->LeaveRoom();
 }
 
