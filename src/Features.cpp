@@ -15,6 +15,7 @@
 #include "Controller/Dialog/Vip/VipFeature.h"
 #include "Controller/Lobby/LobbyCtrl.h"
 #include "Controller/LoginCtrl.h"
+#include "Controller/MiniSlot/MiniSlotFeature.h"
 #include "Controller/Tournament/TournamentFeature.h"
 #include "Game99/Game99Ctrl.h"
 #include "Game99/Game99Rules.h"
@@ -46,6 +47,7 @@ void RegisterFeatures() {
   RegisterPromotions();
   RegisterRank();
   RegisterLogin();
+  RegisterMiniSlot();
   RegisterOffers();
   RegisterSettings();
   RegisterStore();

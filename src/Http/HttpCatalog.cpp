@@ -61,7 +61,8 @@ constexpr Method kMethods[] = {
                "reward_remain_times.bankruptad:number reward_remain_times.bankrupt_money:number "
                "reward_remain_times.noble_daymoney:number reward_remain_times.playbox:object "
                "reward_remain_times.playbox.playtime:number ratingslink:text fbfanslink:text "
-               "other:object other.slotFruit:object"},
+               "other:object other.slotFruit:object other.slotFruit.betRate:list "
+               "other.slotFruit.betRate[]:any"},
     {.name = "Store.goodsList",
      .calledWhen = "after the login, before the socket; again when the pay-way switch changes",
      .refusal = Blocks,
@@ -441,7 +442,11 @@ constexpr Method kMethods[] = {
     {.name = "Scratch.recentFriends", .params = "mids:list"},
     {.name = "Scratch.scratchReward"},
     {.name = "Scratch.sendPuzzle", .params = "puzzle_id:number tomid:number"},
-    {.name = "Slot.fruitBegin", .params = "bet:number line:number"},
+    {.name = "Slot.fruitBegin",
+     .calledWhen = "at each spin of the fruit slot beside a table",
+     .params = "bet:number line:number",
+     .answer = "money:number hit_icons:object hit_icons.*:any hit_lines:list hit_lines[]:any "
+               "isfruit:any reward:number sum_rate:number"},
     {.name = "SportGuess.bet", .params = "id:any type:number money:number"},
     {.name = "SportGuess.getMoney", .params = "id:any type:number status:number"},
     {.name = "SportGuess.index"},

@@ -23,6 +23,7 @@ void AddFeatures(Server& server) {
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
   FEATURE(RoomActivity);
+  FEATURE(FruitSlot);
   FEATURE(GiftCodes);
   FEATURE(RingTables);
   FEATURE(Halls);

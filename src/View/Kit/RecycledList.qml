@@ -12,6 +12,8 @@ ListView {
 
     // How long the rows below a removed one take to close the gap.
     property real closeGapSeconds: 0
+    // Off for a list that code alone scrolls, such as a slot's reel.
+    property bool showsMark: true
 
     function setRowCount(wanted) {
         closeGapSeconds = 0
@@ -82,5 +84,8 @@ ListView {
         }
     }
 
-    ScrollMark { view: list }
+    ScrollMark {
+        view: list
+        visible: list.showsMark && list.contentHeight > list.height + 1
+    }
 }

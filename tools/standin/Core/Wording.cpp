@@ -125,6 +125,7 @@ constexpr Phrase kPhrases[] = {
     {"This video has been paid for.", "Video ini sudah dibayar.", "วิดีโอนี้รับรางวัลไปแล้ว"},
     {"Please sign in again.", "Silakan masuk lagi.", "กรุณาเข้าสู่ระบบใหม่"},
     {"This login is not valid.", "Login ini tidak sah.", "การเข้าสู่ระบบนี้ไม่ถูกต้อง"},
+    {"This bet is not valid.", "Taruhan ini tidak sah.", "เดิมพันนี้ไม่ถูกต้อง"},
     {"The new password is missing.", "Kata sandi baru belum diisi.", "ยังไม่ได้ใส่รหัสผ่านใหม่"},
     {"Only a VIP can deposit gold.", "Hanya VIP yang bisa menyimpan koin.",
      "เฉพาะ VIP เท่านั้นที่ฝากทองได้"},
