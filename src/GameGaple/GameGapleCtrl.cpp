@@ -21,6 +21,7 @@
 #include "GameGaple/GaplePlayers.h"
 #include "GameGaple/GapleReaders.h"
 #include "GameGaple/OperateControl.h"
+#include "GameGaple/PokerControl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
@@ -100,7 +101,13 @@ void GameGapleCtrl::CreateControls(Node scene) {
   // ---- The room control (view.roomLayer), the tiles (view.pokerLayer) and the seats
   // (view.seatLayer), in this order: each seat takes its hand from the tiles. One line each. ----
   room_ = &AddControl<TurnRoomControl>(view.roomLayer, kRoom, [this] { return seats_; });
-  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeats);
+  poker_ = &AddControl<PokerControl>(
+      view.pokerLayer,
+      [this](int seatId) { return seats_ ? seats_->offset().PlaceOf(seatId) : std::nullopt; },
+      [this](int code, int place) { operate_->DoFollowCard(code, place); });
+  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeats, [this](int place) -> TurnHand* {
+    return &poker_->GetHandPoker(place);
+  });
   // ---- End of the room control, the tiles and the seats. ----
   operate_ = &AddControl<OperateControl>(view.operateControl);
   AddControl<ChatControl>(view.propLayer, kChat);
@@ -117,6 +124,7 @@ void GameGapleCtrl::OnClosed() {
   ownSeatId_ = kNoSeat;
   ownTiles_ = 0;
   room_ = nullptr;
+  poker_ = nullptr;
   seats_ = nullptr;
   operate_ = nullptr;
   account_ = nullptr;
@@ -133,7 +141,8 @@ void GameGapleCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   sequence_.Clear();
   seats_->ResetSeats();
   seats_->Reset();
-  // Tiles: all returned.
+  // The hands and the chain take the table's tiles in this order.
+  poker_->Recycle();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
   FindOwnSeat(login.player_info());
   seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
@@ -144,7 +153,11 @@ void GameGapleCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   if (login.room_info().has_count_down() && !account_->GetIsHideView()) {
     room_->StartGosCountdown(login.room_info().count_down());
   }
-  // Tiles: the chain rebuilt from room_info().table_poker().
+  std::vector<ChainLay> chain;
+  for (const TablePoker& lay : login.room_info().table_poker()) {
+    chain.push_back({lay.poker_data(), lay.poker_pos()});
+  }
+  poker_->SyncTableCards(chain);
   if (login.has_opera_info()) SetControl(login.opera_info());
   Module<RoomRewardsCtrl>().StartPlayboxCountdown();
   if (login.room_info().login_type() == LOGIN_TYPE_CHANGE_ROOM) {
@@ -169,7 +182,7 @@ void GameGapleCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   phase_ = Phase::Start;
   sequence_.Clear();
   FindOwnSeat(start.player_info());
-  // Tiles: all returned.
+  poker_->Recycle();
   seats_->Reset();
   seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
   room_->SetRoomInfo(start.room_info().bank_seatid(), /*isSync=*/false);
@@ -180,8 +193,7 @@ void GameGapleCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 Task GameGapleCtrl::StartSequence(StartGamePushMsg start) {
   room_->SetGameStart();
   co_await Seconds(kDealAfter);
-  // Tiles: the hands of start.player_info() dealt from the banker's seat.
-  (void)start;
+  poker_->DealHandCards(start.room_info().bank_seatid());
 }
 
 void GameGapleCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
@@ -192,8 +204,10 @@ void GameGapleCtrl::SetControl(const OperaInfo& turn) {
   const GapleTurn read = GapleTurn::From(turn);
   room_->SetAlarmClock(read.seatId, read.seconds);
   seats_->RoundOperate(read.seatId);
-  // Tiles: for the player's own seat, only read.playable may be laid.
-  if (read.seatId != kNoSeat && read.seatId == ownSeatId_) operate_->ShowOwnTurn(read, ownTiles_);
+  if (read.seatId != kNoSeat && read.seatId == ownSeatId_) {
+    poker_->SetRecommends(read.playable);
+    operate_->ShowOwnTurn(read, ownTiles_);
+  }
 }
 
 void GameGapleCtrl::FindOwnSeat(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
@@ -211,7 +225,7 @@ void GameGapleCtrl::FindOwnSeat(const google::protobuf::RepeatedPtrField<PlayerI
 void GameGapleCtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
   room_->Reset();
   operate_->Reset();
-  // Tiles: the tile laid at its place, or a pass.
+  poker_->OnFollowCard({push.seat_id(), push.poker_data(), push.poker_pos()});
   if (push.uid() != Player().playerId) {
     operate_->counter().Count(push.poker_data());
   } else if (DecodeTile(push.poker_data())) {
@@ -250,7 +264,7 @@ Task GameGapleCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, do
     account_->Show(GapleResult::From(result), showTime - kResultBoxLead);
   }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
-  // Tiles: all returned, the chain cleared.
+  poker_->Recycle();
   // The rest of the show time; one of 3 seconds or less has none left.
   const double rest = showTime - kResultBoxLead;
   if (rest > 0) co_await Seconds(rest);

@@ -18,6 +18,7 @@ class TurnRoomControl;
 namespace meja::gaple {
 
 class OperateControl;
+class PokerControl;
 using GapleAccountControl = AccountControl<GapleAccountView>;
 
 class GameGapleCtrl : public TableCtrl {
@@ -42,6 +43,7 @@ class GameGapleCtrl : public TableCtrl {
   // Only while the table is up.
   OperateControl& operate() const { return *operate_; }
   TurnRoomControl& room() const { return *room_; }
+  PokerControl& poker() const { return *poker_; }
   SeatControl& seats() const { return *seats_; }
   GapleAccountControl& account() const { return *account_; }
 
@@ -83,6 +85,7 @@ class GameGapleCtrl : public TableCtrl {
 
   // ---- The controls, in the order that they are built. ----
   TurnRoomControl* room_ = nullptr;
+  PokerControl* poker_ = nullptr;
   SeatControl* seats_ = nullptr;
   OperateControl* operate_ = nullptr;
   GapleAccountControl* account_ = nullptr;

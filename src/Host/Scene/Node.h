@@ -133,6 +133,10 @@ class Node {
   void AddPress(Scope& scope, std::function<void(bool isDown)> handler) const;
   // A finger that went down on any pressable widget has slid onto this one.
   void AddDragOver(Scope& scope, std::function<void()> handler) const;
+  // The widget follows a finger that went down on it once the finger has moved further than a tap
+  // may: `handler` hears true then, and false when the finger lets go. A drag is no tap.
+  void AddDragEvent(Scope& scope, std::function<void(bool isStarting)> handler) const;
+  void RemoveDragEvent() const;
   // Any signal of the prefab, such as an input's `edited` or a slider's `moved`.
   void On(const char* signal, Scope& scope, std::function<void()> handler) const;
 

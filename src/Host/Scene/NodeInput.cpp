@@ -37,6 +37,15 @@ void Node::AddDragOver(Scope& scope, std::function<void()> handler) const {
   if (*this) TouchArea::For(state_->item).dragOver = {scope, std::move(handler)};
 }
 
+void Node::AddDragEvent(Scope& scope, std::function<void(bool)> handler) const {
+  if (*this) TouchArea::For(state_->item).drag = {scope, std::move(handler)};
+}
+
+void Node::RemoveDragEvent() const {
+  if (!*this) return;
+  if (TouchArea* area = TouchArea::Of(state_->item)) area->drag = {};
+}
+
 void Node::On(const char* signal, Scope& scope, std::function<void()> handler) const {
   if (!*this) return;
   if (!state_->relays.contains(signal)) {

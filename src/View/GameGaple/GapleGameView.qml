@@ -18,7 +18,7 @@ FullView {
     }
 
     // The heap, the chain and the four hands.
-    FullView { objectName: "PokerLayer" }
+    GapleTiles { objectName: "PokerLayer" }
     // The four seats, the player's own at the bottom.
     GapleSeatsLayer { objectName: "PlayerSeats" }
     // The room label, the banker mark, the turn alarm, the waiting panel and the effects.

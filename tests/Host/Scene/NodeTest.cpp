@@ -133,6 +133,37 @@ TEST_F(NodeTest, ASlidingFingerReachesEachWidgetOnce) {
   EXPECT_EQ(trace, "down over up");
 }
 
+TEST_F(NodeTest, AFingerThatMovesFarEnoughDragsAndDoesNotTap) {
+  const Node root =
+      ShowInline(R"(Item { objectName: "Tile"; x: 600; y: 300; width: 60; height: 120 })");
+  const Node tile = root.Child("Tile");
+  // Code has placed it, as a table places its tiles.
+  tile.SetLocalPosition(tile.LocalPosition() + Vec2{10, 0});
+  tile.AddClick(scope, Note("tap "));
+  tile.AddDragEvent(scope, [&](bool isStarting) { trace += isStarting ? "lift " : "drop "; });
+  const Vec2 start = tile.Position();
+
+  // A shaky tap is still a tap, and leaves the tile where it was.
+  Press(start);
+  SlideTo(start + Vec2{6, -6});
+  Release();
+  EXPECT_EQ(tile.Position(), start);
+
+  Press(start);
+  SlideTo(start + Vec2{40, 0});
+  SlideTo(start + Vec2{100, 150});
+  EXPECT_EQ(tile.Position(), (start + Vec2{100, 150}));
+  Release();
+  EXPECT_EQ(trace, "tap lift drop ");
+
+  tile.RemoveDragEvent();
+  Press(tile.Position());
+  SlideTo(tile.Position() + Vec2{0, -80});
+  Release();
+  EXPECT_EQ(tile.Position(), (start + Vec2{100, 150}));
+  EXPECT_EQ(trace, "tap lift drop ");
+}
+
 // The sanitizer's leak check at exit is what fails here: the field held a copy of the press.
 TEST_F(NodeTest, AFieldDestroyedUnderTheFingerLetsGoOfThePress) {
   const Node root = ShowInline(R"(Input { objectName: "Name" })");

@@ -1,10 +1,16 @@
 #include "Host/Scene/Internal/TouchArea.h"
 
+#include "Host/Scene/Internal/Stage.h"
+
+#include <QLineF>
 #include <QQuickWindow>
 #include <algorithm>
 
 namespace meja {
 namespace {
+
+// How far a finger may move, in stage units, and still make a tap.
+constexpr double kDragThreshold = 10;
 
 // The frontmost area at a point of the window that wants to hear of a sliding finger.
 TouchArea* DragTargetAt(QQuickItem* item, QPointF point) {
@@ -49,6 +55,7 @@ void TouchArea::DropHandlers() {
   click = {};
   press = {};
   dragOver = {};
+  drag = {};
 }
 
 bool TouchArea::contains(const QPointF& point) const {
@@ -59,25 +66,51 @@ bool TouchArea::contains(const QPointF& point) const {
 void TouchArea::mousePressEvent(QMouseEvent* event) {
   if (isAdded_ && !HasHandler()) return event->ignore();
   under_ = this;
+  pressedAt_ = event->scenePosition();
+  if (drag && parentItem()) widgetAtPress_ = Module<Stage>().NodeOf(parentItem()).LocalPosition();
   SetPressed(true);
 }
 
 void TouchArea::mouseMoveEvent(QMouseEvent* event) {
+  QQuickItem* widget = parentItem();
+  if (drag && widget && widget->parentItem() && pressed_) {
+    const QQuickItem* frame = widget->parentItem();
+    const QPointF moved =
+        frame->mapFromScene(event->scenePosition()) - frame->mapFromScene(pressedAt_);
+    if (!dragging_ && QLineF(QPointF(), moved).length() > kDragThreshold) {
+      dragging_ = true;
+      drag(true);
+    }
+    // The handler may have dropped the drag, or the widget.
+    if (dragging_ && parentItem()) {
+      Module<Stage>()
+          .NodeOf(parentItem())
+          .SetLocalPosition(widgetAtPress_ + Vec2{moved.x(), -moved.y()});
+    }
+  }
   if (!press && !dragOver) return;
   TouchArea* target = DragTargetAt(window()->contentItem(), event->scenePosition());
   if (std::exchange(under_, target) != target && target) target->dragOver();
 }
 
 void TouchArea::mouseReleaseEvent(QMouseEvent* event) {
-  const bool isTap = pressed_ && contains(event->position());
+  const bool isTap = pressed_ && !dragging_ && contains(event->position());
   SetPressed(false);
+  EndDrag();
   if (!isTap) return;
   ++tapCount_;
   Q_EMIT tapped();
   click();
 }
 
-void TouchArea::mouseUngrabEvent() { SetPressed(false); }
+void TouchArea::mouseUngrabEvent() {
+  SetPressed(false);
+  EndDrag();
+}
+
+void TouchArea::EndDrag() {
+  if (std::exchange(dragging_, false)) drag(false);
+}
 
 void TouchArea::wheelEvent(QWheelEvent* event) { event->setAccepted(blocksWheel_); }
 

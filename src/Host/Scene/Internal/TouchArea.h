@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include "Host/Runtime/Scope.h"
+#include "Host/Scene/Geometry.h"
 
 namespace meja {
 
@@ -22,7 +23,7 @@ class TouchArea : public QQuickItem {
   static TouchArea& For(QQuickItem* widget);
 
   bool pressed() const { return pressed_; }
-  bool HasHandler() const { return click || press || dragOver; }
+  bool HasHandler() const { return click || press || dragOver || drag; }
   int tapCount() const { return tapCount_; }
   void DropHandlers();
   bool contains(const QPointF& point) const override;
@@ -33,6 +34,9 @@ class TouchArea : public QQuickItem {
   Callback<> click;
   Callback<bool> press;
   Callback<> dragOver;
+  // The widget follows the finger once it has moved far enough to be no tap: true then, and false
+  // when the finger leaves. A drag is never a tap.
+  Callback<bool> drag;
 
  private:
   void mousePressEvent(QMouseEvent* event) override;
@@ -42,7 +46,12 @@ class TouchArea : public QQuickItem {
   void wheelEvent(QWheelEvent* event) override;
   void SetPressed(bool pressed);
 
+  void EndDrag();
+
   QPointer<TouchArea> under_;
+  QPointF pressedAt_;   // In the scene.
+  Vec2 widgetAtPress_;  // The widget's place in its parent.
+  bool dragging_ = false;
   int tapCount_ = 0;
   bool pressed_ = false;
   bool blocksWheel_ = false;
