@@ -33,6 +33,8 @@ class GapleAccountTest : public TableTest {
     TableTest::TearDown();
   }
 
+  static int Tile(int one, int other) { return std::min(one, other) * 256 + one + other; }
+
   static GapleResultPlayer Entry(int64_t playerId, std::string name, int64_t change,
                                  std::vector<int> tiles, int points) {
     return {.playerId = playerId,
@@ -124,6 +126,25 @@ TEST_F(GapleAccountTest, EachLoserReadsHisLossAsAFormula) {
   Open(odd);
   EXPECT_TRUE(IsShown(Row(3, "win_icon")));
   EXPECT_FALSE(IsShown(Row(3, "cardtypebg")));
+}
+
+TEST_F(GapleAccountTest, LongNamesAndAHighRoomsAmountsFitTheirRows) {
+  Config().roomAnte = 50'000'000;
+  const GapleResult rich{
+      .overType = 4,
+      .multiple = 4,
+      .players = {Entry(11, "Bambang Sutrisno Wijayakusuma", -9'876'543'200,
+                        {Tile(6, 6), Tile(5, 6), Tile(5, 5), Tile(4, 6), Tile(4, 5), Tile(3, 6),
+                         Tile(0, 6)},
+                        63),
+                  Entry(12, "สมศักดิ์ ศรีสวัสดิ์วงศ์ไพบูลย์", 29'629'629'600, {}, 0),
+                  Entry(13, "Nurul Aisyah binti Abdullah", -9'876'543'200, {Tile(3, 6)}, 58),
+                  Entry(Player().playerId, Player().name, -9'876'543'200, {Tile(5, 5)}, 58)}};
+  Open(rich);
+  EXPECT_EQ(Label(Row(2, "LbLoseDetail")), "(0-63) x 50,000,000 x 4");
+  EXPECT_EQ(Label(Row(3, "money")), "+29,629,629,600");
+  EXPECT_EQ(TilesIn(2), 7);
+  Shot("gaple-result-large");
 }
 
 TEST_F(GapleAccountTest, TheCountdownRunsOnThePlayAgainButtonAndItsEndHidesTheView) {

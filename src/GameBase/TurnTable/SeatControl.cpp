@@ -69,7 +69,13 @@ void SeatControl::UpdateSeatPlayers(std::span<const SeatRecord> players) {
 
 void SeatControl::UpdateSeatBaseInfo(const SeatRecord& record) {
   SeatPlace* seat = GetPlayerSeat(record.seatId);
-  if (seat && record.playerId > 0) seat->SetPlayerInfo(record);
+  // News of one who has left the seat must not draw him on the one who sits there now.
+  if (!seat || record.playerId <= 0 || !Holds(record.seatId, record.playerId)) return;
+  // The player's card and money; his tiles and experience come with the game's own messages.
+  SeatRecord info = record;
+  info.cards.reset();
+  info.exp.reset();
+  seat->SetPlayerInfo(info);
 }
 
 void SeatControl::UpdatePlayer(int64_t playerId, int seatId, SeatMoney money) {

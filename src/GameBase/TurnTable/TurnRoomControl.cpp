@@ -128,8 +128,9 @@ void TurnRoomControl::StopCountdown() {
   alarmCount_.Stop();
   gosCount_.Stop();
   if (mode_ == Mode::Alarm) {
-    const SeatPlace* seat = roundId_ && seats() ? seats()->GetPlayerSeat(*roundId_) : nullptr;
-    if (seat && seat->IsSelf()) soundMgr().StopEffect();
+    // Only the player's own last seconds ring, and only this run's shake has started that sound:
+    // a new turn often names its seat before the old one has stopped.
+    if (shaken_) soundMgr().StopEffect();
     shaken_ = false;
     shaking_.Clear();
     alarm_.StopAnimation("shake");

@@ -10,6 +10,8 @@ Item {
     property int level: 0
     property real progress: 0
     readonly property real arrival: Math.min(1, progress * 10)
+    // The entrance that plays: "VIP1", "VIP2" or none.
+    readonly property string entrance: grand.running ? "VIP1" : plain.running ? "VIP2" : ""
 
     // The seat may ask for a lower ribbon, over its photo.
     readonly property bool overPhoto: parent && parent.entryOverPhoto === true

@@ -70,6 +70,28 @@ TEST_F(TurnRoomTest, AShortTurnShakesFromItsFirstLabelAndAnothersNever) {
   EXPECT_FALSE(IsShown("AlarmClock")) << "no seat, no alarm";
 }
 
+TEST_F(TurnRoomTest, TheNextTurnSilencesTheOwnRingingAndNoOtherSound) {
+  Sync({Me(0), Other(1)});
+  room->SetAlarmClock(0, 2.5);
+  Frame();
+  ASSERT_EQ(CountdownSounds(), 1);
+  // The server moves the turn on without ending this one first.
+  int stops = heard->effectStops;
+  room->SetAlarmClock(1, 15);
+  EXPECT_GT(heard->effectStops, stops) << "the player's last seconds stop ringing";
+  EXPECT_EQ(Widget("AlarmClock").Rotation(), 0);
+
+  // Another player's turn, or the player's own ended before its last seconds, rang nothing:
+  // ending it leaves the table's other sounds alone.
+  stops = heard->effectStops;
+  Advance(1s);
+  room->Reset();
+  room->SetAlarmClock(0, 15);
+  Advance(5s);
+  room->Reset();
+  EXPECT_EQ(heard->effectStops, stops);
+}
+
 TEST_F(TurnRoomTest, OneCountdownRunsAtATime) {
   Sync({Me(0), Other(1)});
   room->StartGosCountdown(0);

@@ -1,6 +1,9 @@
+#include <array>
+
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/GameType.h"
+#include "Common/SoundName.h"
 #include "Common/Whereabouts.h"
 #include "GameBase/TurnTable/TurnTableFixture.h"
 #include "Host/Runtime/EventBus.h"
@@ -14,14 +17,19 @@ using TurnSeatsTest = TurnTableFixture;
 TEST_F(TurnSeatsTest, TheSyncTurnsTheSeatsSoThatThePlayerSitsAtTheBottom) {
   gaple::PlayerInfo me = Me(3);
   me.mutable_money_info()->set_user_money(2'750'000);
-  Sync({Other(0), me, Other(1, 0, gaple::USER_STATE_READY)});
+  // A rich player with a long name beside him.
+  gaple::PlayerInfo rich = Other(1, 0, gaple::USER_STATE_READY);
+  rich.mutable_base_info()->set_user_info(
+      PlayerPublicInfo{.name = "Budi Santoso Wicaksono Hadiningrat", .vipLv = 7}.ToString());
+  rich.mutable_money_info()->set_user_money(98'765'432'100);
+  Sync({Other(0), me, rich});
 
   EXPECT_EQ(seats->offset().offset(), 1);
   EXPECT_EQ(Label(Place(0, "PlayerName")), Player().name);
   EXPECT_EQ(Label(Place(0, "LbChips")), "2,750,000");
   EXPECT_EQ(Player().money, 2'750'000) << "the player record takes the seat's money";
   EXPECT_EQ(Label(Place(1, "PlayerName")), "Dewi") << "server seat 0";
-  EXPECT_EQ(Label(Place(2, "PlayerName")), "Budi");
+  EXPECT_EQ(Label(Place(2, "LbChips")), "98,765,432,100");
   EXPECT_FALSE(IsShown(Place(3))) << "server seat 2 is empty";
   EXPECT_EQ(seats->GetPlayerSeat(3), seats->GetSelfSeat());
   EXPECT_EQ(seats->GetSelfSeat()->player().seatId, 3) << "the server's id, not the place";
@@ -105,6 +113,77 @@ TEST_F(TurnSeatsTest, AGameStartShowsEverySeatPlayingAndARecordKeepsWhatItLacks)
   EXPECT_EQ(seats->At(2).vipLv(), 4);
   EXPECT_EQ(Label(Place(2, "LbChips")), "2,500,000");
   EXPECT_EQ(Widget(Place(2, "IconGift")).Sprite(), "gift_default") << "no gift worn";
+}
+
+TEST_F(TurnSeatsTest, AUserInfoPushTakesOnlyTheCardAndMoneyOfThePlayerAtTheSeat) {
+  struct CountingHand : TurnHand {
+    void SetPokerData(const SeatCards& /*cards*/) override { ++dealt; }
+    int dealt = 0;
+  };
+  std::array<CountingHand, 4> hands;
+  seats->Close();
+  Frame();
+  seats = std::make_unique<SeatControl>(*table, seatLayer, TurnSeatRules{},
+                                        [&hands](int place) { return &hands.at(place); });
+  Sync({Me(0), Other(2, 7)});
+  ASSERT_EQ(hands[2].dealt, 1);
+  const int64_t exp = seats->At(2).player().exp;
+
+  gaple::PlayerInfo news = Other(2, 3);
+  news.mutable_base_info()->set_user_info(PlayerPublicInfo{.name = "Kanya", .vipLv = 4}.ToString());
+  news.mutable_money_info()->set_user_money(2'400'000);
+  news.mutable_exp_info()->set_all_exp(exp + 50);
+  seats->UpdateSeatBaseInfo(gaple::ReadPlayer(news));
+  EXPECT_EQ(seats->At(2).vipLv(), 4);
+  EXPECT_EQ(Label(Place(2, "LbChips")), "2,400,000");
+  EXPECT_EQ(hands[2].dealt, 1) << "the hand keeps its tiles";
+  EXPECT_EQ(seats->At(2).player().exp, exp);
+
+  // Late news of one who has left: the seat keeps the one who sits there now.
+  gaple::PlayerInfo gone = Other(2);
+  gone.set_uid(UidAt(6));
+  gone.mutable_base_info()->set_user_info(PlayerPublicInfo{.name = "Nok"}.ToString());
+  seats->UpdateSeatBaseInfo(gaple::ReadPlayer(gone));
+  EXPECT_EQ(Label(Place(2, "PlayerName")), "Kanya");
+  EXPECT_EQ(seats->At(2).player().playerId, UidAt(2));
+  // Nor does news fill an empty seat.
+  seats->UpdateSeatBaseInfo(gaple::ReadPlayer(Other(1)));
+  EXPECT_FALSE(IsShown(Place(1)));
+  // The hands go before the seats that hold them.
+  seats->Close();
+  Frame();
+  seats = std::make_unique<SeatControl>(*table, seatLayer, TurnSeatRules{});
+}
+
+TEST_F(TurnSeatsTest, OnlyAHigherVipMakesAnEntranceAndTheTurnRingsOnlyForThePlayer) {
+  Sync({Me(0), Other(2)});
+  struct Case {
+    int vipLv;
+    const char* clip;  // None for no entrance.
+  };
+  for (const Case& entry : {Case{2, nullptr}, Case{3, "VIP2"}, Case{5, "VIP2"}, Case{6, "VIP1"}}) {
+    gaple::PlayerInfo guest = Other(1);
+    guest.mutable_base_info()->set_user_info(
+        PlayerPublicInfo{.name = "Budi", .vipLv = entry.vipLv}.ToString());
+    seats->SetPlayerSitDown(gaple::ReadPlayer(guest));
+    Frame();
+    const Node prompt = seatLayer.Child(Place(1)).Find("VIPEntryPrompt");
+    const bool enters = prompt && prompt.IsActive();
+    EXPECT_EQ(enters, entry.clip != nullptr) << "VIP " << entry.vipLv;
+    EXPECT_EQ(Widget(Place(1)).Scale() > 1, entry.clip != nullptr) << "VIP " << entry.vipLv;
+    if (enters) {
+      EXPECT_EQ(prompt.Get("entrance").Text(), entry.clip) << "VIP " << entry.vipLv;
+    }
+    Advance(4.1s);
+    EXPECT_FALSE(seatLayer.Child(Place(1)).Find("VIPEntryPrompt").IsActive()) << "gone after 4 s";
+  }
+
+  const std::size_t heard = this->heard->effects.size();
+  seats->RoundOperate(2);
+  EXPECT_EQ(this->heard->effects.size(), heard) << "another player's turn";
+  seats->RoundOperate(0);
+  ASSERT_EQ(this->heard->effects.size(), heard + 1);
+  EXPECT_EQ(this->heard->effects.back(), SoundName::Betstart);
 }
 
 TEST_F(TurnSeatsTest, APassPaymentRisesOverBothSeatsAndMovesTheirMoney) {
