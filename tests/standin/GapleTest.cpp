@@ -208,7 +208,7 @@ TEST_F(StandInGaple, DealsAndPlaysAWholeGameWithEveryCoinKept) {
   EXPECT_GE(over.over_type(), 1);
   EXPECT_LE(over.over_type(), 5);
   EXPECT_EQ(over.show_time(), kGapleShowSeconds);
-  EXPECT_FALSE(over.has_mutiple());
+  EXPECT_EQ(over.mutiple(), EndMultiple(over.over_type()));
   ASSERT_EQ(over.player_info_size(), 4);
   int winners = 0;
   for (const PlayerInfo& seated : over.player_info()) {
@@ -253,7 +253,10 @@ TEST_F(StandInGaple, EndsDeadWhenNobodyCanLayAndTheFewestPipsWin) {
               HandPips({seated.poker_data().poker_data().begin(),
                         seated.poker_data().poker_data().end()}));
   }
+  // Each loser pays his pips beyond the winner's, or one ante when they are as many.
+  EXPECT_EQ(over.mutiple(), 1);
   int64_t won = 0;
+  int64_t lost = 0;
   for (int i = 0; i < 4; ++i) {
     const PlayerInfo& seated = over.player_info(i);
     const bool isWinner = over.win_info(i).is_win() == 1;
@@ -262,10 +265,12 @@ TEST_F(StandInGaple, EndsDeadWhenNobodyCanLayAndTheFewestPipsWin) {
       EXPECT_EQ(seated.poker_data().poker_point(), fewest);
       won = seated.money_info().cur_addmoney();
     } else {
-      EXPECT_EQ(seated.money_info().cur_addmoney(), -room()->ante());
+      const int beyond = std::max(seated.poker_data().poker_point() - fewest, 1);
+      EXPECT_EQ(seated.money_info().cur_addmoney(), -beyond * room()->ante());
+      lost += seated.money_info().cur_addmoney();
     }
   }
-  EXPECT_EQ(won, 3 * room()->ante());
+  EXPECT_EQ(won, -lost);
   EXPECT_EQ(AllGold(), total);
 }
 
@@ -475,7 +480,7 @@ TEST_F(StandInGaple, PaysEveryGameOfTheMultipleGapleByItsEndThroughTheLedgers) {
     banker = start.room_info().bank_seatid();
     const std::size_t firstLay = Heard(SERVER_MSGGAPLE_USER_THROW_CARDS);
     const auto over = Await<GameOverPushMsg>(SERVER_MSGGAPLE_GAME_OVER);
-    EXPECT_EQ(over.mutiple(), 2);
+    EXPECT_EQ(over.mutiple(), EndMultiple(over.over_type()) * 2);
     EXPECT_EQ(over.count_down(), kGapleBetweenSeconds);
     ends.insert(over.over_type());
 
@@ -498,10 +503,25 @@ TEST_F(StandInGaple, PaysEveryGameOfTheMultipleGapleByItsEndThroughTheLedgers) {
     if (over.over_type() != kDeadEnd) {
       EXPECT_EQ(over.over_type(), EndOf(before, lastTile));
     }
-    const int64_t owed = ante * EndMultiple(over.over_type()) * 2;
+    int winnerPips = 0;
+    for (int i = 0; i < over.player_info_size(); ++i) {
+      if (over.win_info(i).is_win() == 1)
+        winnerPips = over.player_info(i).poker_data().poker_point();
+    }
+    int64_t paid = 0;
     for (int i = 0; i < over.player_info_size(); ++i) {
       const bool won = over.win_info(i).is_win() == 1;
-      EXPECT_EQ(over.player_info(i).money_info().cur_addmoney(), won ? 3 * owed : -owed);
+      const int beyond = std::max(over.player_info(i).poker_data().poker_point() - winnerPips, 1);
+      if (!won) {
+        EXPECT_EQ(over.player_info(i).money_info().cur_addmoney(), -beyond * ante * over.mutiple());
+        paid -= over.player_info(i).money_info().cur_addmoney();
+      }
+    }
+    for (int i = 0; i < over.player_info_size(); ++i) {
+      const bool won = over.win_info(i).is_win() == 1;
+      if (won) {
+        EXPECT_EQ(over.player_info(i).money_info().cur_addmoney(), paid);
+      }
       if (over.over_type() != kDeadEnd) {
         EXPECT_EQ(won, over.player_info(i).poker_data().poker_data_size() == 0);
       }

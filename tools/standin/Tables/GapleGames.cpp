@@ -413,14 +413,22 @@ void GapleRoom::Pass(int seat) {
 
 void GapleRoom::NextTurn(int after) { BeginTurn(NextPlaying(after)); }
 
+// Each loser pays the pips that he holds beyond the winner's, or one when they are as many, times
+// the ante and the multiple, which is the end's times the game's: what the result view's loss
+// detail writes.
 void GapleRoom::GameOver(int end, int winner) {
-  const int64_t owed = ante_ * EndMultiple(end) * multiple();
+  const int mutiple = EndMultiple(end) * multiple();
   std::map<int, int64_t> net;
+  std::map<int, std::string> cards;
   Account& winnerAccount = *seats()[winner];
+  const int winnerPips = HandPips(table_[winner].hand);
   for (int seat = 0; seat < kGapleSeats; ++seat) {
+    // The card as it was before this game: the client counts the game into it itself.
+    if (table_[seat].playing) cards[seat] = seats()[seat]->PublicInfo();
     if (!table_[seat].playing || seat == winner) continue;
     Account& loser = *seats()[seat];
-    const int64_t paid = std::min(owed, loser.gold.balance());
+    const int64_t beyond = std::max(HandPips(table_[seat].hand) - winnerPips, 1);
+    const int64_t paid = std::min(ante_ * mutiple * beyond, loser.gold.balance());
     loser.gold.Debit(paid, "gaple loss");
     winnerAccount.gold.Credit(paid, "gaple win");
     net[seat] -= paid;
@@ -439,7 +447,7 @@ void GapleRoom::GameOver(int end, int winner) {
   push.set_gambling_id(fmt::format("{}{:06}", id(), games_));
   push.set_count_down(SecondsLeft());
   push.set_over_type(end);
-  if (multiple() > 1) push.set_mutiple(multiple());
+  push.set_mutiple(mutiple);
   for (int seat = 0; seat < kGapleSeats; ++seat) {
     if (!table_[seat].playing) continue;
     const Account& who = *seats()[seat];
@@ -448,7 +456,7 @@ void GapleRoom::GameOver(int end, int winner) {
     info.set_seat_id(seat);
     info.mutable_base_info()->set_user_status(USER_STATE_READY);
     // The result view shows each player's name and photo from the card.
-    info.mutable_base_info()->set_user_info(who.PublicInfo());
+    info.mutable_base_info()->set_user_info(cards[seat]);
     MoneyInfo& money = *info.mutable_money_info();
     money.set_user_money(who.gold.balance());
     money.set_cur_addmoney(net[seat]);
