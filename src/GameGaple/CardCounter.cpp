@@ -102,6 +102,7 @@ void CardCounter::Apply(const std::vector<PipCount>& counts) {
 }
 
 void CardCounter::Lower(int pip) {
+  if (counts_[pip] <= 0) return;
   --counts_[pip];
   Redraw(pip);
 }

@@ -15,7 +15,9 @@ std::vector<PipCount> ReadPipCounts(const google::protobuf::RepeatedPtrField<Not
   std::vector<PipCount> read;
   for (const NoteCard& line : counts) {
     if (line.poker_point() < 0 || line.poker_point() >= kCounterPips) continue;
-    read.push_back({line.poker_point(), line.poker_count()});
+    // A pip stands on seven tiles of the set, and a count beyond that, or below nothing, is none
+    // that the counter can show or count down.
+    read.push_back({line.poker_point(), std::clamp(line.poker_count(), 0, kTilesOfAPip)});
   }
   return read;
 }

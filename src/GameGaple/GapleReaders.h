@@ -12,6 +12,8 @@ namespace meja::gaple {
 
 // The pip values that the card counter counts, 0 to 7.
 inline constexpr int kCounterPips = 8;
+// The tiles of the set on which a pip stands.
+inline constexpr int kTilesOfAPip = 7;
 
 // A turn: whose it is, for how long, and for the player what he may do.
 struct GapleTurn {

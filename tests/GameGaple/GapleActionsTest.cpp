@@ -1,4 +1,6 @@
 // The player's own actions at the Gaple table: the pass, hosted play and the card counter.
+#include <limits>
+
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "GameGaple/CardCounter.h"
@@ -153,6 +155,22 @@ TEST_F(GapleActions, TheCounterIsAskedForOnceAndCountsDown) {
   EXPECT_TRUE(IsShown("BtnNoteCard"));
   Tap("BtnNoteCard");
   EXPECT_EQ(server.Count(gaple::CLIENT_MSGGAPLE_REQ_NOTE_TIP), 2);
+  Leave();
+  ExpectNothingLeft();
+}
+
+// Counts come from the server: one below nothing or beyond the seven tiles of a pip shows as the
+// nearest that can be, and a count at nothing stays there as the others lay.
+TEST_F(GapleActions, TheCounterShowsOnlyCountsThatCanBe) {
+  Play(/*counters=*/1);
+  Tap("BtnNoteCard");
+  Answers({{0, std::numeric_limits<int>::min()}, {1, 1'000}, {6, 0}}, 0);
+  Advance(1s);
+  EXPECT_EQ(Shown()[0], "0");
+  EXPECT_EQ(Shown()[1], "7");
+  Lays(1, Tile(0, 6), 2);
+  EXPECT_EQ(Shown()[0], "0");
+  EXPECT_EQ(Shown()[6], "0");
   Leave();
   ExpectNothingLeft();
 }
