@@ -183,6 +183,45 @@ TEST_F(GapleTiles, TwoTapsOrADragLayATileAtTheEndItFits) {
   Shot("gaple-laid");
 }
 
+// The drop line lies at y -110 of the tile layer; a dragged tile is drawn above the others, flies
+// above the chain and then takes its place in the chain's order.
+TEST_F(GapleTiles, TheDropLineAndTheDrawOrderOfALay) {
+  JoinGame({Tile(1, 3), Tile(3, 4), Tile(3, 6)}, 7, {{Tile(3, 5), 0}},
+           {Tile(1, 3), Tile(3, 4), Tile(3, 6)});
+  const Node layer = Widget("PokerLayer");
+  DominoTile& tile = OwnTile(Tile(3, 4));
+  const Vec2 rest = tile.card().Position();
+  const auto dragTo = [&](double y) {
+    const int resting = tile.depth();
+    Press(rest);
+    SlideTo(rest + Vec2{0, 30});
+    SlideTo(layer.ToWorld({-20, y}));
+    EXPECT_EQ(tile.depth(), resting + 100);
+    EXPECT_EQ(tile.GetPosition().y, y);
+    Release();
+  };
+  dragTo(-111);
+  EXPECT_EQ(LaysSent(), 0);
+  Advance(0.4s);
+  EXPECT_EQ(tile.card().Position(), rest);
+  dragTo(-110);
+  EXPECT_EQ(LaysSent(), 1);
+  EXPECT_EQ(LastLay().poker_data(), Tile(3, 4));
+  EXPECT_EQ(LastLay().poker_pos(), kHeadPlace);
+  Advance(0.2s);
+  EXPECT_GT(tile.depth(), 200);
+  Advance(0.4s);
+  EXPECT_EQ(tile.depth(), 98);
+  EXPECT_EQ(OnChain(tile), (Vec2{-68, 0}));
+
+  // The server lays another: the middle tile comes back between the two that are left.
+  Confirms(kOwnSeat, Tile(3, 6), kHeadPlace);
+  Advance(0.6s);
+  EXPECT_EQ(CodesAt(0), (Codes{Tile(1, 3), Tile(3, 4)}));
+  EXPECT_EQ(tile.GetPosition(), (Widget("PokerLayer/Poker_0").LocalPosition() + Vec2{33, 0}));
+  EXPECT_EQ(tiles().ends().head.value, 6);
+}
+
 // What the server confirms stands, even for the player's own tile already on its way: another
 // tile, or the same at the other end (hosted play can race the player).
 TEST_F(GapleTiles, TheOwnLayGoesWhereTheServerSays) {
@@ -193,7 +232,9 @@ TEST_F(GapleTiles, TheOwnLayGoesWhereTheServerSays) {
   EXPECT_TRUE(IsShown("PokerTable/goHead") && IsShown("PokerTable/goTail"));
   Advance(0.3s);
   Tap(both.card());
+  // It lies in the middle of the hand, as far from one candidate as from the other.
   const int sentTo = LastLay().poker_pos();
+  EXPECT_EQ(sentTo, kHeadPlace);
   const int other = sentTo == kHeadPlace ? kTailPlace : kHeadPlace;
   const gaple::ChainEnd untouched =
       sentTo == kHeadPlace ? tiles().ends().head : tiles().ends().tail;
@@ -280,11 +321,9 @@ TEST_F(GapleTiles, OthersLayAndPassAndNonsenseChangesNothing) {
     int seatId;
     int code;
     int place;
-  } nonsense[] = {{3, 7 * 256, kHeadPlace},
-                  {3, Tile(4, 6) + 1, kTailPlace},
-                  {9, Tile(0, 1), 1},
-                  {-1, Tile(0, 2), 1},
-                  {3, Tile(4, 5), 5}};
+  } nonsense[] = {{3, 7 * 256, kHeadPlace}, {3, Tile(4, 6) + 1, kTailPlace},
+                  {9, Tile(0, 1), 1},       {-1, Tile(0, 2), 1},
+                  {3, Tile(4, 5), 5},       {3, Tile(4, 5), kTailPlace}};
   for (const auto& [seatId, code, place] : nonsense) Confirms(seatId, code, place);
   Advance(0.6s);
   EXPECT_EQ(tiles().tablePokers().size(), 2u);
