@@ -195,7 +195,7 @@ void PokerControl::DoDragCard(DominoTile& tile) { DoClickUpCard(tile); }
 
 void PokerControl::DoDropCard(DominoTile& tile) {
   if (tile.GetPosition().y < kDropLine || !tile.active()) {
-    tile.TransformTo({tile.targetPos()}, kBackSeconds);
+    tile.BackToSlot(kBackSeconds);
     ResetDrag();
     return;
   }
@@ -213,7 +213,7 @@ void PokerControl::DealAt(DominoTile& tile, Vec2 at) {
     chosen = tailNext_;
   }
   if (!chosen) {
-    tile.TransformTo({tile.targetPos()}, kBackSeconds);
+    tile.BackToSlot(kBackSeconds);
     ResetDrag();
     return;
   }

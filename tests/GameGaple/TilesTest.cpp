@@ -220,6 +220,17 @@ TEST_F(GapleTiles, TheDropLineAndTheDrawOrderOfALay) {
   EXPECT_EQ(CodesAt(0), (Codes{Tile(1, 3), Tile(3, 4)}));
   EXPECT_EQ(tile.GetPosition(), (Widget("PokerLayer/Poker_0").LocalPosition() + Vec2{33, 0}));
   EXPECT_EQ(tiles().ends().head.value, 6);
+
+  // A tile that fits neither end stays raised after the second tap, and a third lowers it.
+  TurnOf(Turn(kOwnSeat, {Tile(1, 3)}));
+  DominoTile& stray = OwnTile(Tile(1, 3));
+  const Vec2 slot = stray.targetPos();
+  for (const double raised : {25, 25, 0, 25}) {
+    Tap(stray.card());
+    Advance(0.4s);
+    EXPECT_EQ(stray.GetPosition(), (slot + Vec2{0, raised}));
+  }
+  EXPECT_EQ(LaysSent(), 1);
 }
 
 // What the server confirms stands, even for the player's own tile already on its way: another
