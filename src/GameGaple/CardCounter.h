@@ -18,9 +18,10 @@ namespace meja::gaple {
 
 class CardCounter : private TouchDelay {
  public:
-  // Where the panel rests below the stage, and where it shows, in the operate layer.
-  static constexpr Vec2 kRestsAt{20, -400};
-  static constexpr Vec2 kShowsAt{20, -298};
+  // Where the panel rests below the stage, and where it shows, in the operate layer: left of the
+  // player's hand, which it would otherwise cover.
+  static constexpr Vec2 kRestsAt{-357, -420};
+  static constexpr Vec2 kShowsAt{-357, -282};
   static constexpr double kSlideSeconds = 0.5;
   // A tap soon after an accepted one is taken for the same tap.
   static constexpr double kTapSeconds = 2;

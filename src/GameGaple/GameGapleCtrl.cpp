@@ -4,14 +4,12 @@
 
 #include "Common/Amount.h"
 #include "Common/Destinations/Games.h"
-#include "Common/EventMessage.h"
 #include "Common/SoundName.h"
 #include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/ChatControl.h"
-#include "GameBase/DominoTile.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/RulesBox.h"
@@ -22,7 +20,6 @@
 #include "GameGaple/GapleReaders.h"
 #include "GameGaple/OperateControl.h"
 #include "GameGaple/PokerControl.h"
-#include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GamePlayer.h"
@@ -120,8 +117,6 @@ void GameGapleCtrl::CreateControls(Node scene) {
 
 void GameGapleCtrl::OnClosed() {
   phase_ = Phase::None;
-  ownSeatId_ = kNoSeat;
-  ownTiles_ = 0;
   room_ = nullptr;
   poker_ = nullptr;
   seats_ = nullptr;
@@ -143,7 +138,6 @@ void GameGapleCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // The hands and the chain take the table's tiles in this order.
   poker_->Recycle();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
-  FindOwnSeat(login.player_info());
   seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
   room_->SetRoomInfo(login.room_info().bank_seatid(), /*isSync=*/true);
   operate_->Reset();
@@ -180,7 +174,6 @@ void GameGapleCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
 void GameGapleCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   phase_ = Phase::Start;
   sequence_.Clear();
-  FindOwnSeat(start.player_info());
   poker_->Recycle();
   seats_->Reset();
   seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
@@ -202,34 +195,19 @@ void GameGapleCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
 void GameGapleCtrl::SetControl(const OperaInfo& turn) {
   const GapleTurn read = GapleTurn::From(turn);
   room_->SetAlarmClock(read.seatId, read.seconds);
+  const SeatPlace* seat = seats_->GetPlayerSeat(read.seatId);
+  if (!seat) return;
   seats_->RoundOperate(read.seatId);
-  if (read.seatId != kNoSeat && read.seatId == ownSeatId_) {
-    poker_->SetRecommends(read.playable);
-    operate_->ShowOwnTurn(read, ownTiles_);
-  }
-}
-
-void GameGapleCtrl::FindOwnSeat(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
-  ownSeatId_ = kNoSeat;
-  ownTiles_ = 0;
-  for (const PlayerInfo& player : players) {
-    if (player.uid() != Player().playerId) continue;
-    ownSeatId_ = player.seat_id();
-    ownTiles_ = static_cast<int>(std::ranges::count_if(
-        player.poker_data().poker_data(), [](int code) { return DecodeTile(code).has_value(); }));
-    return;
-  }
+  if (!seat->IsSelf()) return;
+  poker_->SetRecommends(read.playable);
+  operate_->ShowOwnTurn(read, poker_->ownHand().Count());
 }
 
 void GameGapleCtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
   room_->Reset();
   operate_->Reset();
   poker_->OnFollowCard({push.seat_id(), push.poker_data(), push.poker_pos()});
-  if (push.uid() != Player().playerId) {
-    operate_->counter().Count(push.poker_data());
-  } else if (DecodeTile(push.poker_data())) {
-    ownTiles_ = std::max(ownTiles_ - 1, 0);
-  }
+  if (push.uid() != Player().playerId) operate_->counter().Count(push.poker_data());
   if (const int64_t paid = Amount(push.add_money()); paid > 0) {
     seats_->PlayMoneyEffect(push.sub_seatid(), paid);
     seats_->PlayMoneyEffect(push.seat_id(), -paid);
@@ -247,7 +225,8 @@ void GameGapleCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   const bool wasPlaying = self && self->IsSelf() && self->IsPlaying();
   seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
   operate_->counter().Reset();
-  Bus().Publish(EventMessage::Game_Result, IsOwnWin(result), Games().Type());
+  // Only a player whom the result lists has won or lost.
+  Games().BrocastGameResult(result.win_info());
   const double showTime = std::max(result.show_time(), 0);
   sequence_.Run(GameOverSequence(result, wasPlaying, showTime));
 }

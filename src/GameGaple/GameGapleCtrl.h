@@ -68,17 +68,11 @@ class GameGapleCtrl : public TableCtrl {
   // A turn from the sync or a turn push: the alarm at the seat, and for the player his tiles and
   // the pass.
   void SetControl(const OperaInfo& turn);
-  // Notes where the player sits and how many tiles he holds, from a list of the table's players.
-  void FindOwnSeat(const google::protobuf::RepeatedPtrField<PlayerInfo>& players);
   Task StartSequence(StartGamePushMsg start);
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double showTime);
 
   Phase phase_ = Phase::None;
   RoomConfig config_;
-  // The player's server seat, as the last sync or start listed it; kNoSeat while he has none.
-  int ownSeatId_ = kNoSeat;
-  // The tiles in the player's hand: dealt, synced, and one fewer at each of his lays.
-  int ownTiles_ = 0;
   // The start and the game-over shows, which never run together: a sync, a new start and the
   // close stop either.
   Scope sequence_{visit()};

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "Http/Data/GamePlayer.h"
-
 namespace meja::gaple {
 
 GapleTurn GapleTurn::From(const OperaInfo& turn) {
@@ -20,19 +18,6 @@ std::vector<PipCount> ReadPipCounts(const google::protobuf::RepeatedPtrField<Not
     read.push_back({line.poker_point(), line.poker_count()});
   }
   return read;
-}
-
-EndType ReadEndType(const GameOverPushMsg& result) {
-  // An absent end type is the plain one.
-  const int type = result.has_over_type() ? result.over_type() : 1;
-  if (type < 1 || type > 5) return EndType::Unknown;
-  return static_cast<EndType>(type);
-}
-
-bool IsOwnWin(const GameOverPushMsg& result) {
-  return std::ranges::any_of(result.win_info(), [](const WinInfo& entry) {
-    return entry.uid() == Player().playerId && entry.is_win() == 1;
-  });
 }
 
 }  // namespace meja::gaple

@@ -32,11 +32,4 @@ struct PipCount {
 // Leaves out the pips that have no place on the counter.
 std::vector<PipCount> ReadPipCounts(const google::protobuf::RepeatedPtrField<NoteCard>& counts);
 
-// The end types of a game's result; 0 for one that the client does not know.
-enum class EndType { Unknown = 0, Single = 1, Double = 2, Triple = 3, Quartet = 4, DeadEnd = 5 };
-EndType ReadEndType(const GameOverPushMsg& result);
-
-// Whether the player won, by the result's own list.
-bool IsOwnWin(const GameOverPushMsg& result);
-
 }  // namespace meja::gaple

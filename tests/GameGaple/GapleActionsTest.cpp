@@ -20,7 +20,7 @@ class GapleActions : public ScriptedGaple {
     Player().notetoolGaple = counters;
     Join(UsualRoom());
     StartsGame();
-    Advance(3s);
+    Advance(6s);
   }
 
   gaple::CardCounter& counter() { return game().operate().counter(); }
@@ -53,7 +53,8 @@ TEST_F(GapleActions, APassIsOfferedOnlyOnTheOwnTurnAndSentOnce) {
   EXPECT_FALSE(IsShown("BtnPass"));
 
   Lays(kOwnSeat, Tile(1, 3), 0, Player().playerId);
-  Lays(kOwnSeat, Tile(2, 5), 1, Player().playerId);
+  Lays(kOwnSeat, Tile(3, 3), 1, Player().playerId);
+  Advance(1s);
   TurnOf(Turn(kOwnSeat, {}, /*offersPass=*/true));
   ASSERT_TRUE(IsShown("BtnPass"));
   // As wide as the five tiles left.
@@ -133,10 +134,11 @@ TEST_F(GapleActions, TheCounterIsAskedForOnceAndCountsDown) {
   // A double counts once, the double blank too; any other tile counts both its pips; a pass and
   // the player's own tile count nothing.
   Lays(0, Tile(0, 0), 0);
-  Lays(1, Tile(3, 6), 1);
+  Lays(1, Tile(0, 6), 2);
   Passes(3);
-  Lays(kOwnSeat, Tile(5, 5), 2, Player().playerId);
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"6", "6", "7", "4", "7", "6", "3"}));
+  Lays(kOwnSeat, Tile(6, 6), 2, Player().playerId);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"5", "6", "7", "5", "7", "6", "3"}));
+  Advance(1s);
   Shot("gaple-counter");
   Tap("BtnNoteCard");
   EXPECT_EQ(server.Count(gaple::CLIENT_MSGGAPLE_REQ_NOTE_TIP), 1);

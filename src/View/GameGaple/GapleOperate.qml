@@ -6,11 +6,11 @@ import Kit
 FullView {
     objectName: "OperateControl"
 
-    // The pass button lies over the own hand; its plate is as wide as the hand.
+    // The pass button lies along the top of the own hand; its plate is as wide as the hand.
     Item {
         objectName: "BtnPass"
         x: 640 - width / 2
-        y: 540
+        y: 496
         width: back.width
         height: 64
         visible: false
@@ -28,7 +28,7 @@ FullView {
     Panel {
         objectName: "Hosting"
         x: 390
-        y: 532
+        y: 478
         width: 500
         height: 80
         visible: false
@@ -68,12 +68,13 @@ FullView {
             border.color: Theme.trim
             border.width: 2
         }
-        Icon {
+        Sprite {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 8
-            size: 40
-            name: "style"
-            color: Theme.amount
+            y: 6
+            width: 44
+            height: 44
+            atlas: "store"
+            sprite: "prop_gaple"
         }
         Label {
             y: 50
@@ -102,20 +103,21 @@ FullView {
             }
         }
     }
-    // Slides up from below the stage when a counter is in use. One cell a pip value: the tiles
-    // with that pip which the player has not seen yet.
+    // Slides up from below the stage, beside the hand, when a counter is in use. One cell a pip
+    // value: the tiles with that pip which the player has not seen yet.
     Panel {
         objectName: "noteCardView"
-        x: 660 - width / 2
-        y: 760 - height / 2
-        width: cells.implicitWidth + 24
-        height: 70
+        x: 283 - width / 2
+        y: 780 - height / 2
+        width: cells.implicitWidth + 16
+        height: cells.implicitHeight + 16
         color: Theme.panel
         border.color: Theme.trim
 
-        Row {
+        Grid {
             id: cells
             anchors.centerIn: parent
+            columns: 4
             spacing: 6
 
             Repeater {
@@ -124,28 +126,28 @@ FullView {
                 Rectangle {
                     required property int index
 
-                    width: 66
-                    height: 56
-                    radius: 10
+                    width: 52
+                    height: 48
+                    radius: 8
                     color: "#fffaf0"
                     // Pips run from 0 to 6; the last cell shows only what the server counts there.
-                    visible: index < 7 || cell.caption !== "0"
+                    opacity: index < 7 || cell.caption !== "0" ? 1 : 0
 
                     Label {
-                        y: 2
+                        y: 1
                         width: parent.width
-                        height: 24
-                        size: 16
+                        height: 18
+                        size: 14
                         color: "#5b4a2e"
                         caption: String(parent.index)
                     }
                     Label {
                         id: cell
                         objectName: "point_" + (parent.index + 1)
-                        y: 24
+                        y: 18
                         width: parent.width
-                        height: 30
-                        size: 22
+                        height: 28
+                        size: 21
                         bold: true
                         color: "#b19e77"
                         caption: "0"
