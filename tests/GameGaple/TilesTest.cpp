@@ -303,6 +303,30 @@ TEST_F(GapleTiles, TheFirstTileGoesByItsMarkerAndStandsWhateverItsPlace) {
   EXPECT_EQ(CodesAt(0), (Codes{Tile(4, 4)}));
 }
 
+// Hosted play can race the player's first tile too: the server's choice becomes the first tile,
+// whatever place it comes with, and the player's goes back into the hand.
+TEST_F(GapleTiles, AnotherFirstTileConfirmedReplacesTheOwn) {
+  for (const int place : {0, kHeadPlace}) {
+    SCOPED_TRACE(place);
+    JoinGame({Tile(2, 5), Tile(4, 4)}, 7, {}, {Tile(2, 5), Tile(4, 4)});
+    DominoTile& mine = OwnTile(Tile(2, 5));
+    Tap(mine.card());
+    Tap("PokerTable/goHead");
+    EXPECT_EQ(LastLay().poker_data(), Tile(2, 5));
+    Advance(0.2s);
+    Confirms(kOwnSeat, Tile(4, 4), place);
+    Advance(0.6s);
+    EXPECT_EQ(CodesAt(0), (Codes{Tile(2, 5)}));
+    EXPECT_EQ(mine.dirAt(), TileDir::None);
+    ASSERT_EQ(tiles().tablePokers().size(), 1u);
+    const DominoTile& first = *tiles().tablePokers().front();
+    EXPECT_EQ(first.value(), Tile(4, 4));
+    EXPECT_EQ(first.dirAt(), TileDir::S);
+    EXPECT_EQ(OnChain(first), (Vec2{0, 0}));
+    EXPECT_EQ(tiles().ends(), gaple::LayOut({{Tile(4, 4), 0}}).ends);
+  }
+}
+
 TEST_F(GapleTiles, OthersLayAndPassAndNonsenseChangesNothing) {
   emptySeat = 3;
   JoinGame({Tile(2, 2), Tile(4, 4)}, 7, {}, {});
