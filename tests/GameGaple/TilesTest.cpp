@@ -414,6 +414,20 @@ TEST_F(GapleTiles, ASyncRebuildsABentChainAndNeverTakesMoreThanTheSet) {
            tooMany, {});
   EXPECT_EQ(CodesAt(0).size(), 7u);
   EXPECT_TRUE(tiles().tablePokers().empty());
+
+  // The whole set at the tail, winding down over four rows, centred on the table.
+  std::vector<gaple::ChainLay> wholeSet = {{Tile(0, 0), 0}};
+  int open = 0;
+  for (const int next :
+       {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 0, 2, 4, 6, 1, 3, 5, 0, 3, 6, 2, 5, 1, 4, 0}) {
+    wholeSet.push_back({Tile(open, next), kTailPlace});
+    open = next;
+  }
+  JoinGame({}, 0, wholeSet, {});
+  EXPECT_EQ(tiles().tablePokers().size(), 28u);
+  Advance(0.4s);
+  EXPECT_EQ(Widget("PokerTable").LocalPosition().y, -gaple::LayOut(wholeSet).ends.tail.pos.y / 2);
+  Shot("gaple-long-chain");
 }
 
 }  // namespace
