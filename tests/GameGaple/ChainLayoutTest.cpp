@@ -49,27 +49,40 @@ std::vector<ChainLay> LaysOf(const auto& steps) {
   return lays;
 }
 
-TEST(ChainLayout, EachLayFollowsItsEndAndTurnsAtTheEdge) {
-  ChainEnds ends = FirstEnds({3, 5});
-  EXPECT_EQ(FirstPlacement({3, 5}), (Placement{TileDir::A, {0, 0}, 100, kHead}));
-  EXPECT_EQ(ends.head.value, 3);
-  EXPECT_EQ(ends.tail.value, 5);
-  EXPECT_EQ(ends.tail.layout, Layout::D);
-  for (const Step& step : std::span(kBentChain).subspan(1)) {
+void ExpectTilesAsSteps(const LaidOut& chain, std::span<const Step> steps) {
+  ASSERT_EQ(chain.tiles.size(), steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(chain.tiles[i].pos, steps[i].pos) << i;
+    EXPECT_EQ(chain.tiles[i].dir, steps[i].dir) << i;
+  }
+}
+
+// Lays the steps one by one from the first, checking each against its row; the ends after them.
+ChainEnds Walk(std::span<const Step> steps) {
+  ChainEnds ends = FirstEnds({steps[0].low, steps[0].high});
+  for (const Step& step : steps.subspan(1)) {
     SCOPED_TRACE(testing::Message() << step.low << "|" << step.high);
     const TilePips tile{step.low, step.high};
     ChainEnd& end = ends.At(step.place);
-    ASSERT_TRUE(Fits(tile, end));
+    EXPECT_TRUE(Fits(tile, end));
     const Follow follow = FollowAt(tile, end);
     EXPECT_EQ(follow.placement, (Placement{step.dir, step.pos, step.depth, step.place}));
     EXPECT_EQ(follow.next.layout, step.next);
     EXPECT_EQ(follow.next.value, step.open);
     end = follow.next;
-    if (step.place == kHead && step.low == 2 && step.high == 2) {
-      EXPECT_EQ(CentredY(ends), -51);
-    }
   }
-  EXPECT_EQ(CentredY(ends), 0);
+  return ends;
+}
+
+TEST(ChainLayout, EachLayFollowsItsEndAndTurnsAtTheEdge) {
+  const ChainEnds first = FirstEnds({3, 5});
+  EXPECT_EQ(FirstPlacement({3, 5}), (Placement{TileDir::A, {0, 0}, 100, kHead}));
+  EXPECT_EQ(first.head.value, 3);
+  EXPECT_EQ(first.tail.value, 5);
+  EXPECT_EQ(first.tail.layout, Layout::D);
+  // With the head one row up and the tail still in the middle row, then with both bent.
+  EXPECT_EQ(CentredY(Walk(std::span(kBentChain).first(8))), -51);
+  EXPECT_EQ(CentredY(Walk(kBentChain)), 0);
 }
 
 // Two more chains, worked out by hand from the rules: the head passes the left edge with a double
@@ -128,37 +141,18 @@ TEST(ChainLayout, EndsTurnAgainAndAgainAtEitherEdge) {
     SCOPED_TRACE(what);
     const TilePips first{steps[0].low, steps[0].high};
     EXPECT_EQ(FirstPlacement(first).dir, steps[0].dir);
-    ChainEnds ends = FirstEnds(first);
-    for (const Step& step : steps.subspan(1)) {
-      SCOPED_TRACE(testing::Message() << step.low << "|" << step.high);
-      const TilePips tile{step.low, step.high};
-      ChainEnd& end = ends.At(step.place);
-      ASSERT_TRUE(Fits(tile, end));
-      const Follow follow = FollowAt(tile, end);
-      EXPECT_EQ(follow.placement, (Placement{step.dir, step.pos, step.depth, step.place}));
-      EXPECT_EQ(follow.next.layout, step.next);
-      EXPECT_EQ(follow.next.value, step.open);
-      end = follow.next;
-    }
+    const ChainEnds ends = Walk(steps);
     EXPECT_EQ(CentredY(ends), centredY);
     // A reconnection rebuilds the same chain from its lays.
     const LaidOut synced = LayOut(LaysOf(steps));
     EXPECT_EQ(synced.ends, ends);
-    ASSERT_EQ(synced.tiles.size(), steps.size());
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      EXPECT_EQ(synced.tiles[i].pos, steps[i].pos) << i;
-      EXPECT_EQ(synced.tiles[i].dir, steps[i].dir) << i;
-    }
+    ExpectTilesAsSteps(synced, steps);
   }
 }
 
 TEST(ChainLayout, ASyncRebuildsABentChainAsItWasLaid) {
   const LaidOut chain = LayOut(LaysOf(kBentChain));
-  ASSERT_EQ(chain.tiles.size(), std::size(kBentChain));
-  for (std::size_t i = 0; i < chain.tiles.size(); ++i) {
-    EXPECT_EQ(chain.tiles[i].pos, kBentChain[i].pos) << i;
-    EXPECT_EQ(chain.tiles[i].dir, kBentChain[i].dir) << i;
-  }
+  ExpectTilesAsSteps(chain, kBentChain);
   EXPECT_EQ(chain.ends.head.pos, (Vec2{-238, 102}));
   EXPECT_EQ(chain.ends.head.layout, Layout::D);
   EXPECT_EQ(chain.ends.tail.value, 4);
