@@ -73,6 +73,9 @@ void TurnRoomControl::SetWaitGame(bool isSync) {
 }
 
 void TurnRoomControl::SetGameStart() {
+  // The server's count to the game is whole seconds and may outlast the start by a fraction: the
+  // start ends it, so that no "0" stands under the start effect.
+  if (mode_ == Mode::BetweenGames) StopCountdown();
   if (!rules_.hasStartEffect) return;
   effects_.Clear();
   gameStart_.SetLocalPosition({});

@@ -146,7 +146,8 @@ RulesSheet {
                     wrap: true
                     fontSizeMode: Text.FixedSize
                     alignLeft: true
-                    caption: [["Dead End/Single:", "*1"], ["Double:", "*2"], ["Triple:", "*3"], ["Quarter:", "*4"]]
+                    caption: [[_txt("Dead End/Single:"), "*1"], [_txt("Double:"), "*2"], [_txt("Triple:"), "*3"],
+                              [_txt("Quarter:"), "*4"]]
                              .map(line => "[A3431D]" + line[0] + "[-][4164E7]" + _txt("底注") + line[1] + "[-]").join("\n")
                 }
             }

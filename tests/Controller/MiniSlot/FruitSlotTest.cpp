@@ -239,36 +239,67 @@ TEST_F(FruitSlot, TheBetAndLineButtonsClampAtBothEndsAndTheLinesArePreviewed) {
   ExpectNothingLeft();
 }
 
-TEST_F(FruitSlot, AFailedAnswerReturnsToIdleAndKeepsTheMoney) {
+TEST_F(FruitSlot, AFailedOrSilentAnswerReturnsToIdleAndEndsTheAutomaticSpins) {
+  enum class Failure { Refusal, Network, Silence };
   const struct {
     const char* name;
-    bool isNetwork;
-  } cases[] = {{"a refusal", false}, {"a network error", true}};
-  for (const auto& [name, isNetwork] : cases) {
+    Failure failure;
+  } cases[] = {{"a refusal", Failure::Refusal},
+               {"a network error", Failure::Network},
+               {"ten seconds of silence", Failure::Silence}};
+  for (const auto& [name, failure] : cases) {
     Sit();
     OpenPanel();
     TryTap(Widget("SlotMachinesView/BtnAuto"));
     const int64_t money = Player().money;
     const int calls = server.Calls(kMethod);
-    if (isNetwork)
+    if (failure == Failure::Network)
       server.Fail(kMethod);
-    else
+    else if (failure == Failure::Refusal)
       server.Refuse(kMethod, 7);
+    else
+      server.Delay(kMethod, 15s);
     Tap("SlotMachinesView/BtnSwitch");
-    Advance(0.5s);
+    Advance(failure == Failure::Silence ? 10.5s : 0.5s);
     EXPECT_EQ(Panel().state(), Idle) << name;
     EXPECT_EQ(Player().money, money) << name;
     // The chain of automatic spins ends, but the switch stays on.
     EXPECT_TRUE(Panel().IsAuto()) << name;
-    Advance(3s);
+    // A late answer brings the server's money and starts nothing.
+    Advance(6s);
     EXPECT_EQ(server.Calls(kMethod) - calls, 1) << name;
+    EXPECT_EQ(Panel().state(), Idle) << name;
+    EXPECT_EQ(Player().money, Gold()) << name;
     server.Restore(kMethod);
-    for (const char* button : {"BtnOk", "BtnClose"}) {
-      if (IsShown(Format("MessageBox/%s", button))) Tap(Format("MessageBox/%s", button));
-    }
+    // The HTTP client's notice of a network error.
+    if (IsShown("AlertBox/BtnSubmit")) Tap("AlertBox/BtnSubmit");
+    Advance(1s);
     Games().Close();
     ExpectNothingLeft();
   }
+}
+
+TEST_F(FruitSlot, TheLeverStartsASpinOnlyWhileIdle) {
+  Sit();
+  OpenPanel();
+  Next(kNothing);
+  Drag("SlotMachinesView/StartBar", {0, 120});
+  EXPECT_EQ(server.Calls(kMethod), 1);
+  ASSERT_EQ(Panel().state(), Running);
+  // Pulled again while the reels turn, it is no button and starts nothing.
+  Press(Widget("SlotMachinesView/StartBar").Position());
+  Frame();
+  Release();
+  Frame();
+  EXPECT_EQ(server.Calls(kMethod), 1);
+  ASSERT_TRUE(SpinsTo(Idle));
+  EXPECT_EQ(Shown(), kNothing);
+  Next(kNothing);
+  Drag("SlotMachinesView/StartBar", {0, 120});
+  EXPECT_EQ(server.Calls(kMethod), 2) << "and again once the spin is over";
+  ASSERT_TRUE(SpinsTo(Idle));
+  Games().Close();
+  ExpectNothingLeft();
 }
 
 TEST_F(FruitSlot, ALateAnswerOnlyWritesTheMoneyAndIsNeverTakenForTheNextSpin) {

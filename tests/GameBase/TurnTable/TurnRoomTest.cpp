@@ -145,7 +145,9 @@ TEST_F(TurnRoomTest, TheRoomShowsItsLabelEffectsAndTheEndTypeBanner) {
   room->SetRoomConfig(4021, 2'500);
   EXPECT_EQ(Label("RoomBoard/TableInfo"), Format(_txt("房间ID：%s   底注：%s"), 4021, "2,500"));
 
+  room->StartGosCountdown(1);
   room->SetGameStart();
+  EXPECT_FALSE(IsShown("WaitStart")) << "the start ends the count to it";
   EXPECT_TRUE(IsShown("GameStart"));
   EXPECT_EQ(heard->effects.back(), SoundName::PropChess);
   Advance(2s);

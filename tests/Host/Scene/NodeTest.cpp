@@ -164,6 +164,21 @@ TEST_F(NodeTest, AFingerThatMovesFarEnoughDragsAndDoesNotTap) {
   EXPECT_EQ(trace, "tap lift drop ");
 }
 
+TEST_F(NodeTest, AWidgetSwitchedOffUnderTheFingerHearsTheNextPress) {
+  const Node root = ShowInline(R"(Button { objectName: "Lever" })");
+  const Node lever = root.Child("Lever");
+  lever.AddPress(scope, [&](bool isDown) {
+    trace += isDown ? "down " : "up ";
+    if (isDown) lever.SetButton(false);
+  });
+  Press(lever.Position());
+  Release();
+  lever.SetButton(true);
+  Press(lever.Position());
+  Release();
+  EXPECT_EQ(trace, "down down ");
+}
+
 // The sanitizer's leak check at exit is what fails here: the field held a copy of the press.
 TEST_F(NodeTest, AFieldDestroyedUnderTheFingerLetsGoOfThePress) {
   const Node root = ShowInline(R"(Input { objectName: "Name" })");

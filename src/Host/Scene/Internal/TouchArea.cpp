@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QQuickWindow>
 #include <algorithm>
+#include <utility>
 
 namespace meja {
 namespace {
@@ -110,6 +111,16 @@ void TouchArea::mouseUngrabEvent() {
 
 void TouchArea::EndDrag() {
   if (std::exchange(dragging_, false)) drag(false);
+}
+
+void TouchArea::itemChange(ItemChange change, const ItemChangeData& data) {
+  // An area switched off under the finger hears no release, so it lets go here, or its next press
+  // would find it still pressed and go unheard. The handler is not told: a release now would act
+  // as one where the finger was lifted.
+  if (change == ItemEnabledHasChanged && !data.boolValue && std::exchange(pressed_, false)) {
+    Q_EMIT pressedChanged();
+  }
+  QQuickItem::itemChange(change, data);
 }
 
 void TouchArea::wheelEvent(QWheelEvent* event) { event->setAccepted(blocksWheel_); }

@@ -43,6 +43,7 @@ class TouchArea : public QQuickItem {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseUngrabEvent() override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   void wheelEvent(QWheelEvent* event) override;
   void SetPressed(bool pressed);
 
