@@ -327,6 +327,31 @@ TEST_F(GapleTiles, AnotherFirstTileConfirmedReplacesTheOwn) {
   }
 }
 
+// Hosted play lays for the player while his finger still carries a tile: that tile goes back to
+// its slot, sends nothing, and takes taps again on his next turn.
+TEST_F(GapleTiles, ATileCarriedWhenTheTurnEndsGoesBack) {
+  JoinGame({Tile(1, 3), Tile(3, 4), Tile(5, 6)}, 7, {{Tile(3, 5), 0}},
+           {Tile(1, 3), Tile(3, 4), Tile(5, 6)});
+  DominoTile& carried = OwnTile(Tile(1, 3));
+  const Vec2 rest = carried.card().Position();
+  Press(rest);
+  SlideTo(rest + Vec2{0, 30});
+  SlideTo(Widget("PokerTable").Position());
+  Confirms(kOwnSeat, Tile(5, 6), kTailPlace);
+  SlideTo(Widget("PokerTable").Position() + Vec2{-60, 0});
+  Release();
+  Advance(0.6s);
+  EXPECT_EQ(LaysSent(), 0);
+  EXPECT_EQ(carried.dirAt(), TileDir::None);
+  EXPECT_EQ(carried.GetPosition(), carried.targetPos());
+  EXPECT_FALSE(IsShown("PokerTable/goHead"));
+  TurnOf(Turn(kOwnSeat, {Tile(1, 3)}));
+  Tap(carried.card());
+  Advance(0.3s);
+  EXPECT_EQ(carried.GetPosition(), (carried.targetPos() + Vec2{0, 25}));
+  EXPECT_TRUE(IsShown("PokerTable/goHead"));
+}
+
 TEST_F(GapleTiles, OthersLayAndPassAndNonsenseChangesNothing) {
   emptySeat = 3;
   JoinGame({Tile(2, 2), Tile(4, 4)}, 7, {}, {});
