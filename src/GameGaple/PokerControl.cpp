@@ -81,7 +81,8 @@ void PokerControl::DealHandCards(int bankerSeat) {
 Task PokerControl::Deal(int bankerSeat) {
   for (int cycle = 0; cycle < kPerHands; ++cycle) {
     for (int step = 0; step < kMaxHands; ++step) {
-      const int seatId = ((bankerSeat + step) % kMaxHands + kMaxHands) % kMaxHands;
+      // Reduced first: the server's seat may be any number.
+      const int seatId = (bankerSeat % kMaxHands + kMaxHands + step) % kMaxHands;
       PokerHand* hand = HandOfSeat(seatId);
       if (!hand || !hand->NeedPoker()) continue;
       DominoTile* tile = AllotPokerCard();
@@ -194,6 +195,12 @@ void PokerControl::DoClickUpCard(DominoTile& tile) {
 void PokerControl::DoDragCard(DominoTile& tile) { DoClickUpCard(tile); }
 
 void PokerControl::DoDropCard(DominoTile& tile) {
+  // The server laid it for the player while his finger held it (hosted play after a time-out): it
+  // is on its way to the chain, and the finger lets go of nothing that is still his to lay.
+  if (tile.dirAt() != TileDir::None) {
+    if (&tile == dragPoker_) ResetDrag();
+    return;
+  }
   if (tile.GetPosition().y < kDropLine || !tile.active()) {
     tile.BackToSlot(kBackSeconds);
     ResetDrag();

@@ -81,10 +81,7 @@ class HallPlay : public AreaRoomPlay {
   void LeaveHall() {
     TapInMenu("BtnLeave");
     if (IsShown("BtnSubmit")) Choose("BtnSubmit");
-    ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }, 5s));
-    EXPECT_EQ(standIn(), nullptr);
-    EXPECT_EQ(Player().money, server.gold());
-    ExpectNothingLeft();
+    ExpectLeftWithTheGold();
   }
 };
 

@@ -1,5 +1,7 @@
 // The tiles at the Gaple table: the heap and the deal, the player's hand and its playable tiles,
 // laying by two taps or a drag, the chain as the server confirms it, and a sync's chain.
+#include <limits>
+
 #include "Common/Functions.h"
 #include "GameGaple/ChainLayout.h"
 #include "GameGaple/PokerControl.h"
@@ -115,6 +117,20 @@ TEST_F(GapleTiles, DealsSevenASeatFromTheBankerAndEnablesThePlayableAfterTheDeal
   EXPECT_TRUE(own.front()->grey());
   EXPECT_FALSE(TryTap(own.front()->card()));
   Shot("gaple-own-turn");
+}
+
+// A banker seat that no table has still deals every seat its seven, from wherever it points.
+TEST_F(GapleTiles, ABankerSeatOutOfRangeStillDeals) {
+  Join(UsualRoom());
+  for (const int banker :
+       {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1, 9}) {
+    SCOPED_TRACE(banker);
+    StartsGame(banker);
+    Advance(6s);
+    for (int place = 0; place < 4; ++place) EXPECT_EQ(CodesAt(place).size(), 7u) << place;
+  }
+  Leave();
+  ExpectNothingLeft();
 }
 
 TEST_F(GapleTiles, TwoTapsOrADragLayATileAtTheEndItFits) {

@@ -6,7 +6,6 @@
 #include "Common/Whereabouts.h"
 #include "Controller/Dialog/Room/AccountCtrl.h"
 #include "Controller/GameCtrl.h"
-#include "Controller/GameLoadingCtrl.h"
 #include "GameHilo/ScriptedDice.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
@@ -122,10 +121,7 @@ class DicePlay : public AreaRoomPlay {
   void LeaveRoom() {
     TapLeave();
     if (IsShown("BtnSubmit")) Choose("BtnSubmit");
-    ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }, 5s));
-    EXPECT_EQ(standIn(), nullptr);
-    EXPECT_EQ(Player().money, server.gold());
-    ExpectNothingLeft();
+    ExpectLeftWithTheGold();
   }
 };
 
@@ -133,16 +129,7 @@ TYPED_TEST_SUITE(DicePlay, DiceGames);
 
 // The lobby's tile leads to the game's own room, whose rounds run their phases.
 TYPED_TEST(DicePlay, EntersFromItsTileWatchesRoundsAndLeavesWithTheGold) {
-  const std::string tile = Format("Game_%d", GameId(TypeParam::kGame));
-  this->NoteLobby();
-  while (!this->TryTap(this->Widget(tile))) {
-    ASSERT_TRUE(this->IsShown("BtnRight")) << tile << " is on no page of the lobby";
-    this->Tap("BtnRight");
-    this->Advance(1s);
-  }
-  Module<GameLoadingCtrl>().Close();
-  ASSERT_TRUE(this->AdvanceUntil(
-      [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }, 10s));
+  ASSERT_TRUE(this->EnterByLobbyTile(TypeParam::kGame));
   ASSERT_NE(this->standIn(), nullptr);
   EXPECT_EQ(this->standIn()->game(), TypeParam::kGame);
   EXPECT_EQ(Where().type, TypeParam::kGame);

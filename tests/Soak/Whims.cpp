@@ -8,8 +8,8 @@
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
-#include "standin/Tables/AreaRoom.h"
 #include "standin/Tables/BettingTable.h"
+#include "standin/Tables/SeatedRoom.h"
 
 namespace meja::soak {
 namespace {
@@ -83,8 +83,8 @@ void Whims::Indulge() {
   auto& script = server_.State<standin::TableScript>();
   script.autoSit = dice_.Chance(kSeatsAtOnce);
   standin::Account& player = server_.account();
-  if (standin::AreaRoom* room = standin::AreaRoom::Of(server_, player)) {
-    return AtAreaRoom(*room, player);
+  if (auto* room = dynamic_cast<standin::SeatedRoom*>(server_.rooms().Of(player))) {
+    return AtSeatedRoom(*room, player);
   }
   standin::BettingTable* table = standin::BettingTable::Of(server_, player);
   if (!table) script.turnSeconds = dice_.OneOf(kTurnSeconds);
@@ -112,9 +112,9 @@ void Whims::Indulge() {
   }
 }
 
-// A hall or a dice room has no kick-out of its own; a bot on a seat, a hall's banker included, may
-// ask another.
-void Whims::AtAreaRoom(standin::AreaRoom& room, standin::Account& player) {
+// A hall, a dice room or a Gaple table has no kick-out of its own; a bot on a seat, a hall's banker
+// included, may ask another.
+void Whims::AtSeatedRoom(standin::SeatedRoom& room, standin::Account& player) {
   // The kick-out is pushed to the player, so it needs him connected.
   if (dice_.Chance(kKickOut) && server_.IsConnected()) {
     const int reason = dice_.OneOf(kKickOutReasons);

@@ -6,7 +6,7 @@
 #include "Support/TestServer.h"
 
 namespace meja::standin {
-class AreaRoom;
+class SeatedRoom;
 }  // namespace meja::standin
 
 namespace meja::soak {
@@ -26,7 +26,7 @@ class Whims {
  private:
   void OfferUpdate();
   void RaiseLevel(standin::Account& player);
-  void AtAreaRoom(standin::AreaRoom& room, standin::Account& player);
+  void AtSeatedRoom(standin::SeatedRoom& room, standin::Account& player);
 
   TestServer& server_;
   Dice& dice_;

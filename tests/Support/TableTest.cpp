@@ -2,6 +2,7 @@
 
 #include "Common/Functions.h"
 #include "Controller/GameCtrl.h"
+#include "Controller/GameLoadingCtrl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/GameManager.h"
@@ -30,6 +31,22 @@ void TableTest::TearDown() {
 void TableTest::NoteLobby() {
   lobbyListeners_ = Bus().ListenerCount();
   lobbyTasks_ = Module<Scheduler>().PendingCount();
+}
+
+bool TableTest::EnterByLobbyTile(GameType game) {
+  const std::string tile = Format("Game_%d", GameId(game));
+  NoteLobby();
+  while (!TryTap(Widget(tile))) {
+    if (!IsShown("BtnRight")) {
+      ADD_FAILURE() << tile << " is on no page of the lobby";
+      return false;
+    }
+    Tap("BtnRight");
+    Advance(1s);
+  }
+  Module<GameLoadingCtrl>().Close();
+  return AdvanceUntil(
+      [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }, 10s);
 }
 
 void TableTest::AskForRoom(GameType game, int roomId, int level) {
@@ -92,6 +109,13 @@ void TableTest::Choose(std::string_view button) {
   Advance(kAnimation);
   Tap(button);
   Advance(kAnimation);
+}
+
+void TableTest::ExpectLeftWithTheGold() {
+  ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }, 5s));
+  EXPECT_EQ(server.rooms().Of(server.account()), nullptr);
+  EXPECT_EQ(Player().money, server.gold());
+  ExpectNothingLeft();
 }
 
 void TableTest::ExpectNothingLeft() {

@@ -30,6 +30,9 @@ class TableTest : public OnlineTest {
   // Answers the message box, and lets it close.
   void Choose(std::string_view button);
 
+  // After a leave: the table goes, the stand-in has the player in no room, his record holds the
+  // ledger's gold, and nothing is left (below).
+  void ExpectLeftWithTheGold();
   // The table is gone, every pooled object is back, and none of its listeners, tasks or timers is
   // left. What the lobby shows after a game must have been closed.
   void ExpectNothingLeft();
@@ -38,6 +41,9 @@ class TableTest : public OnlineTest {
   void AskForRoom(GameType game, int roomId, int level = 0);
   // Notes what the lobby has now, for a test that enters by the lobby's own buttons.
   void NoteLobby();
+  // Taps the game's tile, paging the lobby to it, and waits until its table is ready. False, and
+  // a failure, when no page shows the tile or no table comes.
+  bool EnterByLobbyTile(GameType game);
 
  private:
   void AwaitTable();

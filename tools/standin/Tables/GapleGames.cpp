@@ -447,6 +447,8 @@ void GapleRoom::GameOver(int end, int winner) {
     info.set_uid(who.id);
     info.set_seat_id(seat);
     info.mutable_base_info()->set_user_status(USER_STATE_READY);
+    // The result view shows each player's name and photo from the card.
+    info.mutable_base_info()->set_user_info(who.PublicInfo());
     MoneyInfo& money = *info.mutable_money_info();
     money.set_user_money(who.gold.balance());
     money.set_cur_addmoney(net[seat]);

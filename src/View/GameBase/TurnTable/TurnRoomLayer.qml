@@ -175,8 +175,13 @@ FullView {
             data: SequentialAnimation {
                 objectName: "tween"
 
+                // The stamp pops up over the photo, then fades, so that it does not cover the seat's
+                // name and gold for the rest of the game.
+                PropertyAction { target: lewat; property: "opacity"; value: 1 }
                 NumberAnimation { target: lewat; property: "scale"; from: 0.4; to: 1.2; duration: 250 }
                 NumberAnimation { target: lewat; property: "scale"; to: 1; duration: 150 }
+                PauseAnimation { duration: 1200 }
+                NumberAnimation { target: lewat; property: "opacity"; to: 0; duration: 400 }
             }
         }
     }
