@@ -54,6 +54,9 @@ class CurrentGame {
   // 0 where the game keeps none.
   virtual int RoomId() const = 0;
   virtual int RoomLv() const = 0;
+  // Whether a change of table names the room and level that the player leaves. Without, it asks
+  // for any other table of the game, room 0 at level 0.
+  virtual bool ChangeNamesRoom() const { return true; }
   // Starts the leave, as the table menu's button does.
   virtual void OnLeaveClick() = 0;
   // The application is to end. Asks what leaving asks, and once the player agrees sends the leave

@@ -91,8 +91,9 @@ void GameCtrl::ChangeTable() {
   if (!current_) return;
   auto request = EntryRequest<ChangeRoomReqMsg>();
   request.set_game_id(GameId(Type()));
-  request.set_room_id(current_->RoomId());
-  request.set_game_level(current_->RoomLv());
+  const bool namesRoom = current_->ChangeNamesRoom();
+  request.set_room_id(namesRoom ? current_->RoomId() : 0);
+  request.set_game_level(namesRoom ? current_->RoomLv() : 0);
   Net().Send(GameServerCmd::Change_Table_Req, request);
 }
 

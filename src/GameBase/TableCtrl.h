@@ -34,6 +34,8 @@ struct TableRules {
   bool kickoutTakesExp = true;
   // Whether playing on after a kick-out asks for the same room. A retired server's room is gone.
   bool kickoutKeepsRoom = false;
+  // Whether a change of table names the room and level that the player leaves.
+  bool changeNamesRoom = true;
   // Chat lines and relays are written by peers. With this, one that names a seat which does not
   // hold its sender is dropped.
   bool checksSenders = true;
@@ -51,6 +53,7 @@ class TableCtrl : public CurrentGame {
   bool IsReady() const final { return state_ == State::Logined; }
   int RoomId() const final { return roomId_; }
   int RoomLv() const final { return roomLv_; }
+  bool ChangeNamesRoom() const final { return rules_.changeNamesRoom; }
   void OnLeaveClick() final;
   void AskBeforeQuitting(Callback<> leaving) final;
   TableSeat* GetSelfSeat() final;

@@ -33,7 +33,8 @@ constexpr GameType kTypes[] = {GameType::GameGaple, GameType::GameGapleNew};
 
 constexpr TableRules kTable{.types = kTypes,
                             .loginSuccess = SERVER_MSGGAPLE_LOGINROOM_SUCCESS,
-                            .leaveReply = SERVER_MSGGAPLE_REP_LEAVE_ROOM};
+                            .leaveReply = SERVER_MSGGAPLE_REP_LEAVE_ROOM,
+                            .changeNamesRoom = false};
 
 // Leaving and changing table ask nothing at the Gaple table.
 constexpr MenuRules kMenu{.leave = CLIENT_MSGGAPLE_LEAVE_ROOM,

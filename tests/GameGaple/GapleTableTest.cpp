@@ -58,6 +58,11 @@ TEST_F(GapleTable, AChangeOfTableSyncsWithoutANewScene) {
   TapInMenu("BtnTable");
   EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
   EXPECT_FALSE(IsShown("BtnSubmit"));  // Nothing is asked first.
+  // Any other table of the game, at any level.
+  const auto change = server.Last<ChangeRoomReqMsg>(GameServerCmd::Change_Table_Req);
+  EXPECT_EQ(change.game_id(), GameId(GameType::GameGaple));
+  EXPECT_EQ(change.room_id(), 0);
+  EXPECT_EQ(change.game_level(), 0);
 
   gaple::LoginRoomSuccessRepMsg next = UsualRoom();
   next.mutable_room_config()->set_room_id(kRoomId + 1);

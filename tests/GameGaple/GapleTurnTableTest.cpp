@@ -64,16 +64,8 @@ TEST_F(GapleTurnTable, TheTableTurnsToThePlayerAndTellsHimToWait) {
 TEST_F(GapleTurnTable, ASeatOpensThePlayersBoxAndItsGiftTheMall) {
   Goods().LoadGoodsList();
   Join(Room({Other(0), Me(kOwnSeat, {}, gaple::USER_STATE_READY)}));
-  const auto opens = [this](const std::string& tap, std::string_view view) {
-    Tap(tap);
-    Advance(500ms);
-    EXPECT_TRUE(IsShown(view)) << tap;
-    Back();
-    Advance(500ms);
-    EXPECT_FALSE(IsShown(view)) << tap;
-  };
-  opens(Place(0), "GameBoxView");
-  opens(Place(0, "IconGift"), "GiftSystemView");
+  ExpectTapOpens(Place(0), "GameBoxView");
+  ExpectTapOpens(Place(0, "IconGift"), "GiftSystemView");
   EXPECT_FALSE(IsShown(Place(1))) << "an empty seat shows nothing to tap";
   Leave();
   ExpectNothingLeft();

@@ -68,17 +68,9 @@ TEST_F(TableSeats, ThePushesMoveOnlyTheSeatsTheyNameThroughTheTurn) {
 TEST_F(TableSeats, ASeatOpensThePlayersBoxItsGiftTheMallAndTheOwnGoldTheOffer) {
   Goods().LoadGoodsList();
   Join(Room({Other(1), Me(3), Other(5)}));
-  const auto opens = [this](std::string_view tap, std::string_view view) {
-    Tap(tap);
-    Advance(500ms);
-    EXPECT_TRUE(IsShown(view)) << tap;
-    Back();
-    Advance(500ms);
-    EXPECT_FALSE(IsShown(view)) << tap;
-  };
-  opens(Place(2), "GameBoxView");
-  opens(Place(2, "IconGift"), "GiftSystemView");
-  opens(Place(0, "PlayerGold"), "CheapPayView");
+  ExpectTapOpens(Place(2), "GameBoxView");
+  ExpectTapOpens(Place(2, "IconGift"), "GiftSystemView");
+  ExpectTapOpens(Place(0, "PlayerGold"), "CheapPayView");
   Leave();
   ExpectNothingLeft();
 }

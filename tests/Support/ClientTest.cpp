@@ -244,4 +244,13 @@ void ClientTest::Type(std::string_view path, std::string_view text) {
 
 void ClientTest::Back() { BaseCtrl::DoEscape(); }
 
+void ClientTest::ExpectTapOpens(std::string_view path, std::string_view view) {
+  Tap(path);
+  Advance(500ms);
+  EXPECT_TRUE(IsShown(view)) << path;
+  Back();
+  Advance(500ms);
+  EXPECT_FALSE(IsShown(view)) << path;
+}
+
 }  // namespace meja

@@ -72,6 +72,8 @@ class ClientTest : public testing::Test {
   void Drag(std::string_view path, Vec2 distance);
   void Type(std::string_view path, std::string_view text);  // Replaces the field's text.
   void Back();
+  // Taps, sees the view open, and the back key close it again.
+  void ExpectTapOpens(std::string_view path, std::string_view view);
 
  private:
   void StartClient();
