@@ -209,6 +209,12 @@ void DominoTile::SetSelected(bool selected) {
   targetPos_ = slot;
 }
 
+void DominoTile::BackToSlot(double seconds) {
+  const Vec2 slot = targetPos_;
+  TransformTo({slot + Vec2{0, selected_ ? kRaise : 0}}, seconds);
+  targetPos_ = slot;
+}
+
 void DominoTile::SetActive(bool active, bool grey) {
   active_ = active;
   selected_ = false;

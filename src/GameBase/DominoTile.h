@@ -128,6 +128,8 @@ class DominoTile {
   void TransformTo(TileTarget target, double seconds, std::function<void()> done = {});
   void SetTransform(TileTarget target);
   void SetSelected(bool selected);
+  // Back to its slot after a drop or a second tap that laid nothing; a selected tile stays raised.
+  void BackToSlot(double seconds);
   void SetActive(bool active, bool grey);
   Vec2 GetPosition() const { return card_.LocalPosition(); }
   void SetParent(Node parent) const { card_.SetParent(parent); }

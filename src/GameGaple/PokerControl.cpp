@@ -202,7 +202,7 @@ void PokerControl::DoDropCard(DominoTile& tile) {
     return;
   }
   if (tile.GetPosition().y < kDropLine || !tile.active()) {
-    tile.TransformTo({tile.targetPos()}, kBackSeconds);
+    tile.BackToSlot(kBackSeconds);
     ResetDrag();
     return;
   }
@@ -220,7 +220,7 @@ void PokerControl::DealAt(DominoTile& tile, Vec2 at) {
     chosen = tailNext_;
   }
   if (!chosen) {
-    tile.TransformTo({tile.targetPos()}, kBackSeconds);
+    tile.BackToSlot(kBackSeconds);
     ResetDrag();
     return;
   }
@@ -259,6 +259,11 @@ void PokerControl::TakeBackOwnLay() {
   if (index && *index < std::ssize(hand)) slot = hand[*index]->targetPos();
   std::erase(tablePokers_, &tile);
   ownHand().DoRecoverPoker(tile, slot);
+  // A first tile set both ends as it was laid; the chain is empty again.
+  if (dragPlace_ < 0) {
+    ends_ = {};
+    pendingEnds_ = {};
+  }
   dragPlace_ = 0;
 }
 
@@ -275,10 +280,10 @@ void PokerControl::OnFollowCard(const ConfirmedLay& lay) {
   const bool stands = ownLaid && isOwn && lay.code == dragPoker_->value() &&
                       (dragPlace_ < 0 || dragPlace_ == lay.place);
   const bool isOwnFirst = stands && dragPlace_ < 0;
+  if (ownLaid && !stands) TakeBackOwnLay();
   if (lay.code >= 0 && !IsEndPlace(lay.place) && !ends_.IsEmpty() && !isOwnFirst) {
     return LogError(Format("OnFollowCard: a second first tile, place %d", lay.place));
   }
-  if (ownLaid && !stands) TakeBackOwnLay();
   if (lay.code >= 0) {
     const bool alreadyLaid = isOwn && dragPoker_ && dragPoker_->dirAt() != TileDir::None;
     if (!alreadyLaid) {

@@ -49,36 +49,110 @@ std::vector<ChainLay> LaysOf(const auto& steps) {
   return lays;
 }
 
-TEST(ChainLayout, EachLayFollowsItsEndAndTurnsAtTheEdge) {
-  ChainEnds ends = FirstEnds({3, 5});
-  EXPECT_EQ(FirstPlacement({3, 5}), (Placement{TileDir::A, {0, 0}, 100, kHead}));
-  EXPECT_EQ(ends.head.value, 3);
-  EXPECT_EQ(ends.tail.value, 5);
-  EXPECT_EQ(ends.tail.layout, Layout::D);
-  for (const Step& step : std::span(kBentChain).subspan(1)) {
+void ExpectTilesAsSteps(const LaidOut& chain, std::span<const Step> steps) {
+  ASSERT_EQ(chain.tiles.size(), steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(chain.tiles[i].pos, steps[i].pos) << i;
+    EXPECT_EQ(chain.tiles[i].dir, steps[i].dir) << i;
+  }
+}
+
+// Lays the steps one by one from the first, checking each against its row; the ends after them.
+ChainEnds Walk(std::span<const Step> steps) {
+  ChainEnds ends = FirstEnds({steps[0].low, steps[0].high});
+  for (const Step& step : steps.subspan(1)) {
     SCOPED_TRACE(testing::Message() << step.low << "|" << step.high);
     const TilePips tile{step.low, step.high};
     ChainEnd& end = ends.At(step.place);
-    ASSERT_TRUE(Fits(tile, end));
+    EXPECT_TRUE(Fits(tile, end));
     const Follow follow = FollowAt(tile, end);
     EXPECT_EQ(follow.placement, (Placement{step.dir, step.pos, step.depth, step.place}));
     EXPECT_EQ(follow.next.layout, step.next);
     EXPECT_EQ(follow.next.value, step.open);
     end = follow.next;
-    if (step.place == kHead && step.low == 2 && step.high == 2) {
-      EXPECT_EQ(CentredY(ends), -51);
-    }
   }
-  EXPECT_EQ(CentredY(ends), 0);
+  return ends;
+}
+
+TEST(ChainLayout, EachLayFollowsItsEndAndTurnsAtTheEdge) {
+  const ChainEnds first = FirstEnds({3, 5});
+  EXPECT_EQ(FirstPlacement({3, 5}), (Placement{TileDir::A, {0, 0}, 100, kHead}));
+  EXPECT_EQ(first.head.value, 3);
+  EXPECT_EQ(first.tail.value, 5);
+  EXPECT_EQ(first.tail.layout, Layout::D);
+  // With the head one row up and the tail still in the middle row, then with both bent.
+  EXPECT_EQ(CentredY(Walk(std::span(kBentChain).first(8))), -51);
+  EXPECT_EQ(CentredY(Walk(kBentChain)), 0);
+}
+
+// Two more chains, worked out by hand from the rules: the head passes the left edge with a double
+// across, climbs, runs right, passes the right edge and climbs again to run left on a third row;
+// the tail turns down at the right, runs left and passes the left edge to turn down and right.
+const Step kHeadClimbsTwice[] = {
+    {6, 6, 0, TileDir::S, {0, 0}, 100, Layout::A, 6},
+    {5, 6, kHead, TileDir::A, {-51, 0}, 98, Layout::A, 5},
+    {5, 5, kHead, TileDir::W, {-102, 0}, 96, Layout::A, 5},
+    {4, 5, kHead, TileDir::A, {-153, 0}, 94, Layout::A, 4},
+    {4, 4, kHead, TileDir::W, {-204, 17}, 92, Layout::W, 4},
+    {3, 4, kHead, TileDir::W, {-204, 85}, 90, Layout::WtoD, 3},
+    {3, 3, kHead, TileDir::A, {-153, 102}, 92, Layout::D, 3},
+    {2, 3, kHead, TileDir::D, {-85, 102}, 94, Layout::D, 2},
+    {2, 6, kHead, TileDir::A, {-17, 102}, 96, Layout::D, 6},
+    {1, 6, kHead, TileDir::D, {51, 102}, 98, Layout::D, 1},
+    {1, 1, kHead, TileDir::W, {102, 102}, 100, Layout::D, 1},
+    {0, 1, kHead, TileDir::D, {153, 102}, 102, Layout::D, 0},
+    {0, 2, kHead, TileDir::A, {221, 102}, 104, Layout::DtoW, 2},
+    {2, 2, kHead, TileDir::S, {272, 119}, 102, Layout::W, 2},
+    {2, 4, kHead, TileDir::S, {272, 187}, 100, Layout::WtoA, 4},
+    {4, 6, kHead, TileDir::D, {221, 204}, 98, Layout::A, 6},
+    {0, 6, kHead, TileDir::A, {153, 204}, 96, Layout::A, 0},
+};
+const Step kTailTurnsAtBothEdges[] = {
+    {0, 1, 0, TileDir::A, {0, 0}, 100, Layout::D, 1},
+    {1, 2, kTail, TileDir::A, {68, 0}, 102, Layout::D, 2},
+    {2, 3, kTail, TileDir::A, {136, 0}, 104, Layout::D, 3},
+    {3, 4, kTail, TileDir::A, {204, 0}, 106, Layout::DtoS, 4},
+    {4, 5, kTail, TileDir::W, {255, -17}, 108, Layout::S, 5},
+    {5, 6, kTail, TileDir::W, {255, -85}, 110, Layout::StoA, 6},
+    {6, 6, kTail, TileDir::D, {204, -102}, 108, Layout::A, 6},
+    {0, 6, kTail, TileDir::A, {136, -102}, 106, Layout::A, 0},
+    {0, 0, kTail, TileDir::W, {85, -102}, 104, Layout::A, 0},
+    {0, 2, kTail, TileDir::D, {34, -102}, 102, Layout::A, 2},
+    {2, 2, kTail, TileDir::W, {-17, -102}, 100, Layout::A, 2},
+    {2, 4, kTail, TileDir::D, {-68, -102}, 98, Layout::A, 4},
+    {4, 4, kTail, TileDir::W, {-119, -102}, 96, Layout::A, 4},
+    {1, 4, kTail, TileDir::A, {-170, -102}, 94, Layout::A, 1},
+    {1, 3, kTail, TileDir::D, {-238, -102}, 92, Layout::AtoS, 3},
+    {3, 3, kTail, TileDir::W, {-289, -119}, 94, Layout::S, 3},
+    {3, 5, kTail, TileDir::W, {-289, -187}, 96, Layout::StoD, 5},
+    {5, 5, kTail, TileDir::A, {-238, -204}, 98, Layout::D, 5},
+};
+
+TEST(ChainLayout, EndsTurnAgainAndAgainAtEitherEdge) {
+  const struct {
+    const char* what;
+    std::span<const Step> steps;
+    double centredY;
+  } chains[] = {
+      {"the head climbs twice", kHeadClimbsTwice, -102},
+      {"the tail turns at both edges", kTailTurnsAtBothEdges, 102},
+  };
+  for (const auto& [what, steps, centredY] : chains) {
+    SCOPED_TRACE(what);
+    const TilePips first{steps[0].low, steps[0].high};
+    EXPECT_EQ(FirstPlacement(first).dir, steps[0].dir);
+    const ChainEnds ends = Walk(steps);
+    EXPECT_EQ(CentredY(ends), centredY);
+    // A reconnection rebuilds the same chain from its lays.
+    const LaidOut synced = LayOut(LaysOf(steps));
+    EXPECT_EQ(synced.ends, ends);
+    ExpectTilesAsSteps(synced, steps);
+  }
 }
 
 TEST(ChainLayout, ASyncRebuildsABentChainAsItWasLaid) {
   const LaidOut chain = LayOut(LaysOf(kBentChain));
-  ASSERT_EQ(chain.tiles.size(), std::size(kBentChain));
-  for (std::size_t i = 0; i < chain.tiles.size(); ++i) {
-    EXPECT_EQ(chain.tiles[i].pos, kBentChain[i].pos) << i;
-    EXPECT_EQ(chain.tiles[i].dir, kBentChain[i].dir) << i;
-  }
+  ExpectTilesAsSteps(chain, kBentChain);
   EXPECT_EQ(chain.ends.head.pos, (Vec2{-238, 102}));
   EXPECT_EQ(chain.ends.head.layout, Layout::D);
   EXPECT_EQ(chain.ends.tail.value, 4);

@@ -199,6 +199,56 @@ TEST_F(GapleTiles, TwoTapsOrADragLayATileAtTheEndItFits) {
   Shot("gaple-laid");
 }
 
+// The drop line lies at y -110 of the tile layer; a dragged tile is drawn above the others, flies
+// above the chain and then takes its place in the chain's order.
+TEST_F(GapleTiles, TheDropLineAndTheDrawOrderOfALay) {
+  JoinGame({Tile(1, 3), Tile(3, 4), Tile(3, 6)}, 7, {{Tile(3, 5), 0}},
+           {Tile(1, 3), Tile(3, 4), Tile(3, 6)});
+  const Node layer = Widget("PokerLayer");
+  DominoTile& tile = OwnTile(Tile(3, 4));
+  const Vec2 rest = tile.card().Position();
+  const auto dragTo = [&](double y) {
+    const int resting = tile.depth();
+    Press(rest);
+    SlideTo(rest + Vec2{0, 30});
+    SlideTo(layer.ToWorld({-20, y}));
+    EXPECT_EQ(tile.depth(), resting + 100);
+    EXPECT_EQ(tile.GetPosition().y, y);
+    Release();
+  };
+  dragTo(-111);
+  EXPECT_EQ(LaysSent(), 0);
+  Advance(0.4s);
+  EXPECT_EQ(tile.card().Position(), rest);
+  dragTo(-110);
+  EXPECT_EQ(LaysSent(), 1);
+  EXPECT_EQ(LastLay().poker_data(), Tile(3, 4));
+  EXPECT_EQ(LastLay().poker_pos(), kHeadPlace);
+  Advance(0.2s);
+  EXPECT_GT(tile.depth(), 200);
+  Advance(0.4s);
+  EXPECT_EQ(tile.depth(), 98);
+  EXPECT_EQ(OnChain(tile), (Vec2{-68, 0}));
+
+  // The server lays another: the middle tile comes back between the two that are left.
+  Confirms(kOwnSeat, Tile(3, 6), kHeadPlace);
+  Advance(0.6s);
+  EXPECT_EQ(CodesAt(0), (Codes{Tile(1, 3), Tile(3, 4)}));
+  EXPECT_EQ(tile.GetPosition(), (Widget("PokerLayer/Poker_0").LocalPosition() + Vec2{33, 0}));
+  EXPECT_EQ(tiles().ends().head.value, 6);
+
+  // A tile that fits neither end stays raised after the second tap, and a third lowers it.
+  TurnOf(Turn(kOwnSeat, {Tile(1, 3)}));
+  DominoTile& stray = OwnTile(Tile(1, 3));
+  const Vec2 slot = stray.targetPos();
+  for (const double raised : {25, 25, 0, 25}) {
+    Tap(stray.card());
+    Advance(0.4s);
+    EXPECT_EQ(stray.GetPosition(), (slot + Vec2{0, raised}));
+  }
+  EXPECT_EQ(LaysSent(), 1);
+}
+
 // What the server confirms stands, even for the player's own tile already on its way: another
 // tile, or the same at the other end (hosted play can race the player).
 TEST_F(GapleTiles, TheOwnLayGoesWhereTheServerSays) {
@@ -209,7 +259,9 @@ TEST_F(GapleTiles, TheOwnLayGoesWhereTheServerSays) {
   EXPECT_TRUE(IsShown("PokerTable/goHead") && IsShown("PokerTable/goTail"));
   Advance(0.3s);
   Tap(both.card());
+  // It lies in the middle of the hand, as far from one candidate as from the other.
   const int sentTo = LastLay().poker_pos();
+  EXPECT_EQ(sentTo, kHeadPlace);
   const int other = sentTo == kHeadPlace ? kTailPlace : kHeadPlace;
   const gaple::ChainEnd untouched =
       sentTo == kHeadPlace ? tiles().ends().head : tiles().ends().tail;
@@ -267,6 +319,55 @@ TEST_F(GapleTiles, TheFirstTileGoesByItsMarkerAndStandsWhateverItsPlace) {
   EXPECT_EQ(CodesAt(0), (Codes{Tile(4, 4)}));
 }
 
+// Hosted play can race the player's first tile too: the server's choice becomes the first tile,
+// whatever place it comes with, and the player's goes back into the hand.
+TEST_F(GapleTiles, AnotherFirstTileConfirmedReplacesTheOwn) {
+  for (const int place : {0, kHeadPlace}) {
+    SCOPED_TRACE(place);
+    JoinGame({Tile(2, 5), Tile(4, 4)}, 7, {}, {Tile(2, 5), Tile(4, 4)});
+    DominoTile& mine = OwnTile(Tile(2, 5));
+    Tap(mine.card());
+    Tap("PokerTable/goHead");
+    EXPECT_EQ(LastLay().poker_data(), Tile(2, 5));
+    Advance(0.2s);
+    Confirms(kOwnSeat, Tile(4, 4), place);
+    Advance(0.6s);
+    EXPECT_EQ(CodesAt(0), (Codes{Tile(2, 5)}));
+    EXPECT_EQ(mine.dirAt(), TileDir::None);
+    ASSERT_EQ(tiles().tablePokers().size(), 1u);
+    const DominoTile& first = *tiles().tablePokers().front();
+    EXPECT_EQ(first.value(), Tile(4, 4));
+    EXPECT_EQ(first.dirAt(), TileDir::S);
+    EXPECT_EQ(OnChain(first), (Vec2{0, 0}));
+    EXPECT_EQ(tiles().ends(), gaple::LayOut({{Tile(4, 4), 0}}).ends);
+  }
+}
+
+// Hosted play lays for the player while his finger still carries a tile: that tile goes back to
+// its slot, sends nothing, and takes taps again on his next turn.
+TEST_F(GapleTiles, ATileCarriedWhenTheTurnEndsGoesBack) {
+  JoinGame({Tile(1, 3), Tile(3, 4), Tile(5, 6)}, 7, {{Tile(3, 5), 0}},
+           {Tile(1, 3), Tile(3, 4), Tile(5, 6)});
+  DominoTile& carried = OwnTile(Tile(1, 3));
+  const Vec2 rest = carried.card().Position();
+  Press(rest);
+  SlideTo(rest + Vec2{0, 30});
+  SlideTo(Widget("PokerTable").Position());
+  Confirms(kOwnSeat, Tile(5, 6), kTailPlace);
+  SlideTo(Widget("PokerTable").Position() + Vec2{-60, 0});
+  Release();
+  Advance(0.6s);
+  EXPECT_EQ(LaysSent(), 0);
+  EXPECT_EQ(carried.dirAt(), TileDir::None);
+  EXPECT_EQ(carried.GetPosition(), carried.targetPos());
+  EXPECT_FALSE(IsShown("PokerTable/goHead"));
+  TurnOf(Turn(kOwnSeat, {Tile(1, 3)}));
+  Tap(carried.card());
+  Advance(0.3s);
+  EXPECT_EQ(carried.GetPosition(), (carried.targetPos() + Vec2{0, 25}));
+  EXPECT_TRUE(IsShown("PokerTable/goHead"));
+}
+
 TEST_F(GapleTiles, OthersLayAndPassAndNonsenseChangesNothing) {
   emptySeat = 3;
   JoinGame({Tile(2, 2), Tile(4, 4)}, 7, {}, {});
@@ -296,11 +397,9 @@ TEST_F(GapleTiles, OthersLayAndPassAndNonsenseChangesNothing) {
     int seatId;
     int code;
     int place;
-  } nonsense[] = {{3, 7 * 256, kHeadPlace},
-                  {3, Tile(4, 6) + 1, kTailPlace},
-                  {9, Tile(0, 1), 1},
-                  {-1, Tile(0, 2), 1},
-                  {3, Tile(4, 5), 5}};
+  } nonsense[] = {{3, 7 * 256, kHeadPlace}, {3, Tile(4, 6) + 1, kTailPlace},
+                  {9, Tile(0, 1), 1},       {-1, Tile(0, 2), 1},
+                  {3, Tile(4, 5), 5},       {3, Tile(4, 5), kTailPlace}};
   for (const auto& [seatId, code, place] : nonsense) Confirms(seatId, code, place);
   Advance(0.6s);
   EXPECT_EQ(tiles().tablePokers().size(), 2u);
@@ -356,6 +455,20 @@ TEST_F(GapleTiles, ASyncRebuildsABentChainAndNeverTakesMoreThanTheSet) {
            tooMany, {});
   EXPECT_EQ(CodesAt(0).size(), 7u);
   EXPECT_TRUE(tiles().tablePokers().empty());
+
+  // The whole set at the tail, winding down over four rows, centred on the table.
+  std::vector<gaple::ChainLay> wholeSet = {{Tile(0, 0), 0}};
+  int open = 0;
+  for (const int next :
+       {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 0, 2, 4, 6, 1, 3, 5, 0, 3, 6, 2, 5, 1, 4, 0}) {
+    wholeSet.push_back({Tile(open, next), kTailPlace});
+    open = next;
+  }
+  JoinGame({}, 0, wholeSet, {});
+  EXPECT_EQ(tiles().tablePokers().size(), 28u);
+  Advance(0.4s);
+  EXPECT_EQ(Widget("PokerTable").LocalPosition().y, -gaple::LayOut(wholeSet).ends.tail.pos.y / 2);
+  Shot("gaple-long-chain");
 }
 
 }  // namespace

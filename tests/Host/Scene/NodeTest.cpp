@@ -179,6 +179,30 @@ TEST_F(NodeTest, AWidgetSwitchedOffUnderTheFingerHearsTheNextPress) {
   EXPECT_EQ(trace, "down down ");
 }
 
+// A table switches a tile off when the turn ends, also while the finger carries it.
+TEST_F(NodeTest, AWidgetSwitchedOffInTheMiddleOfADragDropsItAndThenTapsAgain) {
+  const Node root =
+      ShowInline(R"(Item { objectName: "Tile"; x: 600; y: 300; width: 60; height: 120 })");
+  const Node tile = root.Child("Tile");
+  tile.AddClick(scope, Note("tap "));
+  tile.AddDragEvent(scope, [&](bool isStarting) { trace += isStarting ? "lift " : "drop "; });
+  const Vec2 start = tile.Position();
+  Press(start);
+  SlideTo(start + Vec2{40, 0});
+  tile.SetButton(false);
+  EXPECT_EQ(trace, "lift drop ");
+  SlideTo(start + Vec2{80, 0});
+  Release();
+  tile.SetLocalPosition(tile.LocalPosition() - Vec2{40, 0});
+  tile.SetButton(true);
+  // A shaky tap neither moves it nor drops it again.
+  Press(start);
+  SlideTo(start + Vec2{6, 0});
+  EXPECT_EQ(tile.Position(), start);
+  Release();
+  EXPECT_EQ(trace, "lift drop tap ");
+}
+
 // The sanitizer's leak check at exit is what fails here: the field held a copy of the press.
 TEST_F(NodeTest, AFieldDestroyedUnderTheFingerLetsGoOfThePress) {
   const Node root = ShowInline(R"(Input { objectName: "Name" })");
