@@ -10,6 +10,7 @@
 #include "Common/EventMessage.h"
 #include "Common/Navigator.h"
 #include "Common/Whereabouts.h"
+#include "Controller/Dialog/Rewards/ReviewCtrl.h"
 #include "Controller/Dialog/Rewards/ShareStreakCtrl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Scene/GameManager.h"
@@ -115,8 +116,9 @@ class Soak : public RandomPlayer {
                std::min(now.tasks, least.value_or(now).tasks)};
       if (server.time() < since + kRestSeconds || !IsInLobby() || HasLeftovers(*least)) continue;
       loadAtRest_ = least;
+      keysAtRest_ = Bus().ListenersByKey();
       hadCarousel_ = HasCarousel();
-      wasCountingWins_ = IsCountingWins();
+      wasCountingWins_ = CountingWins();
       wasAtTable_ = false;
       return true;
     }
@@ -175,7 +177,7 @@ class Soak : public RandomPlayer {
 
   bool HasLeftovers(const Load& load) const {
     return wasAtTable_ && loadAtRest_ && HasCarousel() == hadCarousel_ &&
-           IsCountingWins() == wasCountingWins_ && load.Exceeds(*loadAtRest_);
+           CountingWins() == wasCountingWins_ && load.Exceeds(*loadAtRest_);
   }
 
   // The lobby's offers turn on a task of their own, for a player who has never paid, from when
@@ -187,15 +189,32 @@ class Soak : public RandomPlayer {
   }
   // The win-streak offer stops counting when it closes, and its two listeners come back with the
   // next lobby login, which a round may bring.
-  static bool IsCountingWins() { return Module<ShareStreakCtrl>().IsCounting(); }
+  // So do the rating offer's two, as the next lobby login's switch allows.
+  static int CountingWins() {
+    return (Module<ShareStreakCtrl>().IsCounting() ? 1 : 0) |
+           (Module<ReviewCtrl>().IsListening() ? 2 : 0);
+  }
+
+  // The bus keys that have more listeners than when the lobby was last at rest.
+  std::string ListenersGained() const {
+    std::string gained;
+    for (const auto& [key, count] : Bus().ListenersByKey()) {
+      const auto before = keysAtRest_.find(key);
+      const std::size_t had = before == keysAtRest_.end() ? 0 : before->second;
+      if (count > had) gained += fmt::format("{} {} (had {}) ", key, count, had);
+    }
+    return gained;
+  }
 
   void FailToRest(const std::optional<Load>& least) {
     if (least && HasLeftovers(*least)) {
       ADD_FAILURE() << fmt::format(
-          "Left after a table: {} listeners and {} tasks or timers, against {} and {} before it; "
-          "waiting now: {}",
-          least->listeners, least->tasks, loadAtRest_->listeners, loadAtRest_->tasks,
-          Module<Scheduler>().DescribePending());
+                           "Left after a table: {} listeners and {} tasks or timers, against {} "
+                           "and {} before it; "
+                           "waiting now: {}",
+                           least->listeners, least->tasks, loadAtRest_->listeners,
+                           loadAtRest_->tasks, Module<Scheduler>().DescribePending())
+                    << "\nlisteners gained: " << ListenersGained();
     } else {
       ADD_FAILURE() << fmt::format("A dead end, {}, at: {}", IsOnline() ? "online" : "offline",
                                    fmt::join(ShownViews(), " "));
@@ -210,8 +229,9 @@ class Soak : public RandomPlayer {
   }
 
   std::optional<Load> loadAtRest_;
+  std::map<std::string, std::size_t, std::less<>> keysAtRest_;
   bool hadCarousel_ = false;
-  bool wasCountingWins_ = false;
+  int wasCountingWins_ = 0;
   bool wasAtTable_ = false;
   std::string loginButton_;
   int tables_ = 0;

@@ -25,6 +25,16 @@ std::size_t EventBus::ListenerCount() const {
   return count;
 }
 
+std::map<std::string, std::size_t, std::less<>> EventBus::ListenersByKey() const {
+  std::map<std::string, std::size_t, std::less<>> keys;
+  for (const auto& [key, listeners] : listeners_) {
+    for (const Listener& listener : listeners) {
+      if (listener) ++keys[key];
+    }
+  }
+  return keys;
+}
+
 EventBus& Bus() { return Module<EventBus>(); }
 
 }  // namespace meja

@@ -40,6 +40,8 @@ class EventBus {
   }
 
   std::size_t ListenerCount() const;
+  // The keys that have listeners, each with how many: for finding what was left behind.
+  std::map<std::string, std::size_t, std::less<>> ListenersByKey() const;
 
  private:
   template <class... Args>

@@ -17,6 +17,10 @@ class ReviewCtrl : public Dialog<ReviewView> {
   // After a table has closed: queues the prompt when it is due.
   void AddReviewAction();
 
+  // Whether it hears the logins and results, which it does from a lobby login while the server's
+  // switch allows the offer, until the offer has opened.
+  bool IsListening() const { return !counting_.IsEmpty(); }
+
  private:
   bool IsCounting() const;
   void OnCreate() override;
