@@ -201,8 +201,10 @@ void HallSeat::PlayGoldAnimat(int64_t amount) {
 }
 
 void HallSeat::SetGiftIconSprite(std::string_view name) {
-  SeatFace::SetGiftIconSprite(name);
-  if (IsOwnRealSeat()) panel().SetGiftIconSprite(name);
+  // The name may be this seat's own, which the first call replaces.
+  const std::string icon(name);
+  SeatFace::SetGiftIconSprite(icon);
+  if (IsOwnRealSeat()) panel().SetGiftIconSprite(icon);
 }
 
 void HallSeat::OnSeatClick() {

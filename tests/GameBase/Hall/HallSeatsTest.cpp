@@ -127,7 +127,10 @@ TEST_F(HallSeatsTest, AnUpdateReachesASeatOnlyWhileItHoldsThatPlayer) {
 }
 
 TEST_F(HallSeatsTest, ThePanelMirrorsThePlayersSeatAndThePlayerRecord) {
+  // A gift's name too long to be kept inside its string reaches the panel whole.
+  Player().giftIcon = "gift_icon_with_a_name_longer_than_a_short_string";
   Sync({Dealer(), Me(4)});
+  EXPECT_EQ(Widget(Seat(7, "IconGift")).Sprite(), "gift_default");
   rechecks = 0;
   Player().money = 8'800'000;
   Bus().Publish(EventMessage::Update_Player);
