@@ -16,7 +16,6 @@ constexpr int kMostIdle = 50;
 
 constexpr Vec2 kIdleSize{38, 80};
 constexpr double kChainScale = 0.5;
-constexpr double kSimpleScale = 0.5;
 constexpr double kRaise = 25;
 constexpr int kDragLift = 100;
 constexpr double kRaiseSeconds = 0.2;
@@ -74,29 +73,16 @@ void ShowTile(Node tile, int code) {
 Vec2 DominoTile::SizeOf(TileLook look) { return kLooks[static_cast<int>(look)].size; }
 
 DominoTile::DominoTile(TableControl& owner, Node parent, TileDepths& depths, TilePlay* play)
-    : DominoTile(owner, parent, depths, play, false) {}
-
-DominoTile::DominoTile(TableControl& owner, Node parent, TileDepths& depths, TilePlay* play,
-                       bool simple)
     : owner_(owner), parent_(parent), depths_(depths), play_(play), size_(kIdleSize) {
   gameMgr().CreatePool(kPool, kTilesInASet, kMostIdle, "GapleCard");
   card_ = owner.GetPool(kPool, parent);
   body_ = card_.Child("Body");
   minHalf_ = card_.Child("MinValue");
   maxHalf_ = card_.Child("MaxValue");
-  if (simple) return;
   card_.SetSize(size_);
   body_.SetSprite(kLooks[static_cast<int>(TileLook::Cover)].body);
   ShowHalves();
   card_.SetActive(false);
-}
-
-std::unique_ptr<DominoTile> DominoTile::Simple(TableControl& owner, Node parent,
-                                               TileDepths& depths) {
-  std::unique_ptr<DominoTile> tile(new DominoTile(owner, parent, depths, nullptr, true));
-  tile->card_.SetScale(kSimpleScale);
-  tile->SetCardValue(0);
-  return tile;
 }
 
 DominoTile::~DominoTile() { Release(); }
@@ -300,13 +286,6 @@ void DominoTile::Release() {
   pips_ = {};
   selected_ = isUp_ = active_ = false;
   hand_ = nullptr;
-}
-
-void DominoTile::SetSimpleView(int code) {
-  SetCardValue(code);
-  ShowHalves();
-  SetDepth();
-  card_.SetButton(false);
 }
 
 }  // namespace meja

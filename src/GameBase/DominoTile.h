@@ -90,8 +90,6 @@ class DominoTile {
 
   // A table tile, idle and face down under `parent`. `play` hears the player's own tiles.
   DominoTile(TableControl& owner, Node parent, TileDepths& depths, TilePlay* play);
-  // A small, inert tile that shows a code, for a result view.
-  static std::unique_ptr<DominoTile> Simple(TableControl& owner, Node parent, TileDepths& depths);
   ~DominoTile();
   DominoTile(const DominoTile&) = delete;
   DominoTile& operator=(const DominoTile&) = delete;
@@ -137,13 +135,10 @@ class DominoTile {
   void Recycle();
   // Back to the pool; harmless when done before.
   void Release();
-  // Of a result view's tile.
-  void SetSimpleView(int code);
 
   static Vec2 SizeOf(TileLook look);
 
  private:
-  DominoTile(TableControl& owner, Node parent, TileDepths& depths, TilePlay* play, bool simple);
   void ShowHalves();
   void Tint(bool grey);
   void InstallHandlers();
