@@ -263,6 +263,8 @@ TYPED_TEST(DiceBetting, AHugeAmountDrawsABoundedPileAndPaysOutOnTime) {
   area.set_area_id(1);
   area.set_all_money(kMostGold);
   area.set_own_money(kMostGold);
+  // An area named again in the same sync adds no more to its pile.
+  *room.add_area_info() = area;
   this->Join(room);
   EXPECT_EQ(this->game().chips().ChipCount(), kMostChipsOfASplit);
   EXPECT_EQ(this->Label("ChipsTotal_1/Number"), numberString(kMostGold));

@@ -134,7 +134,12 @@ void AreaChipsControl::FlySeatBet(int areaId, int64_t amount, int seatId) {
 void AreaChipsControl::SyncAreaChips(int areaId, int64_t amount) {
   const std::optional<Vec2> area = AreaPoint(areaId);
   if (!area) return;
+  // A sync that names an area again adds no more than one split's chips to what lies there: each
+  // chip looks for a free place among all the others, and thousands would stall the table.
+  std::size_t lying = std::ranges::count_if(
+      chips_, [areaId](const HallChip& chip) { return chip.leg.areaId == areaId; });
   for (const int64_t value : Split(amount)) {
+    if (lying++ >= kMostChipsOfASplit) break;
     if (HallChip* chip = CreateChip(value, *area, ChipFlag::ToTable, areaId)) {
       PlayChip(*chip, *area);
     }
