@@ -222,8 +222,6 @@ TYPED_TEST_SUITE(GaplePlay, GapleGames);
 TYPED_TEST(GaplePlay, EntersFromItsTilePlaysWholeGamesAndLeavesWithTheGold) {
   ASSERT_TRUE(this->EnterByLobbyTile(TypeParam::kGame));
   ASSERT_NE(this->standIn(), nullptr);
-  EXPECT_EQ(this->standIn()->game(), TypeParam::kGame);
-  EXPECT_EQ(Where().type, TypeParam::kGame);
   this->ExpectGoldInStep();
 
   this->PlayAGame("first");

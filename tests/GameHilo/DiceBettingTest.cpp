@@ -24,17 +24,16 @@ template <class Game>
 class DiceBetting : public ScriptedDice<Game> {
  protected:
   using Base = ScriptedDice<Game>;
-  static constexpr bool kAtTable = Game::kGame == GameType::BigSmall;
+  using Base::Heard;
+  using Base::kAtTable;
 
   void SetUp() override {
     Base::SetUp();
-    heard_ = HeardSounds::Listen();
     quickPays_ = std::make_shared<std::vector<QuickPayScreen>>();
     Navigate().Register<QuickPayScreen>(
         [pays = quickPays_](const QuickPayScreen& asked) { pays->push_back(asked); });
   }
 
-  long Heard(std::string_view sound) const { return std::ranges::count(heard_->effects, sound); }
   dice::DiceTotalControl& totals() { return this->game().totals(); }
 
   // The gold that a seat shows: at the table its seat turned towards the player at seat 3.
@@ -101,7 +100,6 @@ class DiceBetting : public ScriptedDice<Game> {
     return result;
   }
 
-  std::shared_ptr<HeardSounds> heard_;
   std::shared_ptr<std::vector<QuickPayScreen>> quickPays_;
 };
 

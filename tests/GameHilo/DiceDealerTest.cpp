@@ -15,12 +15,7 @@ template <class Game>
 class DiceDealer : public ScriptedDice<Game> {
  protected:
   using Base = ScriptedDice<Game>;
-  static constexpr bool kAtTable = Game::kGame == GameType::BigSmall;
-
-  void SetUp() override {
-    Base::SetUp();
-    heard_ = HeardSounds::Listen();
-  }
+  using Base::Heard;
 
   // A room in which the player holds no seat.
   static LoginRoomSuccessRepMsg Unseated() { return Base::Room({Base::Other(1), Base::Other(4)}); }
@@ -41,9 +36,6 @@ class DiceDealer : public ScriptedDice<Game> {
   }
 
   bool HandMoves() { return this->Widget("Dealer/Hand").Alpha() > 0; }
-  long Heard(std::string_view sound) const { return std::ranges::count(heard_->effects, sound); }
-
-  std::shared_ptr<HeardSounds> heard_;
 };
 
 TYPED_TEST_SUITE(DiceDealer, DiceGames);

@@ -131,8 +131,6 @@ TYPED_TEST_SUITE(DicePlay, DiceGames);
 TYPED_TEST(DicePlay, EntersFromItsTileWatchesRoundsAndLeavesWithTheGold) {
   ASSERT_TRUE(this->EnterByLobbyTile(TypeParam::kGame));
   ASSERT_NE(this->standIn(), nullptr);
-  EXPECT_EQ(this->standIn()->game(), TypeParam::kGame);
-  EXPECT_EQ(Where().type, TypeParam::kGame);
   this->ExpectGoldInStep();
 
   for (const auto phase : {TestFixture::Phase::Start, TestFixture::Phase::Bet,

@@ -12,6 +12,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServer.pb.h"
 #include "Support/HallPlayers.h"
+#include "Support/HeardSounds.h"
 #include "Support/TableTest.h"
 
 namespace meja {
@@ -38,6 +39,12 @@ using DiceGames = ::testing::Types<SicBo, FishPrawnCrab>;
 template <class Game>
 class ScriptedDice : public TableTest {
  protected:
+  static constexpr bool kAtTable = Game::kGame == GameType::BigSmall;
+
+  // How often the sound has played so far.
+  long Heard(std::string_view sound) const { return std::ranges::count(heard_->effects, sound); }
+
+  std::shared_ptr<HeardSounds> heard_;
   using Phase = dice::DiceCtrl::Phase;
 
   static constexpr int kRoomId = 3077;
@@ -49,6 +56,7 @@ class ScriptedDice : public TableTest {
 
   void SetUp() override {
     TableTest::SetUp();
+    heard_ = HeardSounds::Listen();
     using namespace GameServerCmd;
     for (const int command : {Logout_Room_Req, Lottery_Histroy_Req, Player_Bet_Req,
                               User_SitDown_Req, User_StandUp_Req, Give_Tip_Req, RoomChat_Msg_Req,

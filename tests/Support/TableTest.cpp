@@ -1,6 +1,7 @@
 #include "Support/TableTest.h"
 
 #include "Common/Functions.h"
+#include "Common/Whereabouts.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/GameLoadingCtrl.h"
 #include "Host/Runtime/EventBus.h"
@@ -8,6 +9,7 @@
 #include "Host/Scene/GameManager.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
+#include "standin/Core/Room.h"
 
 namespace meja {
 namespace {
@@ -45,8 +47,15 @@ bool TableTest::EnterByLobbyTile(GameType game) {
     Advance(1s);
   }
   Module<GameLoadingCtrl>().Close();
-  return AdvanceUntil(
-      [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }, 10s);
+  if (!AdvanceUntil([] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); },
+                    10s)) {
+    return false;
+  }
+  // The tile leads to a room of its own game, on both sides.
+  const standin::Room* room = server.rooms().Of(server.account());
+  EXPECT_TRUE(room && room->game() == game) << tile;
+  EXPECT_EQ(Where().type, game);
+  return room && room->game() == game;
 }
 
 void TableTest::AskForRoom(GameType game, int roomId, int level) {

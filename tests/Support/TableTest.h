@@ -42,7 +42,7 @@ class TableTest : public OnlineTest {
   // Notes what the lobby has now, for a test that enters by the lobby's own buttons.
   void NoteLobby();
   // Taps the game's tile, paging the lobby to it, and waits until its table is ready. False, and
-  // a failure, when no page shows the tile or no table comes.
+  // a failure, when no page shows the tile, no table comes, or the room is not that game's.
   bool EnterByLobbyTile(GameType game);
 
  private:
