@@ -27,6 +27,7 @@
 #include "GameHiloH/GameHiloHCtrl.h"
 #include "GamePoker/GamePokerCtrl.h"
 #include "GamePoker/GamePokerRules.h"
+#include "GameRemi/RemiCommands.h"
 #include "GameSakongH/GameSakongHCommands.h"
 #include "GameSakongH/GameSakongHCtrl.h"
 #include "Net/CommandCatalog.h"
@@ -73,6 +74,7 @@ std::span<const CommandTable* const> CommandTables() {
       &game99h::WireCommands(),
       &sakongh::WireCommands(),
       &gaple::WireCommands(),
+      &remi::WireCommands(),
   };
   // clang-format on
   return kTables;
