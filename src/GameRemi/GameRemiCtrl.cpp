@@ -14,6 +14,9 @@
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/TurnTable/HostedPlay.h"
+#include "GameBase/TurnTable/SeatControl.h"
+#include "GameBase/TurnTable/SeatPlace.h"
+#include "GameRemi/OperateControl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
@@ -90,7 +93,17 @@ void GameRemiCtrl::CreateControls(Node scene) {
   // [poker] poker_ = &AddControl<PokerControl>(view.pokerLayer, ...);
   // [seats] seats_ = &AddControl<SeatControl>(view.seatsLayer, ...);
   // ---- End of the room control, the piles and hands and the seats. ----
-  // [operate] operate_ = &AddControl<OperateControl>(view.operateLayer, ...);
+  operate_ = &AddControl<OperateControl>(
+      view.operateLayer, OperateHooks{.ownSeat = [this]() -> std::optional<int> {
+                                        const TableSeat* self = GetSelfSeat();
+                                        if (!self) return std::nullopt;
+                                        return self->player().seatId;
+                                      },
+                                      .isPlaying = [this] { return IsPlayingSelf(); },
+                                      .selectedCard = [this]() -> std::optional<int> {
+                                        // [poker] return poker_->ownHand().GetThrowValue();
+                                        return std::nullopt;
+                                      }});
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The chips (view.chipsLayer), the first-play hint (view.guideLayer) and the settlement
   // box. ----
@@ -113,8 +126,13 @@ void GameRemiCtrl::OnClosed() {
   account_ = nullptr;
 }
 
+bool GameRemiCtrl::IsPlayingSelf() const {
+  const SeatPlace* self = seats_ ? seats_->GetSelfSeat() : nullptr;
+  return self && self->IsPlaying();
+}
+
 void GameRemiCtrl::ShowKickout(int reason) {
-  // [operate] operate_->Reset();
+  operate_->Reset();
   TableCtrl::ShowKickout(reason);
 }
 
@@ -127,7 +145,7 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // [seats] seats_->ResetSeats(); seats_->Reset();
   // [poker] poker_->Release(); poker_->StopShuffleAnim();
   // [room] room_->Reset();
-  // [operate] operate_->CloseCardtoolView();
+  operate_->CloseCardtoolView();
   // [chips] chips_->Release();
   // [account] account_->Hide();
   // [seats] seats_->SyncSeatPlayers(...players of login.player_info()...);
@@ -135,12 +153,12 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // [poker] poker_->SyncDiscard(login.room_info());
   isPlaying_ = login.room_info().room_status() == TABLE_STATE_PLAYING;
   // [poker] poker_->SetPokerHeapBtnActive(isPlaying_);
-  // [operate] operate_->SetMyOperateBtnsActive(isPlaying_);
-  // [operate] operate_->IsUsedCardtool(login.is_used_record());
-  // [operate] operate_->ManagedChange(kManagedOff);
+  operate_->SetMyOperateBtnsActive(isPlaying_);
+  operate_->IsUsedCardtool(login.is_used_record());
+  operate_->ManagedChange(kManagedOff);
   if (login.has_opera_info() && isPlaying_) {
     // [room] room_->RoundTo(login.opera_info().seat_id());
-    // [operate] operate_->SetControl(login.opera_info());
+    operate_->SetControl(login.opera_info().seat_id(), login.opera_info().btn_info());
     // [seats] seats_->RoundToSeat(login.opera_info());
     // [poker] poker_->RoundToGettingCard(login.opera_info());
   }
@@ -174,7 +192,7 @@ void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   // [poker] poker_->PlayShuffleAnim([this, info = start.room_info()] {
   //   room_->SetRoomInfo(info); operate_->SetMyOperateBtnsActive(true);
   //   poker_->SetPokerHeapBtnActive(true); poker_->DealHandCards(); });
-  // [operate] operate_->IsUsedCardtool(false);
+  operate_->IsUsedCardtool(false);
   (void)start;
 }
 
@@ -182,7 +200,7 @@ void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
   const OperaInfo& turn = push.opera_info();
   // [seats] seats_->RoundToSeat(turn);
   // [poker] poker_->RoundToGettingCard(turn);
-  // [operate] operate_->SetControl(turn);
+  operate_->SetControl(turn.seat_id(), turn.btn_info());
   // [room] room_->RoundTo(turn.seat_id());
   // [guide] own turn: guide_->StartCountdown(); else guide_->StopCountdown();
   (void)turn;
@@ -190,17 +208,15 @@ void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
 
 void GameRemiCtrl::OnGetCardHandler(const BroadcastGetCard& push) {
   // [poker] poker_->ResetPokerHeapBtn();
-  // [operate] operate_->SetControl(push.seat_id(), push.btn_info());
+  operate_->SetControl(push.seat_id(), push.btn_info());
   // [poker] poker_->DealSingleCard(push);
-  // [operate] own draw with one_card != 0: operate_->UpdateCardtoolView(push.one_card(), 1);
-  (void)push;
+  if (push.uid() == Player().playerId) operate_->UpdateCardtoolView(push.one_card(), 1);
 }
 
 void GameRemiCtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
-  // [operate] operate_->Reset();
+  operate_->Reset();
   // [poker] poker_->ThrowHandCards(push);
-  // [operate] own discard with push_card != 0: operate_->UpdateCardtoolView(push.push_card(), 0);
-  (void)push;
+  if (push.uid() == Player().playerId) operate_->UpdateCardtoolView(push.push_card(), 0);
 }
 
 void GameRemiCtrl::OnChangeCardTypeHandler(const ChangeCardRsp& answer) {
@@ -210,17 +226,18 @@ void GameRemiCtrl::OnChangeCardTypeHandler(const ChangeCardRsp& answer) {
 
 void GameRemiCtrl::OnCardtoolHandler(const PushedCardsRspMsg& answer) {
   Player().notetoolRemi = answer.note_count();
-  // [operate] operate_->SetCardtoolView(answer.pushed_card());
+  operate_->SetCardtoolView({answer.pushed_card().begin(), answer.pushed_card().end()});
 }
 
 void GameRemiCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   phase_ = Phase::Result;
   // [poker] poker_->SetPokerHeapBtnActive(false); poker_->ResetPokerHeapBtn();
-  // [operate] operate_->SetMyOperateBtnsActive(false); operate_->Reset();
+  operate_->SetMyOperateBtnsActive(false);
+  operate_->Reset();
   // [seats] seats_->Reset();
   // [room] room_->SetWaitGame();
   // [seats] seats_->AccountSeatPlayers(...records of result.end_info()...);
-  // [operate] operate_->CloseCardtoolView();
+  operate_->CloseCardtoolView();
   const bool wasPlaying = PlayedInResult(result);
   if (wasPlaying) {
     const auto own =
@@ -256,7 +273,7 @@ void GameRemiCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) 
   // [seats] seats_->SetPlayerStandUp(push);
   // [room] room_->SetWaitGame(); room_->StopCountdown();
   if (push.uid() != Player().playerId) return;
-  // [operate] operate_->ManagedChange(kManagedOff);
+  operate_->ManagedChange(kManagedOff);
   Module<RoomRewardsCtrl>().EndPlayboxCountdown();
 }
 
@@ -267,7 +284,7 @@ void GameRemiCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
 
 void GameRemiCtrl::OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push) {
   if (push.uid() != Player().playerId) return;
-  // [operate] operate_->ManagedChange(push.status());
+  operate_->ManagedChange(push.status());
 }
 
 }  // namespace meja::remi

@@ -72,6 +72,7 @@ class GameRemiCtrl : public TableCtrl {
   void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
   void OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push);
 
+  bool IsPlayingSelf() const;
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double wait);
 
   Phase phase_ = Phase::None;
