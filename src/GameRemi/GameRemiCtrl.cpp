@@ -145,6 +145,8 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // [seats] seats_->ResetSeats(); seats_->Reset();
   // [poker] poker_->Release(); poker_->StopShuffleAnim();
   // [room] room_->Reset();
+  // A turn of the table as it was goes with it.
+  operate_->Reset();
   operate_->CloseCardtoolView();
   // [chips] chips_->Release();
   // [account] account_->Hide();

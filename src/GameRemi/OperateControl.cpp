@@ -171,6 +171,8 @@ void OperateControl::UpdateRemiCardTool() const {
 }
 
 void OperateControl::SetCardtoolView(const std::vector<int>& pushed) {
+  // The answer's count stands even while the record is open already.
+  UpdateRemiCardTool();
   if (isRecordOpen_) return;
   isRecordOpen_ = true;
   if (!isUsed_) {

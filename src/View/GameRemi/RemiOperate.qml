@@ -165,27 +165,27 @@ FullView {
         }
     }
 
-    // The discard record: for each suit the ranks from the ace down, the bright ones out of reach
-    // (discarded, covered in the discard pile, or in the own hand).
+    // The discard record: for each suit the ranks from the ace down on a card-white sheet, those out
+    // of reach (discarded, covered in the discard pile, or in the own hand) faded.
     Item {
         objectName: "CardtoolView"
-        x: 640 - width / 2
-        y: 60
-        width: 560
-        height: 170
+        x: 950 - width / 2
+        y: 120
+        width: 430
+        height: 144
         visible: false
 
         Panel {
             objectName: "Cardtool"
             width: parent.width
             height: parent.height
-            color: "#e6101626"
+            color: "#f4efe2"
             border.color: Theme.trim
 
             Column {
-                x: 16
-                y: 12
-                spacing: 4
+                x: 12
+                y: 8
+                spacing: 2
 
                 Repeater {
                     model: [{ glyph: "♠", red: false }, { glyph: "♥", red: true },
@@ -198,18 +198,18 @@ FullView {
                         spacing: 10
 
                         Text {
-                            width: 28
-                            height: 34
+                            width: 24
+                            height: 30
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 28
-                            color: parent.modelData.red ? "#e0524a" : "#f2efe6"
+                            font.pixelSize: 24
+                            color: parent.modelData.red ? "#d0342c" : "#292823"
                             text: parent.modelData.glyph
                         }
                         Label {
                             objectName: "ValueLabel_" + (parent.index + 1)
-                            width: 480
-                            height: 34
-                            size: 21
+                            width: 370
+                            height: 30
+                            size: 17
                             bold: true
                             alignLeft: true
                         }
