@@ -41,6 +41,8 @@ class GameRemiCtrl : public TableCtrl {
   const RoomConfig& config() const { return config_; }
   // Whether the last sync found a hand under way.
   bool isPlaying() const { return isPlaying_; }
+  // Whether the timed show of a hand's end still runs.
+  bool IsShowingResult() const { return !sequence_.IsEmpty(); }
 
   // Only while the table is up.
   TurnRoomControl& room() const { return *room_; }
