@@ -23,6 +23,81 @@ std::vector<int> CodesOf(const PokerData& data) {
   return codes;
 }
 
+TEST(RemiRules, FindsTheTwoMeldsThatCoverTheMostCards) {
+  const struct {
+    std::vector<int> hand;
+    int covered;
+    bool wins;
+  } kCases[] = {
+      // A run and a set, and a card that fits neither: seven are not a hand that may win.
+      {{Card(S, 2), Card(S, 3), Card(S, 4), Card(H, 9), Card(D, 9), Card(C, 9), Card(H, 13)},
+       6,
+       false},
+      // Four of a rank and a run: seven of eight.
+      {{Card(S, 2), Card(S, 3), Card(S, 4), Card(H, 9), Card(D, 9), Card(C, 9), Card(S, 9),
+        Card(H, 13)},
+       7,
+       true},
+      {{Card(S, 10), Card(S, 11), Card(S, 12), Card(S, 13), Card(S, 14), Card(H, 5), Card(D, 5),
+        Card(C, 5)},
+       8,
+       true},
+      // One long run counts as two.
+      {{Card(D, 2), Card(D, 3), Card(D, 4), Card(D, 5), Card(D, 6), Card(D, 7), Card(D, 8),
+        Card(D, 9)},
+       8,
+       true},
+      // The ace comes only after the king.
+      {{Card(S, 14), Card(S, 2), Card(S, 3), Card(H, 5), Card(D, 5), Card(C, 5), Card(D, 9),
+        Card(D, 11)},
+       3,
+       false},
+      // The seven of spades serves the run or the set, not both.
+      {{Card(S, 5), Card(S, 6), Card(S, 7), Card(H, 7), Card(D, 7), Card(C, 2), Card(C, 9),
+        Card(H, 12)},
+       3,
+       false},
+      {{Card(S, 5), Card(S, 6), Card(S, 7), Card(S, 8), Card(H, 8), Card(D, 8), Card(C, 2),
+        Card(C, 3)},
+       6,
+       false},
+      {{}, 0, false},
+  };
+  for (const auto& [hand, covered, wins] : kCases) {
+    const RemiMelds melds = FindMelds(hand);
+    EXPECT_EQ(melds.covered(), covered) << testing::PrintToString(hand);
+    EXPECT_EQ(IsWinningHand(hand), wins) << testing::PrintToString(hand);
+    EXPECT_EQ(SpareCards(hand), std::ssize(hand) - covered);
+    std::set<int> marked(melds.first.begin(), melds.first.end());
+    marked.insert(melds.second.begin(), melds.second.end());
+    EXPECT_EQ(std::ssize(marked), covered) << "the melds share a card";
+  }
+  const RemiMelds melds = FindMelds(kCases[0].hand);
+  EXPECT_EQ(melds.MarkOf(Card(H, 13)), 0);
+  EXPECT_NE(melds.MarkOf(Card(S, 3)), melds.MarkOf(Card(D, 9)));
+  EXPECT_EQ(melds.MarkOf(Card(S, 2)) + melds.MarkOf(Card(C, 9)), 3);
+
+  const std::vector<int> hand = {Card(H, 3), Card(S, 14), Card(S, 2), Card(H, 2)};
+  EXPECT_EQ(Ordered(hand, RemiOrder::ByValue),
+            (std::vector<int>{Card(S, 2), Card(H, 2), Card(H, 3), Card(S, 14)}));
+  EXPECT_EQ(Ordered(hand, RemiOrder::BySequence),
+            (std::vector<int>{Card(S, 2), Card(S, 14), Card(H, 2), Card(H, 3)}));
+  EXPECT_EQ(RemiDeck().size(), 52u);
+  EXPECT_TRUE(std::ranges::all_of(RemiDeck(), IsCard));
+  EXPECT_FALSE(IsCard(0));
+  EXPECT_FALSE(IsCard(Card(5, 2)));
+  EXPECT_FALSE(IsCard(Card(S, 15)));
+}
+
+TEST(RemiRules, ThrowsTheCardThatKeepsTheMeldsAndTakesADiscardThatAddsToOne) {
+  const std::vector<int> hand = {Card(S, 2), Card(S, 3), Card(S, 4),  Card(H, 9),
+                                 Card(D, 9), Card(C, 9), Card(H, 13), Card(C, 4)};
+  EXPECT_EQ(CardToThrow(hand, 0), Card(H, 13));
+  EXPECT_EQ(CardToThrow(hand, Card(H, 13)), Card(C, 4));  // Not the card just taken.
+  EXPECT_TRUE(IsWorthTaking({Card(S, 2), Card(S, 3), Card(H, 9)}, Card(S, 4)));
+  EXPECT_FALSE(IsWorthTaking({Card(S, 2), Card(S, 3), Card(H, 9)}, Card(H, 4)));
+}
+
 class StandInRemi : public testing::Test, protected StandInWorld, public StandInPeer {
  protected:
   StandInRemi() : StandInPeer(server, player) {

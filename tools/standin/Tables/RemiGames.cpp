@@ -371,6 +371,9 @@ void RemiRoom::Deal() {
   }
   drawPile_ = rest;
   drawPile_.insert(drawPile_.end(), onTop.rbegin(), onTop.rend());
+  if (script.pileSize && *script.pileSize < std::ssize(drawPile_)) {
+    drawPile_.erase(drawPile_.begin(), drawPile_.end() - *script.pileSize);
+  }
   discards_.clear();
   pileTop_.reset();
 }

@@ -43,6 +43,8 @@ struct RemiScript {
   std::deque<std::map<int, std::vector<int>>> hands;
   // The top of the draw pile first, for the hands to come.
   std::deque<std::vector<int>> drawPiles;
+  // Cards of the draw pile that stay in play, from its top; the others are set aside.
+  std::optional<int> pileSize;
   std::optional<int> playerSeat;
   bool seatsWhoEnters = true;  // Else the player watches until he takes a free seat.
   bool dealing = true;         // No hand starts while this is false.
