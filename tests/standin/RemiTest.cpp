@@ -154,6 +154,24 @@ class StandInRemi : public testing::Test, protected StandInWorld, public StandIn
     return Last<GameOverPushMsg>(SERVER_MSG_REMI_GAME_END);
   }
 
+  // The next turn of this seat, whoever plays between.
+  void AwaitTurnOf(int seat) {
+    RunUntil([&] {
+      return room()->phase() == RemiRoom::Phase::Playing && room()->turn() == seat &&
+             room()->step() == RemiRoom::Step::Draw;
+    });
+  }
+
+  // A table whose first turn is the player's, at seat 0, with these hands.
+  void DealToThePlayerFirst(std::map<int, std::vector<int>> hands, std::vector<int> drawPile) {
+    script.playerSeat = 0;
+    script.banker = 0;
+    script.hands.push_back(std::move(hands));
+    script.drawPiles.push_back(std::move(drawPile));
+    Enter(GameType::GameRemi, 0, 1);
+    AwaitTurnOf(0);
+  }
+
   RemiScript& script = server.State<RemiScript>();
 };
 
@@ -241,6 +259,148 @@ TEST_F(StandInRemi, AWatcherSitsOnAFreeSeatAndGetsTheTableFromIt) {
   EXPECT_EQ(over.end_info_size(), 3);
   Await<StartGamePushMsg>(SERVER_MSG_REMI_GAME_START);
   EXPECT_TRUE(room()->IsPlaying(1));
+}
+
+// Seven cards of two melds and one spare, and the others' hands with one, none and seven spare.
+const std::map<int, std::vector<int>> kWinningDeal = {
+    {0, {Card(S, 2), Card(S, 3), Card(S, 4), Card(H, 9), Card(D, 9), Card(C, 9), Card(H, 13)}},
+    {1, {Card(H, 2), Card(H, 3), Card(H, 4), Card(D, 5), Card(D, 6), Card(D, 7), Card(C, 13)}},
+    {2, {Card(C, 2), Card(C, 3), Card(C, 4), Card(C, 5), Card(D, 11), Card(D, 12), Card(D, 13)}},
+    {3, {Card(S, 5), Card(H, 6), Card(D, 8), Card(C, 11), Card(S, 12), Card(H, 14), Card(D, 14)}},
+};
+
+TEST_F(StandInRemi, OffersTheWinThatTheLosersPayByTheirSpareCards) {
+  DealToThePlayerFirst(kWinningDeal, {Card(S, 9)});
+  const int64_t total = AllGold();
+  std::map<int, int64_t> before;
+  for (int seat = 0; seat < 4; ++seat) before[seat] = room()->seats()[seat]->gold.balance();
+  // Nothing lies on the discard pile yet, and a throw waits for the draw.
+  Draw(PAIDUI_TYPE_QI);
+  EXPECT_EQ(LastError(), ERROR_INVALID_DATA);
+  Throw(Card(H, 13));
+  EXPECT_EQ(LastError(), ERROR_INVALID_POKER_DATA);
+  Ask(CLIENT_MSG_REMI_REQ_WIN);
+  EXPECT_EQ(LastError(), ERROR_INVALID_DATA);
+  EXPECT_EQ(room()->step(), RemiRoom::Step::Draw);
+
+  Draw(PAIDUI_TYPE_NEW);
+  const auto drawn = Last<BroadcastGetCard>(SERVER_MSG_REMI_BROADCAST_GET_CARD);
+  EXPECT_EQ(drawn.seat_id(), 0);
+  EXPECT_EQ(drawn.one_card(), Card(S, 9));
+  EXPECT_EQ(drawn.left_card(), 52 - 4 * kRemiHand - 1);
+  EXPECT_EQ(drawn.btn_info(), OPERA_TYPE_WIN);
+  // The whole hand in its order, each card with its meld's mark.
+  EXPECT_EQ(CodesOf(drawn.poker_data()),
+            (std::vector<int>{Card(S, 2), Card(S, 3), Card(S, 4), Card(S, 9), Card(H, 9),
+                              Card(H, 13), Card(D, 9), Card(C, 9)}));
+  std::map<int, int> marks;
+  for (const CardInfo& card : drawn.poker_data().card_info()) ++marks[card.card_color()];
+  EXPECT_EQ(marks[0], 1);  // The king of hearts.
+  EXPECT_EQ(std::set({marks[1], marks[2]}), std::set({3, 4}));
+
+  Ask(CLIENT_MSG_REMI_REQ_WIN);
+  const auto over = Last<GameOverPushMsg>(SERVER_MSG_REMI_GAME_END);
+  EXPECT_EQ(over.over_type(), TYPE_WIN);
+  EXPECT_EQ(over.win_seatid(), 0);
+  ASSERT_EQ(over.end_info_size(), 4);
+  const int64_t ante = room()->ante();
+  const std::map<int, int> points = {{0, 9}, {1, -1}, {2, -1}, {3, -7}};
+  for (const PlayerInfo& seated : over.end_info()) {
+    const int seat = seated.seat_id();
+    EXPECT_EQ(seated.money_info().cur_addmoney(), points.at(seat) * ante) << seat;
+    EXPECT_EQ(room()->seats()[seat]->gold.balance() - before[seat], points.at(seat) * ante);
+    EXPECT_EQ(seated.score_info().before_score(), 0);
+    EXPECT_EQ(seated.score_info().end_score(), points.at(seat));
+    EXPECT_EQ(seated.exp_info().add_exp(), 2);
+    EXPECT_EQ(seated.poker_data().card_info_size(), seat == 0 ? 8 : 7);
+  }
+  EXPECT_EQ(AllGold(), total);
+  // The running scores go on into the next hand.
+  Await<StartGamePushMsg>(SERVER_MSG_REMI_GAME_START);
+  EXPECT_EQ(room()->ScoreOf(0), 9);
+  EXPECT_EQ(
+      Last<StartGamePushMsg>(SERVER_MSG_REMI_GAME_START).player_info(0).score_info().before_score(),
+      9);
+}
+
+// The bot at seat 0 throws the king of hearts, which the player takes for a win of two runs.
+TEST_F(StandInRemi, APassedWinGoesOnWithAThrowButNotOfTheCardJustTaken) {
+  script.playerSeat = 1;
+  script.banker = 0;
+  script.hands.push_back(
+      {{0, kWinningDeal.at(0)},
+       {1,
+        {Card(H, 10), Card(H, 11), Card(H, 12), Card(D, 3), Card(D, 4), Card(D, 5), Card(D, 6)}}});
+  script.drawPiles.push_back({Card(C, 4)});
+  Enter(GameType::GameRemi, 0, 1);
+  AwaitTurnOf(1);
+  const auto thrown = Last<UserThrowPokerPushMsg>(SERVER_MSG_REMI_BROADCAST_PUSH_CARD);
+  EXPECT_EQ(thrown.seat_id(), 0);
+  EXPECT_EQ(thrown.push_card(), Card(H, 13));
+  EXPECT_EQ(std::ranges::count(CodesOf(thrown.poker_data()), 0), 7);
+  const auto othersDraw = Last<BroadcastGetCard>(SERVER_MSG_REMI_BROADCAST_GET_CARD);
+  EXPECT_EQ(othersDraw.one_card(), 0);
+  EXPECT_FALSE(othersDraw.has_btn_info());
+
+  // Coming back in the middle of the turn: the top discard, the turn and only his own cards.
+  Enter(GameType::GameRemi, room()->id(), 1);
+  const auto sync = Last<LoginRoomSuccessRepMsg>(SERVER_MSG_REMI_LOGIN_SUCCESS);
+  EXPECT_EQ(sync.room_info().qi_card(), Card(H, 13));
+  EXPECT_EQ(sync.room_info().room_status(), TABLE_STATE_PLAYING);
+  EXPECT_EQ(sync.opera_info().seat_id(), 1);
+  EXPECT_EQ(sync.opera_info().btn_info(), OPERA_TYPE_GETTING);
+  for (const PlayerInfo& seated : sync.player_info()) {
+    EXPECT_EQ(std::ranges::count(CodesOf(seated.poker_data()), 0), seated.seat_id() == 1 ? 0 : 7);
+  }
+
+  Draw(PAIDUI_TYPE_QI);
+  const auto drawn = Last<BroadcastGetCard>(SERVER_MSG_REMI_BROADCAST_GET_CARD);
+  EXPECT_EQ(drawn.paidui_type(), PAIDUI_TYPE_QI);
+  EXPECT_EQ(drawn.one_card(), Card(H, 13));
+  EXPECT_EQ(drawn.btn_info(), OPERA_TYPE_WIN);
+  Ask(CLIENT_MSG_REMI_REQ_PASS);
+  Ask(CLIENT_MSG_REMI_REQ_WIN);
+  EXPECT_EQ(LastError(), ERROR_INVALID_DATA);
+  Throw(Card(H, 13));
+  EXPECT_EQ(LastError(), ERROR_FORBID_OUT_QI_CARD);
+  Throw(Card(S, 14));
+  EXPECT_EQ(LastError(), ERROR_INVALID_POKER_DATA);
+  EXPECT_EQ(room()->turn(), 1);
+  Throw(Card(D, 6));
+  const auto mine = Last<UserThrowPokerPushMsg>(SERVER_MSG_REMI_BROADCAST_PUSH_CARD);
+  EXPECT_EQ(mine.seat_id(), 1);
+  EXPECT_EQ(mine.push_card(), Card(D, 6));
+  EXPECT_EQ(CodesOf(mine.poker_data()),
+            (std::vector<int>{Card(H, 10), Card(H, 11), Card(H, 12), Card(H, 13), Card(D, 3),
+                              Card(D, 4), Card(D, 5)}));
+  EXPECT_EQ(room()->discards(), (std::vector<int>{Card(H, 13), Card(D, 6)}));
+  EXPECT_EQ(room()->turn(), 2);
+}
+
+TEST_F(StandInRemi, AnEmptyDrawPileEndsTheHandWithoutAWinnerOrGold) {
+  script.pileSize = 0;
+  script.playerSeat = 0;
+  script.hands.push_back(kWinningDeal);
+  Enter(GameType::GameRemi, 0, 1);
+  std::map<int, int64_t> before;
+  for (int seat = 0; seat < 4; ++seat) before[seat] = room()->seats()[seat]->gold.balance();
+  const auto over = Await<GameOverPushMsg>(SERVER_MSG_REMI_GAME_END);
+  EXPECT_EQ(Heard(SERVER_MSG_REMI_BROADCAST_SPEAKER), 0u);
+  EXPECT_EQ(over.over_type(), TYPE_FINISH);
+  EXPECT_LT(over.win_seatid(), 0);
+  ASSERT_EQ(over.end_info_size(), 4);
+  const std::map<int, int> spare = {{0, 1}, {1, 1}, {2, 0}, {3, 7}};
+  for (const PlayerInfo& seated : over.end_info()) {
+    const int seat = seated.seat_id();
+    EXPECT_EQ(seated.money_info().cur_addmoney(), 0);
+    EXPECT_EQ(room()->seats()[seat]->gold.balance(), before[seat]);
+    EXPECT_EQ(seated.score_info().end_score(), -spare.at(seat));
+    const auto& cards = seated.poker_data().card_info();
+    EXPECT_EQ(
+        std::ranges::count_if(cards, [](const CardInfo& card) { return card.card_color() == 0; }),
+        spare.at(seat));
+    EXPECT_EQ(std::ranges::count(CodesOf(seated.poker_data()), 0), 0);
+  }
 }
 
 }  // namespace

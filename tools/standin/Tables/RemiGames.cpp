@@ -129,13 +129,7 @@ void RemiRoom::Listen() {
   OnCommand(User_CancelManagered_Req, [this](Account& player) {
     if (const int seat = SeatOf(player); seat != kNotSeated) SetManaged(seat, false);
   });
-  OnCommand(Logout_Room_Req, [this](Account& player) {
-    server().rooms().Leave(player);
-    LeaveRoomRepMsg reply;
-    reply.set_money(player.gold.balance());
-    FillExp(reply, player);
-    server().Push(player, Logout_Room_Res, reply);
-  });
+  OnCommand(Logout_Room_Req, [this](Account& player) { LeaveWithAnswer(player); });
   OnCommand(User_InfoModify_Rep, [this](Account& player) {
     const int seat = SeatOf(player);
     if (seat == kNotSeated) return;
@@ -244,7 +238,9 @@ void RemiRoom::StartGame() {
     if (place.playing) ++dealt;
   }
   if (dealt < 2) return Ready();
-  banker_ = NextPlaying(games_++ == 0 ? server().random().Int(0, kRemiSeats - 1) - 1 : banker_);
+  const std::optional<int> first = server().State<RemiScript>().banker;
+  if (games_++ == 0) banker_ = first.value_or(server().random().Int(0, kRemiSeats - 1)) - 1;
+  banker_ = NextPlaying(banker_);
   Deal();
   phase_ = Phase::Shuffling;
   turn_ = kNotSeated;

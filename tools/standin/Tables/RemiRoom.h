@@ -44,6 +44,7 @@ struct RemiScript {
   std::deque<std::vector<int>> drawPiles;
   // Cards of the draw pile that stay in play, from its top; the others are set aside.
   std::optional<int> pileSize;
+  std::optional<int> banker;  // Of the first hand, who plays first; then it moves on a seat.
   std::optional<int> playerSeat;
   bool seatsWhoEnters = true;  // Else the player watches until he takes a free seat.
   bool dealing = true;         // No hand starts while this is false.
