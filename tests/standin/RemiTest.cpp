@@ -242,6 +242,21 @@ TEST_F(StandInRemi, AWatcherSitsOnAFreeSeatAndGetsTheTableFromIt) {
   // Three bots play a hand while he watches, and the free seat stays free.
   Await<StartGamePushMsg>(SERVER_MSG_REMI_GAME_START);
   EXPECT_EQ(room()->seats()[1], nullptr);
+  // A watcher's chat stays his own; his props fly, paid to the room.
+  ChatMsgPushMsg line;
+  line.set_chat_msg("{}");
+  Ask(GameServerCmd::RoomChat_Msg_Req, line);
+  EXPECT_EQ(Heard(GameServerCmd::RoomChat_Msg_Req), 0u);
+  const int64_t total = AllGold();
+  GivePropReqMsg prop;
+  prop.set_prop_id(2);
+  prop.set_prop_cnt(1);
+  prop.set_dest_uid(room()->seats()[0]->id);
+  prop.set_dest_seatid(0);
+  Ask(GameServerCmd::Prop_ToPlayer_Req, prop);
+  EXPECT_EQ(Last<UserGivePropPushMsg>(GameServerCmd::Prop_ToPlayer_Res).dest_seatid(), 0);
+  EXPECT_EQ(room()->house().balance(), room()->ante() / 2);
+  EXPECT_EQ(AllGold(), total);
   UserSitDownReq sit;
   sit.set_seat_id(0);
   Ask(CLIENT_MSG_REMI_REQ_SIT, sit);
@@ -253,6 +268,8 @@ TEST_F(StandInRemi, AWatcherSitsOnAFreeSeatAndGetsTheTableFromIt) {
   sync = Last<LoginRoomSuccessRepMsg>(SERVER_MSG_REMI_LOGIN_SUCCESS);
   EXPECT_EQ(sync.player_info_size(), 4);
   EXPECT_EQ(sync.room_info().room_status(), TABLE_STATE_PLAYING);
+  Ask(GameServerCmd::RoomChat_Msg_Req, line);
+  EXPECT_EQ(Last<ChatMsgPushMsg>(GameServerCmd::RoomChat_Msg_Req).chat_msg(), "{}");
   // Dealt in from the next hand on.
   EXPECT_FALSE(room()->IsPlaying(1));
   const auto over = PlayAHand();
@@ -261,7 +278,8 @@ TEST_F(StandInRemi, AWatcherSitsOnAFreeSeatAndGetsTheTableFromIt) {
   EXPECT_TRUE(room()->IsPlaying(1));
 }
 
-// Seven cards of two melds and one spare, and the others' hands with one, none and seven spare.
+// Seven cards of two melds and one spare, and the others' hands with one, none and seven spare:
+// any draw of seat 2 wins.
 const std::map<int, std::vector<int>> kWinningDeal = {
     {0, {Card(S, 2), Card(S, 3), Card(S, 4), Card(H, 9), Card(D, 9), Card(C, 9), Card(H, 13)}},
     {1, {Card(H, 2), Card(H, 3), Card(H, 4), Card(D, 5), Card(D, 6), Card(D, 7), Card(C, 13)}},
@@ -401,6 +419,133 @@ TEST_F(StandInRemi, AnEmptyDrawPileEndsTheHandWithoutAWinnerOrGold) {
         spare.at(seat));
     EXPECT_EQ(std::ranges::count(CodesOf(seated.poker_data()), 0), 0);
   }
+}
+
+TEST_F(StandInRemi, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
+  script.turnSeconds = 4;
+  DealToThePlayerFirst({{0, kWinningDeal.at(0)}}, {Card(S, 10)});
+  const std::size_t throws = Heard(SERVER_MSG_REMI_BROADCAST_PUSH_CARD);
+  RunUntil([&] { return Heard(SERVER_MSG_REMI_BROADCAST_PUSH_CARD) > throws; });
+  auto flag = Last<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push);
+  EXPECT_EQ(flag.uid(), player.id);
+  EXPECT_EQ(flag.status(), 1);
+  EXPECT_TRUE(room()->IsManaged(0));
+  // The server drew for him and threw the card that fits no meld.
+  EXPECT_EQ(Last<BroadcastGetCard>(SERVER_MSG_REMI_BROADCAST_GET_CARD).one_card(), Card(S, 10));
+  EXPECT_EQ(Last<UserThrowPokerPushMsg>(SERVER_MSG_REMI_BROADCAST_PUSH_CARD).push_card(),
+            Card(H, 13));
+  // A table sync tells him again, and his own requests wait while the server plays.
+  Enter(GameType::GameRemi, room()->id(), 1);
+  EXPECT_EQ(Last<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push).status(), 1);
+  AwaitTurnOf(0);
+  const std::size_t draws = Heard(SERVER_MSG_REMI_BROADCAST_GET_CARD);
+  EXPECT_LE(RunUntil([&] { return Heard(SERVER_MSG_REMI_BROADCAST_GET_CARD) > draws; }),
+            kManagedSeconds + 0.25);
+
+  Ask(GameServerCmd::User_CancelManagered_Req);
+  flag = Last<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push);
+  EXPECT_EQ(flag.status(), 2);
+  EXPECT_FALSE(room()->IsManaged(0));
+  // Back in his hands: the turn waits a few seconds for him, then runs out again.
+  EXPECT_GE(
+      RunUntil([&] { return room()->turn() != 0 || room()->phase() != RemiRoom::Phase::Playing; }),
+      2.75);
+  EXPECT_EQ(Last<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push).status(), 1);
+  Ask(GameServerCmd::Logout_Room_Req);
+  EXPECT_EQ(Last<LeaveRoomRepMsg>(GameServerCmd::Logout_Room_Res).money(), player.gold.balance());
+  EXPECT_EQ(room(), nullptr);
+}
+
+TEST_F(StandInRemi, StandsUpAPlayerWithTooLittleGoldWhoWatchesUntilHeSitsAgain) {
+  script.playerSeat = 3;
+  Enter(GameType::GameRemi, 0, 1);
+  RemiRoom* const table = room();
+  const int64_t need = table->leastMoney();
+  Ledger elsewhere;
+  const int64_t spent = player.gold.balance() - need + 1;
+  ASSERT_TRUE(player.gold.Debit(spent, "elsewhere"));
+  elsewhere.Credit(spent, "elsewhere");
+  const auto stood = Await<SomeStandUpPushMsg>(GameServerCmd::Player_StandUp_Push);
+  EXPECT_EQ(stood.uid(), player.id);
+  EXPECT_EQ(stood.seat_id(), 3);
+  EXPECT_EQ(stood.reason(), ERROR_LESS_MONEY_STANDUP);
+  EXPECT_EQ(mySeat(), kNotSeated);
+  // The bots play on and leave him the seat.
+  const auto start = Await<StartGamePushMsg>(SERVER_MSG_REMI_GAME_START);
+  EXPECT_EQ(start.player_info_size(), 3);
+  EXPECT_EQ(table->seats()[3], nullptr);
+  UserSitDownReq sit;
+  sit.set_seat_id(3);
+  Ask(CLIENT_MSG_REMI_REQ_SIT, sit);
+  EXPECT_EQ(LastError(), ERROR_SITDOWN_LESS_MONEY);
+  sit.set_seat_id(7);
+  Ask(CLIENT_MSG_REMI_REQ_SIT, sit);
+  EXPECT_EQ(LastError(), ERROR_INVALID_SEAT_ID);
+  ASSERT_TRUE(elsewhere.Debit(spent, "back"));
+  player.gold.Credit(spent, "back");
+  sit.set_seat_id(3);
+  Ask(CLIENT_MSG_REMI_REQ_SIT, sit);
+  EXPECT_EQ(mySeat(), 3);
+  EXPECT_EQ(Last<LoginRoomSuccessRepMsg>(SERVER_MSG_REMI_LOGIN_SUCCESS).player_info_size(), 4);
+  // A new seat starts its score afresh.
+  EXPECT_EQ(table->ScoreOf(3), 0);
+}
+
+TEST_F(StandInRemi, TheCardToolShowsTheThrowsOfTheHandAndCostsOneAHand) {
+  player.remiNotes = 0;
+  DealToThePlayerFirst({{0, kWinningDeal.at(0)}}, {Card(S, 10)});
+  Ask(CLIENT_MSG_REMI_REQ_PUSHED_CARDS);
+  EXPECT_EQ(LastError(), ERROR_LESS_PROP);
+  player.remiNotes = 2;
+  Draw(PAIDUI_TYPE_NEW);
+  Throw(Card(H, 13));
+  AwaitTurnOf(0);
+  Ask(CLIENT_MSG_REMI_REQ_PUSHED_CARDS);
+  auto shown = Last<PushedCardsRspMsg>(SERVER_MSG_REMI_RSP_PUSHED_CARDS);
+  EXPECT_EQ(shown.note_count(), 1);
+  EXPECT_EQ(std::vector<int>(shown.pushed_card().begin(), shown.pushed_card().end()),
+            room()->discards());
+  EXPECT_EQ(shown.pushed_card_size(), 4);
+  EXPECT_EQ(shown.pushed_card(0), Card(H, 13));
+  Ask(CLIENT_MSG_REMI_REQ_PUSHED_CARDS);
+  EXPECT_EQ(Last<PushedCardsRspMsg>(SERVER_MSG_REMI_RSP_PUSHED_CARDS).note_count(), 1);
+  EXPECT_EQ(player.remiNotes, 1);
+  Enter(GameType::GameRemi, room()->id(), 1);
+  EXPECT_TRUE(Last<LoginRoomSuccessRepMsg>(SERVER_MSG_REMI_LOGIN_SUCCESS).is_used_record());
+  // Between hands there is nothing to show.
+  PlayAHand();
+  Ask(CLIENT_MSG_REMI_REQ_PUSHED_CARDS);
+  EXPECT_EQ(LastError(), ERROR_GAME_HAS_OVER);
+  Await<StartGamePushMsg>(SERVER_MSG_REMI_GAME_START);
+  Ask(CLIENT_MSG_REMI_REQ_PUSHED_CARDS);
+  shown = Last<PushedCardsRspMsg>(SERVER_MSG_REMI_RSP_PUSHED_CARDS);
+  EXPECT_EQ(shown.note_count(), 0);
+  EXPECT_EQ(shown.pushed_card_size(), 0);
+}
+
+TEST_F(StandInRemi, OrdersTheHandAsAskedInEveryMessageAfter) {
+  DealToThePlayerFirst(kWinningDeal, {Card(S, 9)});
+  ChangeCardReq ask;
+  ask.set_change_type(CHANGE_TYPE_TONG);
+  Ask(CLIENT_MSG_REMI_REQ_CHANGE_MODEL, ask);
+  const std::vector<int> byValue = {Card(S, 2), Card(S, 3), Card(S, 4), Card(H, 9),
+                                    Card(D, 9), Card(C, 9), Card(H, 13)};
+  const auto reply = Last<ChangeCardRsp>(SERVER_MSG_REMI_RSP_CHANGE_MODEL);
+  EXPECT_EQ(CodesOf(reply.poker_data()), byValue);
+  EXPECT_EQ(reply.poker_data().card_info(6).card_color(), 0);
+  EXPECT_NE(reply.poker_data().card_info(0).card_color(), 0);
+  Draw(PAIDUI_TYPE_NEW);
+  EXPECT_EQ(CodesOf(Last<BroadcastGetCard>(SERVER_MSG_REMI_BROADCAST_GET_CARD).poker_data()),
+            (std::vector<int>{Card(S, 2), Card(S, 3), Card(S, 4), Card(S, 9), Card(H, 9),
+                              Card(D, 9), Card(C, 9), Card(H, 13)}));
+  ask.set_change_type(CHANGE_TYPE_SHUN);
+  Ask(CLIENT_MSG_REMI_REQ_CHANGE_MODEL, ask);
+  EXPECT_EQ(CodesOf(Last<ChangeCardRsp>(SERVER_MSG_REMI_RSP_CHANGE_MODEL).poker_data()),
+            (std::vector<int>{Card(S, 2), Card(S, 3), Card(S, 4), Card(S, 9), Card(H, 9),
+                              Card(H, 13), Card(D, 9), Card(C, 9)}));
+  ask.set_change_type(CHANGE_TYPE_NONE);
+  Ask(CLIENT_MSG_REMI_REQ_CHANGE_MODEL, ask);
+  EXPECT_EQ(LastError(), ERROR_INVALID_DATA);
 }
 
 }  // namespace
