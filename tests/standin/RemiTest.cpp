@@ -546,6 +546,61 @@ TEST_F(StandInRemi, OrdersTheHandAsAskedInEveryMessageAfter) {
   ask.set_change_type(CHANGE_TYPE_NONE);
   Ask(CLIENT_MSG_REMI_REQ_CHANGE_MODEL, ask);
   EXPECT_EQ(LastError(), ERROR_INVALID_DATA);
+
+  // Another table, in the middle of the hand: nothing is owed, for no gold moves before the end.
+  const int64_t gold = player.gold.balance();
+  const int left = room()->id();
+  ChangeRoomReqMsg change;
+  change.set_game_id(GameId(GameType::GameRemi));
+  change.set_room_id(left);
+  Ask(GameServerCmd::Change_Table_Req, change);
+  const auto sync = Last<LoginRoomSuccessRepMsg>(SERVER_MSG_REMI_LOGIN_SUCCESS);
+  EXPECT_EQ(sync.room_info().login_type(), remi::LOGIN_TYPE_CHANGE_ROOM);
+  EXPECT_NE(sync.room_config().room_id(), left);
+  EXPECT_EQ(sync.room_config().room_lvl(), 1);
+  EXPECT_NE(mySeat(), kNotSeated);
+  EXPECT_EQ(player.gold.balance(), gold);
+}
+
+// Many hands with bots, the player now playing, now letting his time run out and taking it back:
+// every hand settles to nothing, the scores carry on from hand to hand, and no gold is lost.
+TEST_F(StandInRemi, KeepsAllGoldAndTheScoresOverManyHands) {
+  script.turnSeconds = 3;
+  script.chatter = true;
+  Enter(GameType::GameRemi, 0, 1);
+  const int64_t total = AllGold();
+  std::map<int, int> scores;
+  std::set<int> endings;
+  for (int hand = 0; hand < 12; ++hand) {
+    const std::size_t ends = Heard(SERVER_MSG_REMI_GAME_END);
+    RunUntil([&] {
+      if (hand % 2 == 0) {
+        while (PlayMyTurn()) {
+        }
+      } else if (room()->IsManaged(mySeat())) {
+        Ask(GameServerCmd::User_CancelManagered_Req);
+      }
+      return Heard(SERVER_MSG_REMI_GAME_END) > ends;
+    });
+    const auto over = Last<GameOverPushMsg>(SERVER_MSG_REMI_GAME_END);
+    endings.insert(over.over_type());
+    int64_t net = 0;
+    int points = 0;
+    for (const PlayerInfo& seated : over.end_info()) {
+      net += seated.money_info().cur_addmoney();
+      points += seated.score_info().end_score() - seated.score_info().before_score();
+      const int seat = seated.seat_id();
+      if (scores.contains(seat) && room()->seats()[seat]->id == seated.uid()) {
+        EXPECT_EQ(seated.score_info().before_score(), scores[seat]) << "hand " << hand;
+      }
+      scores[seat] = seated.score_info().end_score();
+      EXPECT_EQ(seated.money_info().user_money(), room()->seats()[seat]->gold.balance());
+    }
+    EXPECT_EQ(net, 0);
+    EXPECT_TRUE(over.over_type() == TYPE_FINISH || points == 0) << "hand " << hand;
+    EXPECT_EQ(AllGold(), total) << "hand " << hand;
+  }
+  EXPECT_EQ(endings, (std::set<int>{TYPE_WIN, TYPE_FINISH}));
 }
 
 }  // namespace
