@@ -94,10 +94,7 @@ void SeatPlace::ClearPlayer() {
   if (seats_.rules().selfSeatFixed) return;
   // Where one may sit down next, the seat forgets its player wholly and shows the place to sit.
   status_ = SeatState::Unknown;
-  player_.exp = 0;
-  player_.userInfo = {};
-  player_.userName.clear();
-  view_.root.Set("occupied", false);
+  ClearFace();
   view_.root.SetAlpha(1);
   sitdown_.Clear();
   view_.sitdownAnim.SetActive(false);

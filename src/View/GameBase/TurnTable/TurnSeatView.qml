@@ -12,7 +12,7 @@ SeatFaceView {
 
     property point bankerAt: Qt.point(36, 44)
     property point alarmAt: Qt.point(0, -100)
-    property point scoreAt: Qt.point(0, 66)
+    property point scoreAt: Qt.point(0, 86)
 
     plateLine: Item {
         anchors.fill: parent
@@ -103,6 +103,9 @@ SeatFaceView {
             width: parent.width
             height: parent.height / 2
             clip: true
+
+            // The same figure, over the other.
+            readonly property bool mayOverlap: true
 
             Label {
                 width: score.width
