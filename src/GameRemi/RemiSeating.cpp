@@ -36,6 +36,12 @@ SeatRecord ReadPlayer(const PlayerInfo& player) {
   return record;
 }
 
+std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
+  std::vector<SeatRecord> records;
+  for (const PlayerInfo& player : players) records.push_back(ReadPlayer(player));
+  return records;
+}
+
 void SendSitDown(int seatId) {
   UserSitDownReq request;
   request.set_seat_id(seatId);

@@ -3,6 +3,8 @@
 // free one, each seat keeps a running score and a turn ring, and the room points at the turn.
 #pragma once
 
+#include <vector>
+
 #include "GameBase/TurnTable/TurnRules.h"
 #include "Net/Proto/RoomServerRemi.pb.h"
 
@@ -22,6 +24,7 @@ inline SeatState ReadSeatState(int userStatus) { return FindSeatState(kSeatState
 // A sub-record that the message lacks leaves its fields absent, so that the seat keeps them. The
 // hand's cards come with their meld marks; the game's change counts the game as won or lost.
 SeatRecord ReadPlayer(const PlayerInfo& player);
+std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<PlayerInfo>& players);
 
 // Asks for the server seat; the answer fills it, and the next sync seats the player.
 void SendSitDown(int seatId);
