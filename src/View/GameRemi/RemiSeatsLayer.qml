@@ -1,5 +1,5 @@
-// The four seats of the Remi table, going round clockwise: the player's own at the bottom left of
-// his hand, then left, top and right. A free seat shows as a place to sit while the player watches.
+// The four seats of the Remi table, going round clockwise: the player's own at the bottom right of
+// his hand, clear of the chat and props buttons, then left, top and right. A free seat shows as a place to sit while the player watches.
 import QtQuick
 import Kit
 import "../GameBase/TurnTable"
@@ -7,7 +7,7 @@ import "../GameBase/TurnTable"
 FullView {
     TurnSeatView {
         objectName: "PlayerSeat_0"
-        at: Qt.point(96, 628)
+        at: Qt.point(1010, 626)
         plateSide: 1
         giftSide: -1
         giftReach: 56
