@@ -64,11 +64,8 @@ TurnRoomControl::TurnRoomControl(TableCtrl& table, Node layer, TurnRoomRules rul
   rounder_.SetActive(false);
   winEffect_.SetActive(false);
   btnTable_.SetActive(false);
-  if (btnTable_)
-    AddClick(btnTable_, [] {
-      soundMgr().PlayEffect(SoundName::Touch);
-      Games().ChangeTable();
-    });
+  // A watcher's way to another table; the tap sounds as every table control's does.
+  if (btnTable_) AddClick(btnTable_, [] { Games().ChangeTable(); });
   Reset();
 }
 

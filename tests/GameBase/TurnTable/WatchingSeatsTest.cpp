@@ -285,7 +285,7 @@ TEST_F(WatchingRoomTest, TheWaitingPanelTellsTheSeatedFromTheWatcher) {
   Shot("turn-room-watching");
   const std::size_t before = heard->effects.size();
   Tap("BtnTable");
-  ASSERT_GT(heard->effects.size(), before);
+  ASSERT_EQ(heard->effects.size(), before + 1);
   EXPECT_EQ(heard->effects.back(), SoundName::Touch);
   room->Reset();
   EXPECT_FALSE(IsShown("BtnTable"));
