@@ -37,8 +37,6 @@ class OperateControl : public TableControl, private TouchDelay {
   static constexpr Vec2 kSpentFrom{0, -16.6};
   static constexpr Vec2 kSpentTo{0, 19};
   static constexpr double kSpentSeconds = 1;
-  // The buy bubble points at the card tool button from this much higher.
-  static constexpr double kBubbleRise = 40;
   static constexpr double kGridSeconds = 0.3;
   // A tap on any of the six buttons this soon after the last accepted one is ignored.
   static constexpr double kTapSeconds = 0.2;

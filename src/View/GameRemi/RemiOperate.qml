@@ -1,5 +1,5 @@
 // The player's own controls at the Remi table: the draw prompt and the discard, pass and win buttons
-// above the hand, the sort and card tool buttons down the right edge, the discard record of the card
+// above the hand, the sort and card tool buttons down the left edge, the discard record of the card
 // tool under the room label, and the hosted-play bar. The control places what a turn allows.
 import QtQuick
 import Kit
@@ -56,9 +56,9 @@ FullView {
     // Shown while the player plays a hand.
     Column {
         objectName: "BtnsMyOperate"
-        x: 1186
-        y: 438
-        spacing: 8
+        x: 20
+        y: 420
+        spacing: 10
         visible: false
 
         component SortButton: Tappable {
@@ -66,7 +66,7 @@ FullView {
             property alias glyph: glyph.text
 
             width: 84
-            height: 80
+            height: 64
 
             Rectangle {
                 anchors.fill: parent
@@ -78,17 +78,17 @@ FullView {
             Text {
                 id: glyph
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 6
-                font.pixelSize: 30
+                y: 2
+                font.pixelSize: 26
                 font.bold: true
                 color: Theme.gold
             }
             Label {
                 id: caption
-                y: 46
+                y: 36
                 width: parent.width
-                height: 28
-                size: 16
+                height: 26
+                size: 15
                 mayElide: true
             }
         }
@@ -106,7 +106,7 @@ FullView {
         Tappable {
             objectName: "BtnCardtool"
             width: 84
-            height: 80
+            height: 64
 
             Rectangle {
                 anchors.fill: parent
@@ -117,17 +117,17 @@ FullView {
             }
             Sprite {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 6
-                width: 40
-                height: 40
+                y: 4
+                width: 32
+                height: 32
                 atlas: "store"
                 sprite: "prop_remi"
             }
             Label {
-                y: 46
+                y: 36
                 width: parent.width
-                height: 28
-                size: 16
+                height: 26
+                size: 15
                 mayElide: true
                 caption: _txt("Card tool")
             }
