@@ -70,6 +70,7 @@ struct SeatCards {
   int pokerCount = 0;
   int pokerType = -1;
   std::vector<int> pokerValue = {};  // May be shorter than the count, for what is hidden.
+  std::vector<int> pokerMarks = {};  // The meld mark of each card, where a game marks melds.
 };
 
 // What is absent stays at the seat as it was.
