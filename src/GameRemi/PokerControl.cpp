@@ -112,6 +112,7 @@ void PokerControl::EndDeal() {
 
 void PokerControl::DealSingleCard(DrawnCard drawn) {
   AfterDeal([this, drawn = std::move(drawn)] {
+    ResetPokerHeapBtn();
     PokerHand* hand = HandOfSeat(drawn.seatId);
     if (!hand) return;
     if (drawn.pile == Pile::Draw) {

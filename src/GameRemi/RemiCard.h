@@ -20,6 +20,8 @@ struct HandCard {
   bool operator==(const HandCard&) const = default;
 };
 
+inline constexpr int CardCode(int suit, int rank) { return suit * 256 + rank; }
+
 // Remi's server numbers the suits spades, hearts, clubs, diamonds.
 inline constexpr SuitMap kRemiSuits{Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
 

@@ -5,7 +5,7 @@ import QtQuick
 import Kit
 
 FullView {
-    id: layer
+    id: cardLayer
 
     readonly property string back: "#24479b"
 
@@ -41,7 +41,7 @@ FullView {
                 y: 4 - index * 3
                 width: 80
                 faceUp: false
-                back: layer.back
+                back: cardLayer.back
             }
         }
         Rectangle {
@@ -53,8 +53,11 @@ FullView {
             radius: 15
             color: Theme.panel
             border.color: Theme.gold
+            visible: count.caption !== ""
 
             Label {
+                id: count
+
                 objectName: "LbLast"
                 anchors.fill: parent
                 size: 20
@@ -85,14 +88,14 @@ FullView {
         Repeater {
             model: 10
             Card {
-                readonly property bool left: index % 2 === 0
-                readonly property real step: Math.max(0, Math.min(1, shuffle.progress * 10 - index * 0.6))
-                x: -width / 2 + (left ? -1 : 1) * 70 * shuffle.part * (1 - step * 0.2)
+                readonly property bool fromLeft: index % 2 === 0
+                readonly property real riffle: Math.max(0, Math.min(1, shuffle.progress * 10 - index * 0.6))
+                x: -width / 2 + (fromLeft ? -1 : 1) * 70 * shuffle.part * (1 - riffle * 0.2)
                 y: -height / 2 - index * 1.5 - 30 * shuffle.part * (index % 3) / 3
-                rotation: (left ? -1 : 1) * 12 * shuffle.part
+                rotation: (fromLeft ? -1 : 1) * 12 * shuffle.part
                 width: 80
                 faceUp: false
-                back: layer.back
+                back: cardLayer.back
             }
         }
         NumberAnimation {
