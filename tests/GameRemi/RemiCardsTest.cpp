@@ -202,7 +202,7 @@ TEST_F(RemiCardArea, ATakeFromTheDiscardPileMovesItsTopIntoTheHand) {
   EXPECT_EQ(CodesAt(0), (Codes{k2S, k9H, kQC, kAD}));
   EXPECT_DOUBLE_EQ(top->card().Scale(), 1.375);
   EXPECT_EQ(top->card().LocalPosition(), Own().GetTransByIndex(4, 3).point);
-  EXPECT_EQ(Label("PokerHeap/LbLast"), "") << "a take leaves the draw pile's count";
+  EXPECT_EQ(pokerLayer.Child("PokerHeap/LbLast").Label(), "") << "a take leaves the count as it was";
 
   // The card is the player's to pick and discard like any other.
   Tap(top->card());
