@@ -14,6 +14,9 @@
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/TurnTable/HostedPlay.h"
+#include "GameBase/TurnTable/SeatControl.h"
+#include "GameRemi/CardReaders.h"
+#include "GameRemi/PokerControl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
@@ -87,7 +90,18 @@ void GameRemiCtrl::CreateControls(Node scene) {
   // ---- The room control (view.roomLayer), the piles and hands (view.pokerLayer) and the seats
   // (view.seatsLayer), in this order: each seat takes its hand from the piles and hands. ----
   // [room] room_ = &AddControl<TurnRoomControl>(view.roomLayer, ...);
-  // [poker] poker_ = &AddControl<PokerControl>(view.pokerLayer, ...);
+  poker_ = &AddControl<PokerControl>(
+      view.pokerLayer, PokerHooks{
+                           .placeOf =
+                               [this](int seatId) {
+                                 return seats_ ? seats_->offset().PlaceOf(seatId) : std::nullopt;
+                               },
+                           .sendDraw = SendDraw,
+                           // [guide] .pileTapped: guide_->StopGuideGame()
+                           // [operate] .markDiscarded: operate_->UpdateCardtoolView(code, 1)
+                           // [room] .playWinEffect: room_->PlayWinEffect(place); .closeWinEffect
+                           // [seats] .handOpened: the score of the seat at the place
+                       });
   // [seats] seats_ = &AddControl<SeatControl>(view.seatsLayer, ...);
   // ---- End of the room control, the piles and hands and the seats. ----
   // [operate] operate_ = &AddControl<OperateControl>(view.operateLayer, ...);
@@ -125,16 +139,16 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   sequence_.Clear();
   // [guide] guide_->StopCountdown();
   // [seats] seats_->ResetSeats(); seats_->Reset();
-  // [poker] poker_->Release(); poker_->StopShuffleAnim();
+  poker_->Release();
   // [room] room_->Reset();
   // [operate] operate_->CloseCardtoolView();
   // [chips] chips_->Release();
   // [account] account_->Hide();
   // [seats] seats_->SyncSeatPlayers(...players of login.player_info()...);
   // [room] room_->SetRoomConfig(config_); room_->SetRoomInfo(login.room_info());
-  // [poker] poker_->SyncDiscard(login.room_info());
+  poker_->SyncDiscard(ReadDiscardTop(login.room_info()));
   isPlaying_ = login.room_info().room_status() == TABLE_STATE_PLAYING;
-  // [poker] poker_->SetPokerHeapBtnActive(isPlaying_);
+  poker_->SetPokerHeapBtnActive(isPlaying_);
   // [operate] operate_->SetMyOperateBtnsActive(isPlaying_);
   // [operate] operate_->IsUsedCardtool(login.is_used_record());
   // [operate] operate_->ManagedChange(kManagedOff);
@@ -142,7 +156,7 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
     // [room] room_->RoundTo(login.opera_info().seat_id());
     // [operate] operate_->SetControl(login.opera_info());
     // [seats] seats_->RoundToSeat(login.opera_info());
-    // [poker] poker_->RoundToGettingCard(login.opera_info());
+    poker_->RoundToGettingCard(login.opera_info().seat_id());
   }
   if (IsSeated()) {
     Module<RoomRewardsCtrl>().StartPlayboxCountdown();
@@ -167,13 +181,17 @@ void GameRemiCtrl::OnReadyStartGameHandler(const GameReady& ready) {
 void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   phase_ = Phase::Start;
   sequence_.Clear();
-  // [poker] poker_->Release();
+  poker_->Release();
   // [seats] seats_->Reset();
   // [room] room_->SetWaitGame();
   // [seats] seats_->UpdateSeatPlayers(...players of start.player_info()...);
-  // [poker] poker_->PlayShuffleAnim([this, info = start.room_info()] {
-  //   room_->SetRoomInfo(info); operate_->SetMyOperateBtnsActive(true);
-  //   poker_->SetPokerHeapBtnActive(true); poker_->DealHandCards(); });
+  // Draws and turns that arrive during the shuffle wait for the deal.
+  poker_->PlayShuffleAnim([this] {
+    // [room] room_->SetRoomInfo(start.room_info()), captured by value
+    // [operate] operate_->SetMyOperateBtnsActive(true);
+    poker_->SetPokerHeapBtnActive(true);
+    poker_->DealHandCards();
+  });
   // [operate] operate_->IsUsedCardtool(false);
   (void)start;
 }
@@ -181,7 +199,7 @@ void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
   const OperaInfo& turn = push.opera_info();
   // [seats] seats_->RoundToSeat(turn);
-  // [poker] poker_->RoundToGettingCard(turn);
+  poker_->RoundToGettingCard(turn.seat_id());
   // [operate] operate_->SetControl(turn);
   // [room] room_->RoundTo(turn.seat_id());
   // [guide] own turn: guide_->StartCountdown(); else guide_->StopCountdown();
@@ -189,23 +207,22 @@ void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
 }
 
 void GameRemiCtrl::OnGetCardHandler(const BroadcastGetCard& push) {
-  // [poker] poker_->ResetPokerHeapBtn();
+  poker_->ResetPokerHeapBtn();
   // [operate] operate_->SetControl(push.seat_id(), push.btn_info());
-  // [poker] poker_->DealSingleCard(push);
+  poker_->DealSingleCard(ReadDraw(push));
   // [operate] own draw with one_card != 0: operate_->UpdateCardtoolView(push.one_card(), 1);
   (void)push;
 }
 
 void GameRemiCtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
   // [operate] operate_->Reset();
-  // [poker] poker_->ThrowHandCards(push);
+  poker_->ThrowHandCards(ReadThrow(push));
   // [operate] own discard with push_card != 0: operate_->UpdateCardtoolView(push.push_card(), 0);
   (void)push;
 }
 
 void GameRemiCtrl::OnChangeCardTypeHandler(const ChangeCardRsp& answer) {
-  // [poker] poker_->UpdatePokers(answer.poker_data());
-  (void)answer;
+  poker_->UpdatePokers(ReadHand(answer.poker_data()));
 }
 
 void GameRemiCtrl::OnCardtoolHandler(const PushedCardsRspMsg& answer) {
@@ -215,7 +232,8 @@ void GameRemiCtrl::OnCardtoolHandler(const PushedCardsRspMsg& answer) {
 
 void GameRemiCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   phase_ = Phase::Result;
-  // [poker] poker_->SetPokerHeapBtnActive(false); poker_->ResetPokerHeapBtn();
+  poker_->SetPokerHeapBtnActive(false);
+  poker_->ResetPokerHeapBtn();
   // [operate] operate_->SetMyOperateBtnsActive(false); operate_->Reset();
   // [seats] seats_->Reset();
   // [room] room_->SetWaitGame();
@@ -233,7 +251,7 @@ void GameRemiCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
 
 Task GameRemiCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, double wait) {
   co_await Seconds(kOpenHandsAfter);
-  // [poker] co_await poker_->OpenHandCard(result);
+  co_await poker_->OpenHandCard(ReadOpenHands(result));
   co_await Seconds(kScoresAfter);
   // [seats] seats_->UpdateSocreToEnd();
   co_await Seconds(kChipsAfter);
@@ -246,7 +264,7 @@ Task GameRemiCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, dou
   (void)result;
   (void)wasPlaying;
   if (wait > 0) co_await Seconds(wait);
-  // [poker] poker_->Release();
+  poker_->Release();
   // [seats] seats_->Reset();
   // [chips] chips_->Release();
   // [account] account_->Hide();
