@@ -70,7 +70,7 @@ struct SeatCards {
   int pokerCount = 0;
   int pokerType = -1;
   std::vector<int> pokerValue = {};  // May be shorter than the count, for what is hidden.
-  std::vector<int> pokerMarks = {};  // The meld mark of each card, where a game marks melds.
+  std::vector<int> pokerMarks = {};  // Where the server marks cards, by card as the codes.
 };
 
 // What is absent stays at the seat as it was.
