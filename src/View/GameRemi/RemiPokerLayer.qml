@@ -46,8 +46,8 @@ FullView {
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: -16
+            anchors.top: parent.bottom
+            anchors.topMargin: 6
             width: 56
             height: 30
             radius: 15
