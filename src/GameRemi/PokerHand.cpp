@@ -135,25 +135,31 @@ std::optional<int> PokerHand::UpdateCard(HandData data) {
 
 int PokerHand::RandomSlot(int count) const { return Module<Random>().Int(0, std::max(count, 0)); }
 
-void PokerHand::DealCardFromHeap(int code, const std::optional<HandData>& hand) {
-  if (IsSelf()) {
-    HandData after = hand.value_or(HandData{pokerType_, cardsInfo_});
-    if (!hand) after.cards.push_back({code, 0});
-    const std::optional<int> slot = UpdateCard(std::move(after));
-    if (!slot) {
-      // Laid anew, or the server's hand holds nothing new: what it lists is what shows.
-      if (std::ranges::any_of(pokers_, [](const auto& card) { return !card; })) Relay();
-      return UpdatePokerPos(kLayOutSeconds);
-    }
-    PokerCard& card = GetPoker(*slot);
-    card.DealCardFromHeap(cardsInfo_[*slot]);
-    return;
+std::optional<int> PokerHand::TakeNewCard(int code, const std::optional<HandData>& hand) {
+  HandData after = hand.value_or(HandData{pokerType_, cardsInfo_});
+  if (!hand) after.cards.push_back({code, 0});
+  const std::optional<int> slot = UpdateCard(std::move(after));
+  if (!slot) {
+    // Laid anew, or the server's hand holds nothing new: what it lists is what shows.
+    if (std::ranges::any_of(pokers_, [](const auto& card) { return !card; })) Relay();
+    UpdatePokerPos(kLayOutSeconds);
   }
+  return slot;
+}
+
+int PokerHand::InsertHidden(std::unique_ptr<PokerCard> card) {
   const int slot = RandomSlot(static_cast<int>(pokers_.size()));
   cardsInfo_.insert(cardsInfo_.begin() + std::min<std::size_t>(slot, cardsInfo_.size()),
                     HandCard{});
-  pokers_.insert(pokers_.begin() + slot, NewCard());
-  pokers_[slot]->DealCardFromHeap(HandCard{});
+  pokers_.insert(pokers_.begin() + slot, std::move(card));
+  return slot;
+}
+
+void PokerHand::DealCardFromHeap(int code, const std::optional<HandData>& hand) {
+  if (!IsSelf()) return pokers_[InsertHidden(NewCard())]->DealCardFromHeap(HandCard{});
+  if (const std::optional<int> slot = TakeNewCard(code, hand)) {
+    GetPoker(*slot).DealCardFromHeap(cardsInfo_[*slot]);
+  }
 }
 
 void PokerHand::DealCardFromDiscard(std::unique_ptr<PokerCard> top, int code,
@@ -165,23 +171,15 @@ void PokerHand::DealCardFromDiscard(std::unique_ptr<PokerCard> top, int code,
     top->SetTransform(parent_.ToLocal(table_.GetDiscardHeap().Position()), 0.0, kDiscardScale);
     top->OpenCardView(kDiscardScale);
   }
-  if (IsSelf()) {
-    HandData after = hand.value_or(HandData{pokerType_, cardsInfo_});
-    if (!hand) after.cards.push_back({code, 0});
-    const std::optional<int> slot = UpdateCard(std::move(after));
-    if (!slot) {
-      if (std::ranges::any_of(pokers_, [](const auto& card) { return !card; })) Relay();
-      return UpdatePokerPos(kLayOutSeconds);
-    }
+  if (!IsSelf()) {
+    const int slot = InsertHidden(std::move(top));
+    return pokers_[slot]->DealCardFromDiscard(HandCard{}, *this);
+  }
+  // A hand laid anew holds the card already, and the top goes back to its pool.
+  if (const std::optional<int> slot = TakeNewCard(code, hand)) {
     pokers_[*slot] = std::move(top);
     pokers_[*slot]->DealCardFromDiscard(cardsInfo_[*slot], *this);
-    return;
   }
-  const int slot = RandomSlot(static_cast<int>(pokers_.size()));
-  cardsInfo_.insert(cardsInfo_.begin() + std::min<std::size_t>(slot, cardsInfo_.size()),
-                    HandCard{});
-  pokers_.insert(pokers_.begin() + slot, std::move(top));
-  pokers_[slot]->DealCardFromDiscard(HandCard{}, *this);
 }
 
 std::unique_ptr<PokerCard> PokerHand::DiscardPoker(int code, const std::optional<HandData>& hand) {

@@ -69,6 +69,11 @@ class PokerHand final : public TurnHand {
   // Builds the hand anew from `cardsInfo`, each card at its slot.
   void Relay();
   int RandomSlot(int count) const;
+  // The server's hand after the player took a card: the slot of the new one, or none when the
+  // hand had to be laid anew.
+  std::optional<int> TakeNewCard(int code, const std::optional<HandData>& hand);
+  // A hidden card at a random slot of another seat's hand; answers the slot.
+  int InsertHidden(std::unique_ptr<PokerCard> card);
   std::vector<int> Codes() const;
   Task RiseMelds();
 
