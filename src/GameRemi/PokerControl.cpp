@@ -143,6 +143,11 @@ void PokerControl::ThrowHandCards(ThrownCard thrown) {
   });
 }
 
+void PokerControl::DiscardLanded(const PokerCard& card) {
+  // A discard that a newer one covered before it landed is itself the covered card now.
+  if (&card == curDiscard_.get()) ReleaseCoveredDiscard();
+}
+
 void PokerControl::ReleaseCoveredDiscard() {
   if (!coveredDiscard_) return;
   if (hooks_.markDiscarded) hooks_.markDiscarded(coveredDiscard_->number());

@@ -91,7 +91,9 @@ class PokerControl final : public TableControl, public CardTable, private TouchD
   TableControl& owner() override { return *this; }
   Vec2 GetHeapPosition() const override { return heapPosition_; }
   Node GetDiscardHeap() const override { return discard_; }
-  void ReleaseCoveredDiscard() override;
+  void DiscardLanded(const PokerCard& card) override;
+  // Marks the covered card as seen and gives it back to its pool.
+  void ReleaseCoveredDiscard();
   int NextDepth() override { return depth_ += 2; }
   void ResetDepth() override { depth_ = kFirstDepth; }
 

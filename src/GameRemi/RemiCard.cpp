@@ -178,7 +178,7 @@ void PokerCard::DiscardPoker(int code) {
   if (clickable_) RemoveClick();
   selected_ = false;
   card().SetParent(table_.GetDiscardHeap());
-  TransformTo({}, 0.0, std::nullopt, kDiscardSeconds, [this] { table_.ReleaseCoveredDiscard(); });
+  TransformTo({}, 0.0, std::nullopt, kDiscardSeconds, [this] { table_.DiscardLanded(*this); });
   if (former) former->UpdatePokerPos(kLayOutSeconds);
   soundMgr().PlayEffect(SoundName::PokerDeal);
   FlipCardView(kDiscardScale);

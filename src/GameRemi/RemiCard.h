@@ -10,6 +10,7 @@
 
 namespace meja::remi {
 
+class PokerCard;
 class PokerHand;
 
 // A card of the server: its code and meld mark, each as sent.
@@ -39,7 +40,7 @@ class CardTable {
   virtual Vec2 GetHeapPosition() const = 0;
   virtual Node GetDiscardHeap() const = 0;
   // A discard has landed on the card that it covers.
-  virtual void ReleaseCoveredDiscard() = 0;
+  virtual void DiscardLanded(const PokerCard& card) = 0;
   // Each call answers a depth above every earlier one.
   virtual int NextDepth() = 0;
   virtual void ResetDepth() = 0;

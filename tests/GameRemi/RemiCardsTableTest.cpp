@@ -1,6 +1,7 @@
 // The cards at the Remi table itself: the pushes reach the piles and hands through the controller,
 // with the timing that a real table brings: a draw during the shuffle, a take right after a sync,
-// a sync during the result, the pile taps on the wire, and every card back in its pool at the close.
+// a sync during the result, the pile taps on the wire, and every card back in its pool at the
+// close.
 #include "GameRemi/PokerControl.h"
 #include "GameRemi/ScriptedRemi.h"
 #include "Host/Scene/GameManager.h"

@@ -184,7 +184,11 @@ TEST_F(RemiCardArea, TwoFastDiscardsLoseNoCard) {
   Throw(1, kJH);
   Advance(0.2s);
   Throw(3, k10D);  // Before the jack has landed.
-  Advance(0.6s);
+  EXPECT_EQ(marked, (Codes{k4C})) << "the card that the jack covered went at once";
+  Advance(0.35s);
+  ASSERT_NE(poker->coveredDiscard(), nullptr) << "the jack lies under the ten until it lands";
+  EXPECT_EQ(poker->coveredDiscard()->number(), kJH);
+  Advance(0.25s);
   EXPECT_EQ(marked, (Codes{k4C, kJH}));
   EXPECT_EQ(poker->curDiscard()->number(), k10D);
   EXPECT_EQ(poker->coveredDiscard(), nullptr);
@@ -202,7 +206,8 @@ TEST_F(RemiCardArea, ATakeFromTheDiscardPileMovesItsTopIntoTheHand) {
   EXPECT_EQ(CodesAt(0), (Codes{k2S, k9H, kQC, kAD}));
   EXPECT_DOUBLE_EQ(top->card().Scale(), 1.375);
   EXPECT_EQ(top->card().LocalPosition(), Own().GetTransByIndex(4, 3).point);
-  EXPECT_EQ(pokerLayer.Child("PokerHeap/LbLast").Label(), "") << "a take leaves the count as it was";
+  EXPECT_EQ(pokerLayer.Child("PokerHeap/LbLast").Label(), "")
+      << "a take leaves the count as it was";
 
   // The card is the player's to pick and discard like any other.
   Tap(top->card());
