@@ -29,7 +29,9 @@ enum class SeatState {
   Confirmed,  // Has finished arranging.
   Settling,
   Standing,
-  Out,  // Of the tournament.
+  Out,         // Of the tournament.
+  Drawing,     // Whose turn it is, before he has taken a card.
+  Discarding,  // Whose turn it is, with a card taken.
 };
 
 using SeatStateReader = SeatState (*)(int userStatus);
@@ -73,6 +75,12 @@ struct SeatCards {
   std::vector<int> pokerMarks = {};  // Where the server marks cards, by card as the codes.
 };
 
+// A running score over the games at the table, before and after the game of the record.
+struct RunningScore {
+  int64_t before = 0;
+  int64_t end = 0;
+};
+
 // What is absent stays at the seat as it was.
 struct SeatRecord {
   // From any message about one seat, by whichever of the usual fields it declares.
@@ -94,6 +102,7 @@ struct SeatRecord {
   std::optional<GameStat> gameStat = {};  // Of the current game, whatever its `gameid`.
   std::optional<int> rank = {};
   std::optional<bool> isHosted = {};
+  std::optional<RunningScore> score = {};
 };
 
 template <class Message>
