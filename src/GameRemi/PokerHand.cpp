@@ -70,7 +70,7 @@ void PokerHand::SyncHandCard() {
   for (int slot = 0; slot < count; ++slot) {
     PokerCard& card = GetPoker(slot);
     card.SyncPokerCard(cardsInfo_[slot]);
-    card.SetTransform(first.point, first.tilt, IsSelf() ? kHandScale : kBackScale);
+    card.SetTransform(first.point, first.tilt, RestingScale());
   }
   UpdatePokerPos(kDealSpreadSeconds);
 }
@@ -82,7 +82,7 @@ void PokerHand::Relay() {
     PokerCard& card = GetPoker(slot);
     card.SyncPokerCard(cardsInfo_[slot]);
     const SlotPose pose = GetTransByIndex(count, slot);
-    card.SetTransform(pose.point, pose.tilt, IsSelf() ? kHandScale : kBackScale);
+    card.SetTransform(pose.point, pose.tilt, RestingScale());
     card.SetDepth();
   }
 }
@@ -95,16 +95,18 @@ SlotPose PokerHand::GetTransByIndex(int count, int slot) const {
 
 void PokerHand::UpdatePokerPos(double seconds) {
   const int count = static_cast<int>(pokers_.size());
-  const bool own = IsSelf();
+  // The player's own cards keep the scale that their faces give them.
+  const std::optional<double> scale = IsSelf() ? std::nullopt : std::optional(RestingScale());
   for (int slot = 0; slot < count; ++slot) {
     PokerCard* card = pokers_[slot].get();
     if (!card) continue;
     const SlotPose pose = GetTransByIndex(count, slot);
-    card->TransformTo(pose.point, pose.tilt, own ? std::nullopt : std::optional(kBackScale),
-                      seconds);
+    card->TransformTo(pose.point, pose.tilt, scale, seconds);
     if (card->selected()) card->SetSelected(false);
   }
 }
+
+double PokerHand::RestingScale() const { return index_ == kBottom ? kHandScale : kBackScale; }
 
 std::vector<int> PokerHand::Codes() const {
   std::vector<int> codes;

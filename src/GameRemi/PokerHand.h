@@ -75,6 +75,8 @@ class PokerHand final : public TurnHand {
   // A hidden card at a random slot of another seat's hand; answers the slot.
   int InsertHidden(std::unique_ptr<PokerCard> card);
   std::vector<int> Codes() const;
+  // Of a card lying in the hand: full size at the bottom, small backs in the other seats' fans.
+  double RestingScale() const;
   Task RiseMelds();
 
   CardTable& table_;

@@ -29,6 +29,7 @@ TEST_F(RemiTableCards, ADrawThatComesDuringTheShuffleWaitsForTheDeal) {
   Draws(kOwnSeat, Card(4, 7), after);
   Advance(0.3s);
   EXPECT_TRUE(IsShown("PokerShuffle"));
+  Shot("remi-cards-shuffle");
   EXPECT_TRUE(OwnCodes().empty());
 
   Advance(3s);
@@ -100,6 +101,26 @@ TEST_F(RemiTableCards, AHandEndsWithTheHandsOpenAndTheMeldsRaised) {
   EXPECT_EQ(CardsOut(), 0);
   Leave();
   ExpectNothingLeft();
+}
+
+TEST_F(RemiTableCards, AWatcherSeesTheBottomSeatsBacksAndTakesNoCard) {
+  Join(Room({Other(0, kHandSize), Other(1, kHandSize), Other(3, kHandSize)},
+            remi::TABLE_STATE_PLAYING));
+  const remi::PokerHand& bottom = cards().GetHandPoker(0);
+  ASSERT_EQ(bottom.pokers().size(), 7u) << "seat 0 sits at the bottom for a watcher";
+  for (const auto& card : bottom.pokers()) {
+    EXPECT_FALSE(card->card().Get("faceUp").Bool());
+    EXPECT_DOUBLE_EQ(card->card().Scale(), cards().GetHandPoker(0).pokers()[0]->card().Scale());
+  }
+  EXPECT_GT(bottom.pokers()[0]->card().Scale(), cards().GetHandPoker(1).pokers()[0]->card().Scale())
+      << "the bottom row shows big backs, the fans small ones";
+  TurnOf(Turn(0));
+  TryTap(bottom.pokers()[3]->card());
+  EXPECT_FALSE(TryTap(Widget("PokerHeap")));
+  Advance(0.5s);
+  EXPECT_EQ(bottom.GetThrowValue(), std::nullopt);
+  EXPECT_EQ(server.Count(remi::CLIENT_MSG_REMI_REQ_GET_CARD), 0);
+  Shot("remi-cards-watching");
 }
 
 }  // namespace
