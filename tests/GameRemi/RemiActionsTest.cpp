@@ -4,6 +4,7 @@
 #include "Controller/ErrorCtrl.h"
 #include "GameBase/TurnTable/HostedPlay.h"
 #include "GameRemi/OperateControl.h"
+#include "GameRemi/PokerControl.h"
 #include "GameRemi/ScriptedRemi.h"
 #include "Host/Runtime/EventBus.h"
 #include "Http/Data/GoodsCatalog.h"
@@ -28,6 +29,24 @@ class RemiActions : public ScriptedRemi {
   bool ShowsButtons(bool prompt, bool discard, bool pass, bool win) {
     return IsShown("OperateLayer/Prompt") == prompt && IsShown("BtnCard") == discard &&
            IsShown("BtnPass") == pass && IsShown("BtnWin") == win;
+  }
+
+  std::vector<int> OwnCodes() {
+    std::vector<int> codes;
+    for (const auto& card : game().poker().GetHandPoker(0).pokers()) {
+      codes.push_back(card->number());
+    }
+    return codes;
+  }
+
+  // Taps the card at this index of the own hand on its left edge, which the next card leaves
+  // uncovered, and answers its code.
+  int SelectOwnCard(int index) {
+    const auto& card = game().poker().GetHandPoker(0).pokers().at(index);
+    const Node face = card->card();
+    TapAt(face.Position() - Vec2{face.Size().x * 0.35, 0});
+    Advance(0.3s);
+    return card->number();
   }
 
   void Answer(const std::vector<int>& pushed, int left) {
@@ -171,11 +190,18 @@ TEST_F(RemiActions, ADiscardWithoutASelectedCardAsksForOne) {
   ExpectNothingLeft();
 }
 
-// The server refuses a discard with its error push: the player reads why, and his turn stands.
-TEST_F(RemiActions, ARefusedDiscardLeavesTheTurnAsItWas) {
+// The discard sends the selected card. The server refuses it with its error push: the player reads
+// why, his hand and his turn stand, and he discards another card.
+TEST_F(RemiActions, ADiscardSendsTheSelectedCardAndARefusalLetsThePlayerChooseAgain) {
   Module<ErrorCtrl>().New();
   Play();
   TurnOf(Turn(kOwnSeat, remi::OPERA_TYPE_PUSH));
+  Advance(1s);  // The synced hand slides into place.
+  const int first = SelectOwnCard(2);
+  Tap("BtnCard");
+  EXPECT_EQ(server.Last<remi::PushCardReq>(remi::CLIENT_MSG_REMI_REQ_PUSH_CARD).push_card(), first);
+  EXPECT_TRUE(IsShown("BtnCard")) << "until the discard's broadcast";
+
   ErrorPushMsg refusal;
   refusal.set_error_code(ERROR_FORBID_OUT_QI_CARD);
   Hear(GameServerCmd::Error_Message_Push, refusal);
@@ -184,6 +210,42 @@ TEST_F(RemiActions, ARefusedDiscardLeavesTheTurnAsItWas) {
   EXPECT_TRUE(game().IsReady());
   EXPECT_TRUE(ShowsButtons(false, true, false, false));
   EXPECT_TRUE(IsShown("BtnsMyOperate"));
+  EXPECT_EQ(OwnCodes(), OwnHand());
+
+  const int second = SelectOwnCard(5);
+  Tap("BtnCard");
+  EXPECT_EQ(server.Count(remi::CLIENT_MSG_REMI_REQ_PUSH_CARD), 2);
+  EXPECT_EQ(server.Last<remi::PushCardReq>(remi::CLIENT_MSG_REMI_REQ_PUSH_CARD).push_card(),
+            second);
+  std::vector<int> after = OwnHand();
+  std::erase(after, second);
+  Discards(kOwnSeat, second, after);
+  EXPECT_FALSE(IsShown("BtnCard"));
+  EXPECT_EQ(OwnCodes(), after);
+  Leave();
+  ExpectNothingLeft();
+}
+
+// The own draw during the shuffle shows the discard at once; the card and the choice wait for the
+// deal, and the player then discards the drawn card.
+TEST_F(RemiActions, ADrawDuringTheShuffleIsDiscardedOnceDealt) {
+  Player().notetoolRemi = 1;
+  Join(UsualRoom());
+  StartsGame();
+  TurnOf(Turn(kOwnSeat));
+  std::vector<int> after = OwnHand();
+  after.push_back(Card(4, 7));
+  Draws(kOwnSeat, Card(4, 7), after);
+  EXPECT_TRUE(OwnCodes().empty());
+  EXPECT_FALSE(IsShown("BtnsMyOperate")) << "the group waits for the deal";
+  ASSERT_TRUE(AdvanceUntil([&] { return OwnCodes().size() == after.size(); }, 5s));
+  EXPECT_TRUE(IsShown("BtnsMyOperate"));
+  EXPECT_TRUE(ShowsButtons(false, true, false, false));
+  Advance(1s);
+  EXPECT_EQ(SelectOwnCard(static_cast<int>(after.size()) - 1), Card(4, 7));
+  Tap("BtnCard");
+  EXPECT_EQ(server.Last<remi::PushCardReq>(remi::CLIENT_MSG_REMI_REQ_PUSH_CARD).push_card(),
+            Card(4, 7));
   Leave();
   ExpectNothingLeft();
 }
