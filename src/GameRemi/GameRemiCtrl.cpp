@@ -252,7 +252,7 @@ void GameRemiCtrl::OnChangeCardTypeHandler(const ChangeCardRsp& answer) {
 }
 
 void GameRemiCtrl::OnCardtoolHandler(const PushedCardsRspMsg& answer) {
-  Player().notetoolRemi = answer.note_count();
+  Player().notetoolRemi = std::max(answer.note_count(), 0);
   operate_->SetCardtoolView({answer.pushed_card().begin(), answer.pushed_card().end()});
 }
 
