@@ -272,13 +272,16 @@ TEST_F(RemiActions, TheCardToolOpensTheRecordOfDiscards) {
   EXPECT_FALSE(IsShown("followText"));
   Shot("remi-card-tool");
 
+  // The drawn card is held, and marked; once discarded it is the server's to list again.
   Draws(kOwnSeat, Card(3, 5), {}, remi::PAIDUI_TYPE_NEW, remi::OPERA_TYPE_PUSH);
   EXPECT_TRUE(operate().IsMarked(Card(3, 5)));
-  Discards(kOwnSeat, Card(1, 14));
-  EXPECT_FALSE(operate().IsMarked(Card(1, 14)));
+  Discards(kOwnSeat, Card(3, 5));
+  EXPECT_FALSE(operate().IsMarked(Card(3, 5)));
+  Draws(kOwnSeat, Card(3, 5), {}, remi::PAIDUI_TYPE_NEW, remi::OPERA_TYPE_PUSH);
   Draws(kOwnSeat, 0);
   Discards(kOwnSeat, 0);
   EXPECT_TRUE(operate().IsMarked(Card(3, 5)));
+  EXPECT_TRUE(operate().IsMarked(Card(1, 14)));
 
   // A second answer while open changes nothing but the count.
   Answer({Card(4, 4)}, 0);
