@@ -332,9 +332,12 @@ TEST_F(RemiCardArea, AWinnerOpensFirstAndOnlyMeldsRise) {
   EXPECT_EQ(winEffects, (std::vector{2})) << "at the winner's place once its row has opened";
   EXPECT_EQ(opened, (std::vector{2}));
   EXPECT_FALSE(HandAt(3).pokers().front()->card().Get("faceUp").Bool()) << "the others wait";
-  Advance(2.5s);
-  EXPECT_EQ(winEffectsClosed, 1);
-  Advance(1.5s);
+  Advance(1.3s);
+  EXPECT_EQ(winEffectsClosed, 1) << "2.5 s after the winner began";
+  Advance(0.3s);
+  EXPECT_FALSE(HandAt(3).pokers().front()->card().Get("faceUp").Bool())
+      << "the others begin 0.5 s after the effect has closed";
+  Advance(2.4s);
   EXPECT_EQ(opened, (std::vector{2, 0, 3}));
 
   // The open rows, and the melds standing 25 above them with nothing else moved.
