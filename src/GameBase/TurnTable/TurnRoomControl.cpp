@@ -1,11 +1,9 @@
 #include "GameBase/TurnTable/TurnRoomControl.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
 #include "Controller/GameCtrl.h"
+#include "GameBase/PointerTurn.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "Host/Scene/SoundManager.h"
 
@@ -217,14 +215,9 @@ void TurnRoomControl::RoundTo(std::optional<int> seatId) {
     return;
   }
   if (!seat || !layer_) return;
-  // The angle from the x axis, anticlockwise, to the seat as the middle of the room sees it.
-  const Vec2 at = layer_.ToLocal(seat->GetPosition()) - rounder_.LocalPosition();
-  double angle = std::atan2(at.y, at.x) * 180 / std::numbers::pi;
-  if (angle < 0) angle += 360;
-  rounder_.KillTweens();
-  rounder_.SetActive(true);
-  rounder_.Rotation(kPointerSeconds, angle);
-  rounder_.Scale(kPointerSeconds, seat->index() == 0 ? kPointerOwnScale : 1);
+  // Towards the seat as the middle of the room sees it.
+  TurnPointerTo(rounder_, layer_.ToLocal(seat->GetPosition()) - rounder_.LocalPosition(),
+                kPointerSeconds, seat->index() == 0 ? kPointerOwnScale : 1);
 }
 
 void TurnRoomControl::PlayWinEffect(int place) {
