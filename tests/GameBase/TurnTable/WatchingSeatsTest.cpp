@@ -269,7 +269,7 @@ TEST_F(WatchingRoomTest, TheWaitingPanelTellsTheSeatedFromTheWatcher) {
       {"three seated", {Mine(0), Remi(1), Remi(2)}, false, "等待玩家进入", {0, -80}},
       {"four, settling", {Mine(0), Remi(1), Remi(2), Remi(3)}, true, "等待游戏开始...", {0, -80}},
       {"four, playing", {Mine(0), Remi(1), Remi(2), Remi(3)}, false, nullptr, {}},
-      {"watching", {Remi(1), Remi(2)}, false, "您当前处于旁观状态...", {0, -160}},
+      {"watching", {Remi(1), Remi(2)}, false, "您当前处于旁观状态...", {0, -80}},
   };
   for (const Case& table : cases) {
     SyncRemi(table.players);
@@ -281,7 +281,7 @@ TEST_F(WatchingRoomTest, TheWaitingPanelTellsTheSeatedFromTheWatcher) {
     EXPECT_EQ(Label("WaitGame/Label"), _txt(table.text)) << table.what;
     EXPECT_EQ(panel.LocalPosition(), table.at) << table.what;
   }
-  EXPECT_EQ(roomLayer.Child("BtnTable").LocalPosition(), (Vec2{23, -270}));
+  EXPECT_EQ(roomLayer.Child("BtnTable").LocalPosition(), (Vec2{-350, -270}));
   Shot("turn-room-watching");
   const std::size_t before = heard->effects.size();
   Tap("BtnTable");
