@@ -18,12 +18,12 @@ constexpr double kWinEffectSeconds = 0.5;
 constexpr double kWinEffectOtherScale = 0.6;
 // In front of each screen place, from the middle of the layer.
 constexpr Vec2 kWinEffectAt[] = {{0, -88}, {-340, 63}, {0, 175}, {340, 63}};
-// From the middle: the panel for a seated player and a watcher, and the change-table button. A
-// watcher sees the bottom seat's cards as a seated player sees his own, so both panels keep to the
-// band between the piles and that hand, and the button stands left of the hand, clear of it and of
-// the chat buttons.
+// From the middle: the panel for a seated player and a watcher, and the change-table button. Both
+// panels keep to the band between the piles and the bottom seat's hand; a watcher's, which stays
+// through the hands, lies a little lower, clear of the pointer when it turns to the bottom seat.
+// The button stands left of that hand, clear of it and of the chat buttons.
 constexpr Vec2 kWaitSeated = {0, -80};
-constexpr Vec2 kWaitWatching = kWaitSeated;
+constexpr Vec2 kWaitWatching = {0, -100};
 constexpr Vec2 kChangeTableAt = {-350, -270};
 
 Node Optional(Node layer, bool has, std::string_view path) {

@@ -269,7 +269,7 @@ TEST_F(WatchingRoomTest, TheWaitingPanelTellsTheSeatedFromTheWatcher) {
       {"three seated", {Mine(0), Remi(1), Remi(2)}, false, "等待玩家进入", {0, -80}},
       {"four, settling", {Mine(0), Remi(1), Remi(2), Remi(3)}, true, "等待游戏开始...", {0, -80}},
       {"four, playing", {Mine(0), Remi(1), Remi(2), Remi(3)}, false, nullptr, {}},
-      {"watching", {Remi(1), Remi(2)}, false, "您当前处于旁观状态...", {0, -80}},
+      {"watching", {Remi(1), Remi(2)}, false, "您当前处于旁观状态...", {0, -100}},
   };
   for (const Case& table : cases) {
     SyncRemi(table.players);
