@@ -253,6 +253,15 @@ TEST_F(WatchingSeatsTest, TheGameOverWritesTheBalanceOnlyWithTheMoneyLabel) {
   EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldWin")), "+250,000");
   EXPECT_EQ(Label(Place(1, "LbChips")), "1,250,000");
   EXPECT_FALSE(IsShown(Place(1, "WinEffect"))) << "the room crowns the winner";
+
+  // The winner leaves while his chips fly, and another takes the seat: the label is not his.
+  seats->AccountSeatPlayers(std::vector{record});
+  seats->Reset();
+  seats->SetPlayerStandUp(UidAt(1), 1);
+  seats->SetPlayerSitDown(remi::ReadPlayer(Remi(1, UidAt(5))));
+  seats->PlayAccountEffect(record);
+  EXPECT_FALSE(IsShown(Place(1, "GoldAnimat")));
+  EXPECT_EQ(Label(Place(1, "LbChips")), "1,000,001");
 }
 
 class WatchingRoomTest : public WatchingSeatsTest {};
