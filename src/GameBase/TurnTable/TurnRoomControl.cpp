@@ -24,7 +24,7 @@ constexpr Vec2 kWinEffectAt[] = {{0, -88}, {-340, 63}, {0, 175}, {340, 63}};
 // The button stands left of that hand, clear of it and of the chat buttons.
 constexpr Vec2 kWaitSeated = {0, -80};
 constexpr Vec2 kWaitWatching = {0, -100};
-constexpr Vec2 kChangeTableAt = {-350, -270};
+constexpr Vec2 kChangeTableAt = {-365, -270};
 
 Node Optional(Node layer, bool has, std::string_view path) {
   return has ? layer.Child(path) : Node{};

@@ -290,7 +290,7 @@ TEST_F(WatchingRoomTest, TheWaitingPanelTellsTheSeatedFromTheWatcher) {
     EXPECT_EQ(Label("WaitGame/Label"), _txt(table.text)) << table.what;
     EXPECT_EQ(panel.LocalPosition(), table.at) << table.what;
   }
-  EXPECT_EQ(roomLayer.Child("BtnTable").LocalPosition(), (Vec2{-350, -270}));
+  EXPECT_EQ(roomLayer.Child("BtnTable").LocalPosition(), (Vec2{-365, -270}));
   Shot("turn-room-watching");
   const std::size_t before = heard->effects.size();
   Tap("BtnTable");
