@@ -1,0 +1,161 @@
+#include "GameRemi/AccountRemiView.h"
+
+#include "Common/Functions.h"
+#include "Common/SoundName.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/PlayerBadge.h"
+#include "GameBase/Seats/SeatSet.h"
+#include "GameBase/TurnTable/Settlement.h"
+#include "Host/Scene/Markup.h"
+#include "Host/Scene/SoundManager.h"
+#include "Http/Data/GamePlayer.h"
+
+namespace meja::remi {
+namespace {
+
+constexpr double kWindowSeconds = 0.3;
+// Made with the view; a longer hand gets more.
+constexpr std::size_t kCardsPerRow = 7;
+constexpr double kCardScale = 0.5;
+constexpr double kCardStep = 20;
+// Between two melds, or a meld and the cards in none.
+constexpr double kMeldGap = 15;
+
+constexpr CardStyle kResultCard{.back = "#2e5db3",
+                                .suits = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds},
+                                .pool = "RemiPoker"};
+
+std::string Score(int score) {
+  return score >= 0 ? "+" + std::to_string(score) : std::to_string(score);
+}
+
+}  // namespace
+
+AccountRemiView::AccountRemiView(TableControl& owner, Node root, Hooks /*hooks*/)
+    : owner_(owner),
+      view_{root},
+      countdown_(view_.lbTime, {.roundsDown = true, .before = "(", .after = "s)"}) {
+  // Closed until its first result.
+  view_.root.Set("openness", 0);
+  view_.root.SetActive(false);
+  view_.btnGoon.AddClick(owner_.scope(), [this] { OnGoonClick(); });
+  view_.btnBack.AddClick(owner_.scope(), [this] { OnBackClick(); });
+  for (int number = 1; number <= AccountRemiWidgets::kRows; ++number) {
+    const Node strip = view_.Row(number).pokerPos;
+    for (std::size_t i = 0; i < kCardsPerRow; ++i) {
+      cards_[number - 1].push_back(std::make_unique<PlayingCard>(owner_, strip, kResultCard));
+    }
+  }
+}
+
+void AccountRemiView::SetView(const RemiResult& result, double seconds) {
+  // A result counts for a seat that still holds its player; the others have gone.
+  const SeatSet& seats = owner_.table().seatSet();
+  std::vector<const RemiResultPlayer*> counted;
+  std::vector<SettlementEntry> entries;
+  for (const RemiResultPlayer& player : result.players) {
+    if (!seats.Holds(player.seatId, player.playerId)) continue;
+    counted.push_back(&player);
+    entries.push_back({.playerId = player.playerId, .change = player.change});
+  }
+  const SettlementLayout layout = ArrangeSettlement(kRules, entries, Player().playerId);
+  for (int number = 1; number <= AccountRemiWidgets::kRows; ++number) {
+    const AccountRemiRow row = view_.Row(number);
+    const std::optional<std::size_t> entry = layout.rows[number - 1];
+    row.root.SetActive(entry.has_value());
+    if (!entry) {
+      SetSimplePokers(row, cards_[number - 1], {});
+      continue;
+    }
+    SetPlayerView(row, *counted[*entry], entry == layout.winner);
+    SetSimplePokers(row, cards_[number - 1], counted[*entry]->cards);
+  }
+
+  const auto own = std::ranges::find(counted, Player().playerId, &RemiResultPlayer::playerId);
+  const bool hasOwn = own != counted.end();
+  view_.winTitle.SetActive(hasOwn && (*own)->change >= 0);
+  view_.loseTitle.SetActive(hasOwn && (*own)->change < 0);
+  countdown_.Start(seconds, [this] { Hide(); });
+  Show();
+}
+
+void AccountRemiView::SetPlayerView(const AccountRemiRow& row, const RemiResultPlayer& player,
+                                    bool isWinner) {
+  const TableSeat* seat = owner_.table().seatSet().GetPlayerSeat(player.seatId);
+  const PlayerPublicInfo& info = seat->player().userInfo;
+  row.root.Set("own", player.playerId == Player().playerId);
+  row.root.Set("winner", isWinner);
+  ShowPlayerPhoto(row.playerPhoto, info.sex, info.avatar, info.vipLv);
+  row.playerName.SetLabel(EscapeMarkup(info.GetShortName()));
+  row.winMoney.SetLabel(SettlementChange(kRules, player.change));
+  row.endScore.SetLabel(Score(player.endScore));
+  row.beforeScore.SetLabel(Score(player.beforeScore));
+  row.beforeScore.Set("gain", player.beforeScore >= 0);
+}
+
+// The cards in the server's order, a little apart where one meld ends and the next begins.
+void AccountRemiView::SetSimplePokers(const AccountRemiRow& row, Cards& cards,
+                                      const std::vector<RemiResultCard>& hand) {
+  while (cards.size() < hand.size()) {
+    cards.push_back(std::make_unique<PlayingCard>(owner_, row.pokerPos, kResultCard));
+  }
+  double gap = 0;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    PlayingCard& card = *cards[i];
+    if (i >= hand.size()) {
+      card.Recycle();
+      continue;
+    }
+    if (i > 0 && hand[i].mark != hand[i - 1].mark) gap += kMeldGap;
+    const double x = i == 0 ? 0 : kCardStep * static_cast<double>(i) + gap;
+    card.SyncPokerCard(hand[i].code, {.point = {x, 0}, .scale = kCardScale});
+    card.SetDepth(static_cast<int>(i));
+  }
+}
+
+void AccountRemiView::OnGoonClick() {
+  if (!active_) return;
+  soundMgr().PlayEffect(SoundName::Touch);
+  Hide();
+}
+
+void AccountRemiView::OnBackClick() {
+  if (!active_) return;
+  Hide();
+  Module<GameCtrl>().QuitGame();
+}
+
+void AccountRemiView::Show() {
+  active_ = true;
+  window_.Clear();
+  view_.root.SetActive(true);
+  view_.root.ShowWindow(kWindowSeconds);
+}
+
+void AccountRemiView::Hide() {
+  active_ = false;
+  countdown_.Stop();
+  window_.Clear();
+  view_.root.CloseWindow(kWindowSeconds).Then(window_, [this] {
+    view_.root.SetActive(false);
+    HideRows();
+  });
+}
+
+void AccountRemiView::HideRows() {
+  for (int number = 1; number <= AccountRemiWidgets::kRows; ++number) {
+    view_.Row(number).root.SetActive(false);
+  }
+}
+
+void AccountRemiView::Close() {
+  for (Cards& row : cards_) {
+    for (const std::unique_ptr<PlayingCard>& card : row) owner_.ReleasePool(card->sprite());
+    row.clear();
+  }
+  countdown_.Stop();
+  window_.Clear();
+  active_ = false;
+}
+
+}  // namespace meja::remi
