@@ -27,6 +27,7 @@
 #include "GameHiloH/GameHiloHCtrl.h"
 #include "GamePoker/GamePokerCtrl.h"
 #include "GamePoker/GamePokerRules.h"
+#include "GameRemi/GameRemiCtrl.h"
 #include "GameRemi/RemiCommands.h"
 #include "GameSakongH/GameSakongHCommands.h"
 #include "GameSakongH/GameSakongHCtrl.h"
@@ -60,6 +61,7 @@ void RegisterFeatures() {
   dice::RegisterGameHilo();
   dice::RegisterGameHiloH();
   gaple::RegisterGameGaple();
+  remi::RegisterGameRemi();
 }
 
 std::span<const CommandTable* const> CommandTables() {

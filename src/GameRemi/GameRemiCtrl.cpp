@@ -1,0 +1,273 @@
+#include "GameRemi/GameRemiCtrl.h"
+
+#include <algorithm>
+
+#include "Common/Amount.h"
+#include "Common/Destinations/Games.h"
+#include "Common/EventMessage.h"
+#include "Common/SoundName.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/PromptBox.h"
+#include "Controller/UpgradeCtrl.h"
+#include "GameBase/ChatControl.h"
+#include "GameBase/MenuControl.h"
+#include "GameBase/PropControl.h"
+#include "GameBase/TurnTable/HostedPlay.h"
+#include "Host/Runtime/EventBus.h"
+#include "Host/Runtime/Task.h"
+#include "Host/Scene/SoundManager.h"
+#include "Http/Data/GamePlayer.h"
+#include "Net/Proto/GlobalProtobuf.pb.h"
+#include "View/GameRemi/GameRemiView.h"
+
+namespace meja::remi {
+namespace {
+
+constexpr GameType kTypes[] = {GameType::GameRemi};
+
+constexpr TableRules kTable{
+    .types = kTypes, .loginSuccess = SERVER_MSG_REMI_LOGIN_SUCCESS, .changeNamesRoom = false};
+
+// Leaving and changing table ask nothing at the Remi table.
+constexpr MenuRules kMenu{.payScene = PaymentScene::Fastpay_RemiPayBtn,
+                          .rulesView = "PokerDescRemiView",
+                          .hasFeedback = true,
+                          .hasSoundSwitch = true,
+                          .hasRoomActivity = true,
+                          .hasMiniSlot = true,
+                          .asksBeforeLeaving = false,
+                          .debounceSeconds = 1.5};
+
+constexpr ChatRules kChat{};
+constexpr PropRules kProps{};
+
+// Whether the player's own entry of a hand's result says that he played it.
+bool PlayedInResult(const GameOverPushMsg& result) {
+  return std::ranges::any_of(result.end_info(), [](const PlayerInfo& player) {
+    const int status = player.base_info().user_status();
+    return player.uid() == Player().playerId && status >= USER_STATE_GETTING &&
+           status <= USER_STATE_WAIT_SETTLE;
+  });
+}
+
+RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
+  return RoomValues::From(login.room_config());
+}
+
+}  // namespace
+
+void RegisterGameRemi() { Module<GameRemiCtrl>(); }
+
+GameRemiCtrl::GameRemiCtrl() : TableCtrl(kTable) {
+  ListenForEntry<LoginRoomSuccessRepMsg>(
+      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); }, ReadRoom);
+}
+
+GameRemiCtrl::~GameRemiCtrl() = default;
+
+void GameRemiCtrl::AddEvent() {
+  Handle(SERVER_MSG_REMI_RSP_SITDOWN, &GameRemiCtrl::OnPlayerSitDownHandler);
+  Handle(SERVER_MSG_REMI_BROADCAST_READY, &GameRemiCtrl::OnReadyStartGameHandler);
+  Handle(SERVER_MSG_REMI_GAME_START, &GameRemiCtrl::OnStartGameHandler);
+  Handle(SERVER_MSG_REMI_BROADCAST_SPEAKER, &GameRemiCtrl::OnRoundNextHandler);
+  Handle(SERVER_MSG_REMI_BROADCAST_PUSH_CARD, &GameRemiCtrl::OnThrowCardsHandler);
+  Handle(SERVER_MSG_REMI_BROADCAST_GET_CARD, &GameRemiCtrl::OnGetCardHandler);
+  Handle(SERVER_MSG_REMI_GAME_END, &GameRemiCtrl::OnGameOverHandler);
+  Handle(SERVER_MSG_REMI_RSP_CHANGE_MODEL, &GameRemiCtrl::OnChangeCardTypeHandler);
+  Handle(SERVER_MSG_REMI_RSP_PUSHED_CARDS, &GameRemiCtrl::OnCardtoolHandler);
+  Handle(GameServerCmd::Player_StandUp_Push, &GameRemiCtrl::OnPlayerStandUpHandler);
+  Handle(GameServerCmd::User_Info_Modify, &GameRemiCtrl::OnUserInfoHandler);
+  Handle(GameServerCmd::Change_ManageredStatus_Push, &GameRemiCtrl::OnManagedChangeHandler);
+}
+
+void GameRemiCtrl::CreateControls(Node scene) {
+  const GameRemiView view{scene};
+  AddControl<MenuControl>(view.menuLayer, kMenu);
+  // ---- The room control (view.roomLayer), the piles and hands (view.pokerLayer) and the seats
+  // (view.seatsLayer), in this order: each seat takes its hand from the piles and hands. ----
+  // [room] room_ = &AddControl<TurnRoomControl>(view.roomLayer, ...);
+  // [poker] poker_ = &AddControl<PokerControl>(view.pokerLayer, ...);
+  // [seats] seats_ = &AddControl<SeatControl>(view.seatsLayer, ...);
+  // ---- End of the room control, the piles and hands and the seats. ----
+  // [operate] operate_ = &AddControl<OperateControl>(view.operateLayer, ...);
+  AddControl<ChatControl>(view.propLayer, kChat);
+  // ---- The chips (view.chipsLayer), the first-play hint (view.guideLayer) and the settlement
+  // box. ----
+  // [chips] chips_ = &AddControl<ChipsControl>(view.chipsLayer, ...);
+  // [guide] guide_ = &AddControl<GuideGameControl>(view.guideLayer, ...);
+  // [account] account_ = &AddControl<AccountRemiControl>(scene, ...);
+  // ---- End of the chips, the hint and the settlement box. ----
+  AddControl<PropControl>(kProps);
+}
+
+void GameRemiCtrl::OnClosed() {
+  phase_ = Phase::None;
+  isPlaying_ = false;
+  room_ = nullptr;
+  poker_ = nullptr;
+  seats_ = nullptr;
+  operate_ = nullptr;
+  chips_ = nullptr;
+  guide_ = nullptr;
+  account_ = nullptr;
+}
+
+void GameRemiCtrl::ShowKickout(int reason) {
+  // [operate] operate_->Reset();
+  TableCtrl::ShowKickout(reason);
+}
+
+// The whole table again: at the entry, after a change of table or a seat taken, and after a
+// reconnection.
+void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
+  config_ = login.room_config();
+  sequence_.Clear();
+  // [guide] guide_->StopCountdown();
+  // [seats] seats_->ResetSeats(); seats_->Reset();
+  // [poker] poker_->Release(); poker_->StopShuffleAnim();
+  // [room] room_->Reset();
+  // [operate] operate_->CloseCardtoolView();
+  // [chips] chips_->Release();
+  // [account] account_->Hide();
+  // [seats] seats_->SyncSeatPlayers(...players of login.player_info()...);
+  // [room] room_->SetRoomConfig(config_); room_->SetRoomInfo(login.room_info());
+  // [poker] poker_->SyncDiscard(login.room_info());
+  isPlaying_ = login.room_info().room_status() == TABLE_STATE_PLAYING;
+  // [poker] poker_->SetPokerHeapBtnActive(isPlaying_);
+  // [operate] operate_->SetMyOperateBtnsActive(isPlaying_);
+  // [operate] operate_->IsUsedCardtool(login.is_used_record());
+  // [operate] operate_->ManagedChange(kManagedOff);
+  if (login.has_opera_info() && isPlaying_) {
+    // [room] room_->RoundTo(login.opera_info().seat_id());
+    // [operate] operate_->SetControl(login.opera_info());
+    // [seats] seats_->RoundToSeat(login.opera_info());
+    // [poker] poker_->RoundToGettingCard(login.opera_info());
+  }
+  if (IsSeated()) {
+    Module<RoomRewardsCtrl>().StartPlayboxCountdown();
+  } else {
+    Module<RoomRewardsCtrl>().EndPlayboxCountdown();
+  }
+  if (login.room_info().login_type() == LOGIN_TYPE_CHANGE_ROOM) {
+    Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
+  }
+}
+
+void GameRemiCtrl::OnPlayerSitDownHandler(const SitDownRsp& push) {
+  // [seats] seats_->SetPlayerSitDown(...record of push.user_info()...);
+  (void)push;
+}
+
+void GameRemiCtrl::OnReadyStartGameHandler(const GameReady& ready) {
+  // [room] room_->SetWaitGame(); room_->StartCountdown(ready.delay_time());
+  (void)ready;
+}
+
+void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
+  phase_ = Phase::Start;
+  sequence_.Clear();
+  // [poker] poker_->Release();
+  // [seats] seats_->Reset();
+  // [room] room_->SetWaitGame();
+  // [seats] seats_->UpdateSeatPlayers(...players of start.player_info()...);
+  // [poker] poker_->PlayShuffleAnim([this, info = start.room_info()] {
+  //   room_->SetRoomInfo(info); operate_->SetMyOperateBtnsActive(true);
+  //   poker_->SetPokerHeapBtnActive(true); poker_->DealHandCards(); });
+  // [operate] operate_->IsUsedCardtool(false);
+  (void)start;
+}
+
+void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
+  const OperaInfo& turn = push.opera_info();
+  // [seats] seats_->RoundToSeat(turn);
+  // [poker] poker_->RoundToGettingCard(turn);
+  // [operate] operate_->SetControl(turn);
+  // [room] room_->RoundTo(turn.seat_id());
+  // [guide] own turn: guide_->StartCountdown(); else guide_->StopCountdown();
+  (void)turn;
+}
+
+void GameRemiCtrl::OnGetCardHandler(const BroadcastGetCard& push) {
+  // [poker] poker_->ResetPokerHeapBtn();
+  // [operate] operate_->SetControl(push.seat_id(), push.btn_info());
+  // [poker] poker_->DealSingleCard(push);
+  // [operate] own draw with one_card != 0: operate_->UpdateCardtoolView(push.one_card(), 1);
+  (void)push;
+}
+
+void GameRemiCtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
+  // [operate] operate_->Reset();
+  // [poker] poker_->ThrowHandCards(push);
+  // [operate] own discard with push_card != 0: operate_->UpdateCardtoolView(push.push_card(), 0);
+  (void)push;
+}
+
+void GameRemiCtrl::OnChangeCardTypeHandler(const ChangeCardRsp& answer) {
+  // [poker] poker_->UpdatePokers(answer.poker_data());
+  (void)answer;
+}
+
+void GameRemiCtrl::OnCardtoolHandler(const PushedCardsRspMsg& answer) {
+  Player().notetoolRemi = answer.note_count();
+  // [operate] operate_->SetCardtoolView(answer.pushed_card());
+}
+
+void GameRemiCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
+  phase_ = Phase::Result;
+  // [poker] poker_->SetPokerHeapBtnActive(false); poker_->ResetPokerHeapBtn();
+  // [operate] operate_->SetMyOperateBtnsActive(false); operate_->Reset();
+  // [seats] seats_->Reset();
+  // [room] room_->SetWaitGame();
+  // [seats] seats_->AccountSeatPlayers(...records of result.end_info()...);
+  // [operate] operate_->CloseCardtoolView();
+  const bool wasPlaying = PlayedInResult(result);
+  if (wasPlaying) {
+    const auto own =
+        std::ranges::find(result.end_info(), static_cast<int>(Player().playerId), &PlayerInfo::uid);
+    Bus().Publish(EventMessage::Game_Result, own->money_info().cur_addmoney() >= 0, Games().Type());
+  }
+  const double wait = std::max(result.show_time(), 0);
+  sequence_.Run(GameOverSequence(result, wasPlaying, wait));
+}
+
+Task GameRemiCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, double wait) {
+  co_await Seconds(kOpenHandsAfter);
+  // [poker] co_await poker_->OpenHandCard(result);
+  co_await Seconds(kScoresAfter);
+  // [seats] seats_->UpdateSocreToEnd();
+  co_await Seconds(kChipsAfter);
+  soundMgr().PlayEffect(SoundName::RstMoney4K);
+  // [chips] co_await chips_->GameResult(result.end_info());
+  co_await Seconds(kResultBoxAfter);
+  Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
+  // [account] if (wasPlaying) account_->Show(result.end_info(), wait);
+  // [room] room_->StartCountdown2(wait);
+  (void)result;
+  (void)wasPlaying;
+  if (wait > 0) co_await Seconds(wait);
+  // [poker] poker_->Release();
+  // [seats] seats_->Reset();
+  // [chips] chips_->Release();
+  // [account] account_->Hide();
+}
+
+void GameRemiCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) {
+  // [seats] seats_->SetPlayerStandUp(push);
+  // [room] room_->SetWaitGame(); room_->StopCountdown();
+  if (push.uid() != Player().playerId) return;
+  // [operate] operate_->ManagedChange(kManagedOff);
+  Module<RoomRewardsCtrl>().EndPlayboxCountdown();
+}
+
+void GameRemiCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
+  // [seats] seats_->UpdateSeatBaseInfo(...record of push.new_info()...);
+  (void)push;
+}
+
+void GameRemiCtrl::OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push) {
+  if (push.uid() != Player().playerId) return;
+  // [operate] operate_->ManagedChange(push.status());
+}
+
+}  // namespace meja::remi
