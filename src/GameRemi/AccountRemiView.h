@@ -53,7 +53,11 @@ class AccountRemiView {
   Scope window_{owner_.scope()};
 };
 
-// Its hiding is the continue button's tap.
-using AccountRemiControl = AccountControl<AccountRemiView>;
+// The Remi table's settlement box, whose hiding is the continue button's tap.
+class AccountRemiControl : public AccountControl<AccountRemiView> {
+ public:
+  AccountRemiControl(TableCtrl& table, Node parent)
+      : AccountControl(table, parent, {}, /*hidesByContinuing=*/true) {}
+};
 
 }  // namespace meja::remi

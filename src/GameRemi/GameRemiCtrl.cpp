@@ -14,6 +14,10 @@
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/TurnTable/HostedPlay.h"
+#include "GameRemi/AccountRemiView.h"
+#include "GameRemi/GuideGameControl.h"
+#include "GameRemi/RemiChips.h"
+#include "GameRemi/RemiTalk.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
@@ -28,19 +32,6 @@ constexpr GameType kTypes[] = {GameType::GameRemi};
 
 constexpr TableRules kTable{
     .types = kTypes, .loginSuccess = SERVER_MSG_REMI_LOGIN_SUCCESS, .changeNamesRoom = false};
-
-// Leaving and changing table ask nothing at the Remi table.
-constexpr MenuRules kMenu{.payScene = PaymentScene::Fastpay_RemiPayBtn,
-                          .rulesView = "PokerDescRemiView",
-                          .hasFeedback = true,
-                          .hasSoundSwitch = true,
-                          .hasRoomActivity = true,
-                          .hasMiniSlot = true,
-                          .asksBeforeLeaving = false,
-                          .debounceSeconds = 1.5};
-
-constexpr ChatRules kChat{};
-constexpr PropRules kProps{};
 
 // Whether the player's own entry of a hand's result says that he played it.
 bool PlayedInResult(const GameOverPushMsg& result) {
@@ -57,7 +48,10 @@ RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
 
 }  // namespace
 
-void RegisterGameRemi() { Module<GameRemiCtrl>(); }
+void RegisterGameRemi() {
+  Module<GameRemiCtrl>();
+  RegisterRemiRules();
+}
 
 GameRemiCtrl::GameRemiCtrl() : TableCtrl(kTable) {
   ListenForEntry<LoginRoomSuccessRepMsg>(
@@ -94,9 +88,9 @@ void GameRemiCtrl::CreateControls(Node scene) {
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The chips (view.chipsLayer), the first-play hint (view.guideLayer) and the settlement
   // box. ----
-  // [chips] chips_ = &AddControl<ChipsControl>(view.chipsLayer, ...);
-  // [guide] guide_ = &AddControl<GuideGameControl>(view.guideLayer, ...);
-  // [account] account_ = &AddControl<AccountRemiControl>(scene, ...);
+  chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), RemiChipRules());
+  guide_ = &AddControl<GuideGameControl>(view.guideLayer);
+  account_ = &AddControl<AccountRemiControl>(scene);
   // ---- End of the chips, the hint and the settlement box. ----
   AddControl<PropControl>(kProps);
 }
@@ -123,13 +117,13 @@ void GameRemiCtrl::ShowKickout(int reason) {
 void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   sequence_.Clear();
-  // [guide] guide_->StopCountdown();
+  guide_->StopCountdown();
   // [seats] seats_->ResetSeats(); seats_->Reset();
   // [poker] poker_->Release(); poker_->StopShuffleAnim();
   // [room] room_->Reset();
   // [operate] operate_->CloseCardtoolView();
-  // [chips] chips_->Release();
-  // [account] account_->Hide();
+  chips_->Release();
+  account_->Hide();
   // [seats] seats_->SyncSeatPlayers(...players of login.player_info()...);
   // [room] room_->SetRoomConfig(config_); room_->SetRoomInfo(login.room_info());
   // [poker] poker_->SyncDiscard(login.room_info());
@@ -184,7 +178,11 @@ void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
   // [poker] poker_->RoundToGettingCard(turn);
   // [operate] operate_->SetControl(turn);
   // [room] room_->RoundTo(turn.seat_id());
-  // [guide] own turn: guide_->StartCountdown(); else guide_->StopCountdown();
+  if (IsSeated() && GetSelfSeat()->player().seatId == turn.seat_id()) {
+    guide_->StartCountdown();
+  } else {
+    guide_->StopCountdown();
+  }
   (void)turn;
 }
 
@@ -238,18 +236,17 @@ Task GameRemiCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, dou
   // [seats] seats_->UpdateSocreToEnd();
   co_await Seconds(kChipsAfter);
   soundMgr().PlayEffect(SoundName::RstMoney4K);
-  // [chips] co_await chips_->GameResult(result.end_info());
+  const RemiResult read = RemiResult::From(result);
+  co_await chips_->Settle(read.Changes(), SeatHooks(*seats_, read));
   co_await Seconds(kResultBoxAfter);
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
-  // [account] if (wasPlaying) account_->Show(result.end_info(), wait);
+  if (wasPlaying) account_->Show(read, wait);
   // [room] room_->StartCountdown2(wait);
-  (void)result;
-  (void)wasPlaying;
   if (wait > 0) co_await Seconds(wait);
   // [poker] poker_->Release();
   // [seats] seats_->Reset();
-  // [chips] chips_->Release();
-  // [account] account_->Hide();
+  chips_->Release();
+  account_->Hide();
 }
 
 void GameRemiCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) {
