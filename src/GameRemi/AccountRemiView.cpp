@@ -13,7 +13,6 @@
 namespace meja::remi {
 namespace {
 
-constexpr double kWindowSeconds = 0.3;
 // Made with the view; a longer hand gets more.
 constexpr std::size_t kCardsPerRow = 7;
 constexpr double kCardScale = 0.5;
@@ -32,12 +31,7 @@ std::string Score(int score) {
 }  // namespace
 
 AccountRemiView::AccountRemiView(TableControl& owner, Node root, Hooks /*hooks*/)
-    : owner_(owner),
-      view_{root},
-      countdown_(view_.lbTime, {.roundsDown = true, .before = "(", .after = "s)"}) {
-  // Closed until its first result.
-  view_.root.Set("openness", 0);
-  view_.root.SetActive(false);
+    : owner_(owner), view_{root}, window_(owner, view_.root, view_.lbTime, [this] { HideRows(); }) {
   view_.btnGoon.AddClick(owner_.scope(), [this] { OnGoonClick(); });
   view_.btnBack.AddClick(owner_.scope(), [this] { OnBackClick(); });
   for (int number = 1; number <= AccountRemiWidgets::kRows; ++number) {
@@ -75,8 +69,7 @@ void AccountRemiView::SetView(const RemiResult& result, double seconds) {
   const bool hasOwn = own != counted.end();
   view_.winTitle.SetActive(hasOwn && (*own)->change >= 0);
   view_.loseTitle.SetActive(hasOwn && (*own)->change < 0);
-  countdown_.Start(seconds, [this] { Hide(); });
-  Show();
+  window_.Show(seconds);
 }
 
 void AccountRemiView::SetPlayerView(const AccountRemiRow& row, const RemiResultPlayer& player,
@@ -114,32 +107,15 @@ void AccountRemiView::SetSimplePokers(const AccountRemiRow& row, Cards& cards,
 }
 
 void AccountRemiView::OnGoonClick() {
-  if (!active_) return;
+  if (!IsActive()) return;
   soundMgr().PlayEffect(SoundName::Touch);
   Hide();
 }
 
 void AccountRemiView::OnBackClick() {
-  if (!active_) return;
+  if (!IsActive()) return;
   Hide();
   Module<GameCtrl>().QuitGame();
-}
-
-void AccountRemiView::Show() {
-  active_ = true;
-  window_.Clear();
-  view_.root.SetActive(true);
-  view_.root.ShowWindow(kWindowSeconds);
-}
-
-void AccountRemiView::Hide() {
-  active_ = false;
-  countdown_.Stop();
-  window_.Clear();
-  view_.root.CloseWindow(kWindowSeconds).Then(window_, [this] {
-    view_.root.SetActive(false);
-    HideRows();
-  });
 }
 
 void AccountRemiView::HideRows() {
@@ -153,9 +129,7 @@ void AccountRemiView::Close() {
     for (const std::unique_ptr<PlayingCard>& card : row) owner_.ReleasePool(card->sprite());
     row.clear();
   }
-  countdown_.Stop();
-  window_.Clear();
-  active_ = false;
+  window_.Close();
 }
 
 }  // namespace meja::remi

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "GameBase/Countdown.h"
 #include "GameBase/PlayingCard.h"
 #include "GameBase/TableControl.h"
 #include "GameBase/TurnTable/AccountControl.h"
+#include "GameBase/TurnTable/ResultWindow.h"
 #include "GameBase/TurnTable/TurnRules.h"
 #include "GameRemi/RemiResult.h"
 #include "View/GameRemi/AccountRemiView.h"
@@ -28,12 +28,11 @@ class AccountRemiView {
 
   AccountRemiView(TableControl& owner, Node root, Hooks hooks);
 
-  bool IsActive() const { return active_; }
+  bool IsActive() const { return window_.IsActive(); }
   void SetView(const RemiResult& result, double seconds);
   void OnGoonClick();
   void OnBackClick();
-  void Show();
-  void Hide();
+  void Hide() { window_.Hide(); }
   // Gives the small cards back to their pool, before the view goes.
   void Close();
 
@@ -47,10 +46,8 @@ class AccountRemiView {
 
   TableControl& owner_;
   AccountRemiWidgets view_;
-  bool active_ = false;
-  Countdown countdown_;
   std::array<Cards, AccountRemiWidgets::kRows> cards_;
-  Scope window_{owner_.scope()};
+  ResultWindow window_;
 };
 
 // The Remi table's settlement box, whose hiding is the continue button's tap.
