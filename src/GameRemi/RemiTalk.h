@@ -5,19 +5,14 @@
 #include "GameBase/ChatControl.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
+#include "GameBase/TurnTable/TurnMenu.h"
 
 namespace meja::remi {
 
 // Leaving and standing up go at once, and share one guard against a quick second tap.
-inline constexpr MenuRules kMenu{.standUp = GameServerCmd::User_StandUp_Req,
-                                 .payScene = PaymentScene::Fastpay_RemiPayBtn,
-                                 .rulesView = "PokerDescRemiView",
-                                 .hasFeedback = true,
-                                 .hasSoundSwitch = true,
-                                 .hasRoomActivity = true,
-                                 .hasMiniSlot = true,
-                                 .asksBeforeLeaving = false,
-                                 .debounceSeconds = 1.5};
+inline constexpr MenuRules kMenu = TurnMenuRules({.standUp = GameServerCmd::User_StandUp_Req,
+                                                  .payScene = PaymentScene::Fastpay_RemiPayBtn,
+                                                  .rulesView = "PokerDescRemiView"});
 
 // A spectator is told that he may not chat; his props go nowhere, without a word.
 inline constexpr ChatRules kChat{.spectators = SpectatorRule::Notice};
