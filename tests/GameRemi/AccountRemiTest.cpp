@@ -166,6 +166,13 @@ TEST_F(AccountRemiTest, ARowShowsExactlyTheRevealedCardsHoweverMany) {
   Show(result);
   EXPECT_EQ(Cards(1).size(), 3u);
   EXPECT_EQ(Cards(2).size(), 7u);
+
+  // The box's close gives the cards back to their pool before the view goes, so they outlive it.
+  const Node card = Cards(2).front();
+  box->Close();
+  Frame();
+  EXPECT_FALSE(IsShown("AccountRemiView"));
+  EXPECT_TRUE(card) << "not destroyed with the view";
 }
 
 TEST_F(AccountRemiTest, TheCountdownContinueAndTheBackKeyHideTheView) {
