@@ -29,6 +29,7 @@ void AddFeatures(Server& server) {
   FEATURE(Halls);
   FEATURE(DiceGames);
   FEATURE(GapleGames);
+  FEATURE(RemiGames);
   FEATURE(Matches);
   FEATURE(Seasons);
   FEATURE(Store);

@@ -1,0 +1,686 @@
+// The Remi rooms' hands, seats and messages.
+#include <algorithm>
+#include <cmath>
+
+#include "Http/Data/PlayerPublicInfo.h"
+#include "Net/GameServerCmd.h"
+#include "Net/Proto/RoomServerRemi.pb.h"
+#include "standin/RoomLevels.h"
+#include "standin/Tables/AreaTalk.h"
+#include "standin/Tables/Bots.h"
+#include "standin/Tables/RemiRoom.h"
+#include "standin/Tables/RoomRecords.h"
+
+namespace meja::standin {
+namespace {
+
+using namespace remi;
+using namespace GameServerCmd;
+
+constexpr double kFirstReadySeconds = 1;
+constexpr double kLeastTurnAfterCancel = 3;
+constexpr int kHiddenCard = 0;
+constexpr int64_t kSlotMinInAntes = 10;
+
+int ButtonOf(RemiRoom::Step step) {
+  switch (step) {
+    case RemiRoom::Step::Draw:
+      return OPERA_TYPE_GETTING;
+    case RemiRoom::Step::Throw:
+      return OPERA_TYPE_PUSH;
+    case RemiRoom::Step::WinOrThrow:
+      return OPERA_TYPE_WIN;
+  }
+  return OPERA_TYPE_UNKNOWN;
+}
+
+}  // namespace
+
+RemiRoom::RemiRoom(Server& server, RoomSetup setup, int64_t ante)
+    : SeatedRoom(server, setup, kRemiSeats, 0), ante_(ante) {
+  const RemiScript& script = server.State<RemiScript>();
+  const int playerSeat = script.playerSeat.value_or(server.random().Int(0, kRemiSeats - 1));
+  FillBotSeats(playerSeat);  // Kept for the player who opens the room.
+  Listen();
+  talk_ = std::make_unique<AreaTalk>(
+      *this,
+      TalkCommands{.chat = RoomChat_Msg_Req,
+                   .tip = 0,
+                   .tipped = 0,
+                   .prop = Prop_ToPlayer_Req,
+                   .propFlew = Prop_ToPlayer_Res,
+                   .dealerProp = 0,
+                   .dealerPropFlew = 0},
+      TalkRules{.charge = [this](Account& player, int64_t price, const char* reason,
+                                 int refusal) { return Charge(player, price, reason, refusal); },
+                .chatters = [this] { return this->server().State<RemiScript>().chatter; },
+                .tipPrice = [this] { return ante_; },
+                .propPrice = [this] { return ante_ / 2; }});
+  Next(kFirstReadySeconds, [this] { Ready(); });
+}
+
+RemiRoom::~RemiRoom() = default;
+
+RemiRoom* RemiRoom::Of(Server& server, const Account& player) {
+  return dynamic_cast<RemiRoom*>(server.rooms().Of(player));
+}
+
+int64_t RemiRoom::leastMoney() const { return GetRoomLevel(game(), level()).minCarry; }
+
+// The fruit slot is offered in every room but those of the first level.
+int64_t RemiRoom::slotMin() const { return level() == 1 ? 0 : kSlotMinInAntes * ante_; }
+
+void RemiRoom::Listen() {
+  OnCommand<UserSitDownReq>(CLIENT_MSG_REMI_REQ_SIT,
+                            [this](Account& player, const UserSitDownReq& ask) {
+                              TakeSeat(player, ask.has_seat_id() ? ask.seat_id() : kNotSeated);
+                            });
+  OnCommand(User_StandUp_Req, [this](Account& player) {
+    const int seat = SeatOf(player);
+    if (seat == kNotSeated) return;
+    const bool inHand = phase_ == Phase::Shuffling || phase_ == Phase::Playing;
+    if (inHand && table_[seat].playing) {
+      return server().PushError(player, ERROR_FORBID_STANDUP_PLAYING);
+    }
+    StandUp(seat);
+  });
+  OnCommand<GetCardReq>(CLIENT_MSG_REMI_REQ_GET_CARD, [this](Account& player,
+                                                             const GetCardReq& ask) {
+    const int seat = SeatOf(player);
+    // A request that crossed the server's own play for the player is late, and has its answer.
+    if (phase_ != Phase::Playing || seat == kNotSeated || seat != turn_ || table_[seat].managed) {
+      return;
+    }
+    const int pile = ask.paidui_type();
+    if (step_ != Step::Draw || (pile != PAIDUI_TYPE_NEW && pile != PAIDUI_TYPE_QI) ||
+        (pile == PAIDUI_TYPE_QI && !pileTop_)) {
+      return server().PushError(player, ERROR_INVALID_DATA);
+    }
+    Draw(seat, pile);
+  });
+  OnCommand<PushCardReq>(CLIENT_MSG_REMI_REQ_PUSH_CARD, [this](Account& player,
+                                                               const PushCardReq& ask) {
+    const int seat = SeatOf(player);
+    if (phase_ != Phase::Playing || seat == kNotSeated || seat != turn_ || table_[seat].managed) {
+      return;
+    }
+    const int card = ask.push_card();
+    if (step_ == Step::Draw || std::ranges::count(table_[seat].hand, card) == 0) {
+      return server().PushError(player, ERROR_INVALID_POKER_DATA);
+    }
+    if (card == takenFromPile_) return server().PushError(player, ERROR_FORBID_OUT_QI_CARD);
+    Throw(seat, card);
+  });
+  OnCommand(CLIENT_MSG_REMI_REQ_PASS, [this](Account& player) {
+    if (phase_ == Phase::Playing && SeatOf(player) == turn_ && step_ == Step::WinOrThrow) {
+      step_ = Step::Throw;
+    }
+  });
+  OnCommand(CLIENT_MSG_REMI_REQ_WIN, [this](Account& player) {
+    const int seat = SeatOf(player);
+    if (phase_ != Phase::Playing || seat == kNotSeated || seat != turn_ || table_[seat].managed) {
+      return;
+    }
+    if (step_ != Step::WinOrThrow) return server().PushError(player, ERROR_INVALID_DATA);
+    GameOver(TYPE_WIN, seat);
+  });
+  OnCommand<ChangeCardReq>(
+      CLIENT_MSG_REMI_REQ_CHANGE_MODEL,
+      [this](Account& player, const ChangeCardReq& ask) { Reorder(player, ask.change_type()); });
+  OnCommand(CLIENT_MSG_REMI_REQ_PUSHED_CARDS, [this](Account& player) { UseCardTool(player); });
+  OnCommand(User_CancelManagered_Req, [this](Account& player) {
+    if (const int seat = SeatOf(player); seat != kNotSeated) SetManaged(seat, false);
+  });
+  OnCommand(Logout_Room_Req, [this](Account& player) {
+    server().rooms().Leave(player);
+    LeaveRoomRepMsg reply;
+    reply.set_money(player.gold.balance());
+    FillExp(reply, player);
+    server().Push(player, Logout_Room_Res, reply);
+  });
+  OnCommand(User_InfoModify_Rep, [this](Account& player) {
+    const int seat = SeatOf(player);
+    if (seat == kNotSeated) return;
+    ModifyUserInfoPushMsg push;
+    for (const Account* viewer : players()) {
+      Describe(*push.mutable_new_info(), seat, *viewer);
+      server().Push(*viewer, User_Info_Modify, push);
+    }
+  });
+}
+
+void RemiRoom::OnEnter(Account& player, int loginType) {
+  if (const int seat = SeatOf(player); seat != kNotSeated) {
+    table_[seat].left = false;
+  } else if (server().State<RemiScript>().seatsWhoEnters) {
+    int free = FreeSeat();
+    const bool inHand = phase_ == Phase::Shuffling || phase_ == Phase::Playing;
+    // A bot makes room between hands.
+    for (int place = 0; place < kRemiSeats && free == kNotSeated && !inHand; ++place) {
+      if (seats()[place]->isBot) {
+        StandUp(place);
+        free = place;
+      }
+    }
+    // Without a seat, or the gold for one, he watches.
+    if (free != kNotSeated && player.gold.balance() >= leastMoney()) Sit(free, player, false);
+  }
+  PushSync(player, loginType);
+  const int seat = SeatOf(player);
+  if (seat != kNotSeated && table_[seat].managed) {
+    ChangeManageredStatusPushMsg push;
+    push.set_uid(player.id);
+    push.set_seat_id(seat);
+    push.set_status(1);
+    server().Push(player, Change_ManageredStatus_Push, push);
+  }
+}
+
+void RemiRoom::OnLeave(Account& player) {
+  const int seat = SeatOf(player);
+  if (seat == kNotSeated) return;
+  Place& place = table_[seat];
+  const bool inHand = phase_ == Phase::Shuffling || phase_ == Phase::Playing;
+  if (!inHand || !place.playing) return StandUp(seat);
+  // The hand plays on for him, and settles from his gold.
+  place.left = true;
+  if (phase_ == Phase::Playing && turn_ == seat) {
+    Next(kRemiManagedSeconds, [this, seat] { PlayFor(seat); });
+  }
+}
+
+void RemiRoom::OnDisconnect(Account& player) {
+  if (const int seat = SeatOf(player); seat != kNotSeated && !table_[seat].managed) {
+    SetManaged(seat, true);
+  }
+  SeatedRoom::OnDisconnect(player);
+}
+
+int RemiRoom::FreeSeat() const {
+  const auto found = std::ranges::find(seats(), nullptr);
+  return found == seats().end() ? kNotSeated : static_cast<int>(found - seats().begin());
+}
+
+void RemiRoom::Sit(int seat, Account& who, bool tellSitter) {
+  seatList()[seat] = &who;
+  table_[seat] = Place{};
+  SitDownRsp push;
+  for (const Account* viewer : players()) {
+    if (viewer == &who && !tellSitter) continue;
+    Describe(*push.mutable_user_info(), seat, *viewer);
+    server().Push(*viewer, SERVER_MSG_REMI_RSP_SITDOWN, push);
+  }
+}
+
+// A watching player takes a free seat: the whole table hears it, and he gets the table again, now
+// from his seat. He plays from the next hand on.
+void RemiRoom::TakeSeat(Account& player, int seat) {
+  if (SeatOf(player) != kNotSeated || seat < 0 || seat >= kRemiSeats) {
+    return server().PushError(player, ERROR_INVALID_SEAT_ID);
+  }
+  if (seats()[seat]) return server().PushError(player, ERROR_SEAT_NOT_EMPTY);
+  if (player.gold.balance() < leastMoney()) {
+    return server().PushError(player, ERROR_SITDOWN_LESS_MONEY, {leastMoney()});
+  }
+  Sit(seat, player, true);
+  PushSync(player, remi::LOGIN_TYPE_UNKOWN);
+}
+
+void RemiRoom::StandUp(int seat, int reason) {
+  Account* const who = std::exchange(seatList().at(seat), nullptr);
+  table_[seat] = Place{};
+  if (!who) return;
+  SomeStandUpPushMsg push;
+  push.set_uid(who->id);
+  push.set_seat_id(seat);
+  if (reason != 0) push.set_reason(reason);
+  push.set_user_money(who->gold.balance());
+  PushAll(Player_StandUp_Push, push);
+}
+
+// Bots who cannot pay a hand make way for others, and empty seats take bots, but for a seat for
+// each player who watches.
+void RemiRoom::FillBotSeats(int kept) {
+  std::vector<Account*> idle = server().accounts().bots();
+  std::erase_if(idle, [&](Account* bot) {
+    return SeatOf(*bot) != kNotSeated || bot->gold.balance() < leastMoney();
+  });
+  server().random().Shuffle(idle);
+  int watching = static_cast<int>(
+      std::ranges::count_if(players(), [&](Account* who) { return SeatOf(*who) == kNotSeated; }));
+  for (int seat = 0; seat < kRemiSeats; ++seat) {
+    Account* const who = seats()[seat];
+    if (who && who->isBot && who->gold.balance() < leastMoney()) StandUp(seat);
+  }
+  for (int seat = 0; seat < kRemiSeats; ++seat) {
+    if (seats()[seat] || idle.empty() || seat == kept) continue;
+    if (watching > 0) {
+      --watching;
+      continue;
+    }
+    Sit(seat, *idle.back(), true);
+    idle.pop_back();
+  }
+}
+
+bool RemiRoom::Charge(Account& player, int64_t price, const char* reason, int refusal) {
+  if (!player.gold.Debit(price, reason)) {
+    server().PushError(player, refusal);
+    return false;
+  }
+  house_.Credit(price, reason);
+  return true;
+}
+
+void RemiRoom::Next(double seconds, std::function<void()> step) {
+  timer_.Clear();
+  server().After(timer_, seconds, std::move(step));
+}
+
+int RemiRoom::SecondsLeft() const {
+  return std::max(0, static_cast<int>(std::lround(deadline_ - server().time())));
+}
+
+// Players who cannot pay a hand stand up, the bots are seen to, and with two seats that can play
+// the count to the next hand begins.
+void RemiRoom::Ready() {
+  const auto wait = [this] {
+    phase_ = Phase::Waiting;
+    Next(1, [this] { Ready(); });
+  };
+  if (!server().State<RemiScript>().dealing) return wait();
+  for (int seat = 0; seat < kRemiSeats; ++seat) {
+    const Account* const who = seats()[seat];
+    if (who && !who->isBot && who->gold.balance() < leastMoney()) {
+      StandUp(seat, ERROR_LESS_MONEY_STANDUP);
+    }
+  }
+  FillBotSeats();
+  if (std::ranges::count_if(seats(), [](Account* who) { return who != nullptr; }) < 2) {
+    return wait();
+  }
+  phase_ = Phase::Ready;
+  deadline_ = server().time() + kRemiReadySeconds;
+  GameReady push;
+  push.set_delay_time(kRemiReadySeconds);
+  PushAll(SERVER_MSG_REMI_BROADCAST_READY, push);
+  Next(kRemiReadySeconds, [this] { StartGame(); });
+}
+
+void RemiRoom::StartGame() {
+  int dealt = 0;
+  for (int seat = 0; seat < kRemiSeats; ++seat) {
+    Place& place = table_[seat];
+    const Account* const who = seats()[seat];
+    place.hand.clear();
+    place.usedTool = false;
+    place.playing = who && who->gold.balance() >= leastMoney();
+    if (place.playing) ++dealt;
+  }
+  if (dealt < 2) return Ready();
+  banker_ = NextPlaying(games_++ == 0 ? server().random().Int(0, kRemiSeats - 1) - 1 : banker_);
+  Deal();
+  phase_ = Phase::Shuffling;
+  turn_ = kNotSeated;
+  Next(kRemiShuffleSeconds, [this] {
+    phase_ = Phase::Playing;
+    BeginTurn(banker_);
+  });
+  StartGamePushMsg push;
+  for (const Account* viewer : players()) {
+    push.Clear();
+    RoomInfo& room = *push.mutable_room_info();
+    room.set_room_status(TABLE_STATE_PLAYING);
+    room.set_table_poker(static_cast<int>(drawPile_.size()));
+    room.set_bank_seatid(banker_);
+    for (int seat = 0; seat < kRemiSeats; ++seat) {
+      if (table_[seat].playing) Describe(*push.add_player_info(), seat, *viewer);
+    }
+    server().Push(*viewer, SERVER_MSG_REMI_GAME_START, push);
+  }
+}
+
+// Seven cards a seat, the scripted ones first; the rest make the draw pile.
+void RemiRoom::Deal() {
+  RemiScript& script = server().State<RemiScript>();
+  std::map<int, std::vector<int>> stacked;
+  if (!script.hands.empty()) {
+    stacked = script.hands.front();
+    script.hands.pop_front();
+  }
+  std::vector<int> onTop;
+  if (!script.drawPiles.empty()) {
+    onTop = script.drawPiles.front();
+    script.drawPiles.pop_front();
+  }
+  std::vector<int> rest = RemiDeck();
+  for (const auto& [seat, cards] : stacked) {
+    for (const int card : cards) std::erase(rest, card);
+  }
+  for (const int card : onTop) std::erase(rest, card);
+  server().random().Shuffle(rest);
+  for (int seat = 0; seat < kRemiSeats; ++seat) {
+    if (!table_[seat].playing) continue;
+    std::vector<int>& hand = table_[seat].hand;
+    if (const auto found = stacked.find(seat); found != stacked.end()) hand = found->second;
+    while (std::ssize(hand) < kRemiHand && !rest.empty()) {
+      hand.push_back(rest.back());
+      rest.pop_back();
+    }
+    hand.resize(std::min<std::size_t>(hand.size(), kRemiHand));
+  }
+  drawPile_ = rest;
+  drawPile_.insert(drawPile_.end(), onTop.rbegin(), onTop.rend());
+  discards_.clear();
+  pileTop_.reset();
+}
+
+int RemiRoom::NextPlaying(int after) const {
+  for (int step = 1; step <= kRemiSeats; ++step) {
+    const int seat = ((after + step) % kRemiSeats + kRemiSeats) % kRemiSeats;
+    if (table_[seat].playing) return seat;
+  }
+  return kNotSeated;
+}
+
+void RemiRoom::BeginTurn(int seat) {
+  if (drawPile_.empty()) return GameOver(TYPE_FINISH, kNotSeated);
+  const RemiScript& script = server().State<RemiScript>();
+  turn_ = seat;
+  step_ = Step::Draw;
+  takenFromPile_.reset();
+  deadline_ = server().time() + script.turnSeconds;
+  PushTurn();
+  WaitFor(seat);
+}
+
+// The seat whose turn it is plays its next step: a bot after a thought, a player in hosted play or
+// gone at once, else the player himself until his time runs out.
+void RemiRoom::WaitFor(int seat) {
+  const RemiScript& script = server().State<RemiScript>();
+  const Account& who = *seats()[seat];
+  const Place& place = table_[seat];
+  if (who.isBot) {
+    Random& random = server().random();
+    Next(script.thinkSeconds.value_or(BotThinkSeconds(random)), [this, seat] { PlayFor(seat); });
+  } else if (place.managed || place.left) {
+    Next(kRemiManagedSeconds, [this, seat] { PlayFor(seat); });
+  } else {
+    Next(std::max(0.0, deadline_ - server().time()), [this, seat] { TimeOut(seat); });
+  }
+}
+
+// The server plays for a player whose time ran out, and goes on doing so.
+void RemiRoom::TimeOut(int seat) {
+  SetManaged(seat, true);
+  PlayFor(seat);
+}
+
+// Takes the discard that adds to a meld, else draws; declares a win whenever it may.
+void RemiRoom::PlayFor(int seat) {
+  const std::vector<int>& hand = table_[seat].hand;
+  switch (step_) {
+    case Step::Draw:
+      return Draw(seat,
+                  pileTop_ && IsWorthTaking(hand, *pileTop_) ? PAIDUI_TYPE_QI : PAIDUI_TYPE_NEW);
+    case Step::WinOrThrow:
+      return GameOver(TYPE_WIN, seat);
+    case Step::Throw:
+      return Throw(seat, CardToThrow(hand, takenFromPile_.value_or(0)));
+  }
+}
+
+void RemiRoom::Draw(int seat, int pile) {
+  int card = 0;
+  if (pile == PAIDUI_TYPE_QI) {
+    card = *pileTop_;
+    pileTop_.reset();
+    takenFromPile_ = card;
+  } else {
+    card = drawPile_.back();
+    drawPile_.pop_back();
+  }
+  std::vector<int>& hand = table_[seat].hand;
+  hand.push_back(card);
+  step_ = IsWinningHand(hand) ? Step::WinOrThrow : Step::Throw;
+  const Account& who = *seats()[seat];
+  BroadcastGetCard push;
+  push.set_uid(who.id);
+  push.set_seat_id(seat);
+  push.set_left_card(static_cast<int>(drawPile_.size()));
+  push.set_paidui_type(pile);
+  for (const Account* viewer : players()) {
+    const bool isDrawer = viewer == &who;
+    push.set_one_card(isDrawer ? card : kHiddenCard);
+    FillHand(*push.mutable_poker_data(), seat, isDrawer);
+    if (isDrawer) {
+      push.set_btn_info(ButtonOf(step_));
+    } else {
+      push.clear_btn_info();
+    }
+    server().Push(*viewer, SERVER_MSG_REMI_BROADCAST_GET_CARD, push);
+  }
+  WaitFor(seat);
+}
+
+void RemiRoom::Throw(int seat, int card) {
+  std::vector<int>& hand = table_[seat].hand;
+  std::erase(hand, card);
+  discards_.push_back(card);
+  pileTop_ = card;
+  turn_ = kNotSeated;
+  const Account& who = *seats()[seat];
+  UserThrowPokerPushMsg push;
+  push.set_uid(who.id);
+  push.set_seat_id(seat);
+  push.set_push_card(card);
+  for (const Account* viewer : players()) {
+    FillHand(*push.mutable_poker_data(), seat, viewer == &who);
+    server().Push(*viewer, SERVER_MSG_REMI_BROADCAST_PUSH_CARD, push);
+  }
+  BeginTurn(NextPlaying(seat));
+}
+
+// With a winner, each other player pays him the ante for each card outside his melds, one at
+// least, or what he has, and the running scores move by as many points. When the draw pile ran out
+// no gold moves, and each score falls by the cards outside the melds.
+void RemiRoom::GameOver(int overType, int winner) {
+  std::map<int, int64_t> net;
+  std::map<int, int> points;
+  std::map<int, std::string> cards;
+  for (int seat = 0; seat < kRemiSeats; ++seat) {
+    // The card as it was before this hand: the client counts the hand into it itself.
+    if (table_[seat].playing) cards[seat] = seats()[seat]->PublicInfo();
+    if (!table_[seat].playing || seat == winner) continue;
+    const int spare = SpareCards(table_[seat].hand);
+    if (overType != TYPE_WIN) {
+      points[seat] = -spare;
+      continue;
+    }
+    points[seat] = -std::max(spare, 1);
+    Account& loser = *seats()[seat];
+    const int64_t paid = std::min(ante_ * -points[seat], loser.gold.balance());
+    loser.gold.Debit(paid, "remi loss");
+    seats()[winner]->gold.Credit(paid, "remi win");
+    net[seat] -= paid;
+    net[winner] += paid;
+    points[winner] -= points[seat];
+  }
+  std::map<const Account*, int64_t> byPlayer;
+  for (int seat = 0; seat < kRemiSeats; ++seat) {
+    if (table_[seat].playing) byPlayer[seats()[seat]] = net[seat];
+  }
+  CountRound(byPlayer);
+
+  phase_ = Phase::Over;
+  turn_ = kNotSeated;
+  Next(kRemiResultSeconds, [this] { Ready(); });
+  GameOverPushMsg push;
+  push.set_show_time(kRemiShowSeconds);
+  push.set_over_type(overType);
+  push.set_win_seatid(winner);
+  for (int seat = 0; seat < kRemiSeats; ++seat) {
+    Place& place = table_[seat];
+    if (!place.playing) continue;
+    const Account& who = *seats()[seat];
+    PlayerInfo& info = *push.add_end_info();
+    info.set_uid(who.id);
+    info.set_seat_id(seat);
+    info.mutable_base_info()->set_user_status(USER_STATE_WAIT_SETTLE);
+    info.mutable_base_info()->set_user_info(cards[seat]);
+    info.mutable_money_info()->set_user_money(who.gold.balance());
+    info.mutable_money_info()->set_cur_addmoney(net[seat]);
+    FillHand(*info.mutable_poker_data(), seat, true);
+    info.mutable_score_info()->set_before_score(place.score);
+    place.score += points[seat];
+    info.mutable_score_info()->set_end_score(place.score);
+    FillExp(info, who, 2);
+  }
+  PushAll(SERVER_MSG_REMI_GAME_END, push);
+  for (int seat = 0; seat < kRemiSeats; ++seat) {
+    table_[seat].playing = false;
+    if (table_[seat].left) StandUp(seat);
+  }
+}
+
+void RemiRoom::SetManaged(int seat, bool managed) {
+  Place& place = table_[seat];
+  const bool changed = place.managed != managed;
+  place.managed = managed;
+  const Account& who = *seats()[seat];
+  ChangeManageredStatusPushMsg push;
+  push.set_uid(who.id);
+  push.set_seat_id(seat);
+  push.set_status(managed ? 1 : 2);
+  PushAll(Change_ManageredStatus_Push, push);
+  if (!changed || managed || phase_ != Phase::Playing || turn_ != seat) return;
+  // Back in his hands, with what is left of the turn.
+  deadline_ = std::max(deadline_, server().time() + kLeastTurnAfterCancel);
+  WaitFor(seat);
+}
+
+void RemiRoom::UseCardTool(Account& player) {
+  const int seat = SeatOf(player);
+  const bool inHand = phase_ == Phase::Shuffling || phase_ == Phase::Playing;
+  if (seat == kNotSeated || !inHand || !table_[seat].playing) {
+    return server().PushError(player, ERROR_GAME_HAS_OVER);
+  }
+  Place& place = table_[seat];
+  // A second ask in the same hand costs nothing more.
+  if (!place.usedTool) {
+    if (player.remiNotes <= 0) return server().PushError(player, ERROR_LESS_PROP);
+    --player.remiNotes;
+    place.usedTool = true;
+  }
+  PushedCardsRspMsg reply;
+  reply.set_user_money(player.gold.balance());
+  for (const int card : discards_) reply.add_pushed_card(card);
+  reply.set_note_count(player.remiNotes);
+  server().Push(player, SERVER_MSG_REMI_RSP_PUSHED_CARDS, reply);
+}
+
+void RemiRoom::Reorder(Account& player, int changeType) {
+  const int seat = SeatOf(player);
+  if (seat == kNotSeated || (changeType != CHANGE_TYPE_TONG && changeType != CHANGE_TYPE_SHUN)) {
+    return server().PushError(player, ERROR_INVALID_DATA);
+  }
+  table_[seat].order = changeType == CHANGE_TYPE_TONG ? RemiOrder::ByValue : RemiOrder::BySequence;
+  ChangeCardRsp reply;
+  FillHand(*reply.mutable_poker_data(), seat, true);
+  server().Push(player, SERVER_MSG_REMI_RSP_CHANGE_MODEL, reply);
+}
+
+void RemiRoom::FillHand(PokerData& data, int seat, bool isShown) const {
+  const Place& place = table_.at(seat);
+  const RemiMelds melds = FindMelds(place.hand);
+  data.Clear();
+  data.set_special_type(CARD_TYPE_NONE);
+  for (const int card : Ordered(place.hand, place.order)) {
+    CardInfo& info = *data.add_card_info();
+    info.set_card_color(isShown ? melds.MarkOf(card) : CARD_COLOR_NONE);
+    info.set_card_data(isShown ? card : kHiddenCard);
+  }
+}
+
+int RemiRoom::StatusOf(int seat) const {
+  if (!table_[seat].playing) return USER_STATE_READY;
+  switch (phase_) {
+    case Phase::Over:
+      return USER_STATE_WAIT_SETTLE;
+    case Phase::Playing:
+      if (turn_ == seat) return step_ == Step::Draw ? USER_STATE_GETTING : USER_STATE_PUSHING;
+      return USER_STATE_PLAY_WAITING;
+    default:
+      return USER_STATE_PLAY_WAITING;
+  }
+}
+
+void RemiRoom::Describe(PlayerInfo& info, int seat, const Account& viewer) const {
+  const Account& who = *seats().at(seat);
+  info.Clear();
+  info.set_uid(who.id);
+  info.set_seat_id(seat);
+  UserBaseInfo& base = *info.mutable_base_info();
+  base.set_user_status(StatusOf(seat));
+  base.set_user_info(who.PublicInfo());
+  const GameStat stat = GetGameData(ReadGameStats(who.rounds), game()).value_or(GameStat{});
+  base.set_win_tms(static_cast<int>(stat.won_times));
+  base.set_lose_tms(static_cast<int>(stat.lost_times));
+  info.mutable_money_info()->set_user_money(who.gold.balance());
+  FillHand(*info.mutable_poker_data(), seat, &viewer == &who);
+  FillExp(info, who);
+  info.mutable_score_info()->set_before_score(table_[seat].score);
+  info.mutable_score_info()->set_end_score(table_[seat].score);
+}
+
+void RemiRoom::PushTurn() {
+  TurnChoicePushMsg push;
+  OperaInfo& turn = *push.mutable_opera_info();
+  turn.set_count_down(SecondsLeft());
+  turn.set_seat_id(turn_);
+  turn.set_btn_info(OPERA_TYPE_GETTING);
+  PushAll(SERVER_MSG_REMI_BROADCAST_SPEAKER, push);
+}
+
+void RemiRoom::PushSync(const Account& viewer, int loginType) {
+  LoginRoomSuccessRepMsg sync;
+  RoomConfig& config = *sync.mutable_room_config();
+  config.set_game_id(GameId(game()));
+  config.set_room_id(id());
+  config.set_room_lvl(level());
+  config.set_max_seatcnt(kRemiSeats);
+  config.set_min_tip_money(ante_);
+  config.set_min_prop_money(ante_ / 2);
+  config.set_prop_price(ante_ / 2);
+  config.set_room_ante(ante_);
+  config.set_cardtool_price(cardToolPrice());
+  config.set_slot_min(slotMin());
+  RoomInfo& room = *sync.mutable_room_info();
+  constexpr ETABLESTATE kStates[] = {TABLE_STATE_WAITING, TABLE_STATE_WAITING, TABLE_STATE_PLAYING,
+                                     TABLE_STATE_PLAYING, TABLE_STATE_SETTLE};
+  room.set_room_status(kStates[static_cast<int>(phase_)]);
+  room.set_table_poker(static_cast<int>(drawPile_.size()));
+  room.set_bank_seatid(banker_);
+  room.set_login_type(loginType);
+  if (pileTop_) room.set_qi_card(*pileTop_);
+  for (int seat = 0; seat < kRemiSeats; ++seat) {
+    if (seats()[seat]) Describe(*sync.add_player_info(), seat, viewer);
+  }
+  if (phase_ == Phase::Playing && turn_ != kNotSeated) {
+    OperaInfo& turn = *sync.mutable_opera_info();
+    turn.set_count_down(SecondsLeft());
+    turn.set_seat_id(turn_);
+    turn.set_btn_info(ButtonOf(step_));
+  }
+  const int seat = SeatOf(viewer);
+  sync.set_is_used_record(seat != kNotSeated && table_[seat].usedTool);
+  server().Push(viewer, SERVER_MSG_REMI_LOGIN_SUCCESS, sync);
+}
+
+void AddRemiGames(Server& server) {
+  OnSeatedGame(server, GameType::GameRemi, [&server](RoomSetup setup, int64_t ante) {
+    return std::make_unique<RemiRoom>(server, setup, ante);
+  });
+}
+
+}  // namespace meja::standin
