@@ -85,5 +85,26 @@ TEST_F(GuideGameTest, ATapOnAPileEndsItForThisPlayerForGood) {
   Cache().SetPlayerId(Player().playerId);
 }
 
+using RemiGuide = ScriptedRemi;
+
+TEST_F(RemiGuide, PointsAtThePilesInThePlayersOwnTurnsOnly) {
+  Join(PlayingRoom());
+  TurnOf(Turn(kOwnSeat));
+  Advance(5.2s);
+  EXPECT_TRUE(IsShown("GuideLayer/GuideIcon"));
+  Shot("remi-guide-table");
+  TurnOf(Turn(3));
+  EXPECT_FALSE(IsShown("GuideLayer/GuideIcon"));
+  Advance(6s);
+  EXPECT_FALSE(IsShown("GuideLayer/GuideIcon")) << "another seat's turn";
+  TurnOf(Turn(kOwnSeat));
+  Advance(5.2s);
+  // A sync stops it.
+  Join(PlayingRoom());
+  EXPECT_FALSE(IsShown("GuideLayer/GuideIcon"));
+  Leave();
+  ExpectNothingLeft();
+}
+
 }  // namespace
 }  // namespace meja::remi
