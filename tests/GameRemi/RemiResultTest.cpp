@@ -1,5 +1,6 @@
 // The end of a hand at the Remi table: the losers' chips fly in, the winners collect, the seats'
 // money follows, and the result view opens for a player who took part.
+#include "Common/Functions.h"
 #include "GameRemi/ScriptedRemi.h"
 #include "Host/Scene/GameManager.h"
 
@@ -29,6 +30,10 @@ TEST_F(RemiResult, TheLosersPayTheWinnerCollectsAndTheViewOpensAfterTheChips) {
   Shot("remi-result-chips");
   Advance(3.5s);
   ASSERT_TRUE(IsShown("AccountRemiView"));
+  // Server seat 0 shows at place 2, across from the player at seat 2.
+  EXPECT_EQ(Label("PlayerSeat_2/LbChips"),
+            numberFormat(result.end_info(0).money_info().user_money()))
+      << "the winner's money once his chips have reached him";
   EXPECT_EQ(Label("AccountRemiView/Player_1/PlayerName"), "Dewi");
   EXPECT_TRUE(IsShown("AccountRemiView/LoseTitle"));
   EXPECT_EQ(ShownChips(), 0);
