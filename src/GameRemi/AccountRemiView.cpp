@@ -15,14 +15,9 @@ namespace {
 
 // Made with the view; a longer hand gets more.
 constexpr std::size_t kCardsPerRow = 7;
-constexpr double kCardScale = 0.5;
 constexpr double kCardStep = 20;
 // Between two melds, or a meld and the cards in none.
 constexpr double kMeldGap = 15;
-
-constexpr CardStyle kResultCard{.back = "#2e5db3",
-                                .suits = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds},
-                                .pool = "RemiPoker"};
 
 std::string Score(int score) {
   return score >= 0 ? "+" + std::to_string(score) : std::to_string(score);
@@ -30,14 +25,17 @@ std::string Score(int score) {
 
 }  // namespace
 
-AccountRemiView::AccountRemiView(TableControl& owner, Node root, Hooks /*hooks*/)
-    : owner_(owner), view_{root}, window_(owner, view_.root, view_.lbTime, [this] { HideRows(); }) {
+AccountRemiView::AccountRemiView(TableControl& owner, Node root, Hooks hooks)
+    : owner_(owner),
+      cardTable_(*hooks.cards),
+      view_{root},
+      window_(owner, view_.root, view_.lbTime, [this] { HideRows(); }) {
   view_.btnGoon.AddClick(owner_.scope(), [this] { OnGoonClick(); });
   view_.btnBack.AddClick(owner_.scope(), [this] { OnBackClick(); });
   for (int number = 1; number <= AccountRemiWidgets::kRows; ++number) {
     const Node strip = view_.Row(number).pokerPos;
     for (std::size_t i = 0; i < kCardsPerRow; ++i) {
-      cards_[number - 1].push_back(std::make_unique<PlayingCard>(owner_, strip, kResultCard));
+      cards_[number - 1].push_back(PokerCard::Simple(cardTable_, strip));
     }
   }
 }
@@ -90,19 +88,19 @@ void AccountRemiView::SetPlayerView(const AccountRemiRow& row, const RemiResultP
 void AccountRemiView::SetSimplePokers(const AccountRemiRow& row, Cards& cards,
                                       const std::vector<RemiResultCard>& hand) {
   while (cards.size() < hand.size()) {
-    cards.push_back(std::make_unique<PlayingCard>(owner_, row.pokerPos, kResultCard));
+    cards.push_back(PokerCard::Simple(cardTable_, row.pokerPos));
   }
   double gap = 0;
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    PlayingCard& card = *cards[i];
+    PokerCard& card = *cards[i];
     if (i >= hand.size()) {
-      card.Recycle();
+      card.card().SetActive(false);
       continue;
     }
     if (i > 0 && hand[i].mark != hand[i - 1].mark) gap += kMeldGap;
-    const double x = i == 0 ? 0 : kCardStep * static_cast<double>(i) + gap;
-    card.SyncPokerCard(hand[i].code, {.point = {x, 0}, .scale = kCardScale});
-    card.SetDepth(static_cast<int>(i));
+    card.SetSimpleView({.code = hand[i].code, .mark = hand[i].mark}, nullptr);
+    card.SetTransform({kCardStep * static_cast<double>(i) + gap, 0}, 0.0, kResultScale);
+    card.SetDepth();
   }
 }
 
@@ -125,10 +123,8 @@ void AccountRemiView::HideRows() {
 }
 
 void AccountRemiView::Close() {
-  for (Cards& row : cards_) {
-    for (const std::unique_ptr<PlayingCard>& card : row) owner_.ReleasePool(card->sprite());
-    row.clear();
-  }
+  // Back to their pool, so that the view's end destroys none of them.
+  for (Cards& row : cards_) row.clear();
   window_.Close();
 }
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "GameBase/PlayingCard.h"
 #include "GameBase/TableControl.h"
 #include "GameBase/TurnTable/AccountControl.h"
 #include "GameBase/TurnTable/ResultWindow.h"
 #include "GameBase/TurnTable/TurnRules.h"
+#include "GameRemi/RemiCard.h"
 #include "GameRemi/RemiResult.h"
 #include "View/GameRemi/AccountRemiView.h"
 
@@ -24,7 +24,10 @@ class AccountRemiView {
                                           .winner = SettlementWinner::LastAboveZero,
                                           .zeroIsGain = true};
   using Result = RemiResult;
-  struct Hooks {};
+  struct Hooks {
+    // Where the small cards come from: the table's piles and hands.
+    CardTable* cards = nullptr;
+  };
 
   AccountRemiView(TableControl& owner, Node root, Hooks hooks);
 
@@ -37,7 +40,7 @@ class AccountRemiView {
   void Close();
 
  private:
-  using Cards = std::vector<std::unique_ptr<PlayingCard>>;
+  using Cards = std::vector<std::unique_ptr<PokerCard>>;
 
   void SetPlayerView(const AccountRemiRow& row, const RemiResultPlayer& player, bool isWinner);
   void SetSimplePokers(const AccountRemiRow& row, Cards& cards,
@@ -45,6 +48,7 @@ class AccountRemiView {
   void HideRows();
 
   TableControl& owner_;
+  CardTable& cardTable_;
   AccountRemiWidgets view_;
   std::array<Cards, AccountRemiWidgets::kRows> cards_;
   ResultWindow window_;
@@ -53,8 +57,8 @@ class AccountRemiView {
 // The Remi table's settlement box, whose hiding is the continue button's tap.
 class AccountRemiControl : public AccountControl<AccountRemiView> {
  public:
-  AccountRemiControl(TableCtrl& table, Node parent)
-      : AccountControl(table, parent, {}, /*hidesByContinuing=*/true) {}
+  AccountRemiControl(TableCtrl& table, Node parent, CardTable& cards)
+      : AccountControl(table, parent, {.cards = &cards}, /*hidesByContinuing=*/true) {}
 };
 
 }  // namespace meja::remi

@@ -5,6 +5,7 @@
 #include "Common/SoundName.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameRemi/AccountRemiView.h"
+#include "GameRemi/PokerControl.h"
 #include "GameRemi/ScriptedRemi.h"
 #include "Host/Scene/GameManager.h"
 #include "Host/Scene/ViewManager.h"
@@ -23,12 +24,15 @@ class AccountRemiTest : public ScriptedRemi {
     table = std::make_unique<StandInTable>();
     seats = &table->Add<SeatControl>(viewMgr().CreatePrefab("GapleSeatsLayer", sheet),
                                      TurnSeatRules{.selfSeatFixed = false});
-    box = &table->Add<AccountRemiControl>(sheet);
+    poker =
+        &table->Add<PokerControl>(viewMgr().CreatePrefab("RemiPokerLayer", sheet), PokerHooks{});
+    box = &table->Add<AccountRemiControl>(sheet, *poker);
     Seat({Other(0), Other(1), Me(kOwnSeat), Other(3)});
   }
 
   void TearDown() override {
     box->Close();
+    poker->Close();
     seats->Close();
     Frame();
     table.reset();
@@ -77,6 +81,7 @@ class AccountRemiTest : public ScriptedRemi {
   Node sheet;
   std::unique_ptr<StandInTable> table;
   SeatControl* seats = nullptr;
+  PokerControl* poker = nullptr;
   AccountRemiControl* box = nullptr;
 };
 
@@ -111,7 +116,7 @@ TEST_F(AccountRemiTest, TheWinnerTakesTheFirstRowAndEachRowShowsMoneyScoresAndMe
   const std::vector<double> expected = {0, 20, 40, 75, 95, 115, 150};
   for (std::size_t i = 0; i < cards.size(); ++i) {
     EXPECT_DOUBLE_EQ(cards[i].LocalPosition().x, expected[i]) << i;
-    EXPECT_DOUBLE_EQ(cards[i].Scale(), 0.5);
+    EXPECT_DOUBLE_EQ(cards[i].Scale(), cards[0].Scale()) << "all at the result's size";
     EXPECT_TRUE(cards[i].Get("faceUp").Bool());
   }
   EXPECT_EQ(cards[0].Get("rank").Int(), 2);

@@ -20,7 +20,8 @@ TEST_F(RemiResult, TheLosersPayTheWinnerCollectsAndTheViewOpensAfterTheChips) {
   Join(PlayingRoom());
   const remi::GameOverPushMsg result = Result(remi::TYPE_WIN, /*showTime=*/8);
   EndsGame(result);
-  Advance(3.9s);
+  // The winner's hand opens first, 3 s before the scores.
+  Advance(6.9s);
   EXPECT_EQ(ShownChips(), 0);
   Advance(0.3s);
   EXPECT_GT(ShownChips(), 0) << "the three losers' chips fly in";
@@ -67,7 +68,7 @@ TEST_F(RemiResult, AWatcherSeesTheChipsButNoResultView) {
   remi::GameOverPushMsg result = Result(remi::TYPE_WIN);
   result.mutable_end_info()->DeleteSubrange(kOwnSeat, 1);
   EndsGame(result);
-  Advance(4.2s);
+  Advance(7.2s);
   EXPECT_GT(ShownChips(), 0);
   Advance(4s);
   EXPECT_FALSE(IsShown("AccountRemiView"));
