@@ -38,8 +38,9 @@ TEST_F(RemiResult, TheLosersPayTheWinnerCollectsAndTheViewOpensAfterTheChips) {
   EXPECT_EQ(Label("AccountRemiView/Player_1/PlayerName"), "Dewi");
   EXPECT_TRUE(IsShown("AccountRemiView/LoseTitle"));
   EXPECT_EQ(ShownChips(), 0);
+  Advance(0.5s);
   Shot("remi-result-table");
-  Advance(8.5s);
+  Advance(8s);
   EXPECT_FALSE(IsShown("AccountRemiView")) << "the show time is over";
   Leave();
   ExpectNothingLeft();
