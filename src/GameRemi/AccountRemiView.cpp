@@ -13,8 +13,6 @@
 namespace meja::remi {
 namespace {
 
-// Made with the view; a longer hand gets more.
-constexpr std::size_t kCardsPerRow = 7;
 constexpr double kCardStep = 20;
 // Between two melds, or a meld and the cards in none.
 constexpr double kMeldGap = 15;
@@ -32,12 +30,6 @@ AccountRemiView::AccountRemiView(TableControl& owner, Node root, Hooks hooks)
       window_(owner, view_.root, view_.lbTime, [this] { HideRows(); }) {
   view_.btnGoon.AddClick(owner_.scope(), [this] { OnGoonClick(); });
   view_.btnBack.AddClick(owner_.scope(), [this] { OnBackClick(); });
-  for (int number = 1; number <= AccountRemiWidgets::kRows; ++number) {
-    const Node strip = view_.Row(number).pokerPos;
-    for (std::size_t i = 0; i < kCardsPerRow; ++i) {
-      cards_[number - 1].push_back(PokerCard::Simple(cardTable_, strip));
-    }
-  }
 }
 
 void AccountRemiView::SetView(const RemiResult& result, double seconds) {
@@ -87,16 +79,11 @@ void AccountRemiView::SetPlayerView(const AccountRemiRow& row, const RemiResultP
 // The cards in the server's order, a little apart where one meld ends and the next begins.
 void AccountRemiView::SetSimplePokers(const AccountRemiRow& row, Cards& cards,
                                       const std::vector<RemiResultCard>& hand) {
-  while (cards.size() < hand.size()) {
-    cards.push_back(PokerCard::Simple(cardTable_, row.pokerPos));
-  }
+  cards.resize(std::min(cards.size(), hand.size()));
+  while (cards.size() < hand.size()) cards.push_back(PokerCard::Simple(cardTable_, row.pokerPos));
   double gap = 0;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     PokerCard& card = *cards[i];
-    if (i >= hand.size()) {
-      card.card().SetActive(false);
-      continue;
-    }
     if (i > 0 && hand[i].mark != hand[i - 1].mark) gap += kMeldGap;
     card.SetSimpleView({.code = hand[i].code, .mark = hand[i].mark}, nullptr);
     card.SetTransform({kCardStep * static_cast<double>(i) + gap, 0}, 0.0, kResultScale);
@@ -116,10 +103,12 @@ void AccountRemiView::OnBackClick() {
   Module<GameCtrl>().QuitGame();
 }
 
+// Once it has closed: the small cards go back to their pool until the next result.
 void AccountRemiView::HideRows() {
   for (int number = 1; number <= AccountRemiWidgets::kRows; ++number) {
     view_.Row(number).root.SetActive(false);
   }
+  for (Cards& row : cards_) row.clear();
 }
 
 void AccountRemiView::Close() {

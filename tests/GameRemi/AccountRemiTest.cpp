@@ -195,6 +195,7 @@ TEST_F(AccountRemiTest, TheCountdownContinueAndTheBackKeyHideTheView) {
   EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Touch), 1);
   Advance(0.5s);
   EXPECT_FALSE(IsShown(Row(1))) << "the rows hide once it has closed";
+  EXPECT_EQ(gameMgr().TakenCount("RemiPoker"), 0u) << "and the cards are back in their pool";
 
   // The box hides through the continue button, and plays its sound.
   Show(Result(TYPE_WIN), 9);
