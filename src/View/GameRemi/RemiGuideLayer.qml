@@ -1,12 +1,13 @@
-// The first-play hint: a hand that bobs over the two piles, with a line saying what to do.
+// The first-play hint: a hand beside the draw pile that nudges toward it. The draw prompt below the
+// piles says what to do.
 import QtQuick
 import Kit
 
 FullView {
     id: layer
 
-    // Between the draw pile and the discard pile.
-    property point at: Qt.point(640, 330)
+    // Left of the draw pile, clear of the left seat's cards.
+    property point at: Qt.point(392, 300)
 
     Item {
         id: icon
@@ -19,30 +20,17 @@ FullView {
         Emoji {
             id: hand
 
-            x: -36
-            y: 0
+            x: 0
+            y: -36
             size: 72
-            text: "👆"
+            text: "👉"
 
-            SequentialAnimation on y {
+            SequentialAnimation on x {
                 running: icon.visible
                 loops: Animation.Infinite
 
-                NumberAnimation { from: 0; to: -18; duration: 450; easing.type: Easing.OutQuad }
-                NumberAnimation { from: -18; to: 0; duration: 450; easing.type: Easing.InQuad }
-            }
-        }
-        Panel {
-            x: -180
-            y: 86
-            width: 360
-            height: 56
-
-            Label {
-                anchors.fill: parent
-                anchors.margins: 8
-                size: 20
-                caption: _txt("Tap a pile to draw a card")
+                NumberAnimation { from: 0; to: 14; duration: 450; easing.type: Easing.OutQuad }
+                NumberAnimation { from: 14; to: 0; duration: 450; easing.type: Easing.InQuad }
             }
         }
     }
