@@ -1,13 +1,16 @@
 // The Remi table's menu and rules: the five entries, the pay button's offer, the fruit slot's bar
-// where the room has a stake for it, and the rules in three pages from the menu and the room list.
+// where the room has a stake for it, the room activity's button, the chest's dot, and the rules in
+// three pages from the menu and the room list.
 #include <algorithm>
 
 #include "Common/Destinations/Games.h"
 #include "Common/Destinations/Store.h"
+#include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
 #include "GameBase/RulesBox.h"
 #include "GameRemi/ScriptedRemi.h"
+#include "Http/Data/GameConfig.h"
 #include "Support/HeardSounds.h"
 
 namespace meja {
@@ -49,6 +52,42 @@ TEST_F(RemiMenu, ARoomWithoutAStakeHasNoFruitBar) {
   Join(UsualRoom());
   Advance(1s);
   EXPECT_FALSE(IsShown("BtnBar/SlotMachinesBar"));
+  Leave();
+  ExpectNothingLeft();
+}
+
+// A running activity that counts this game puts its button on the bar beside the fruit slot's, and
+// the chest shakes only when its dot appears.
+TEST_F(RemiMenu, TheActivityButtonAndTheFruitBarSitOnTheBar) {
+  for (const char* activity : {"luckywheel", "scratch", "monopoly"}) {
+    Config().switches.Set(activity, 0);
+  }
+  Config().switches.Set("monopoly", 1);
+  Config().monopolyRoomData =
+      Json::Parse(R"({"game_id": [13], "times": 1, "maxtimes": 6, "num": 2, "cnt": 3})");
+  Config().reddottips.Clear();
+  remi::LoginRoomSuccessRepMsg room = UsualRoom();
+  room.mutable_room_config()->set_slot_min(1'000);
+  Join(room);
+  Advance(1s);
+  EXPECT_TRUE(IsShown("BtnRoomActivity/RoomActivityButton"));
+  EXPECT_EQ(Label("BtnRoomActivity/RoomActivityButton/Label"), "2/3");
+  EXPECT_TRUE(IsShown("BtnBar/SlotMachinesBar"));
+  EXPECT_FALSE(IsShown("BtnChest/RedDot"));
+  Shot("remi-menu-bar");
+
+  Config().reddottips.Set("playbox", 1);
+  Bus().Publish(EventMessage::Update_Reddot, false);
+  Advance(0.06s);
+  EXPECT_TRUE(IsShown("BtnChest/RedDot"));
+  EXPECT_NE(Widget("BtnChest").Rotation(), 0) << "the dot appears";
+  Advance(2s);
+  ASSERT_EQ(Widget("BtnChest").Rotation(), 0);
+  Bus().Publish(EventMessage::Update_Reddot, false);
+  Advance(0.06s);
+  EXPECT_EQ(Widget("BtnChest").Rotation(), 0) << "the dot was shown already";
+  EXPECT_TRUE(IsShown("BtnChest/RedDot"));
+  Config().switches.Set("monopoly", 0);
   Leave();
   ExpectNothingLeft();
 }
