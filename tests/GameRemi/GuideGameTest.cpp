@@ -106,5 +106,24 @@ TEST_F(RemiGuide, PointsAtThePilesInThePlayersOwnTurnsOnly) {
   ExpectNothingLeft();
 }
 
+TEST_F(RemiGuide, ATapOnAPileAtTheTableEndsItForGood) {
+  Join(PlayingRoom());
+  TurnOf(Turn(kOwnSeat));
+  Advance(5.2s);
+  ASSERT_TRUE(IsShown("GuideLayer/GuideIcon"));
+  Tap("PokerHeap");
+  EXPECT_FALSE(IsShown("GuideLayer/GuideIcon"));
+  EXPECT_EQ(Cache().GetValue(kGuideKey), "0");
+  Leave();
+
+  // Nor at the next visit.
+  Join(PlayingRoom());
+  TurnOf(Turn(kOwnSeat));
+  Advance(6s);
+  EXPECT_FALSE(IsShown("GuideLayer/GuideIcon"));
+  Leave();
+  ExpectNothingLeft();
+}
+
 }  // namespace
 }  // namespace meja::remi
