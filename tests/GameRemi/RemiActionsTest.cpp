@@ -1,6 +1,7 @@
 // The player's own controls at the Remi table: what each turn shows, pass, win and discard, the two
 // sort buttons, the card tool with its discard record and its purchase, and hosted play.
 #include "Common/EventMessage.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Controller/ErrorCtrl.h"
 #include "GameBase/TurnTable/HostedPlay.h"
 #include "GameRemi/OperateControl.h"
@@ -370,13 +371,15 @@ TEST_F(RemiActions, HostedPlayHidesTheButtonsUntilTheServerEndsIt) {
   TurnOf(Turn(kOwnSeat, remi::OPERA_TYPE_GETTING));
   EXPECT_TRUE(ShowsButtons(true, false, false, false));
 
-  // The own stand-up and the sync end it too.
+  // The own stand-up and the sync end it too; the stand-up ends the play box's count as well.
   Managed(kManagedOn);
+  ASSERT_TRUE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
   SomeStandUpPushMsg up;
   up.set_uid(static_cast<int>(Player().playerId));
   up.set_seat_id(kOwnSeat);
   Hear(GameServerCmd::Player_StandUp_Push, up);
   EXPECT_FALSE(IsShown("Hosting"));
+  EXPECT_FALSE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
   Managed(kManagedOn);
   Hear(remi::SERVER_MSG_REMI_LOGIN_SUCCESS, PlayingRoom());
   EXPECT_FALSE(IsShown("Hosting"));
