@@ -82,8 +82,11 @@ TEST_F(RemiActions, EachTurnShowsWhatItAllowsAndOnlyToThePlayer) {
   Shot("remi-own-turn");
 
   // The own draw shows the next choice; any discard hides the buttons.
-  Draws(kOwnSeat, Card(3, 7), {}, remi::PAIDUI_TYPE_NEW, remi::OPERA_TYPE_WIN);
+  std::vector<int> drawn = OwnHand();
+  drawn.push_back(Card(3, 7));
+  Draws(kOwnSeat, Card(3, 7), drawn, remi::PAIDUI_TYPE_NEW, remi::OPERA_TYPE_WIN);
   EXPECT_TRUE(ShowsButtons(false, false, true, true));
+  Advance(1s);  // The drawn card lands in the hand.
   Shot("remi-offered-win");
   Discards(1, Card(2, 6));
   EXPECT_TRUE(ShowsButtons(false, false, false, false));
