@@ -56,8 +56,9 @@ class PokerHand final : public TurnHand {
   void OnCardSelected(PokerCard& card);
   std::optional<int> GetThrowValue() const;
 
-  // The end of a hand: the cards of `cardsInfo` turn over and open into a row; then `opened`.
-  void OpenHandCard(std::function<void()> opened);
+  // The end of a hand: the cards of `cardsInfo` turn over, `landed` runs as the last one lands,
+  // and they open into a row; then `opened`.
+  void OpenHandCard(std::function<void()> opened, std::function<void()> landed = {});
   void UnfoldHandCard(std::function<void()> opened);
   void RiseMarkPoker();
 
