@@ -77,8 +77,8 @@ TEST_F(RemiRound, ASyncOrAStartDuringTheResultStopsItsShow) {
 }
 
 // The show's steps keep their times: the hands open half a second after the push, the scores
-// after the hand 2.5 s later and the money sound a second after that. A winner's own opening
-// takes 3 s more.
+// after the hand 2.5 s later, the money sound a second after that, and the settlement box 7.5 s
+// after the push. A winner's own opening takes 3 s more.
 TEST_F(RemiRound, TheEndsShowKeepsItsTimes) {
   Join(PlayingRoom());
   struct Case {
@@ -102,6 +102,11 @@ TEST_F(RemiRound, TheEndsShowKeepsItsTimes) {
     EXPECT_EQ(Heard(SoundName::RstMoney4K), heard);
     AdvanceTo(end.scoresAt + 1.1);
     EXPECT_EQ(Heard(SoundName::RstMoney4K), heard + 1);
+    // The chips fly for 2.5 s, and the settlement box follows a second later.
+    AdvanceTo(end.scoresAt + 4.4);
+    EXPECT_FALSE(IsShown("AccountRemiView"));
+    AdvanceTo(end.scoresAt + 4.6);
+    EXPECT_TRUE(IsShown("AccountRemiView"));
     Advance(20s);
   }
   Leave();
