@@ -40,12 +40,14 @@ constexpr GameType kTypes[] = {GameType::GameRemi};
 constexpr TableRules kTable{
     .types = kTypes, .loginSuccess = SERVER_MSG_REMI_LOGIN_SUCCESS, .changeNamesRoom = false};
 
-// Whether the player's own entry of a hand's result says that he played it.
-bool PlayedInResult(const GameOverPushMsg& result) {
-  return std::ranges::any_of(result.end_info(), [](const PlayerInfo& player) {
+// Whether the player's own entry of a hand's result says that he played it. An entry without a
+// status leaves it to the own seat, which kept the state of the hand.
+bool PlayedInResult(const GameOverPushMsg& result, bool seatPlaying) {
+  return std::ranges::any_of(result.end_info(), [seatPlaying](const PlayerInfo& player) {
+    if (player.uid() != Player().playerId) return false;
+    if (!player.has_base_info() || !player.base_info().has_user_status()) return seatPlaying;
     const int status = player.base_info().user_status();
-    return player.uid() == Player().playerId && status >= USER_STATE_GETTING &&
-           status <= USER_STATE_WAIT_SETTLE;
+    return status >= USER_STATE_GETTING && status <= USER_STATE_WAIT_SETTLE;
   });
 }
 
@@ -269,7 +271,7 @@ void GameRemiCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   room_->SetWaitGame();
   seats_->AccountSeatPlayers(ReadPlayers(result.end_info()));
   operate_->CloseCardtoolView();
-  const bool wasPlaying = PlayedInResult(result);
+  const bool wasPlaying = PlayedInResult(result, IsPlayingSelf());
   if (wasPlaying) {
     const auto own =
         std::ranges::find(result.end_info(), static_cast<int>(Player().playerId), &PlayerInfo::uid);

@@ -181,7 +181,10 @@ void OperateControl::SetCardtoolView(const std::vector<int>& pushed) {
     spent_.Move(kSpentSeconds, kSpentTo).Then(scope(), [this] { spent_.SetActive(false); });
     IsUsedCardtool(true);
   }
+  // A record that opens again while it was still closing has lost the closing's end, which
+  // expands the grid; it expands it here instead.
   record_.KillTweens();
+  OnCardtoolIconClick(true);
   record_.SetActive(true);
   record_.ShowWindow(kGridSeconds);
   ClearMarks();

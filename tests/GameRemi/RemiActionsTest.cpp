@@ -336,6 +336,27 @@ TEST_F(RemiActions, TheCardToolOpensTheRecordOfDiscards) {
   ExpectNothingLeft();
 }
 
+// The grid that the player folded opens again unfolded, even when the record opens before its
+// closing has ended.
+TEST_F(RemiActions, ARecordOpenedAgainWhileClosingShowsItsGridUnfolded) {
+  Play(/*tools=*/3);
+  Tap("BtnCardtool");
+  Answer({}, 2);
+  Advance(0.5s);
+  Tap("CardtoolIcon");
+  Advance(0.5s);
+  ASSERT_FALSE(operate().IsGridExpanded());
+  Tap("BtnCardtool");  // Closes it.
+  Advance(0.25s);
+  Tap("BtnCardtool");  // Asks again before the closing ends.
+  Answer({}, 2);
+  Advance(1s);
+  EXPECT_TRUE(operate().IsRecordOpen());
+  EXPECT_TRUE(operate().IsGridExpanded());
+  Leave();
+  ExpectNothingLeft();
+}
+
 TEST_F(RemiActions, TheFirstOpeningOfEachHandShowsTheSpentTool) {
   Play(/*tools=*/3);
   remi::LoginRoomSuccessRepMsg used = PlayingRoom();

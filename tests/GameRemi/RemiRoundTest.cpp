@@ -40,6 +40,14 @@ TEST_F(RemiRound, TheEndTellsWhetherThePlayerWon) {
   EndsGame(stood);
   EXPECT_EQ(results_, (std::vector<std::pair<bool, GameType>>{{false, GameType::GameRemi},
                                                               {true, GameType::GameRemi}}));
+
+  // An own entry without a status counts by the seat, which played the hand.
+  results_.clear();
+  StartsGame();
+  remi::GameOverPushMsg bare = Result(remi::TYPE_WIN);
+  bare.mutable_end_info(kOwnSeat)->clear_base_info();
+  EndsGame(bare);
+  ASSERT_EQ(results_.size(), 1u);
   Leave();
   ExpectNothingLeft();
 }
