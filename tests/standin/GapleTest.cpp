@@ -333,7 +333,7 @@ TEST_F(StandInGaple, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
     EXPECT_EQ(Last<UserThrowPokerPushMsg>(SERVER_MSGGAPLE_USER_THROW_CARDS).seat_id(), 0);
     return took;
   };
-  EXPECT_LE(layOfMine(), kGapleManagedSeconds + 0.25);
+  EXPECT_LE(layOfMine(), kManagedSeconds + 0.25);
 
   // The client's sync turns hosted play off, so the flag follows it.
   const std::size_t flags = Heard(SERVER_MSGGAPLE_SYS_MANAGED_FLAG);

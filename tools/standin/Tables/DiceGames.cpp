@@ -117,13 +117,7 @@ void DiceRoom::Listen() {
     PushCrowdBets({{area, amount}}, &player);
   });
   OnCommand(Lottery_Histroy_Req, [this](Account& player) { PushHistory(player); });
-  OnCommand(Logout_Room_Req, [this](Account& player) {
-    server().rooms().Leave(player);
-    LeaveRoomRepMsg reply;
-    reply.set_money(player.gold.balance());
-    FillExp(reply, player);
-    server().Push(player, Logout_Room_Res, reply);
-  });
+  OnCommand(Logout_Room_Req, [this](Account& player) { LeaveWithAnswer(player); });
   OnCommand(User_InfoModify_Rep, [this](Account& player) {
     const int seat = SeatOf(player);
     if (seat == kNoDiceSeat) return;

@@ -19,7 +19,6 @@ namespace {
 using namespace gaple;
 
 constexpr double kFirstGameSeconds = 3;
-constexpr double kLeastTurnAfterCancel = 3;
 constexpr int kHiddenTile = -1;
 constexpr int kPass = -1;
 constexpr int kMultipleOfGaple21 = 2;
@@ -34,26 +33,20 @@ int BestTile(const std::vector<int>& playable) {
 }  // namespace
 
 GapleRoom::GapleRoom(Server& server, RoomSetup setup, int64_t ante)
-    : SeatedRoom(server, setup, kGapleSeats, 0), ante_(ante) {
+    : TurnRoom(server, setup, kGapleSeats, ante, SERVER_MSGGAPLE_SYS_MANAGED_FLAG) {
   const GapleScript& script = server.State<GapleScript>();
   const int playerSeat = script.playerSeat.value_or(server.random().Int(0, kGapleSeats - 1));
   FillBotSeats();
   seatList().at(playerSeat) = nullptr;  // Kept for the player who opens the room.
   Listen();
-  talk_ = std::make_unique<AreaTalk>(
-      *this,
-      TalkCommands{.chat = CLIENT_MSGGAPLE_USER_CHAT,
-                   .tip = 0,
-                   .tipped = 0,
-                   .prop = CLIENT_MSGGAPLE_REQUEST_FACEPROP,
-                   .propFlew = SERVER_MSGGAPLE_REP_FACEPROP,
-                   .dealerProp = 0,
-                   .dealerPropFlew = 0},
-      TalkRules{.charge = [this](Account& player, int64_t price, const char* reason,
-                                 int refusal) { return Charge(player, price, reason, refusal); },
-                .chatters = [this] { return this->server().State<GapleScript>().chatter; },
-                .tipPrice = [this] { return ante_; },
-                .propPrice = [this] { return ante_ / 2; }});
+  StartTalk({.chat = CLIENT_MSGGAPLE_USER_CHAT,
+             .tip = 0,
+             .tipped = 0,
+             .prop = CLIENT_MSGGAPLE_REQUEST_FACEPROP,
+             .propFlew = SERVER_MSGGAPLE_REP_FACEPROP,
+             .dealerProp = 0,
+             .dealerPropFlew = 0},
+            [this] { return this->server().State<GapleScript>().chatter; });
   deadline_ = server.time() + kFirstGameSeconds;
   Next(kFirstGameSeconds, [this] { StartGame(); });
 }
@@ -68,11 +61,9 @@ int GapleRoom::multiple() const {
   return game() == GameType::GameGapleNew ? kMultipleOfGaple21 : 1;
 }
 
-int64_t GapleRoom::leastMoney() const { return GetRoomLevel(game(), level()).minCarry; }
-
 // The fruit slot is offered in every room but the first level of game 21.
 int64_t GapleRoom::slotMin() const {
-  return game() == GameType::GameGapleNew && level() == 1 ? 0 : kSlotMinInAntes * ante_;
+  return game() == GameType::GameGapleNew && level() == 1 ? 0 : kSlotMinInAntes * ante();
 }
 
 void GapleRoom::Listen() {
@@ -120,38 +111,7 @@ void GapleRoom::OnEnter(Account& player, int loginType) {
   }
   PushSync(player, loginType);
   const int seat = SeatOf(player);
-  if (table_[seat].managed) {
-    ChangeManageredStatusPushMsg push;
-    push.set_uid(player.id);
-    push.set_seat_id(seat);
-    push.set_status(1);
-    server().Push(player, SERVER_MSGGAPLE_SYS_MANAGED_FLAG, push);
-  }
-}
-
-void GapleRoom::OnLeave(Account& player) {
-  const int seat = SeatOf(player);
-  if (seat == kNotSeated) return;
-  Place& place = table_[seat];
-  const bool inGame = place.playing && (phase_ == Phase::Dealing || phase_ == Phase::Playing);
-  if (!inGame) return StandUp(seat);
-  // The game plays on for him, and settles from his gold.
-  place.left = true;
-  if (phase_ == Phase::Playing && turn_ == seat) {
-    Next(kGapleManagedSeconds, [this, seat] { PlayFor(seat); });
-  }
-}
-
-void GapleRoom::OnDisconnect(Account& player) {
-  if (const int seat = SeatOf(player); seat != kNotSeated && !table_[seat].managed) {
-    SetManaged(seat, true);
-  }
-  SeatedRoom::OnDisconnect(player);
-}
-
-int GapleRoom::FreeSeat() const {
-  const auto found = std::ranges::find(seats(), nullptr);
-  return found == seats().end() ? kNotSeated : static_cast<int>(found - seats().begin());
+  if (table_[seat].managed) PushManagedFlag(player, seat);
 }
 
 void GapleRoom::Sit(int seat, Account& who) {
@@ -176,38 +136,9 @@ void GapleRoom::StandUp(int seat) {
   PushAll(SERVER_MSGGAPLE_SOMEONE_STANDUP, push);
 }
 
-// Bots who cannot pay a game make way for others, and empty seats take bots.
-void GapleRoom::FillBotSeats() {
-  std::vector<Account*> idle = server().accounts().bots();
-  std::erase_if(idle, [&](Account* bot) {
-    return SeatOf(*bot) != kNotSeated || bot->gold.balance() < leastMoney();
-  });
-  server().random().Shuffle(idle);
-  for (int seat = 0; seat < kGapleSeats; ++seat) {
-    Account* const who = seats()[seat];
-    if (who && who->isBot && who->gold.balance() < leastMoney()) StandUp(seat);
-    if (seats()[seat] || idle.empty()) continue;
-    Sit(seat, *idle.back());
-    idle.pop_back();
-  }
-}
-
-bool GapleRoom::Charge(Account& player, int64_t price, const char* reason, int refusal) {
-  if (!player.gold.Debit(price, reason)) {
-    server().PushError(player, refusal);
-    return false;
-  }
-  house_.Credit(price, reason);
-  return true;
-}
-
-void GapleRoom::Next(double seconds, std::function<void()> step) {
-  step_.Clear();
-  server().After(step_, seconds, std::move(step));
-}
-
-int GapleRoom::SecondsLeft() const {
-  return std::max(0, static_cast<int>(std::lround(deadline_ - server().time())));
+double GapleRoom::ThinkSeconds() {
+  return server().State<GapleScript>().thinkSeconds.value_or(
+      standin::BotThinkSeconds(server().random()));
 }
 
 void GapleRoom::StartGame() {
@@ -279,14 +210,6 @@ void GapleRoom::Deal() {
   }
 }
 
-int GapleRoom::NextPlaying(int after) const {
-  for (int step = 1; step <= kGapleSeats; ++step) {
-    const int seat = ((after + step) % kGapleSeats + kGapleSeats) % kGapleSeats;
-    if (table_[seat].playing) return seat;
-  }
-  return kNotSeated;
-}
-
 std::vector<int> GapleRoom::Playable(int seat) const {
   return PlayableTiles(chain_, table_.at(seat).hand);
 }
@@ -303,22 +226,7 @@ void GapleRoom::BeginTurn(int seat) {
   turn_ = seat;
   deadline_ = server().time() + script.turnSeconds;
   PushTurn();
-  const Account& who = *seats()[seat];
-  const Place& place = table_[seat];
-  if (who.isBot) {
-    Random& random = server().random();
-    Next(script.thinkSeconds.value_or(BotThinkSeconds(random)), [this, seat] { PlayFor(seat); });
-  } else if (place.managed || place.left) {
-    Next(kGapleManagedSeconds, [this, seat] { PlayFor(seat); });
-  } else {
-    Next(script.turnSeconds, [this, seat] { TimeOut(seat); });
-  }
-}
-
-// The server plays for a player whose time ran out, and goes on doing so.
-void GapleRoom::TimeOut(int seat) {
-  SetManaged(seat, true);
-  PlayFor(seat);
+  WaitFor(seat);
 }
 
 void GapleRoom::PlayFor(int seat) {
@@ -397,7 +305,7 @@ void GapleRoom::Pass(int seat) {
   turn_ = kNotSeated;
   Account& passer = *seats()[seat];
   Account& payee = *seats()[lastLayer_];
-  const int64_t paid = std::min(ante_, passer.gold.balance());
+  const int64_t paid = std::min(ante(), passer.gold.balance());
   passer.gold.Debit(paid, "gaple pass");
   payee.gold.Credit(paid, "gaple pass");
   UserThrowPokerPushMsg push;
@@ -428,7 +336,7 @@ void GapleRoom::GameOver(int end, int winner) {
     if (!table_[seat].playing || seat == winner) continue;
     Account& loser = *seats()[seat];
     const int64_t beyond = std::max(HandPips(table_[seat].hand) - winnerPips, 1);
-    const int64_t paid = std::min(ante_ * mutiple * beyond, loser.gold.balance());
+    const int64_t paid = std::min(ante() * mutiple * beyond, loser.gold.balance());
     loser.gold.Debit(paid, "gaple loss");
     winnerAccount.gold.Credit(paid, "gaple win");
     net[seat] -= paid;
@@ -475,23 +383,6 @@ void GapleRoom::GameOver(int end, int winner) {
     table_[seat].playing = false;
     if (table_[seat].left) StandUp(seat);
   }
-}
-
-void GapleRoom::SetManaged(int seat, bool managed) {
-  Place& place = table_[seat];
-  const bool changed = place.managed != managed;
-  place.managed = managed;
-  const Account& who = *seats()[seat];
-  ChangeManageredStatusPushMsg push;
-  push.set_uid(who.id);
-  push.set_seat_id(seat);
-  push.set_status(managed ? 1 : 2);
-  PushAll(SERVER_MSGGAPLE_SYS_MANAGED_FLAG, push);
-  if (!changed || managed || phase_ != Phase::Playing || turn_ != seat) return;
-  // Back in his hands, with what is left of the turn.
-  const double left = std::max(kLeastTurnAfterCancel, deadline_ - server().time());
-  deadline_ = server().time() + left;
-  Next(left, [this, seat] { TimeOut(seat); });
 }
 
 void GapleRoom::UseCounter(Account& player) {
@@ -568,10 +459,10 @@ void GapleRoom::PushSync(const Account& viewer, int loginType) {
   config.set_room_id(id());
   config.set_room_lvl(this->level());
   config.set_max_seatcnt(kGapleSeats);
-  config.set_min_tip_money(ante_);
-  config.set_min_prop_money(ante_ / 2);
-  config.set_prop_price(ante_ / 2);
-  config.set_room_ante(ante_);
+  config.set_min_tip_money(ante());
+  config.set_min_prop_money(ante() / 2);
+  config.set_prop_price(ante() / 2);
+  config.set_room_ante(ante());
   config.set_slot_min(slotMin());
   config.set_min_money(level.minCarry);
   config.set_max_money(level.maxCarry);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "standin/Tables/GapleChain.h"
-#include "standin/Tables/SeatedRoom.h"
+#include "standin/Tables/TurnRoom.h"
 
 namespace meja::gaple {
 class PlayerInfo;
@@ -30,7 +30,6 @@ inline constexpr int kGapleHand = 7;
 inline constexpr double kGapleDealSeconds = 5.5;
 inline constexpr int kGapleShowSeconds = 8;      // Of the result.
 inline constexpr int kGapleBetweenSeconds = 10;  // From the game over to the next start.
-inline constexpr double kGapleManagedSeconds = 1;
 
 // How a test arranges the Gaple rooms: `server.State<GapleScript>()`. Seating is read when a room
 // opens, the rest whenever it is needed.
@@ -48,7 +47,7 @@ struct GapleScript {
   int turnSeconds = 15;
 };
 
-class GapleRoom : public SeatedRoom {
+class GapleRoom : public TurnRoom {
  public:
   enum class Phase { Waiting, Dealing, Playing, Over };
 
@@ -58,73 +57,55 @@ class GapleRoom : public SeatedRoom {
   ~GapleRoom() override;
 
   void OnEnter(Account& player, int loginType) override;
-  void OnLeave(Account& player) override;
-  void OnDisconnect(Account& player) override;
 
   Phase phase() const { return phase_; }
   const GapleChain& chain() const { return chain_; }
   const std::vector<int>& HandOf(int seat) const { return table_.at(seat).hand; }
   int banker() const { return banker_; }
-  int turn() const { return turn_; }
-  bool IsManaged(int seat) const { return table_.at(seat).managed; }
-  int64_t ante() const { return ante_; }
   int multiple() const;  // Of the room, on top of the end's.
-  int64_t leastMoney() const;
   int64_t slotMin() const;
-  Ledger& house() { return house_; }
 
  private:
-  struct Place {
+  struct Place : TurnPlace {
     std::vector<int> hand;
-    bool playing = false;      // Dealt into the game under way.
-    bool managed = false;      // The server plays for the player.
     bool countsTiles = false;  // A counter is in use this game.
-    bool left = false;         // The player left during the game, which plays on for him.
   };
 
+  TurnPlace& PlaceOf(int seat) override { return table_.at(seat); }
+  const TurnPlace& PlaceOf(int seat) const override { return table_.at(seat); }
+  bool IsInHand() const override { return phase_ == Phase::Dealing || phase_ == Phase::Playing; }
+  bool AreTurnsUnderWay() const override { return phase_ == Phase::Playing; }
+  double ThinkSeconds() override;
+  void Sit(int seat, Account& who) override;
+  void StandUp(int seat) override;
+  void PlayFor(int seat) override;
+
   void Listen();
-  int FreeSeat() const;
-  void Sit(int seat, Account& who);
-  void StandUp(int seat);
-  void FillBotSeats();
-  bool Charge(Account& player, int64_t price, const char* reason, int refusal);
 
   void StartGame();
   void Deal();
   void BeginTurn(int seat);
-  void TimeOut(int seat);
-  void PlayFor(int seat);
   void OnChoice(Account& player, int opera, int tile, int place);
   void Lay(int seat, int tile, int place);
   void Pass(int seat);
   void NextTurn(int after);
   void GameOver(int end, int winner);
-  void SetManaged(int seat, bool managed);
   void UseCounter(Account& player);
 
-  int NextPlaying(int after) const;
   bool AnyoneCanLay() const;
   std::vector<int> Playable(int seat) const;
-  int SecondsLeft() const;
-  void Next(double seconds, std::function<void()> step);
 
   void PushSync(const Account& viewer, int loginType);
   void PushTurn();
   void Describe(gaple::PlayerInfo& info, int seat, const Account& viewer) const;
   int StatusOf(int seat) const;
 
-  Ledger house_;
-  int64_t ante_;
   std::array<Place, kGapleSeats> table_;
   GapleChain chain_;
   Phase phase_ = Phase::Waiting;
   int banker_ = -1;
-  int turn_ = kNotSeated;
   int lastLayer_ = kNotSeated;
   int games_ = 0;
-  double deadline_ = 0;
-  Scope step_{scope()};
-  std::unique_ptr<class AreaTalk> talk_;
 };
 
 }  // namespace meja::standin

@@ -18,7 +18,6 @@ using namespace remi;
 using namespace GameServerCmd;
 
 constexpr double kFirstReadySeconds = 1;
-constexpr double kLeastTurnAfterCancel = 3;
 constexpr int kHiddenCard = 0;
 constexpr int64_t kSlotMinInAntes = 10;
 
@@ -37,25 +36,20 @@ int ButtonOf(RemiRoom::Step step) {
 }  // namespace
 
 RemiRoom::RemiRoom(Server& server, RoomSetup setup, int64_t ante)
-    : SeatedRoom(server, setup, kRemiSeats, 0), ante_(ante) {
+    : TurnRoom(server, setup, kRemiSeats, ante, Change_ManageredStatus_Push) {
   const RemiScript& script = server.State<RemiScript>();
   const int playerSeat = script.playerSeat.value_or(server.random().Int(0, kRemiSeats - 1));
-  FillBotSeats(playerSeat);  // Kept for the player who opens the room.
+  FillBotSeats();
+  seatList().at(playerSeat) = nullptr;  // Kept for the player who opens the room.
   Listen();
-  talk_ = std::make_unique<AreaTalk>(
-      *this,
-      TalkCommands{.chat = RoomChat_Msg_Req,
-                   .tip = 0,
-                   .tipped = 0,
-                   .prop = Prop_ToPlayer_Req,
-                   .propFlew = Prop_ToPlayer_Res,
-                   .dealerProp = 0,
-                   .dealerPropFlew = 0},
-      TalkRules{.charge = [this](Account& player, int64_t price, const char* reason,
-                                 int refusal) { return Charge(player, price, reason, refusal); },
-                .chatters = [this] { return this->server().State<RemiScript>().chatter; },
-                .tipPrice = [this] { return ante_; },
-                .propPrice = [this] { return ante_ / 2; }});
+  StartTalk({.chat = RoomChat_Msg_Req,
+             .tip = 0,
+             .tipped = 0,
+             .prop = Prop_ToPlayer_Req,
+             .propFlew = Prop_ToPlayer_Res,
+             .dealerProp = 0,
+             .dealerPropFlew = 0},
+            [this] { return this->server().State<RemiScript>().chatter; });
   Next(kFirstReadySeconds, [this] { Ready(); });
 }
 
@@ -65,10 +59,15 @@ RemiRoom* RemiRoom::Of(Server& server, const Account& player) {
   return dynamic_cast<RemiRoom*>(server.rooms().Of(player));
 }
 
-int64_t RemiRoom::leastMoney() const { return GetRoomLevel(game(), level()).minCarry; }
+bool RemiRoom::IsInHand() const { return phase_ == Phase::Shuffling || phase_ == Phase::Playing; }
+
+double RemiRoom::ThinkSeconds() {
+  return server().State<RemiScript>().thinkSeconds.value_or(
+      standin::BotThinkSeconds(server().random()));
+}
 
 // The fruit slot is offered in every room but those of the first level.
-int64_t RemiRoom::slotMin() const { return level() == 1 ? 0 : kSlotMinInAntes * ante_; }
+int64_t RemiRoom::slotMin() const { return level() == 1 ? 0 : kSlotMinInAntes * ante(); }
 
 void RemiRoom::Listen() {
   OnCommand<UserSitDownReq>(CLIENT_MSG_REMI_REQ_SIT,
@@ -78,8 +77,7 @@ void RemiRoom::Listen() {
   OnCommand(User_StandUp_Req, [this](Account& player) {
     const int seat = SeatOf(player);
     if (seat == kNotSeated) return;
-    const bool inHand = phase_ == Phase::Shuffling || phase_ == Phase::Playing;
-    if (inHand && table_[seat].playing) {
+    if (IsInHand() && table_[seat].playing) {
       return server().PushError(player, ERROR_FORBID_STANDUP_PLAYING);
     }
     StandUp(seat);
@@ -131,13 +129,7 @@ void RemiRoom::Listen() {
   OnCommand(User_CancelManagered_Req, [this](Account& player) {
     if (const int seat = SeatOf(player); seat != kNotSeated) SetManaged(seat, false);
   });
-  OnCommand(Logout_Room_Req, [this](Account& player) {
-    server().rooms().Leave(player);
-    LeaveRoomRepMsg reply;
-    reply.set_money(player.gold.balance());
-    FillExp(reply, player);
-    server().Push(player, Logout_Room_Res, reply);
-  });
+  OnCommand(Logout_Room_Req, [this](Account& player) { LeaveWithAnswer(player); });
   OnCommand(User_InfoModify_Rep, [this](Account& player) {
     const int seat = SeatOf(player);
     if (seat == kNotSeated) return;
@@ -154,59 +146,27 @@ void RemiRoom::OnEnter(Account& player, int loginType) {
     table_[seat].left = false;
   } else if (server().State<RemiScript>().seatsWhoEnters) {
     int free = FreeSeat();
-    const bool inHand = phase_ == Phase::Shuffling || phase_ == Phase::Playing;
     // A bot makes room between hands.
-    for (int place = 0; place < kRemiSeats && free == kNotSeated && !inHand; ++place) {
+    for (int place = 0; place < kRemiSeats && free == kNotSeated && !IsInHand(); ++place) {
       if (seats()[place]->isBot) {
         StandUp(place);
         free = place;
       }
     }
     // Without a seat, or the gold for one, he watches.
-    if (free != kNotSeated && player.gold.balance() >= leastMoney()) Sit(free, player, false);
+    if (free != kNotSeated && player.gold.balance() >= leastMoney()) Sit(free, player);
   }
   PushSync(player, loginType);
   const int seat = SeatOf(player);
-  if (seat != kNotSeated && table_[seat].managed) {
-    ChangeManageredStatusPushMsg push;
-    push.set_uid(player.id);
-    push.set_seat_id(seat);
-    push.set_status(1);
-    server().Push(player, Change_ManageredStatus_Push, push);
-  }
+  if (seat != kNotSeated && table_[seat].managed) PushManagedFlag(player, seat);
 }
 
-void RemiRoom::OnLeave(Account& player) {
-  const int seat = SeatOf(player);
-  if (seat == kNotSeated) return;
-  Place& place = table_[seat];
-  const bool inHand = phase_ == Phase::Shuffling || phase_ == Phase::Playing;
-  if (!inHand || !place.playing) return StandUp(seat);
-  // The hand plays on for him, and settles from his gold.
-  place.left = true;
-  if (phase_ == Phase::Playing && turn_ == seat) {
-    Next(kRemiManagedSeconds, [this, seat] { PlayFor(seat); });
-  }
-}
-
-void RemiRoom::OnDisconnect(Account& player) {
-  if (const int seat = SeatOf(player); seat != kNotSeated && !table_[seat].managed) {
-    SetManaged(seat, true);
-  }
-  SeatedRoom::OnDisconnect(player);
-}
-
-int RemiRoom::FreeSeat() const {
-  const auto found = std::ranges::find(seats(), nullptr);
-  return found == seats().end() ? kNotSeated : static_cast<int>(found - seats().begin());
-}
-
-void RemiRoom::Sit(int seat, Account& who, bool tellSitter) {
+void RemiRoom::Sit(int seat, Account& who) {
   seatList()[seat] = &who;
   table_[seat] = Place{};
   SitDownRsp push;
   for (const Account* viewer : players()) {
-    if (viewer == &who && !tellSitter) continue;
+    if (viewer == &who) continue;
     Describe(*push.mutable_user_info(), seat, *viewer);
     server().Push(*viewer, SERVER_MSG_REMI_RSP_SITDOWN, push);
   }
@@ -222,11 +182,14 @@ void RemiRoom::TakeSeat(Account& player, int seat) {
   if (player.gold.balance() < leastMoney()) {
     return server().PushError(player, ERROR_SITDOWN_LESS_MONEY, {leastMoney()});
   }
-  Sit(seat, player, true);
+  Sit(seat, player);
+  SitDownRsp answer;
+  Describe(*answer.mutable_user_info(), seat, player);
+  server().Push(player, SERVER_MSG_REMI_RSP_SITDOWN, answer);
   PushSync(player, remi::LOGIN_TYPE_UNKOWN);
 }
 
-void RemiRoom::StandUp(int seat, int reason) {
+void RemiRoom::StandUpFor(int seat, int reason) {
   Account* const who = std::exchange(seatList().at(seat), nullptr);
   table_[seat] = Place{};
   if (!who) return;
@@ -236,49 +199,6 @@ void RemiRoom::StandUp(int seat, int reason) {
   if (reason != 0) push.set_reason(reason);
   push.set_user_money(who->gold.balance());
   PushAll(Player_StandUp_Push, push);
-}
-
-// Bots who cannot pay a hand make way for others, and empty seats take bots, but for a seat for
-// each player who watches.
-void RemiRoom::FillBotSeats(int kept) {
-  std::vector<Account*> idle = server().accounts().bots();
-  std::erase_if(idle, [&](Account* bot) {
-    return SeatOf(*bot) != kNotSeated || bot->gold.balance() < leastMoney();
-  });
-  server().random().Shuffle(idle);
-  int watching = static_cast<int>(
-      std::ranges::count_if(players(), [&](Account* who) { return SeatOf(*who) == kNotSeated; }));
-  for (int seat = 0; seat < kRemiSeats; ++seat) {
-    Account* const who = seats()[seat];
-    if (who && who->isBot && who->gold.balance() < leastMoney()) StandUp(seat);
-  }
-  for (int seat = 0; seat < kRemiSeats; ++seat) {
-    if (seats()[seat] || idle.empty() || seat == kept) continue;
-    if (watching > 0) {
-      --watching;
-      continue;
-    }
-    Sit(seat, *idle.back(), true);
-    idle.pop_back();
-  }
-}
-
-bool RemiRoom::Charge(Account& player, int64_t price, const char* reason, int refusal) {
-  if (!player.gold.Debit(price, reason)) {
-    server().PushError(player, refusal);
-    return false;
-  }
-  house_.Credit(price, reason);
-  return true;
-}
-
-void RemiRoom::Next(double seconds, std::function<void()> step) {
-  timer_.Clear();
-  server().After(timer_, seconds, std::move(step));
-}
-
-int RemiRoom::SecondsLeft() const {
-  return std::max(0, static_cast<int>(std::lround(deadline_ - server().time())));
 }
 
 // Players who cannot pay a hand stand up, the bots are seen to, and with two seats that can play
@@ -292,7 +212,7 @@ void RemiRoom::Ready() {
   for (int seat = 0; seat < kRemiSeats; ++seat) {
     const Account* const who = seats()[seat];
     if (who && !who->isBot && who->gold.balance() < leastMoney()) {
-      StandUp(seat, ERROR_LESS_MONEY_STANDUP);
+      StandUpFor(seat, ERROR_LESS_MONEY_STANDUP);
     }
   }
   FillBotSeats();
@@ -318,7 +238,9 @@ void RemiRoom::StartGame() {
     if (place.playing) ++dealt;
   }
   if (dealt < 2) return Ready();
-  banker_ = NextPlaying(games_++ == 0 ? server().random().Int(0, kRemiSeats - 1) - 1 : banker_);
+  const std::optional<int> first = server().State<RemiScript>().banker;
+  if (games_++ == 0) banker_ = first.value_or(server().random().Int(0, kRemiSeats - 1)) - 1;
+  banker_ = NextPlaying(banker_);
   Deal();
   phase_ = Phase::Shuffling;
   turn_ = kNotSeated;
@@ -371,16 +293,11 @@ void RemiRoom::Deal() {
   }
   drawPile_ = rest;
   drawPile_.insert(drawPile_.end(), onTop.rbegin(), onTop.rend());
+  if (script.pileSize && *script.pileSize < std::ssize(drawPile_)) {
+    drawPile_.erase(drawPile_.begin(), drawPile_.end() - *script.pileSize);
+  }
   discards_.clear();
   pileTop_.reset();
-}
-
-int RemiRoom::NextPlaying(int after) const {
-  for (int step = 1; step <= kRemiSeats; ++step) {
-    const int seat = ((after + step) % kRemiSeats + kRemiSeats) % kRemiSeats;
-    if (table_[seat].playing) return seat;
-  }
-  return kNotSeated;
 }
 
 void RemiRoom::BeginTurn(int seat) {
@@ -392,28 +309,6 @@ void RemiRoom::BeginTurn(int seat) {
   deadline_ = server().time() + script.turnSeconds;
   PushTurn();
   WaitFor(seat);
-}
-
-// The seat whose turn it is plays its next step: a bot after a thought, a player in hosted play or
-// gone at once, else the player himself until his time runs out.
-void RemiRoom::WaitFor(int seat) {
-  const RemiScript& script = server().State<RemiScript>();
-  const Account& who = *seats()[seat];
-  const Place& place = table_[seat];
-  if (who.isBot) {
-    Random& random = server().random();
-    Next(script.thinkSeconds.value_or(BotThinkSeconds(random)), [this, seat] { PlayFor(seat); });
-  } else if (place.managed || place.left) {
-    Next(kRemiManagedSeconds, [this, seat] { PlayFor(seat); });
-  } else {
-    Next(std::max(0.0, deadline_ - server().time()), [this, seat] { TimeOut(seat); });
-  }
-}
-
-// The server plays for a player whose time ran out, and goes on doing so.
-void RemiRoom::TimeOut(int seat) {
-  SetManaged(seat, true);
-  PlayFor(seat);
 }
 
 // Takes the discard that adds to a meld, else draws; declares a win whenever it may.
@@ -499,7 +394,7 @@ void RemiRoom::GameOver(int overType, int winner) {
     }
     points[seat] = -std::max(spare, 1);
     Account& loser = *seats()[seat];
-    const int64_t paid = std::min(ante_ * -points[seat], loser.gold.balance());
+    const int64_t paid = std::min(ante() * -points[seat], loser.gold.balance());
     loser.gold.Debit(paid, "remi loss");
     seats()[winner]->gold.Credit(paid, "remi win");
     net[seat] -= paid;
@@ -543,26 +438,9 @@ void RemiRoom::GameOver(int overType, int winner) {
   }
 }
 
-void RemiRoom::SetManaged(int seat, bool managed) {
-  Place& place = table_[seat];
-  const bool changed = place.managed != managed;
-  place.managed = managed;
-  const Account& who = *seats()[seat];
-  ChangeManageredStatusPushMsg push;
-  push.set_uid(who.id);
-  push.set_seat_id(seat);
-  push.set_status(managed ? 1 : 2);
-  PushAll(Change_ManageredStatus_Push, push);
-  if (!changed || managed || phase_ != Phase::Playing || turn_ != seat) return;
-  // Back in his hands, with what is left of the turn.
-  deadline_ = std::max(deadline_, server().time() + kLeastTurnAfterCancel);
-  WaitFor(seat);
-}
-
 void RemiRoom::UseCardTool(Account& player) {
   const int seat = SeatOf(player);
-  const bool inHand = phase_ == Phase::Shuffling || phase_ == Phase::Playing;
-  if (seat == kNotSeated || !inHand || !table_[seat].playing) {
+  if (seat == kNotSeated || !IsInHand() || !table_[seat].playing) {
     return server().PushError(player, ERROR_GAME_HAS_OVER);
   }
   Place& place = table_[seat];
@@ -649,10 +527,10 @@ void RemiRoom::PushSync(const Account& viewer, int loginType) {
   config.set_room_id(id());
   config.set_room_lvl(level());
   config.set_max_seatcnt(kRemiSeats);
-  config.set_min_tip_money(ante_);
-  config.set_min_prop_money(ante_ / 2);
-  config.set_prop_price(ante_ / 2);
-  config.set_room_ante(ante_);
+  config.set_min_tip_money(ante());
+  config.set_min_prop_money(ante() / 2);
+  config.set_prop_price(ante() / 2);
+  config.set_room_ante(ante());
   config.set_cardtool_price(cardToolPrice());
   config.set_slot_min(slotMin());
   RoomInfo& room = *sync.mutable_room_info();

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "standin/Tables/RemiCards.h"
-#include "standin/Tables/SeatedRoom.h"
+#include "standin/Tables/TurnRoom.h"
 
 namespace meja::remi {
 class PlayerInfo;
@@ -34,7 +34,6 @@ inline constexpr int kRemiShowSeconds = 5;  // Of the result view.
 // From the game end to the next ready count: the client opens the hands and flies the chips for
 // 10.5 s before the result view shows for `show_time`.
 inline constexpr double kRemiResultSeconds = 10.5 + kRemiShowSeconds + 0.5;
-inline constexpr double kRemiManagedSeconds = 1;
 
 // How a test arranges the Remi rooms: `server.State<RemiScript>()`. Seating is read when a room
 // opens, the rest whenever it is needed.
@@ -43,6 +42,9 @@ struct RemiScript {
   std::deque<std::map<int, std::vector<int>>> hands;
   // The top of the draw pile first, for the hands to come.
   std::deque<std::vector<int>> drawPiles;
+  // Cards of the draw pile that stay in play, from its top; the others are set aside.
+  std::optional<int> pileSize;
+  std::optional<int> banker;  // Of the first hand, who plays first; then it moves on a seat.
   std::optional<int> playerSeat;
   bool seatsWhoEnters = true;  // Else the player watches until he takes a free seat.
   bool dealing = true;         // No hand starts while this is false.
@@ -51,7 +53,7 @@ struct RemiScript {
   int turnSeconds = 15;
 };
 
-class RemiRoom : public SeatedRoom {
+class RemiRoom : public TurnRoom {
  public:
   enum class Phase { Waiting, Ready, Shuffling, Playing, Over };
   // What the seat whose turn it is does next.
@@ -63,61 +65,48 @@ class RemiRoom : public SeatedRoom {
   ~RemiRoom() override;
 
   void OnEnter(Account& player, int loginType) override;
-  void OnLeave(Account& player) override;
-  void OnDisconnect(Account& player) override;
 
   Phase phase() const { return phase_; }
   Step step() const { return step_; }
   const std::vector<int>& HandOf(int seat) const { return table_.at(seat).hand; }
   const std::vector<int>& drawPile() const { return drawPile_; }
   const std::vector<int>& discards() const { return discards_; }
-  int turn() const { return turn_; }
-  bool IsManaged(int seat) const { return table_.at(seat).managed; }
   bool IsPlaying(int seat) const { return table_.at(seat).playing; }
   int ScoreOf(int seat) const { return table_.at(seat).score; }
-  int64_t ante() const { return ante_; }
-  int64_t leastMoney() const;
   int64_t slotMin() const;
-  int64_t cardToolPrice() const { return ante_; }
-  Ledger& house() { return house_; }
+  int64_t cardToolPrice() const { return ante(); }
 
  private:
-  struct Place {
+  struct Place : TurnPlace {
     std::vector<int> hand;
     RemiOrder order = RemiOrder::BySequence;
-    bool playing = false;   // Dealt into the hand under way.
-    bool managed = false;   // The server plays for the player.
     bool usedTool = false;  // The card tool in this hand.
-    bool left = false;      // The player left during the hand, which plays on for him.
     int score = 0;          // Running, while he keeps the seat.
   };
 
+  TurnPlace& PlaceOf(int seat) override { return table_.at(seat); }
+  const TurnPlace& PlaceOf(int seat) const override { return table_.at(seat); }
+  bool IsInHand() const override;
+  bool AreTurnsUnderWay() const override { return phase_ == Phase::Playing; }
+  double ThinkSeconds() override;
+  void Sit(int seat, Account& who) override;
+  void StandUp(int seat) override { StandUpFor(seat, 0); }
+  void PlayFor(int seat) override;
+
   void Listen();
-  int FreeSeat() const;
-  void Sit(int seat, Account& who, bool tellSitter);
   void TakeSeat(Account& player, int seat);
-  void StandUp(int seat, int reason = 0);
-  // Leaves `kept` empty.
-  void FillBotSeats(int kept = kNotSeated);
-  bool Charge(Account& player, int64_t price, const char* reason, int refusal);
+  void StandUpFor(int seat, int reason);
 
   void Ready();
   void StartGame();
   void Deal();
   void BeginTurn(int seat);
-  void WaitFor(int seat);
-  void TimeOut(int seat);
-  void PlayFor(int seat);
   void Draw(int seat, int pile);
   void Throw(int seat, int card);
   void GameOver(int overType, int winner);
-  void SetManaged(int seat, bool managed);
   void UseCardTool(Account& player);
   void Reorder(Account& player, int changeType);
 
-  int NextPlaying(int after) const;
-  int SecondsLeft() const;
-  void Next(double seconds, std::function<void()> step);
   // The seat's hand in its order with its meld marks, or hidden from another viewer.
   void FillHand(remi::PokerData& data, int seat, bool isShown) const;
 
@@ -126,8 +115,6 @@ class RemiRoom : public SeatedRoom {
   void Describe(remi::PlayerInfo& info, int seat, const Account& viewer) const;
   int StatusOf(int seat) const;
 
-  Ledger house_;
-  int64_t ante_;
   std::array<Place, kRemiSeats> table_;
   std::vector<int> drawPile_;  // Its top last.
   std::vector<int> discards_;  // Of this hand, in order; the pile's top is the last unless taken.
@@ -135,12 +122,8 @@ class RemiRoom : public SeatedRoom {
   std::optional<int> takenFromPile_;  // In this turn, from the discard pile.
   Phase phase_ = Phase::Waiting;
   Step step_ = Step::Draw;
-  int turn_ = kNotSeated;
   int banker_ = kNotSeated;
   int games_ = 0;
-  double deadline_ = 0;
-  Scope timer_{scope()};
-  std::unique_ptr<class AreaTalk> talk_;
 };
 
 }  // namespace meja::standin

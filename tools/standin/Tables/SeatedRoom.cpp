@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "Http/Data/PlayerPublicInfo.h"
+#include "Net/GameServerCmd.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "standin/RoomLevels.h"
+#include "standin/Tables/RoomRecords.h"
 
 namespace meja::standin {
 
@@ -32,6 +35,14 @@ void SeatedRoom::CountRound(const std::map<const Account*, int64_t>& net) {
     player.rounds = WriteGameStats(stats);
     player.exp += 2;
   }
+}
+
+void SeatedRoom::LeaveWithAnswer(Account& player) {
+  server().rooms().Leave(player);
+  LeaveRoomRepMsg reply;
+  reply.set_money(player.gold.balance());
+  FillExp(reply, player);
+  server().Push(player, GameServerCmd::Logout_Room_Res, reply);
 }
 
 void OnSeatedGame(Server& server, GameType game,

@@ -32,6 +32,8 @@ class SeatedRoom : public Room {
   std::vector<Account*>& seatList() { return seats_; }
   // Counts a won or lost round, and its experience, for each who played.
   void CountRound(const std::map<const Account*, int64_t>& net);
+  // Takes the player out of the room, and tells him his gold and experience after it.
+  void LeaveWithAnswer(Account& player);
 
  private:
   std::vector<Account*> seats_;

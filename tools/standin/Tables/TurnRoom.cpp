@@ -1,0 +1,146 @@
+#include "standin/Tables/TurnRoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Net/Proto/GlobalProtobuf_part2.pb.h"
+#include "standin/RoomLevels.h"
+
+namespace meja::standin {
+namespace {
+
+constexpr double kLeastTurnAfterCancel = 3;
+
+}  // namespace
+
+TurnRoom::TurnRoom(Server& server, RoomSetup setup, int seats, int64_t ante, int managedFlagCommand)
+    : SeatedRoom(server, setup, seats, 0), managedFlagCommand_(managedFlagCommand), ante_(ante) {}
+
+TurnRoom::~TurnRoom() = default;
+
+int64_t TurnRoom::leastMoney() const { return GetRoomLevel(game(), level()).minCarry; }
+
+void TurnRoom::StartTalk(TalkCommands commands, std::function<bool()> chatters) {
+  talk_ = std::make_unique<AreaTalk>(
+      *this, commands,
+      TalkRules{.charge = [this](Account& player, int64_t price, const char* reason,
+                                 int refusal) { return Charge(player, price, reason, refusal); },
+                .chatters = std::move(chatters),
+                .tipPrice = [this] { return ante_; },
+                .propPrice = [this] { return ante_ / 2; }});
+}
+
+void TurnRoom::OnLeave(Account& player) {
+  const int seat = SeatOf(player);
+  if (seat == kNotSeated) return;
+  TurnPlace& place = PlaceOf(seat);
+  if (!IsInHand() || !place.playing) return StandUp(seat);
+  // The hand plays on for him, and settles from his gold.
+  place.left = true;
+  if (AreTurnsUnderWay() && turn_ == seat) {
+    Next(kManagedSeconds, [this, seat] { PlayFor(seat); });
+  }
+}
+
+void TurnRoom::OnDisconnect(Account& player) {
+  if (const int seat = SeatOf(player); seat != kNotSeated && !PlaceOf(seat).managed) {
+    SetManaged(seat, true);
+  }
+  SeatedRoom::OnDisconnect(player);
+}
+
+int TurnRoom::FreeSeat() const {
+  const auto found = std::ranges::find(seats(), nullptr);
+  return found == seats().end() ? kNotSeated : static_cast<int>(found - seats().begin());
+}
+
+int TurnRoom::NextPlaying(int after) const {
+  const int count = static_cast<int>(seats().size());
+  for (int step = 1; step <= count; ++step) {
+    const int seat = ((after + step) % count + count) % count;
+    if (PlaceOf(seat).playing) return seat;
+  }
+  return kNotSeated;
+}
+
+void TurnRoom::FillBotSeats() {
+  std::vector<Account*> idle = server().accounts().bots();
+  std::erase_if(idle, [&](Account* bot) {
+    return SeatOf(*bot) != kNotSeated || bot->gold.balance() < leastMoney();
+  });
+  server().random().Shuffle(idle);
+  auto watching =
+      std::ranges::count_if(players(), [&](Account* who) { return SeatOf(*who) == kNotSeated; });
+  for (int seat = 0; seat < std::ssize(seats()); ++seat) {
+    Account* const who = seats()[seat];
+    if (who && who->isBot && who->gold.balance() < leastMoney()) StandUp(seat);
+    if (seats()[seat] || idle.empty()) continue;
+    if (watching > 0) {
+      --watching;
+      continue;
+    }
+    Sit(seat, *idle.back());
+    idle.pop_back();
+  }
+}
+
+bool TurnRoom::Charge(Account& player, int64_t price, const char* reason, int refusal) {
+  if (!player.gold.Debit(price, reason)) {
+    server().PushError(player, refusal);
+    return false;
+  }
+  house_.Credit(price, reason);
+  return true;
+}
+
+void TurnRoom::Next(double seconds, std::function<void()> step) {
+  step_.Clear();
+  server().After(step_, seconds, std::move(step));
+}
+
+int TurnRoom::SecondsLeft() const {
+  return std::max(0, static_cast<int>(std::lround(deadline_ - server().time())));
+}
+
+void TurnRoom::WaitFor(int seat) {
+  const Account& who = *seats()[seat];
+  const TurnPlace& place = PlaceOf(seat);
+  if (who.isBot) {
+    Next(ThinkSeconds(), [this, seat] { PlayFor(seat); });
+  } else if (place.managed || place.left) {
+    Next(kManagedSeconds, [this, seat] { PlayFor(seat); });
+  } else {
+    Next(std::max(0.0, deadline_ - server().time()), [this, seat] { TimeOut(seat); });
+  }
+}
+
+void TurnRoom::TimeOut(int seat) {
+  SetManaged(seat, true);
+  PlayFor(seat);
+}
+
+void TurnRoom::SetManaged(int seat, bool managed) {
+  TurnPlace& place = PlaceOf(seat);
+  const bool changed = place.managed != managed;
+  place.managed = managed;
+  const Account& who = *seats()[seat];
+  ChangeManageredStatusPushMsg push;
+  push.set_uid(who.id);
+  push.set_seat_id(seat);
+  push.set_status(managed ? 1 : 2);
+  PushAll(managedFlagCommand_, push);
+  if (!changed || managed || !AreTurnsUnderWay() || turn_ != seat) return;
+  // Back in his hands, with what is left of the turn.
+  deadline_ = std::max(deadline_, server().time() + kLeastTurnAfterCancel);
+  WaitFor(seat);
+}
+
+void TurnRoom::PushManagedFlag(const Account& to, int seat) {
+  ChangeManageredStatusPushMsg push;
+  push.set_uid(to.id);
+  push.set_seat_id(seat);
+  push.set_status(1);
+  server().Push(to, managedFlagCommand_, push);
+}
+
+}  // namespace meja::standin

@@ -1,0 +1,82 @@
+// A room whose seats take turns at one hand: the Gaple and Remi tables. Bots take the seats that
+// players leave free, but for one for each player who watches. The server plays the turns of a
+// player whose time ran out (and goes on doing so until he takes them back), who left during the
+// hand or who lost the connection; he pays or wins by the hand all the same. The prices of props go
+// to the room's ledger.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "standin/Tables/AreaTalk.h"
+#include "standin/Tables/SeatedRoom.h"
+
+namespace meja::standin {
+
+inline constexpr double kManagedSeconds = 1;  // Of a turn that the server plays for a player.
+
+class TurnRoom : public SeatedRoom {
+ public:
+  void OnLeave(Account& player) override;
+  void OnDisconnect(Account& player) override;
+
+  int turn() const { return turn_; }
+  bool IsManaged(int seat) const { return PlaceOf(seat).managed; }
+  int64_t ante() const { return ante_; }
+  int64_t leastMoney() const;
+  Ledger& house() { return house_; }
+
+ protected:
+  // What a seat's place in the hand has for every such game.
+  struct TurnPlace {
+    bool playing = false;  // Dealt into the hand under way.
+    bool managed = false;  // The server plays for the player.
+    bool left = false;     // The player left during the hand, which plays on for him.
+  };
+
+  TurnRoom(Server& server, RoomSetup setup, int seats, int64_t ante, int managedFlagCommand);
+  ~TurnRoom() override;
+
+  virtual TurnPlace& PlaceOf(int seat) = 0;
+  virtual const TurnPlace& PlaceOf(int seat) const = 0;
+  // A hand is dealt and not over; its turns are under way.
+  virtual bool IsInHand() const = 0;
+  virtual bool AreTurnsUnderWay() const = 0;
+  // Plays the seat's next step as a bot would.
+  virtual void PlayFor(int seat) = 0;
+  virtual double ThinkSeconds() = 0;
+  // Tells the others; the one who sits gets a table sync of his own.
+  virtual void Sit(int seat, Account& who) = 0;
+  virtual void StandUp(int seat) = 0;
+
+  void StartTalk(TalkCommands commands, std::function<bool()> chatters);
+  int FreeSeat() const;
+  int NextPlaying(int after) const;
+  // Bots who cannot pay a hand make way for others, and empty seats take bots.
+  void FillBotSeats();
+  // Debits the price to the room, or pushes the refusal and answers false.
+  bool Charge(Account& player, int64_t price, const char* reason, int refusal);
+
+  // The next step of the room, which replaces the one before.
+  void Next(double seconds, std::function<void()> step);
+  int SecondsLeft() const;
+  // The seat whose turn it is plays: a bot after a thought, a player in hosted play or gone soon,
+  // else the player himself until the turn's time runs out.
+  void WaitFor(int seat);
+  void TimeOut(int seat);
+  void SetManaged(int seat, bool managed);
+  void PushManagedFlag(const Account& to, int seat);
+
+  double deadline_ = 0;
+  int turn_ = kNotSeated;
+
+ private:
+  int managedFlagCommand_;
+  Ledger house_;
+  int64_t ante_;
+  Scope step_{scope()};
+  std::unique_ptr<AreaTalk> talk_;
+};
+
+}  // namespace meja::standin
