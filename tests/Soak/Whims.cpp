@@ -21,6 +21,8 @@ constexpr int64_t kFortunes[] = {0, 3'000, 500'000, 20'000'000, 20'000'000, 5'00
 constexpr int kKickOutReasons[] = {KICKOUT_TIMEOUT, KICKOUT_SERVER_RETIRED, KICKOUT_OVER_OUT};
 // Short turns run out while the player still looks on.
 constexpr int kTurnSeconds[] = {15, 15, 15, 5};
+// A short draw pile ends a Remi hand, often without a winner, before the player wanders off.
+constexpr std::optional<int> kRemiPiles[] = {{}, 10, 4, 4};
 constexpr double kSetsSwitch = 0.3;
 constexpr double kLocksBank = 0.25;
 constexpr double kForcesUpdate = 0.3;
@@ -87,6 +89,7 @@ void Whims::Indulge() {
   auto& remi = server_.State<standin::RemiScript>();
   remi.seatsWhoEnters = dice_.Chance(kSeatsAtOnce);
   remi.turnSeconds = dice_.OneOf(kTurnSeconds);
+  remi.pileSize = dice_.OneOf(kRemiPiles);
   standin::Account& player = server_.account();
   if (auto* room = dynamic_cast<standin::SeatedRoom*>(server_.rooms().Of(player))) {
     return AtSeatedRoom(*room, player);
