@@ -14,6 +14,9 @@
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/TurnTable/HostedPlay.h"
+#include "GameBase/TurnTable/SeatControl.h"
+#include "GameBase/TurnTable/TurnRoomControl.h"
+#include "GameRemi/RemiSeating.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
@@ -86,9 +89,10 @@ void GameRemiCtrl::CreateControls(Node scene) {
   AddControl<MenuControl>(view.menuLayer, kMenu);
   // ---- The room control (view.roomLayer), the piles and hands (view.pokerLayer) and the seats
   // (view.seatsLayer), in this order: each seat takes its hand from the piles and hands. ----
-  // [room] room_ = &AddControl<TurnRoomControl>(view.roomLayer, ...);
+  room_ = &AddControl<TurnRoomControl>(view.roomLayer, kRoomRules, [this] { return seats_; });
   // [poker] poker_ = &AddControl<PokerControl>(view.pokerLayer, ...);
-  // [seats] seats_ = &AddControl<SeatControl>(view.seatsLayer, ...);
+  // [poker] each seat's hand: `[this](int place) -> TurnHand* { ... }` as the 4th argument.
+  seats_ = &AddControl<SeatControl>(view.seatsLayer, kSeatRules);
   // ---- End of the room control, the piles and hands and the seats. ----
   // [operate] operate_ = &AddControl<OperateControl>(view.operateLayer, ...);
   AddControl<ChatControl>(view.propLayer, kChat);
@@ -124,14 +128,16 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   sequence_.Clear();
   // [guide] guide_->StopCountdown();
-  // [seats] seats_->ResetSeats(); seats_->Reset();
+  seats_->ResetSeats();
+  seats_->Reset();
   // [poker] poker_->Release(); poker_->StopShuffleAnim();
-  // [room] room_->Reset();
+  room_->Reset();
   // [operate] operate_->CloseCardtoolView();
   // [chips] chips_->Release();
   // [account] account_->Hide();
-  // [seats] seats_->SyncSeatPlayers(...players of login.player_info()...);
-  // [room] room_->SetRoomConfig(config_); room_->SetRoomInfo(login.room_info());
+  seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
+  room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
+  SetRoomInfo(login.room_info(), /*isSync=*/true);
   // [poker] poker_->SyncDiscard(login.room_info());
   isPlaying_ = login.room_info().room_status() == TABLE_STATE_PLAYING;
   // [poker] poker_->SetPokerHeapBtnActive(isPlaying_);
@@ -139,9 +145,9 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // [operate] operate_->IsUsedCardtool(login.is_used_record());
   // [operate] operate_->ManagedChange(kManagedOff);
   if (login.has_opera_info() && isPlaying_) {
-    // [room] room_->RoundTo(login.opera_info().seat_id());
+    room_->RoundTo(login.opera_info().seat_id());
     // [operate] operate_->SetControl(login.opera_info());
-    // [seats] seats_->RoundToSeat(login.opera_info());
+    seats_->RoundToSeat(login.opera_info().seat_id(), login.opera_info().count_down());
     // [poker] poker_->RoundToGettingCard(login.opera_info());
   }
   if (IsSeated()) {
@@ -154,25 +160,30 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   }
 }
 
+// The banker mark and the waiting panel; the table closing or settling keeps a full table waiting.
+void GameRemiCtrl::SetRoomInfo(const RoomInfo& info, bool isSync) {
+  room_->SetRoomInfo(info.bank_seatid(), isSync, IsSettling(info.room_status()));
+  // [poker] the draw pile's count: poker_->SetPokerCount(info.table_poker());
+}
+
 void GameRemiCtrl::OnPlayerSitDownHandler(const SitDownRsp& push) {
-  // [seats] seats_->SetPlayerSitDown(...record of push.user_info()...);
-  (void)push;
+  seats_->SetPlayerSitDown(ReadPlayer(push.user_info()));
 }
 
 void GameRemiCtrl::OnReadyStartGameHandler(const GameReady& ready) {
-  // [room] room_->SetWaitGame(); room_->StartCountdown(ready.delay_time());
-  (void)ready;
+  room_->SetWaitGame();
+  room_->StartReadyCountdown(ready.delay_time());
 }
 
 void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   phase_ = Phase::Start;
   sequence_.Clear();
   // [poker] poker_->Release();
-  // [seats] seats_->Reset();
-  // [room] room_->SetWaitGame();
-  // [seats] seats_->UpdateSeatPlayers(...players of start.player_info()...);
+  seats_->Reset();
+  room_->SetWaitGame();
+  seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
   // [poker] poker_->PlayShuffleAnim([this, info = start.room_info()] {
-  //   room_->SetRoomInfo(info); operate_->SetMyOperateBtnsActive(true);
+  //   SetRoomInfo(info, false); operate_->SetMyOperateBtnsActive(true);
   //   poker_->SetPokerHeapBtnActive(true); poker_->DealHandCards(); });
   // [operate] operate_->IsUsedCardtool(false);
   (void)start;
@@ -180,10 +191,10 @@ void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 
 void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
   const OperaInfo& turn = push.opera_info();
-  // [seats] seats_->RoundToSeat(turn);
+  seats_->RoundToSeat(turn.seat_id(), turn.count_down());
   // [poker] poker_->RoundToGettingCard(turn);
   // [operate] operate_->SetControl(turn);
-  // [room] room_->RoundTo(turn.seat_id());
+  room_->RoundTo(turn.has_seat_id() ? std::optional(turn.seat_id()) : std::nullopt);
   // [guide] own turn: guide_->StartCountdown(); else guide_->StopCountdown();
   (void)turn;
 }
@@ -217,9 +228,9 @@ void GameRemiCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   phase_ = Phase::Result;
   // [poker] poker_->SetPokerHeapBtnActive(false); poker_->ResetPokerHeapBtn();
   // [operate] operate_->SetMyOperateBtnsActive(false); operate_->Reset();
-  // [seats] seats_->Reset();
-  // [room] room_->SetWaitGame();
-  // [seats] seats_->AccountSeatPlayers(...records of result.end_info()...);
+  seats_->Reset();
+  room_->SetWaitGame();
+  seats_->AccountSeatPlayers(ReadPlayers(result.end_info()));
   // [operate] operate_->CloseCardtoolView();
   const bool wasPlaying = PlayedInResult(result);
   if (wasPlaying) {
@@ -235,34 +246,34 @@ Task GameRemiCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, dou
   co_await Seconds(kOpenHandsAfter);
   // [poker] co_await poker_->OpenHandCard(result);
   co_await Seconds(kScoresAfter);
-  // [seats] seats_->UpdateSocreToEnd();
+  seats_->UpdateSocreToEnd();
   co_await Seconds(kChipsAfter);
   soundMgr().PlayEffect(SoundName::RstMoney4K);
   // [chips] co_await chips_->GameResult(result.end_info());
   co_await Seconds(kResultBoxAfter);
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   // [account] if (wasPlaying) account_->Show(result.end_info(), wait);
-  // [room] room_->StartCountdown2(wait);
+  room_->StartGosCountdown(wait);
   (void)result;
   (void)wasPlaying;
   if (wait > 0) co_await Seconds(wait);
   // [poker] poker_->Release();
-  // [seats] seats_->Reset();
+  seats_->Reset();
   // [chips] chips_->Release();
   // [account] account_->Hide();
 }
 
 void GameRemiCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) {
-  // [seats] seats_->SetPlayerStandUp(push);
-  // [room] room_->SetWaitGame(); room_->StopCountdown();
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
+  room_->SetWaitGame();
+  room_->StopCountdown();
   if (push.uid() != Player().playerId) return;
   // [operate] operate_->ManagedChange(kManagedOff);
   Module<RoomRewardsCtrl>().EndPlayboxCountdown();
 }
 
 void GameRemiCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  // [seats] seats_->UpdateSeatBaseInfo(...record of push.new_info()...);
-  (void)push;
+  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 void GameRemiCtrl::OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push) {

@@ -59,6 +59,7 @@ class GameRemiCtrl : public TableCtrl {
   void OnClosed() override;
 
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
+  void SetRoomInfo(const RoomInfo& info, bool isSync);
   void OnPlayerSitDownHandler(const SitDownRsp& push);
   void OnReadyStartGameHandler(const GameReady& ready);
   void OnStartGameHandler(const StartGamePushMsg& start);

@@ -29,7 +29,9 @@ enum class SeatState {
   Confirmed,  // Has finished arranging.
   Settling,
   Standing,
-  Out,  // Of the tournament.
+  Out,         // Of the tournament.
+  Drawing,     // Whose turn it is, before he has taken a card.
+  Discarding,  // Whose turn it is, with a card taken.
 };
 
 using SeatStateReader = SeatState (*)(int userStatus);
@@ -70,6 +72,13 @@ struct SeatCards {
   int pokerCount = 0;
   int pokerType = -1;
   std::vector<int> pokerValue = {};  // May be shorter than the count, for what is hidden.
+  std::vector<int> pokerMarks = {};  // Where the server marks cards, by card as the codes.
+};
+
+// A running score over the games at the table, before and after the game of the record.
+struct RunningScore {
+  int64_t before = 0;
+  int64_t end = 0;
 };
 
 // What is absent stays at the seat as it was.
@@ -93,6 +102,7 @@ struct SeatRecord {
   std::optional<GameStat> gameStat = {};  // Of the current game, whatever its `gameid`.
   std::optional<int> rank = {};
   std::optional<bool> isHosted = {};
+  std::optional<RunningScore> score = {};
 };
 
 template <class Message>

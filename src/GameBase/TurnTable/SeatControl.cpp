@@ -3,13 +3,22 @@
 #include <algorithm>
 
 #include "Common/EventMessage.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/MessageBox.h"
 #include "Host/Runtime/EventBus.h"
+#include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/GameServerCmd.h"
 #include "Net/Network.h"
+#include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 
 namespace meja {
+namespace {
+
+constexpr std::string_view kAnotherRoom = "老板,您的金币不足,建议您更换适合的场次玩牌哦";
+
+}  // namespace
 
 SeatControl::SeatControl(TableCtrl& table, Node layer, TurnSeatRules rules,
                          std::function<TurnHand*(int place)> handAt)
@@ -47,7 +56,9 @@ void SeatControl::SyncSeatPlayers(std::span<const SeatRecord> players) {
     return record.playerId == Player().playerId && offset_.PlaceOf(record.seatId);
   });
   const bool listed = own != players.end();
-  offset_.TurnTo(listed ? std::optional(own->seatId) : std::nullopt);
+  if (listed || !rules_.keepsOffset) {
+    offset_.TurnTo(listed ? std::optional(own->seatId) : std::nullopt);
+  }
   if (!rules_.selfSeatFixed) self_ = listed ? seats_.front().get() : nullptr;
   for (const SeatRecord& record : players) {
     SeatPlace* seat = GetPlayerSeat(record.seatId);
@@ -55,7 +66,11 @@ void SeatControl::SyncSeatPlayers(std::span<const SeatRecord> players) {
     seat->SetPlayerInfo(record);
     seat->handPoker().SyncHandCard();
   }
-  if (listed) At(0).PlayVIPEntryAnimation();
+  if (listed) {
+    if (rules_.sitdownAnim) At(0).PlaySitdownAnim();
+    At(0).PlayVIPEntryAnimation();
+  }
+  SetSeatsActive();
 }
 
 void SeatControl::UpdateSeatPlayers(std::span<const SeatRecord> players) {
@@ -88,16 +103,18 @@ void SeatControl::AccountSeatPlayers(std::span<const SeatRecord> players) {
   for (const SeatRecord& record : players) {
     SeatPlace* seat = GetPlayerSeat(record.seatId);
     if (!seat || record.playerId <= 0) continue;
-    seat->SetPlayerInfo(record);
+    seat->SetPlayerInfo(record, rules_.accountWritesBalance);
     seat->UpdateGameInfo();
   }
 }
 
 void SeatControl::PlayAccountEffect(std::span<const SeatRecord> players) {
-  for (const SeatRecord& record : players) {
-    if (SeatPlace* seat = GetPlayerSeat(record.seatId); seat && seat->HasPlayer()) {
-      seat->PlayMoneyEffect();
-    }
+  for (const SeatRecord& record : players) PlayAccountEffect(record);
+}
+
+void SeatControl::PlayAccountEffect(const SeatRecord& record) {
+  if (SeatPlace* seat = GetPlayerSeat(record.seatId); seat && seat->HasPlayer()) {
+    seat->PlayMoneyEffect();
   }
 }
 
@@ -108,12 +125,39 @@ void SeatControl::SetPlayerSitDown(const SeatRecord& record) {
   seat->PlayVIPEntryAnimation();
 }
 
-void SeatControl::SetPlayerStandUp(int64_t playerId, int seatId) {
+void SeatControl::SetPlayerStandUp(int64_t playerId, int seatId, int reason) {
   SeatPlace* seat = GetPlayerSeat(seatId);
   // A late stand-up must not clear the player who has taken the seat since.
   if (!seat || (playerId > 0 && seat->player().playerId != playerId)) return;
   seat->ClearPlayer();
-  if (!rules_.selfSeatFixed && playerId == Player().playerId) self_ = nullptr;
+  if (!rules_.selfSeatFixed && playerId == Player().playerId) {
+    self_ = nullptr;
+    if (reason == ERROR_LESS_MONEY_STANDUP) OfferAnotherRoom();
+  }
+  SetSeatsActive();
+}
+
+// Enough for the bankrupt line: a room that suits the money; below it, the quick pay.
+void SeatControl::OfferAnotherRoom() {
+  if (!Config().CheckMoneyEnough(Config().bankruptMoney, rules_.bankruptScene)) return;
+  BoxArgs box;
+  box.message = _txt(kAnotherRoom);
+  box.strLeft = _txt("取消");
+  box.strRight = _txt("换场");
+  Boxes().CreateCustomConfirm(box, {}, {scope(), [] { Games().ChangeTable(); }});
+}
+
+void SeatControl::SetSeatsActive() {
+  const bool isWatching = GetSelfSeat() == nullptr;
+  for (const auto& seat : seats_) seat->SetVisible(isWatching);
+}
+
+void SeatControl::OnEmptySeatClick(int place) {
+  if (!rules_.sendSitDown) return;
+  if (!Config().CheckMoneyEnough(Config().minCarry, rules_.sitDownScene)) return;
+  const auto seatId = offset_.SeatAt(place);
+  if (GetSelfSeat() || !seatId) return;
+  rules_.sendSitDown(*seatId);
 }
 
 void SeatControl::PlayMoneyEffect(int seatId, int64_t amount) {
@@ -123,6 +167,19 @@ void SeatControl::PlayMoneyEffect(int seatId, int64_t amount) {
 
 void SeatControl::RoundOperate(int seatId) {
   if (SeatPlace* seat = GetPlayerSeat(seatId)) seat->RoundOperate();
+}
+
+void SeatControl::RoundToSeat(int seatId, double seconds) {
+  Reset();
+  SeatPlace* seat = GetPlayerSeat(seatId);
+  if (seat && seat->HasPlayer()) seat->DoRoundOperate(seconds);
+}
+
+void SeatControl::UpdateSocreToEnd() {
+  if (!layer_) return;
+  for (const auto& seat : seats_) {
+    if (seat->HasPlayer()) seat->UpdateScore(/*isEnd=*/true);
+  }
 }
 
 void SeatControl::Reset() {
@@ -148,6 +205,7 @@ void SeatControl::UpdateSelf() {
 }
 
 void SeatControl::OnClose() {
+  Boxes().Withdraw(_txt(kAnotherRoom));
   for (const auto& seat : seats_) seat->OnClose();
   self_ = nullptr;
   offset_.Reset();

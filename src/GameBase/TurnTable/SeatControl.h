@@ -3,6 +3,10 @@
 // others follow in the server's order. Every push names a server seat, which the set maps through
 // the offset of the last sync; an id that names no seat (-1, or the count and above) reaches none.
 //
+// Where the rules let a player watch, his own seat is the one at place 0 only once a sync lists
+// him; until then the empty seats show as places to sit, and a tap on one asks the server for it.
+// A stand-up for lack of money offers a room that suits his money, or the quick pay.
+//
 // The layer holds "PlayerSeat_0" to "PlayerSeat_" count - 1, each a TurnSeatView. The table hands
 // in plain records from its messages.
 #pragma once
@@ -50,13 +54,26 @@ class SeatControl : public SeatSet {
   void AccountSeatPlayers(std::span<const SeatRecord> players);
   // The settlement's money label on each listed seat.
   void PlayAccountEffect(std::span<const SeatRecord> players);
-  // Fills the seat, an occupied one too, and plays the VIP's entrance.
+  void PlayAccountEffect(const SeatRecord& record);
+  // Fills the seat, an occupied one too, and plays the VIP's entrance. Even the player's own does
+  // not seat him: only a sync does.
   void SetPlayerSitDown(const SeatRecord& record);
-  void SetPlayerStandUp(int64_t playerId, int seatId);
+  // `reason` is the server's: a stand-up for lack of money offers the player another room.
+  void SetPlayerStandUp(int64_t playerId, int seatId, int reason = 0);
+  // Empty seats show while the player watches, as places to sit, and hide once he sits.
+  void SetSeatsActive();
+  // A tap on the empty seat at a screen place.
+  void OnEmptySeatClick(int place);
+  // The server seat shown at a screen place.
+  std::optional<int> GetServerSeatId(int place) const { return offset_.SeatAt(place); }
   // A payment during the game: the amount rises over the seat and changes its balance.
   void PlayMoneyEffect(int seatId, int64_t amount);
   // The start of a seat's turn.
   void RoundOperate(int seatId);
+  // The start of a timed turn: every seat's ring and score go, then the seat's ring runs.
+  void RoundToSeat(int seatId, double seconds);
+  // Every seat shows its running score after the game.
+  void UpdateSocreToEnd();
 
   // Each seat's money label and winner effect go; nothing once the layer is gone.
   void Reset();
@@ -65,6 +82,7 @@ class SeatControl : public SeatSet {
 
  private:
   void UpdateSelf();
+  void OfferAnotherRoom();
   void OnClose() override;
 
   TableCtrl& table_;

@@ -18,6 +18,8 @@ constexpr double kMoneyRiseSeconds = 0.8;
 constexpr double kMoneyStaySeconds = 2;
 constexpr double kMoneyFadeOutSeconds = 0.5;
 constexpr double kWinnerEffectSeconds = 1.5;
+constexpr double kSitdownDelaySeconds = 0.2;
+constexpr double kSitdownSeconds = 1.5;
 
 }  // namespace
 
@@ -45,7 +47,9 @@ void SeatPlace::BindHandPoker(TurnHand& hand) {
   hand.BindSeatPlace(*this);
 }
 
-void SeatPlace::SetPlayerInfo(const SeatRecord& record) {
+void SeatPlace::OnEmptySeatClick() { seats_.OnEmptySeatClick(place_); }
+
+void SeatPlace::SetPlayerInfo(const SeatRecord& record, bool writesMoney) {
   player_.playerId = record.playerId;
   player_.seatId = record.seatId;
   status_ = record.status.value_or(status_);
@@ -65,10 +69,11 @@ void SeatPlace::SetPlayerInfo(const SeatRecord& record) {
     curAddMoney_ = record.addMoney.value_or(curAddMoney_);
     addMoney_ = record.allAddMoney.value_or(addMoney_);
     if (IsSelf()) Player().UpdateMoney(player_.playerMoney);
-    UpdateMoney();
+    if (writesMoney) UpdateMoney();
   }
   if (record.cards) hand_->SetPokerData(*record.cards);
   player_.exp = record.exp.value_or(player_.exp);
+  score_ = record.score.value_or(score_);
   ShowSeat();
 }
 
@@ -86,6 +91,19 @@ void SeatPlace::ClearPlayer() {
   view_.root.SetActive(false);
   face_.iconShielding.SetActive(false);
   face_.iconGift.SetActive(false);
+  if (seats_.rules().selfSeatFixed) return;
+  // Where one may sit down next, the seat forgets its player wholly and shows the place to sit.
+  status_ = SeatState::Unknown;
+  ClearFace();
+  view_.root.SetAlpha(1);
+  sitdown_.Clear();
+  view_.sitdownAnim.SetActive(false);
+  HideScore();
+  Reset();
+}
+
+void SeatPlace::SetVisible(bool visible) {
+  if (!HasPlayer()) view_.root.SetActive(visible);
 }
 
 void SeatPlace::PlayMoneyEffect(std::optional<int64_t> amount) {
@@ -107,6 +125,8 @@ void SeatPlace::PlayMoneyEffect(std::optional<int64_t> amount) {
   });
   if (amount) {
     player_.playerMoney = Balance(player_.playerMoney + Amount(*amount));
+    UpdateMoney();
+  } else if (!seats_.rules().accountWritesBalance) {
     UpdateMoney();
   }
 }
@@ -135,7 +155,43 @@ void SeatPlace::UpdateGameInfo() {
 }
 
 void SeatPlace::RoundOperate() {
-  if (IsSelf()) soundMgr().PlayEffect(SoundName::Betstart);
+  if (IsSelf()) soundMgr().PlayEffect(seats_.rules().turnSound);
+}
+
+void SeatPlace::DoRoundOperate(double seconds) {
+  RoundOperate();
+  view_.progress.PlayFillProgress(seconds);
+}
+
+void SeatPlace::UpdateScore(bool isEnd) {
+  const int64_t score = isEnd ? score_.end : score_.before;
+  const bool gain = score >= 0;
+  view_.totalScore.SetLabel(gain ? "+" + std::to_string(score) : std::to_string(score));
+  view_.totalScore.Set("gain", gain);
+  view_.scoreBg.SetSprite(gain ? "point_bg1" : "point_bg2");
+  view_.totalScore.SetActive(true);
+  view_.totalScore.StopTween();
+  view_.totalScore.PlayTween();
+}
+
+void SeatPlace::HideScore() {
+  score_ = {};
+  view_.totalScore.StopTween();
+  view_.totalScore.SetActive(false);
+}
+
+void SeatPlace::PlaySitdownAnim() {
+  if (place_ != 0) return;
+  sitdown_.Clear();
+  sitdown_.After(kSitdownDelaySeconds, [this] {
+    view_.sitdownAnim.SetActive(true);
+    view_.sitdownAnim.StopTween();
+    view_.sitdownAnim.PlayTween();
+    sitdown_.After(kSitdownSeconds, [this] {
+      view_.sitdownAnim.StopTween();
+      view_.sitdownAnim.SetActive(false);
+    });
+  });
 }
 
 void SeatPlace::Reset() {
@@ -144,11 +200,15 @@ void SeatPlace::Reset() {
   view_.goldAnimat.KillTweens();
   view_.goldAnimat.SetActive(false);
   view_.winEffect.SetActive(false);
+  // The turn's ring and the running score; both show only where the game has them.
+  view_.progress.StopFillSprite();
+  HideScore();
 }
 
 void SeatPlace::OnClose() {
   moneyEffect_.Clear();
   winnerEffect_.Clear();
+  sitdown_.Clear();
 }
 
 }  // namespace meja

@@ -25,6 +25,9 @@ class SeatPlace : public SeatFace {
   int64_t curAddMoney() const { return curAddMoney_; }
   int64_t addMoney() const { return addMoney_; }
   TurnHand& handPoker() const { return *hand_; }
+  // The running score before and after the game; 0 when there is none.
+  int64_t beforeScore() const { return score_.before; }
+  int64_t endScore() const { return score_.end; }
 
   bool IsPlaying() const;
   // In world coordinates, as the prefab placed them.
@@ -32,23 +35,33 @@ class SeatPlace : public SeatFace {
   Vec2 GetBankerPosition() const { return bankerPos_; }
 
   void BindHandPoker(TurnHand& hand);
-  // Takes what the record holds and draws the seat; what it lacks stays as it was.
-  void SetPlayerInfo(const SeatRecord& record);
+  // Takes what the record holds and draws the seat; what it lacks stays as it was. The balance
+  // under the name waits for the money label where `writesMoney` is false.
+  void SetPlayerInfo(const SeatRecord& record, bool writesMoney = true);
   void UpdateMoney();
   void ClearPlayer();
+  // Only an empty seat; it is the place to sit.
+  void SetVisible(bool visible);
   // The rising gain or loss. Without an amount, the settlement's change, and a gain also plays the
-  // winner's effect; with one, a payment during the game, which also changes the balance.
+  // winner's effect where the seat has its own; with one, a payment during the game, which also
+  // changes the balance.
   void PlayMoneyEffect(std::optional<int64_t> amount = std::nullopt);
   void PlayWinnerEffect();
   // The game over: counts it as won or lost in the player's record.
   void UpdateGameInfo();
-  // The start of this seat's turn.
+  // The start of this seat's turn, and, where turns are timed, its ring for that long.
   void RoundOperate();
+  void DoRoundOperate(double seconds);
+  // The running score before the game, or after it.
+  void UpdateScore(bool isEnd);
+  void HideScore();
+  // The player's own seat greets him when he has sat down.
+  void PlaySitdownAnim();
   void Reset();
   void OnClose();
 
  private:
-  void OnEmptySeatClick() override {}
+  void OnEmptySeatClick() override;
   void ShowSeat();
 
   SeatControl& seats_;
@@ -61,11 +74,13 @@ class SeatPlace : public SeatFace {
   int64_t loseTimes_ = 0;
   int64_t curAddMoney_ = 0;
   int64_t addMoney_ = 0;
+  RunningScore score_;
   Vec2 alarmPos_;
   Vec2 bankerPos_;
   Vec2 moneyPlace_;
   Scope moneyEffect_{owner_.scope()};
   Scope winnerEffect_{owner_.scope()};
+  Scope sitdown_{owner_.scope()};
 };
 
 }  // namespace meja

@@ -1,7 +1,11 @@
 #include "GameBase/TurnTable/TurnRoomControl.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
+#include "Controller/GameCtrl.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "Host/Scene/SoundManager.h"
 
@@ -10,6 +14,16 @@ namespace {
 
 constexpr double kBankerMoveSeconds = 0.3;
 constexpr std::string_view kStartClip = "eff_gaple_start";
+constexpr double kPointerSeconds = 0.3;
+constexpr double kPointerOwnScale = 0.8;
+constexpr double kWinEffectSeconds = 0.5;
+constexpr double kWinEffectOtherScale = 0.6;
+// In front of each screen place, from the middle of the layer.
+constexpr Vec2 kWinEffectAt[] = {{0, -88}, {-340, 63}, {0, 175}, {340, 63}};
+// From the middle: the panel for a seated player and a watcher, and the change-table button.
+constexpr Vec2 kWaitSeated = {0, -80};
+constexpr Vec2 kWaitWatching = {0, -160};
+constexpr Vec2 kChangeTableAt = {23, -270};
 
 Node Optional(Node layer, bool has, std::string_view path) {
   return has ? layer.Child(path) : Node{};
@@ -32,9 +46,12 @@ TurnRoomControl::TurnRoomControl(TableCtrl& table, Node layer, TurnRoomRules rul
       gamePass_(Optional(layer, rules.hasPassEffect, "GamePass")),
       passEffect_(Optional(gamePass_, rules.hasPassEffect, "PassEffect")),
       gameLewat_(Optional(gamePass_, rules.hasPassEffect, "GameLewat")),
-      accountType_(layer.Child("AccountType")),
-      accountSprite_(accountType_.Child("Sprite")),
+      accountType_(Optional(layer, rules.hasEndTypes, "AccountType")),
+      accountSprite_(Optional(accountType_, rules.hasEndTypes, "Sprite")),
       waitStart_(Optional(layer, rules.hasBetweenGames, "WaitStart")),
+      rounder_(Optional(layer, rules.hasTurnPointer, "Rounder")),
+      winEffect_(Optional(layer, rules.hasWinEffect, "PokerWinEffect")),
+      btnTable_(Optional(layer, rules.waitPanel == WaitPanel::BySeats, "BtnTable")),
       alarmCount_(Optional(alarm_, rules.hasTurnAlarm, "LbTime"), {.roundsDown = true}),
       gosCount_(Optional(waitStart_, rules.hasBetweenGames, "CountDown"), {.roundsDown = true}) {
   banker_.SetActive(false);
@@ -44,6 +61,11 @@ TurnRoomControl::TurnRoomControl(TableCtrl& table, Node layer, TurnRoomRules rul
   gamePass_.SetActive(false);
   accountType_.SetActive(false);
   waitStart_.SetActive(false);
+  rounder_.SetActive(false);
+  winEffect_.SetActive(false);
+  btnTable_.SetActive(false);
+  // A watcher's way to another table; the tap sounds as every table control's does.
+  if (btnTable_) AddClick(btnTable_, [] { Games().ChangeTable(); });
   Reset();
 }
 
@@ -51,16 +73,37 @@ void TurnRoomControl::SetRoomConfig(int roomId, int64_t ante) {
   tableInfo_.SetLabel(Format(_txt("房间ID：%s   底注：%s"), roomId, numberFormat(ante)));
 }
 
-void TurnRoomControl::SetRoomInfo(int bankerSeatId, bool isSync) {
+void TurnRoomControl::SetRoomInfo(int bankerSeatId, bool isSync, bool isSettling) {
   bankerId_ = bankerSeatId;
+  isSettling_ = isSettling;
   const SeatPlace* seat = seats() ? seats()->GetPlayerSeat(bankerSeatId) : nullptr;
   if (seat) banker_.MoveWorld(kBankerMoveSeconds, seat->GetBankerPosition());
   StopAccountType();
   gamePass_.SetActive(false);
-  SetWaitGame(isSync);
+  if (rules_.waitPanel == WaitPanel::BySeats) return SetWaitGame();
+  SetWaitAfterSync(isSync);
 }
 
-void TurnRoomControl::SetWaitGame(bool isSync) {
+void TurnRoomControl::SetWaitGame() {
+  Reset();
+  const SeatControl* seats = this->seats();
+  if (!seats) return;
+  if (!seats->GetSelfSeat()) {
+    ShowWaiting(rules_.watching, kWaitWatching);
+    btnTable_.SetLocalPosition(kChangeTableAt);
+  } else if (seats->GetNumberOfPlayer() < seats->SeatCount()) {
+    ShowWaiting(rules_.waitPlayers, kWaitSeated);
+  } else if (isSettling_) {
+    ShowWaiting(rules_.waitStart, kWaitSeated);
+  }
+}
+
+void TurnRoomControl::ShowWaiting(std::string_view text, Vec2 place) {
+  waitLabel_.SetLabel(_txt(text));
+  waitGame_.SetLocalPosition(place);
+}
+
+void TurnRoomControl::SetWaitAfterSync(bool isSync) {
   const SeatControl* seats = this->seats();
   const SeatPlace* self = seats ? seats->GetSelfSeat() : nullptr;
   if (!isSync || !self || !self->IsSelf() || self->status() != SeatState::Ready) {
@@ -119,6 +162,12 @@ void TurnRoomControl::OnAlarmSecond(int second) {
   soundMgr().PlayEffect(SoundName::Countdown);
 }
 
+void TurnRoomControl::StartReadyCountdown(double seconds) {
+  ownTurn_ = false;
+  alarm_.SetLocalPosition({});
+  StartCountdown(seconds);
+}
+
 void TurnRoomControl::StartGosCountdown(double seconds) {
   StopCountdown();
   if (!rules_.hasBetweenGames || seconds <= 0) return;
@@ -159,10 +208,48 @@ void TurnRoomControl::StopAccountType() {
   accountType_.SetActive(false);
 }
 
+void TurnRoomControl::RoundTo(std::optional<int> seatId) {
+  const SeatPlace* seat =
+      seatId && *seatId >= 0 && seats() ? seats()->GetPlayerSeat(*seatId) : nullptr;
+  if (!seatId || *seatId < 0) {
+    rounder_.KillTweens();
+    rounder_.SetActive(false);
+    return;
+  }
+  if (!seat || !layer_) return;
+  // The angle from the x axis, anticlockwise, to the seat as the middle of the room sees it.
+  const Vec2 at = layer_.ToLocal(seat->GetPosition()) - rounder_.LocalPosition();
+  double angle = std::atan2(at.y, at.x) * 180 / std::numbers::pi;
+  if (angle < 0) angle += 360;
+  rounder_.KillTweens();
+  rounder_.SetActive(true);
+  rounder_.Rotation(kPointerSeconds, angle);
+  rounder_.Scale(kPointerSeconds, seat->index() == 0 ? kPointerOwnScale : 1);
+}
+
+void TurnRoomControl::PlayWinEffect(int place) {
+  if (place < 0 || place >= static_cast<int>(std::size(kWinEffectAt))) return;
+  winEffect_.KillTweens();
+  winEffect_.SetLocalPosition(kWinEffectAt[place]);
+  winEffect_.SetScale(0);
+  winEffect_.Scale(kWinEffectSeconds, place == 0 ? 1 : kWinEffectOtherScale);
+}
+
+void TurnRoomControl::CloseWinEffect() {
+  winEffect_.KillTweens();
+  winEffect_.SetActive(false);
+}
+
 void TurnRoomControl::Reset() {
   StopCountdown();
   roundId_.reset();
   ownTurn_ = false;
+  if (rules_.waitPanel != WaitPanel::BySeats) return;
+  btnTable_.SetActive(false);
+  waitGame_.SetActive(false);
+  CloseWinEffect();
+  rounder_.KillTweens();
+  rounder_.SetActive(false);
 }
 
 void TurnRoomControl::OnClose() {

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "Common/PaymentScene.h"
+#include "Common/SoundName.h"
 #include "GameBase/Seats/SeatRecord.h"
 
 namespace meja {
@@ -24,20 +26,57 @@ struct TurnSeatRules {
   TallyField tally = TallyField::AllAddMoney;
   // A seat that wins plays its own effect; at some tables the room control plays it.
   bool winnerEffect = true;
+  // Whether the game over's records write the balance at once, or only once the seat's money
+  // label rises after the chips have flown.
+  bool accountWritesBalance = true;
+  // Played on the player's own seat when his turn starts.
+  std::string_view turnSound = SoundName::Betstart;
+
+  // Where the player may watch. A tap on an empty seat sends this request for its server seat;
+  // without one, empty seats take no tap.
+  void (*sendSitDown)(int seatId) = nullptr;
+  // The quick pay offered when the player lacks the room's least carry to sit, and when he has been
+  // stood up for lack of money and lacks even the bankrupt line.
+  PaymentScene sitDownScene = PaymentScene::None;
+  PaymentScene bankruptScene = PaymentScene::None;
+  // A sync that does not list the player keeps the turn of the last one that did; otherwise the
+  // seats show as the server numbers them.
+  bool keepsOffset = false;
+  // The player's own seat greets him when a sync seats him.
+  bool sitdownAnim = false;
 };
 
 // The end-type banner's sprite for each end type from 1; the first also stands for none.
 using EndTypeSprites = std::array<std::string_view, 5>;
 
+// When the waiting panel shows.
+enum class WaitPanel {
+  // After a sync, to a seated player who waits for the next game.
+  AfterSync,
+  // Whenever the table asks: to a seated player while seats are free or the table settles, and to
+  // a watcher always, with the change-table button.
+  BySeats,
+};
+
 struct TurnRoomRules {
+  WaitPanel waitPanel = WaitPanel::AfterSync;
   // The waiting panel's texts after a sync, for a player alone at the table and among others.
   std::string_view waitAlone = "等待开局中...";
   std::string_view waitOthers = "请等待下一局开始！";
+  // Its texts by the seats: free seats, a table that settles, and a watcher.
+  std::string_view waitPlayers = "等待玩家进入";
+  std::string_view waitStart = "等待游戏开始...";
+  std::string_view watching = "您当前处于旁观状态...";
   // What the table has beside the room label, the banker mark and the waiting panel.
   bool hasTurnAlarm = true;
   bool hasBetweenGames = true;
   bool hasStartEffect = true;
   bool hasPassEffect = true;
+  bool hasEndTypes = true;
+  // A pointer in the middle that turns to the seat whose turn it is.
+  bool hasTurnPointer = false;
+  // The winner's effect in front of his seat, where the seats have none of their own.
+  bool hasWinEffect = false;
   EndTypeSprites endTypes = {"single_x1", "double_x2", "triple_x3", "quartet_x4", "dead_end_x1"};
   // The player's last seconds of a turn: from this whole second down the alarm shakes and rings.
   int shakeFrom = 3;

@@ -3,6 +3,7 @@
 import QtQuick
 import Kit
 import "../GameBase"
+import "../GameBase/TurnTable"
 
 FullView {
     property alias cloth: felt.color
@@ -19,9 +20,9 @@ FullView {
     // The piles, the discard chain and the four hands.
     FullView { objectName: "PokerLayer" }
     // The four seats, the player's own at the bottom.
-    FullView { objectName: "SeatsLayer" }
+    RemiSeatsLayer { objectName: "SeatsLayer" }
     // The room label, the turn pointer, the countdowns, the waiting panel and the win effect.
-    FullView { objectName: "RoomLayer" }
+    TurnRoomLayer { objectName: "RoomLayer" }
     // The action buttons, the sort buttons, the card tool and the hosting bar.
     FullView { objectName: "OperateLayer" }
     // The chips that fly at the end of a hand.

@@ -1,7 +1,9 @@
 // The room layer of a turn table: the room label, the banker mark, the turn alarm, the waiting
-// panel, the countdown to the next game, the start and pass effects, and the end-type banner. The
-// table moves the mark, the alarm and the pass effect to the seats; the others stand where they are.
-// It lies over the seats.
+// panel, the countdown to the next game, the start and pass effects, and the end-type banner; at a
+// table where one may watch, the change-table button, and where turns go round, the pointer in the
+// middle and the winner's effect. The table moves the mark, the alarm, the pass effect and the
+// winner's effect to the seats, the waiting panel and the button to where the moment wants them;
+// the others stand where they are. It lies over the seats.
 import QtQuick
 import Kit
 import ".."
@@ -72,6 +74,72 @@ FullView {
             NumberAnimation { target: alarm; property: "rotation"; to: 0; duration: 60 }
             PauseAnimation { duration: 260 }
         }
+    }
+
+    // Turns about the middle of the table, its arrow towards the seat whose turn it is.
+    Item {
+        objectName: "Rounder"
+        x: 540
+        y: 260
+        width: 200
+        height: 200
+        visible: false
+
+        Sprite {
+            x: parent.width - width
+            y: (parent.height - height) / 2
+            width: 56
+            height: 56
+            atlas: "turntable"
+            sprite: "turn_pointer"
+        }
+    }
+
+    Item {
+        objectName: "PokerWinEffect"
+        x: 490
+        y: 210
+        width: 300
+        height: 300
+        visible: false
+
+        Sprite {
+            id: winRays
+            anchors.fill: parent
+            atlas: "turntable"
+            sprite: "win_rays"
+
+            RotationAnimation on rotation {
+                running: winRays.visible
+                from: 0
+                to: 360
+                duration: 3000
+                loops: Animation.Infinite
+            }
+        }
+        Sprite {
+            anchors.centerIn: parent
+            width: 200
+            height: 200
+            atlas: "turntable"
+            sprite: "win_spark"
+        }
+        Sprite {
+            anchors.centerIn: parent
+            width: 110
+            height: 110
+            atlas: "turntable"
+            sprite: "win_crown"
+        }
+    }
+
+    Button {
+        objectName: "BtnTable"
+        x: 560
+        y: 580
+        visible: false
+        look: "go"
+        caption: _txt("换桌")
     }
 
     WaitBar {

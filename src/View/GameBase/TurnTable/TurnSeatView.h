@@ -19,6 +19,10 @@ struct TurnSeatView {
   Node effect2 = root.Child("WinEffect/Effect_2");
   Node bankerPos = root.Child("Banker_pos");
   Node alarmPos = root.Child("Alarm_pos");
+  Node progress = root.Child("Progress");
+  Node totalScore = root.Child("TotalScore");
+  Node scoreBg = root.Child("TotalScore/ScoreBg");
+  Node sitdownAnim = root.Child("SitdownAnim");
 };
 
 // "PlayerSeat_0", the player's own at the bottom, and the others on around the table.

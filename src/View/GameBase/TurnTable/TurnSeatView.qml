@@ -1,6 +1,8 @@
 // A seat of a turn table: the face with the balance under the name, the gain or loss that rises
 // over it, and the winner's rays and sparkles. Two marks tell the room where the banker mark and the
-// turn alarm stand beside the seat: `bankerAt` and `alarmAt`, from the photo's centre.
+// turn alarm stand beside the seat: `bankerAt` and `alarmAt`, from the photo's centre. Where the
+// game keeps a running score, it shows at `scoreAt` in a badge that tells a gain from a loss; where
+// turns are timed, the ring runs round the photo.
 import QtQuick
 import Kit
 import ".."
@@ -10,6 +12,7 @@ SeatFaceView {
 
     property point bankerAt: Qt.point(36, 44)
     property point alarmAt: Qt.point(0, -100)
+    property point scoreAt: Qt.point(0, 86)
 
     plateLine: Item {
         anchors.fill: parent
@@ -39,6 +42,89 @@ SeatFaceView {
         objectName: "Alarm_pos"
         x: seat.width / 2 + seat.alarmAt.x
         y: seat.height / 2 - seat.alarmAt.y
+    }
+
+    TurnTimer {
+        objectName: "Progress"
+        anchors.centerIn: parent
+        z: -1  // Around the photo's frame, and under its VIP tag.
+        width: 98
+        visible: false
+    }
+    Halo {
+        id: greeting
+        objectName: "SitdownAnim"
+        z: -1
+        reach: 1.9
+
+        data: SequentialAnimation {
+            objectName: "tween"
+
+            NumberAnimation { target: greeting; property: "opacity"; from: 0; to: 1; duration: 300 }
+            PauseAnimation { duration: 900 }
+            NumberAnimation { target: greeting; property: "opacity"; to: 0.4; duration: 300 }
+        }
+    }
+
+    Item {
+        id: score
+        objectName: "TotalScore"
+        x: seat.width / 2 + seat.scoreAt.x - width / 2
+        y: seat.height / 2 - seat.scoreAt.y - height / 2
+        z: 3
+        width: 84
+        height: 30
+        visible: false
+
+        property string caption
+        // A gain reads gold on red, a loss grey on dark.
+        property bool gain: true
+        readonly property color lowColor: gain ? Qt.rgba(1, 0.83, 0.49, 1) : Qt.rgba(0.61, 0.61, 0.61, 1)
+        readonly property color edgeColor: gain ? Qt.rgba(0.61, 0.01, 0, 1) : Qt.rgba(0.24, 0.24, 0.24, 1)
+
+        Sprite {
+            objectName: "ScoreBg"
+            anchors.fill: parent
+            atlas: "turntable"
+            sprite: "point_bg1"
+        }
+        // The figure fades from white at its top to the bottom colour: the lower colour, with the
+        // white over its upper half.
+        Label {
+            anchors.fill: parent
+            size: 20
+            bold: true
+            color: score.lowColor
+            style: Text.Outline
+            styleColor: score.edgeColor
+            caption: score.caption
+        }
+        Item {
+            width: parent.width
+            height: parent.height / 2
+            clip: true
+
+            // The same figure, over the other.
+            readonly property bool mayOverlap: true
+
+            Label {
+                width: score.width
+                height: score.height
+                size: 20
+                bold: true
+                color: "#ffffff"
+                style: Text.Outline
+                styleColor: score.edgeColor
+                caption: score.caption
+            }
+        }
+
+        data: SequentialAnimation {
+            objectName: "tween"
+
+            NumberAnimation { target: score; property: "scale"; from: 0.4; to: 1.15; duration: 200 }
+            NumberAnimation { target: score; property: "scale"; to: 1; duration: 120 }
+        }
     }
 
     Item {
