@@ -1,5 +1,7 @@
 #include "GameBase/PlayingCard.h"
 
+#include <utility>
+
 #include "Common/SoundName.h"
 #include "Host/Scene/GameManager.h"
 #include "Host/Scene/SoundManager.h"
@@ -28,7 +30,7 @@ std::optional<CardFace> DecodeCard(int code, const SuitMap& suits, AceRank ace) 
 }
 
 PlayingCard::PlayingCard(TableControl& owner, Node parent, const CardStyle& style)
-    : style_(style), motion_(owner.scope()) {
+    : owner_(owner), style_(style), motion_(owner.scope()) {
   gameMgr().CreatePool(style.pool, 0, kMostIdle, "PlayingCard");
   sprite_ = owner.GetPool(style.pool, parent);
   mask_ = sprite_.Child("Mask");
@@ -49,6 +51,16 @@ void PlayingCard::LayFaceDown(int code, const CardPlace& place) {
   sprite_.SetRotation(place.tilt);
 }
 
+void PlayingCard::SetCardValue(int code, int mark) {
+  code_ = code;
+  mark_ = mark;
+}
+
+void PlayingCard::ShowFace(bool faceUp) const {
+  if (faceUp && IsKnown()) return OpenCardView();
+  CloseCardView();
+}
+
 void PlayingCard::Draw(int code, Vec2 deck, double scale) {
   soundMgr().PlayEffect(SoundName::PokerDeal);
   LayFaceDown(code, {sprite_.Parent().ToLocal(deck), scale});
@@ -62,11 +74,12 @@ Tween PlayingCard::TransformTo(const CardPlace& place, double seconds) const {
   return sprite_.Move(seconds, place.point);
 }
 
-Task PlayingCard::FlipCardView(bool sounds) {
+Task PlayingCard::FlipCardView(bool sounds, std::optional<double> faceScale) {
   if (!IsKnown()) co_return;
   if (sounds) soundMgr().PlayEffect(SoundName::PokerOpen);
   co_await sprite_.Flip(style_.flipSeconds / 2, kEdgeOn);
   OpenCardView();
+  if (faceScale) sprite_.SetScale(*faceScale * style_.scale);
   co_await sprite_.Flip(style_.flipSeconds / 2, Vec2());
 }
 
@@ -85,9 +98,17 @@ void PlayingCard::SetDepth(int index) const {
 void PlayingCard::Recycle() {
   Stop();
   code_ = kHiddenCard;
+  mark_ = 0;
   CloseCardView();
   SetMaskActive(false);
   sprite_.SetActive(false);
+}
+
+void PlayingCard::Release() {
+  if (!sprite_) return;
+  Recycle();
+  owner_.ReleasePool(std::exchange(sprite_, Node()));
+  mask_ = Node();
 }
 
 void PlayingCard::Stop() {
@@ -103,6 +124,7 @@ void PlayingCard::OpenCardView() const {
   if (!face) return;
   sprite_.Set("rank", face->rank);
   sprite_.Set("suit", static_cast<int>(face->suit));
+  sprite_.Set("mark", mark_);
   sprite_.Set("faceUp", true);
 }
 

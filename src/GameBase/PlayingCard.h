@@ -58,6 +58,7 @@ class PlayingCard {
 
   Node sprite() const { return sprite_; }
   int code() const { return code_; }
+  int mark() const { return mark_; }
   bool IsKnown() const { return DecodeCard(code_, style_.suits, style_.ace).has_value(); }
   // Owns the task that moves the card.
   Scope& motion() { return motion_; }
@@ -65,13 +66,18 @@ class PlayingCard {
   // Each of these two ends any movement. A card that is not known lies face down.
   void SyncPokerCard(int code, const CardPlace& place);
   void LayFaceDown(int code, const CardPlace& place);
+  // Takes the code and a meld mark (0 for none) without drawing them.
+  void SetCardValue(int code, int mark = 0);
+  // The face of a known card, or its back.
+  void ShowFace(bool faceUp) const;
   // Starts from a point of the world, faint and small, as when it is drawn from the deck.
   void Draw(int code, Vec2 deck, double scale);
 
   // At full opacity.
   Tween TransformTo(const CardPlace& place, double seconds) const;
   // Turns a known card face up. A hand that turns all its cards at once may sound them once itself.
-  Task FlipCardView(bool sounds = true);
+  // A scale, when given, is the face's: the card turns edge-on at the scale it has.
+  Task FlipCardView(bool sounds = true, std::optional<double> faceScale = std::nullopt);
   // Flies face down to a point of the world, and is recycled there.
   void FoldCard(Vec2 target, double delay);
   void SetMaskActive(bool isActive) const { mask_.SetActive(isActive); }
@@ -79,16 +85,21 @@ class PlayingCard {
   void SetDepth(int index) const;
   // Hides it until it is laid or drawn again.
   void Recycle();
+  // Gives the card back to its pool for good; what is asked of it afterwards does nothing.
+  void Release();
+  bool IsReleased() const { return !sprite_; }
 
  private:
   void Stop();
   void OpenCardView() const;
   void CloseCardView() const { sprite_.Set("faceUp", false); }
 
+  TableControl& owner_;
   const CardStyle style_;
   Node sprite_;
   Node mask_;
   int code_ = kHiddenCard;
+  int mark_ = 0;
   Scope motion_;
 };
 

@@ -16,6 +16,8 @@
 #include "GameBase/TurnTable/HostedPlay.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
+#include "GameRemi/CardReaders.h"
+#include "GameRemi/PokerControl.h"
 #include "GameRemi/RemiSeating.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
@@ -90,9 +92,23 @@ void GameRemiCtrl::CreateControls(Node scene) {
   // ---- The room control (view.roomLayer), the piles and hands (view.pokerLayer) and the seats
   // (view.seatsLayer), in this order: each seat takes its hand from the piles and hands. ----
   room_ = &AddControl<TurnRoomControl>(view.roomLayer, kRoomRules, [this] { return seats_; });
-  // [poker] poker_ = &AddControl<PokerControl>(view.pokerLayer, ...);
-  // [poker] each seat's hand: `[this](int place) -> TurnHand* { ... }` as the 4th argument.
-  seats_ = &AddControl<SeatControl>(view.seatsLayer, kSeatRules);
+  poker_ = &AddControl<PokerControl>(
+      view.pokerLayer,
+      PokerHooks{
+          .placeOf =
+              [this](int seatId) {
+                return seats_ ? seats_->offset().PlaceOf(seatId) : std::nullopt;
+              },
+          .sendDraw = SendDraw,
+          // [guide] .pileTapped: guide_->StopGuideGame()
+          // [operate] .markDiscarded: operate_->UpdateCardtoolView(code, 1)
+          .playWinEffect = [this](int place) { room_->PlayWinEffect(place); },
+          .closeWinEffect = [this] { room_->CloseWinEffect(); },
+          .handOpened = [this](int place) { seats_->At(place).UpdateScore(/*isEnd=*/false); },
+      });
+  seats_ = &AddControl<SeatControl>(view.seatsLayer, kSeatRules, [this](int place) -> TurnHand* {
+    return &poker_->GetHandPoker(place);
+  });
   // ---- End of the room control, the piles and hands and the seats. ----
   // [operate] operate_ = &AddControl<OperateControl>(view.operateLayer, ...);
   AddControl<ChatControl>(view.propLayer, kChat);
@@ -130,7 +146,7 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // [guide] guide_->StopCountdown();
   seats_->ResetSeats();
   seats_->Reset();
-  // [poker] poker_->Release(); poker_->StopShuffleAnim();
+  poker_->Release();
   room_->Reset();
   // [operate] operate_->CloseCardtoolView();
   // [chips] chips_->Release();
@@ -138,9 +154,9 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
   SetRoomInfo(login.room_info(), /*isSync=*/true);
-  // [poker] poker_->SyncDiscard(login.room_info());
+  poker_->SyncDiscard(ReadDiscardTop(login.room_info()));
   isPlaying_ = login.room_info().room_status() == TABLE_STATE_PLAYING;
-  // [poker] poker_->SetPokerHeapBtnActive(isPlaying_);
+  poker_->SetPokerHeapBtnActive(isPlaying_);
   // [operate] operate_->SetMyOperateBtnsActive(isPlaying_);
   // [operate] operate_->IsUsedCardtool(login.is_used_record());
   // [operate] operate_->ManagedChange(kManagedOff);
@@ -148,7 +164,7 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
     room_->RoundTo(login.opera_info().seat_id());
     // [operate] operate_->SetControl(login.opera_info());
     seats_->RoundToSeat(login.opera_info().seat_id(), login.opera_info().count_down());
-    // [poker] poker_->RoundToGettingCard(login.opera_info());
+    poker_->RoundToGettingCard(login.opera_info().seat_id());
   }
   if (IsSeated()) {
     Module<RoomRewardsCtrl>().StartPlayboxCountdown();
@@ -163,7 +179,7 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
 // The banker mark and the waiting panel; the table closing or settling keeps a full table waiting.
 void GameRemiCtrl::SetRoomInfo(const RoomInfo& info, bool isSync) {
   room_->SetRoomInfo(info.bank_seatid(), isSync, IsSettling(info.room_status()));
-  // [poker] the draw pile's count: poker_->SetPokerCount(info.table_poker());
+  poker_->SetPokerCount(info.table_poker());
 }
 
 void GameRemiCtrl::OnPlayerSitDownHandler(const SitDownRsp& push) {
@@ -178,13 +194,17 @@ void GameRemiCtrl::OnReadyStartGameHandler(const GameReady& ready) {
 void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   phase_ = Phase::Start;
   sequence_.Clear();
-  // [poker] poker_->Release();
+  poker_->Release();
   seats_->Reset();
   room_->SetWaitGame();
   seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
-  // [poker] poker_->PlayShuffleAnim([this, info = start.room_info()] {
-  //   SetRoomInfo(info, false); operate_->SetMyOperateBtnsActive(true);
-  //   poker_->SetPokerHeapBtnActive(true); poker_->DealHandCards(); });
+  // Draws and turns that arrive during the shuffle wait for the deal.
+  poker_->PlayShuffleAnim([this, info = start.room_info()] {
+    SetRoomInfo(info, false);
+    // [operate] operate_->SetMyOperateBtnsActive(true);
+    poker_->SetPokerHeapBtnActive(true);
+    poker_->DealHandCards();
+  });
   // [operate] operate_->IsUsedCardtool(false);
   (void)start;
 }
@@ -192,7 +212,7 @@ void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
   const OperaInfo& turn = push.opera_info();
   seats_->RoundToSeat(turn.seat_id(), turn.count_down());
-  // [poker] poker_->RoundToGettingCard(turn);
+  poker_->RoundToGettingCard(turn.seat_id());
   // [operate] operate_->SetControl(turn);
   room_->RoundTo(turn.has_seat_id() ? std::optional(turn.seat_id()) : std::nullopt);
   // [guide] own turn: guide_->StartCountdown(); else guide_->StopCountdown();
@@ -200,23 +220,22 @@ void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
 }
 
 void GameRemiCtrl::OnGetCardHandler(const BroadcastGetCard& push) {
-  // [poker] poker_->ResetPokerHeapBtn();
+  poker_->ResetPokerHeapBtn();
   // [operate] operate_->SetControl(push.seat_id(), push.btn_info());
-  // [poker] poker_->DealSingleCard(push);
+  poker_->DealSingleCard(ReadDraw(push));
   // [operate] own draw with one_card != 0: operate_->UpdateCardtoolView(push.one_card(), 1);
   (void)push;
 }
 
 void GameRemiCtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
   // [operate] operate_->Reset();
-  // [poker] poker_->ThrowHandCards(push);
+  poker_->ThrowHandCards(ReadThrow(push));
   // [operate] own discard with push_card != 0: operate_->UpdateCardtoolView(push.push_card(), 0);
   (void)push;
 }
 
 void GameRemiCtrl::OnChangeCardTypeHandler(const ChangeCardRsp& answer) {
-  // [poker] poker_->UpdatePokers(answer.poker_data());
-  (void)answer;
+  poker_->UpdatePokers(ReadHand(answer.poker_data()));
 }
 
 void GameRemiCtrl::OnCardtoolHandler(const PushedCardsRspMsg& answer) {
@@ -226,7 +245,8 @@ void GameRemiCtrl::OnCardtoolHandler(const PushedCardsRspMsg& answer) {
 
 void GameRemiCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   phase_ = Phase::Result;
-  // [poker] poker_->SetPokerHeapBtnActive(false); poker_->ResetPokerHeapBtn();
+  poker_->SetPokerHeapBtnActive(false);
+  poker_->ResetPokerHeapBtn();
   // [operate] operate_->SetMyOperateBtnsActive(false); operate_->Reset();
   seats_->Reset();
   room_->SetWaitGame();
@@ -244,7 +264,7 @@ void GameRemiCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
 
 Task GameRemiCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, double wait) {
   co_await Seconds(kOpenHandsAfter);
-  // [poker] co_await poker_->OpenHandCard(result);
+  co_await poker_->OpenHandCard(ReadOpenHands(result));
   co_await Seconds(kScoresAfter);
   seats_->UpdateSocreToEnd();
   co_await Seconds(kChipsAfter);
@@ -257,7 +277,7 @@ Task GameRemiCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, dou
   (void)result;
   (void)wasPlaying;
   if (wait > 0) co_await Seconds(wait);
-  // [poker] poker_->Release();
+  poker_->Release();
   seats_->Reset();
   // [chips] chips_->Release();
   // [account] account_->Hide();

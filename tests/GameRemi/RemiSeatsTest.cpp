@@ -117,7 +117,8 @@ TEST_F(RemiSeats, AHandCountsDownTurnsThePointerAndShowsTheScores) {
   EndsGame(Result(remi::TYPE_WIN, 8));
   EXPECT_FALSE(IsShown("RoomLayer/Rounder"));
   EXPECT_FALSE(IsShown("PlayerSeat_1/Progress"));
-  Advance(3.2s);
+  // The winner's hand opens and shows for 3 s before the scores count to the end.
+  Advance(6.2s);
   EXPECT_EQ(Label("PlayerSeat_2/TotalScore"), "+60") << "the winner at server seat 0";
   EXPECT_EQ(Label("PlayerSeat_0/TotalScore"), "+5");
   Shot("remi-scores");

@@ -82,6 +82,11 @@ std::size_t GameManager::TakenCount() const {
   return count;
 }
 
+std::size_t GameManager::TakenCount(std::string_view pool) const {
+  const auto found = pools_.find(std::string(pool));
+  return found == pools_.end() ? 0 : found->second.taken.size();
+}
+
 GameManager& gameMgr() { return Module<GameManager>(); }
 
 }  // namespace meja

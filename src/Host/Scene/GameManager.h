@@ -25,6 +25,7 @@ class GameManager {
   void ReleasePool(std::string_view name, Node object);
   // How many objects are out, over all pools.
   std::size_t TakenCount() const;
+  std::size_t TakenCount(std::string_view pool) const;
 
  private:
   struct Pool {

@@ -130,6 +130,8 @@ class Node {
   // Input. Any widget can be tapped. Each call replaces the widget's earlier handler of its kind.
 
   void AddClick(Scope& scope, std::function<void()> handler) const;
+  // Taps then reach what lies below, unless another handler holds them.
+  void RemoveClick() const;
   void AddPress(Scope& scope, std::function<void(bool isDown)> handler) const;
   // A finger that went down on any pressable widget has slid onto this one.
   void AddDragOver(Scope& scope, std::function<void()> handler) const;

@@ -29,6 +29,11 @@ void Node::AddClick(Scope& scope, std::function<void()> handler) const {
   if (*this) TouchArea::For(state_->item).click = {scope, std::move(handler)};
 }
 
+void Node::RemoveClick() const {
+  if (!*this) return;
+  if (TouchArea* area = TouchArea::Of(state_->item)) area->click = {};
+}
+
 void Node::AddPress(Scope& scope, std::function<void(bool)> handler) const {
   if (*this) TouchArea::For(state_->item).press = {scope, std::move(handler)};
 }

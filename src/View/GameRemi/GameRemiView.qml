@@ -18,7 +18,7 @@ FullView {
     }
 
     // The piles, the discard chain and the four hands.
-    FullView { objectName: "PokerLayer" }
+    RemiPokerLayer { objectName: "PokerLayer" }
     // The four seats, the player's own at the bottom.
     RemiSeatsLayer { objectName: "SeatsLayer" }
     // The room label, the turn pointer, the countdowns, the waiting panel and the win effect.
