@@ -15,8 +15,10 @@
 #include "GameBase/PropControl.h"
 #include "GameBase/TurnTable/HostedPlay.h"
 #include "GameBase/TurnTable/SeatControl.h"
+#include "GameBase/TurnTable/SeatPlace.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
 #include "GameRemi/CardReaders.h"
+#include "GameRemi/OperateControl.h"
 #include "GameRemi/PokerControl.h"
 #include "GameRemi/RemiSeating.h"
 #include "Host/Runtime/EventBus.h"
@@ -101,7 +103,7 @@ void GameRemiCtrl::CreateControls(Node scene) {
               },
           .sendDraw = SendDraw,
           // [guide] .pileTapped: guide_->StopGuideGame()
-          // [operate] .markDiscarded: operate_->UpdateCardtoolView(code, 1)
+          .markDiscarded = [this](int code) { operate_->UpdateCardtoolView(code, 1); },
           .playWinEffect = [this](int place) { room_->PlayWinEffect(place); },
           .closeWinEffect = [this] { room_->CloseWinEffect(); },
           .handOpened = [this](int place) { seats_->At(place).UpdateScore(/*isEnd=*/false); },
@@ -110,7 +112,15 @@ void GameRemiCtrl::CreateControls(Node scene) {
     return &poker_->GetHandPoker(place);
   });
   // ---- End of the room control, the piles and hands and the seats. ----
-  // [operate] operate_ = &AddControl<OperateControl>(view.operateLayer, ...);
+  operate_ = &AddControl<OperateControl>(
+      view.operateLayer,
+      OperateHooks{.ownSeat = [this]() -> std::optional<int> {
+                     const TableSeat* self = GetSelfSeat();
+                     if (!self) return std::nullopt;
+                     return self->player().seatId;
+                   },
+                   .isPlaying = [this] { return IsPlayingSelf(); },
+                   .selectedCard = [this] { return poker_->GetHandPoker(0).GetThrowValue(); }});
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The chips (view.chipsLayer), the first-play hint (view.guideLayer) and the settlement
   // box. ----
@@ -133,8 +143,13 @@ void GameRemiCtrl::OnClosed() {
   account_ = nullptr;
 }
 
+bool GameRemiCtrl::IsPlayingSelf() const {
+  const SeatPlace* self = seats_ ? seats_->GetSelfSeat() : nullptr;
+  return self && self->IsPlaying();
+}
+
 void GameRemiCtrl::ShowKickout(int reason) {
-  // [operate] operate_->Reset();
+  operate_->Reset();
   TableCtrl::ShowKickout(reason);
 }
 
@@ -148,7 +163,9 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   seats_->Reset();
   poker_->Release();
   room_->Reset();
-  // [operate] operate_->CloseCardtoolView();
+  // A turn of the table as it was goes with it.
+  operate_->Reset();
+  operate_->CloseCardtoolView();
   // [chips] chips_->Release();
   // [account] account_->Hide();
   seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
@@ -157,12 +174,12 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   poker_->SyncDiscard(ReadDiscardTop(login.room_info()));
   isPlaying_ = login.room_info().room_status() == TABLE_STATE_PLAYING;
   poker_->SetPokerHeapBtnActive(isPlaying_);
-  // [operate] operate_->SetMyOperateBtnsActive(isPlaying_);
-  // [operate] operate_->IsUsedCardtool(login.is_used_record());
-  // [operate] operate_->ManagedChange(kManagedOff);
+  operate_->SetMyOperateBtnsActive(isPlaying_);
+  operate_->IsUsedCardtool(login.is_used_record());
+  operate_->ManagedChange(kManagedOff);
   if (login.has_opera_info() && isPlaying_) {
     room_->RoundTo(login.opera_info().seat_id());
-    // [operate] operate_->SetControl(login.opera_info());
+    operate_->SetControl(login.opera_info().seat_id(), login.opera_info().btn_info());
     seats_->RoundToSeat(login.opera_info().seat_id(), login.opera_info().count_down());
     poker_->RoundToGettingCard(login.opera_info().seat_id());
   }
@@ -201,37 +218,33 @@ void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   // Draws and turns that arrive during the shuffle wait for the deal.
   poker_->PlayShuffleAnim([this, info = start.room_info()] {
     SetRoomInfo(info, false);
-    // [operate] operate_->SetMyOperateBtnsActive(true);
+    operate_->SetMyOperateBtnsActive(true);
     poker_->SetPokerHeapBtnActive(true);
     poker_->DealHandCards();
   });
-  // [operate] operate_->IsUsedCardtool(false);
-  (void)start;
+  operate_->IsUsedCardtool(false);
 }
 
 void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
   const OperaInfo& turn = push.opera_info();
   seats_->RoundToSeat(turn.seat_id(), turn.count_down());
   poker_->RoundToGettingCard(turn.seat_id());
-  // [operate] operate_->SetControl(turn);
+  operate_->SetControl(turn.seat_id(), turn.btn_info());
   room_->RoundTo(turn.has_seat_id() ? std::optional(turn.seat_id()) : std::nullopt);
   // [guide] own turn: guide_->StartCountdown(); else guide_->StopCountdown();
-  (void)turn;
 }
 
 void GameRemiCtrl::OnGetCardHandler(const BroadcastGetCard& push) {
   poker_->ResetPokerHeapBtn();
-  // [operate] operate_->SetControl(push.seat_id(), push.btn_info());
+  operate_->SetControl(push.seat_id(), push.btn_info());
   poker_->DealSingleCard(ReadDraw(push));
-  // [operate] own draw with one_card != 0: operate_->UpdateCardtoolView(push.one_card(), 1);
-  (void)push;
+  if (push.uid() == Player().playerId) operate_->UpdateCardtoolView(push.one_card(), 1);
 }
 
 void GameRemiCtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
-  // [operate] operate_->Reset();
+  operate_->Reset();
   poker_->ThrowHandCards(ReadThrow(push));
-  // [operate] own discard with push_card != 0: operate_->UpdateCardtoolView(push.push_card(), 0);
-  (void)push;
+  if (push.uid() == Player().playerId) operate_->UpdateCardtoolView(push.push_card(), 0);
 }
 
 void GameRemiCtrl::OnChangeCardTypeHandler(const ChangeCardRsp& answer) {
@@ -239,19 +252,20 @@ void GameRemiCtrl::OnChangeCardTypeHandler(const ChangeCardRsp& answer) {
 }
 
 void GameRemiCtrl::OnCardtoolHandler(const PushedCardsRspMsg& answer) {
-  Player().notetoolRemi = answer.note_count();
-  // [operate] operate_->SetCardtoolView(answer.pushed_card());
+  Player().notetoolRemi = std::max(answer.note_count(), 0);
+  operate_->SetCardtoolView({answer.pushed_card().begin(), answer.pushed_card().end()});
 }
 
 void GameRemiCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   phase_ = Phase::Result;
   poker_->SetPokerHeapBtnActive(false);
   poker_->ResetPokerHeapBtn();
-  // [operate] operate_->SetMyOperateBtnsActive(false); operate_->Reset();
+  operate_->SetMyOperateBtnsActive(false);
+  operate_->Reset();
   seats_->Reset();
   room_->SetWaitGame();
   seats_->AccountSeatPlayers(ReadPlayers(result.end_info()));
-  // [operate] operate_->CloseCardtoolView();
+  operate_->CloseCardtoolView();
   const bool wasPlaying = PlayedInResult(result);
   if (wasPlaying) {
     const auto own =
@@ -274,7 +288,6 @@ Task GameRemiCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, dou
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   // [account] if (wasPlaying) account_->Show(result.end_info(), wait);
   room_->StartGosCountdown(wait);
-  (void)result;
   (void)wasPlaying;
   if (wait > 0) co_await Seconds(wait);
   poker_->Release();
@@ -288,7 +301,7 @@ void GameRemiCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) 
   room_->SetWaitGame();
   room_->StopCountdown();
   if (push.uid() != Player().playerId) return;
-  // [operate] operate_->ManagedChange(kManagedOff);
+  operate_->ManagedChange(kManagedOff);
   Module<RoomRewardsCtrl>().EndPlayboxCountdown();
 }
 
@@ -298,7 +311,7 @@ void GameRemiCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
 
 void GameRemiCtrl::OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push) {
   if (push.uid() != Player().playerId) return;
-  // [operate] operate_->ManagedChange(push.status());
+  operate_->ManagedChange(push.status());
 }
 
 }  // namespace meja::remi

@@ -41,6 +41,8 @@ class GameRemiCtrl : public TableCtrl {
   const RoomConfig& config() const { return config_; }
   // Whether the last sync found a hand under way.
   bool isPlaying() const { return isPlaying_; }
+  // Whether the timed show of a hand's end still runs.
+  bool IsShowingResult() const { return !sequence_.IsEmpty(); }
 
   // Only while the table is up.
   TurnRoomControl& room() const { return *room_; }
@@ -73,6 +75,7 @@ class GameRemiCtrl : public TableCtrl {
   void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
   void OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push);
 
+  bool IsPlayingSelf() const;
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double wait);
 
   Phase phase_ = Phase::None;

@@ -180,9 +180,7 @@ class ScriptedHall : public TableTest {
   void Leave() {
     TapInMenu("BtnLeave");
     if (IsShown("BtnSubmit")) Choose("BtnSubmit");
-    LeaveRoomRepMsg reply;
-    reply.set_money(Player().money);
-    Hear(kCommands.leaveReply, reply);
+    HearLeaveReply(kCommands.leaveReply);
   }
 };
 

@@ -187,19 +187,13 @@ class ScriptedGaple : public TableTest {
   }
 
   void Managed(int status, int64_t uid = Player().playerId) {
-    ChangeManageredStatusPushMsg push;
-    push.set_uid(static_cast<int>(uid));
-    push.set_seat_id(kOwnSeat);
-    push.set_status(status);
-    Hear(gaple::SERVER_MSGGAPLE_SYS_MANAGED_FLAG, push);
+    HearManaged(gaple::SERVER_MSGGAPLE_SYS_MANAGED_FLAG, kOwnSeat, status, uid);
   }
 
   // Leaves through the menu, and lets the server answer.
   void Leave() {
     TapInMenu("BtnLeave");
-    LeaveRoomRepMsg reply;
-    reply.set_money(Player().money);
-    Hear(gaple::SERVER_MSGGAPLE_REP_LEAVE_ROOM, reply);
+    HearLeaveReply(gaple::SERVER_MSGGAPLE_REP_LEAVE_ROOM);
   }
 };
 

@@ -165,9 +165,7 @@ class ScriptedDice : public TableTest {
       TapInMenu("BtnLeave");
     }
     if (IsShown("BtnSubmit")) Choose("BtnSubmit");
-    LeaveRoomRepMsg reply;
-    reply.set_money(Player().money);
-    Hear(GameServerCmd::Logout_Room_Res, reply);
+    HearLeaveReply(GameServerCmd::Logout_Room_Res);
   }
 };
 

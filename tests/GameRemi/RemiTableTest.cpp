@@ -1,5 +1,6 @@
 // The Remi table's life: the entry, the sync, what waits while the scene loads, a change of table,
 // the kick-out and the leave.
+#include "GameRemi/PokerControl.h"
 #include "GameRemi/ScriptedRemi.h"
 
 #include "Http/Data/GameConfig.h"
@@ -34,9 +35,19 @@ TEST_F(RemiTable, PushesDuringTheLoadFollowTheSync) {
   AskForRoom(GameType::GameRemi, kRoomId);
   server.Push(remi::SERVER_MSG_REMI_LOGIN_SUCCESS, UsualRoom());
   StartsGame();
+  TurnOf(Turn(kOwnSeat));
+  std::vector<int> after = OwnHand();
+  after.push_back(Card(4, 7));
+  Draws(kOwnSeat, Card(4, 7), after);
   EXPECT_FALSE(game().IsReady());
   AdvanceUntil([this] { return game().IsReady(); });
   EXPECT_EQ(game().phase(), Phase::Start);
+  EXPECT_TRUE(IsShown("BtnCard"));
+  ASSERT_TRUE(AdvanceUntil(
+      [&] { return game().poker().GetHandPoker(0).pokers().size() == after.size(); }, 5s));
+  EndsGame(Result(remi::TYPE_FINISH));
+  EXPECT_EQ(game().phase(), Phase::Result);
+  EXPECT_FALSE(IsShown("BtnCard"));
   Leave();
   ExpectNothingLeft();
 
@@ -67,6 +78,26 @@ TEST_F(RemiTable, AChangeOfTableSyncsWithoutANewScene) {
   EXPECT_TRUE(Sees(_txt("换桌成功!")));
   Advance(3s);
   EXPECT_FALSE(Sees(_txt("换桌成功!")));
+  Leave();
+  ExpectNothingLeft();
+}
+
+// The server was upgraded: the turn's buttons go, and the player may enter again.
+TEST_F(RemiTable, AKickOutTakesTheTurnAwayAndOffersToEnterAgain) {
+  Join(PlayingRoom());
+  TurnOf(Turn(kOwnSeat, remi::OPERA_TYPE_WIN));
+  ASSERT_TRUE(IsShown("BtnWin"));
+  TickoutRoomPushMsg kick;
+  kick.set_reson(KICKOUT_SERVER_RETIRED);
+  kick.set_user_money(1'234'000);
+  Hear(GameServerCmd::Kickout_Room_Push, kick);
+  EXPECT_EQ(Player().money, 1'234'000);
+  EXPECT_FALSE(IsShown("BtnWin") || IsShown("BtnPass"));
+  ASSERT_TRUE(Sees(_txt("重新进入")));
+  Choose("BtnCancel");
+  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_id(), GameId(GameType::GameRemi));
+  Hear(remi::SERVER_MSG_REMI_LOGIN_SUCCESS, UsualRoom());
+  EXPECT_TRUE(game().IsReady());
   Leave();
   ExpectNothingLeft();
 }

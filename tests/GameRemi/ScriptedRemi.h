@@ -243,19 +243,13 @@ class ScriptedRemi : public TableTest {
   }
 
   void Managed(int status, int64_t uid = Player().playerId) {
-    ChangeManageredStatusPushMsg push;
-    push.set_uid(static_cast<int>(uid));
-    push.set_seat_id(kOwnSeat);
-    push.set_status(status);
-    Hear(GameServerCmd::Change_ManageredStatus_Push, push);
+    HearManaged(GameServerCmd::Change_ManageredStatus_Push, kOwnSeat, status, uid);
   }
 
   // Leaves through the menu, and lets the server answer.
   void Leave() {
     TapInMenu("BtnLeave");
-    LeaveRoomRepMsg reply;
-    reply.set_money(Player().money);
-    Hear(GameServerCmd::Logout_Room_Res, reply);
+    HearLeaveReply(GameServerCmd::Logout_Room_Res);
   }
 };
 

@@ -114,6 +114,20 @@ void TableTest::TapInMenu(std::string_view entry) {
   Advance(kAnimation);
 }
 
+void TableTest::HearLeaveReply(int command) {
+  LeaveRoomRepMsg reply;
+  reply.set_money(Player().money);
+  Hear(command, reply);
+}
+
+void TableTest::HearManaged(int command, int seatId, int status, int64_t uid) {
+  ChangeManageredStatusPushMsg push;
+  push.set_uid(static_cast<int>(uid));
+  push.set_seat_id(seatId);
+  push.set_status(status);
+  Hear(command, push);
+}
+
 void TableTest::Choose(std::string_view button) {
   Advance(kAnimation);
   Tap(button);

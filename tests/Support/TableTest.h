@@ -27,6 +27,10 @@ class TableTest : public OnlineTest {
 
   // Opens the table's menu and taps an entry.
   void TapInMenu(std::string_view entry);
+  // The server lets the player go, with his money as it is.
+  void HearLeaveReply(int command);
+  // The server plays the player's turns (status 1) or no longer does (2), for the player `uid`.
+  void HearManaged(int command, int seatId, int status, int64_t uid);
   // Answers the message box, and lets it close.
   void Choose(std::string_view button);
 

@@ -24,7 +24,7 @@ FullView {
     // The room label, the turn pointer, the countdowns, the waiting panel and the win effect.
     TurnRoomLayer { objectName: "RoomLayer" }
     // The action buttons, the sort buttons, the card tool and the hosting bar.
-    FullView { objectName: "OperateLayer" }
+    RemiOperate {}
     // The chips that fly at the end of a hand.
     FullView { objectName: "ChipsLayer" }
     // The first-play hint.

@@ -1,0 +1,80 @@
+// A Remi hand's end at the table: whether the player won, and the timed show that a sync or the
+// next start stops.
+#include "Common/EventMessage.h"
+#include "Common/SoundName.h"
+#include "GameRemi/ScriptedRemi.h"
+#include "Host/Runtime/EventBus.h"
+#include "Support/HeardSounds.h"
+
+namespace meja {
+namespace {
+
+class RemiRound : public ScriptedRemi {
+ protected:
+  void SetUp() override {
+    ScriptedRemi::SetUp();
+    heard_ = HeardSounds::Listen();
+    Bus().Listen(scope_, EventMessage::Game_Result,
+                 [this](bool isWin, GameType type) { results_.emplace_back(isWin, type); });
+  }
+
+  long Heard(std::string_view sound) const { return std::ranges::count(heard_->effects, sound); }
+
+  std::shared_ptr<HeardSounds> heard_;
+  Scope scope_;
+  std::vector<std::pair<bool, GameType>> results_;
+};
+
+// Only a player whom the result lists as playing has won or lost; nothing lost counts as won.
+TEST_F(RemiRound, TheEndTellsWhetherThePlayerWon) {
+  Join(PlayingRoom());
+  EndsGame(Result(remi::TYPE_WIN));
+  EXPECT_EQ(game().phase(), Phase::Result);
+  EndsGame(Result(remi::TYPE_FINISH));
+
+  remi::GameOverPushMsg watched = Result(remi::TYPE_WIN);
+  watched.mutable_end_info()->DeleteSubrange(kOwnSeat, 1);
+  EndsGame(watched);
+  remi::GameOverPushMsg stood = Result(remi::TYPE_FINISH);
+  stood.mutable_end_info(kOwnSeat)->mutable_base_info()->set_user_status(remi::USER_STATE_STAND);
+  EndsGame(stood);
+  EXPECT_EQ(results_, (std::vector<std::pair<bool, GameType>>{{false, GameType::GameRemi},
+                                                              {true, GameType::GameRemi}}));
+  Leave();
+  ExpectNothingLeft();
+}
+
+// The show's money sound comes once the hands are open and the scores shown; a sync or a start
+// before it stops the show, so the old hand clears nothing of the new table later.
+TEST_F(RemiRound, ASyncOrAStartDuringTheResultStopsItsShow) {
+  Join(PlayingRoom());
+  EndsGame(Result(remi::TYPE_FINISH, /*showTime=*/6));
+  EXPECT_TRUE(game().IsShowingResult());
+  Advance(20s);
+  EXPECT_EQ(Heard(SoundName::RstMoney4K), 1);
+  EXPECT_FALSE(game().IsShowingResult());
+
+  EndsGame(Result(remi::TYPE_WIN, /*showTime=*/6));
+  Advance(1s);
+  Hear(remi::SERVER_MSG_REMI_LOGIN_SUCCESS, PlayingRoom());
+  EXPECT_FALSE(game().IsShowingResult());
+  EXPECT_EQ(game().phase(), Phase::Result);  // A sync changes no phase.
+
+  EndsGame(Result(remi::TYPE_WIN, /*showTime=*/6));
+  Advance(1s);
+  StartsGame();
+  EXPECT_FALSE(game().IsShowingResult());
+  EXPECT_EQ(game().phase(), Phase::Start);
+  Advance(20s);
+  EXPECT_EQ(Heard(SoundName::RstMoney4K), 1);
+
+  // A show time that is no time at all ends the show after its fixed steps.
+  EndsGame(Result(remi::TYPE_FINISH, /*showTime=*/-5));
+  Advance(20s);
+  EXPECT_FALSE(game().IsShowingResult());
+  Leave();
+  ExpectNothingLeft();
+}
+
+}  // namespace
+}  // namespace meja
