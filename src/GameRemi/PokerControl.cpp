@@ -158,7 +158,7 @@ void PokerControl::UpdatePokers(HandData hand) {
   AfterDeal([this, hand = std::move(hand)] {
     PokerHand& own = *hands_[kBottom];
     if (!own.IsSelf()) return;
-    own.UpdateCard(hand);
+    own.UpdateOrder(hand);
     own.UpdatePokerPos();
   });
 }

@@ -135,6 +135,12 @@ std::optional<int> PokerHand::UpdateCard(HandData data) {
   return order.newSlot;
 }
 
+void PokerHand::UpdateOrder(HandData data) {
+  if (!UpdateCard(std::move(data))) return;
+  LogError("UpdateOrder: a sort brought a card that is new to the hand; it is laid again");
+  Relay();
+}
+
 int PokerHand::RandomSlot(int count) const { return Module<Random>().Int(0, std::max(count, 0)); }
 
 std::optional<int> PokerHand::TakeNewCard(int code, const std::optional<HandData>& hand) {

@@ -49,6 +49,9 @@ class PokerHand final : public TurnHand {
   // The server's new order of the player's own hand; answers the slot, from 0, of the one card that
   // is new. A hand that cannot be matched to it is laid anew.
   std::optional<int> UpdateCard(HandData data);
+  // The server's order after a sort, which brings no card: one that is new to the hand would leave
+  // its slot empty, so the hand is laid anew from what the server lists.
+  void UpdateOrder(HandData data);
   void UpdatePokerPos(double seconds = 0.5);
   SlotPose GetTransByIndex(int count, int slot) const;
   PokerCard& GetPoker(int slot);
