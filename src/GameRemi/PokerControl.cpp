@@ -158,7 +158,13 @@ void PokerControl::UpdatePokers(HandData hand) {
   AfterDeal([this, hand = std::move(hand)] {
     PokerHand& own = *hands_[kBottom];
     if (!own.IsSelf()) return;
-    own.UpdateOrder(hand);
+    // An order that lists a card the hand lacks shows it too, face up at its slot.
+    if (const std::optional<int> slot = own.UpdateCard(hand)) {
+      PokerCard& card = own.GetPoker(*slot);
+      card.SyncPokerCard(own.cardsInfo()[*slot]);
+      const SlotPose pose = own.GetTransByIndex(static_cast<int>(own.cardsInfo().size()), *slot);
+      card.SetTransform(pose.point, pose.tilt, kHandScale);
+    }
     own.UpdatePokerPos();
   });
 }
@@ -179,9 +185,8 @@ Task PokerControl::OpenHandCard(OpenHands over) {
   const auto handOf = [this](int seatId) { return HandOfSeat(seatId); };
   const auto open = [this](PokerHand& hand, const HandData& data, std::function<void()> then) {
     hand.SetHandData(data);
-    hand.OpenHandCard([this, &hand, then = std::move(then)] {
+    hand.OpenHandCard(std::move(then), [this, &hand] {
       if (hooks_.handOpened) hooks_.handOpened(hand.index());
-      if (then) then();
     });
   };
   if (over.overType == OverType::Win) {

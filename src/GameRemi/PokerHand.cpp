@@ -135,12 +135,6 @@ std::optional<int> PokerHand::UpdateCard(HandData data) {
   return order.newSlot;
 }
 
-void PokerHand::UpdateOrder(HandData data) {
-  if (!UpdateCard(std::move(data))) return;
-  LogError("UpdateOrder: a sort brought a card that is new to the hand; it is laid again");
-  Relay();
-}
-
 int PokerHand::RandomSlot(int count) const { return Module<Random>().Int(0, std::max(count, 0)); }
 
 std::optional<int> PokerHand::TakeNewCard(int code, const std::optional<HandData>& hand) {
@@ -239,11 +233,12 @@ std::optional<int> PokerHand::GetThrowValue() const {
   return std::nullopt;
 }
 
-void PokerHand::OpenHandCard(std::function<void()> opened) {
+void PokerHand::OpenHandCard(std::function<void()> opened, std::function<void()> landed) {
   const int count = static_cast<int>(cardsInfo_.size());
   // A hand that shows more cards than the server opens gives the spare ones back.
   while (std::ssize(pokers_) > count) pokers_.pop_back();
   if (count == 0) {
+    if (landed) landed();
     if (opened) opened();
     return;
   }
@@ -254,7 +249,10 @@ void PokerHand::OpenHandCard(std::function<void()> opened) {
     card.SetTransform(start, 0.0, std::nullopt);
     card.SetDepth();
     const bool last = slot == count - 1;
-    card.JumpToFlip(start, last ? std::function<void()>([this, opened] { UnfoldHandCard(opened); })
+    card.JumpToFlip(start, last ? std::function<void()>([this, opened, landed] {
+                      UnfoldHandCard(opened);
+                      if (landed) landed();
+                    })
                                 : std::function<void()>());
   }
 }

@@ -49,9 +49,6 @@ class PokerHand final : public TurnHand {
   // The server's new order of the player's own hand; answers the slot, from 0, of the one card that
   // is new. A hand that cannot be matched to it is laid anew.
   std::optional<int> UpdateCard(HandData data);
-  // The server's order after a sort, which brings no card: one that is new to the hand would leave
-  // its slot empty, so the hand is laid anew from what the server lists.
-  void UpdateOrder(HandData data);
   void UpdatePokerPos(double seconds = 0.5);
   SlotPose GetTransByIndex(int count, int slot) const;
   PokerCard& GetPoker(int slot);
@@ -59,8 +56,9 @@ class PokerHand final : public TurnHand {
   void OnCardSelected(PokerCard& card);
   std::optional<int> GetThrowValue() const;
 
-  // The end of a hand: the cards of `cardsInfo` turn over and open into a row; then `opened`.
-  void OpenHandCard(std::function<void()> opened);
+  // The end of a hand: the cards of `cardsInfo` turn over, `landed` runs as the last one lands,
+  // and they open into a row; then `opened`.
+  void OpenHandCard(std::function<void()> opened, std::function<void()> landed = {});
   void UnfoldHandCard(std::function<void()> opened);
   void RiseMarkPoker();
 

@@ -114,6 +114,8 @@ void PokerCard::StopTween() {
     card().SetFlip({});
     OpenCardView(*scale);
   }
+  // A card taken into another seat's hand turns to its back now rather than show its face there.
+  if (std::exchange(hidePending_, false)) CloseCardView();
   isMove_ = false;
 }
 
@@ -169,7 +171,11 @@ void PokerCard::DealCardFromDiscard(const HandCard& info, PokerHand& hand) {
   hand.UpdatePokerPos(kLayOutSeconds);
   soundMgr().PlayEffect(SoundName::PokerDeal);
   if (IsKnown()) return OpenCardView(kHandScale);
-  flipping_.After(kHideTakenSeconds, [this] { CloseCardView(); });
+  hidePending_ = true;
+  flipping_.After(kHideTakenSeconds, [this] {
+    hidePending_ = false;
+    CloseCardView();
+  });
 }
 
 void PokerCard::DiscardPoker(int code) {

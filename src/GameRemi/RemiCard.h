@@ -119,6 +119,8 @@ class PokerCard {
   bool clickable_ = false;
   // The scale that the face takes once a flip under way ends.
   std::optional<double> faceScale_;
+  // A card taken from the discard pile into a hidden hand is still to turn to its back.
+  bool hidePending_ = false;
   Scope moves_;
   Scope flipping_;
   Scope taps_;

@@ -2,8 +2,6 @@
 // with the timing that a real table brings: a draw during the shuffle, a take right after a sync,
 // a sync during the result, the pile taps on the wire, and every card back in its pool at the
 // close.
-#include <algorithm>
-
 #include "GameRemi/PokerControl.h"
 #include "GameRemi/ScriptedRemi.h"
 #include "Host/Scene/GameManager.h"
@@ -123,30 +121,6 @@ TEST_F(RemiTableCards, AWatcherSeesTheBottomSeatsBacksAndTakesNoCard) {
   EXPECT_EQ(bottom.GetThrowValue(), std::nullopt);
   EXPECT_EQ(server.Count(remi::CLIENT_MSG_REMI_REQ_GET_CARD), 0);
   Shot("remi-cards-watching");
-}
-
-// A sort's answer whose hand holds one card that the table has not seen (a late answer, or a
-// server's mistake) shows that card too, and the next answer lays the hand again as it says.
-TEST_F(RemiTableCards, ASortAnswerWithACardNewToTheHandShowsItAndTheNextSortsOnFromIt) {
-  Join(PlayingRoom());
-  const int out = CardsOut();
-  std::vector<int> sorted = OwnHand();
-  sorted.back() = Card(4, 14);
-  std::ranges::sort(sorted);
-  remi::ChangeCardRsp answer;
-  *answer.mutable_poker_data() = Hand(sorted);
-  Hear(remi::SERVER_MSG_REMI_RSP_CHANGE_MODEL, answer);
-  Advance(1s);
-  EXPECT_EQ(OwnCodes(), sorted);
-  std::ranges::reverse(sorted);
-  *answer.mutable_poker_data() = Hand(sorted);
-  Hear(remi::SERVER_MSG_REMI_RSP_CHANGE_MODEL, answer);
-  Advance(1s);
-  EXPECT_EQ(OwnCodes(), sorted);
-  EXPECT_EQ(CardsOut(), out) << "the card that went out of the hand is back in its pool";
-  EXPECT_FALSE(errors().empty()) << "a line tells of the server's odd hand";
-  Leave();
-  ExpectNothingLeft();
 }
 
 }  // namespace

@@ -146,6 +146,27 @@ TEST_F(RemiCardArea, AnOwnDrawGoesWhereTheServerPutsIt) {
   EXPECT_EQ(CardsOut(), out + 1);
 }
 
+// A sort may come while a card is picked, and its answer may hold a card that the hand lacks.
+TEST_F(RemiCardArea, ASortLaysThePickedCardDownAndShowsEveryCardItLists) {
+  Sync({k2S, k9H, kQC, kAD});
+  remi::PokerCard& two = OwnCard(k2S);
+  Tap(two.card());
+  Advance(0.3s);
+
+  poker->UpdatePokers(Hand({kAD, kQC, k9H, k2S}));
+  Advance(0.55s);
+  EXPECT_EQ(two.card().LocalPosition(), Own().GetTransByIndex(4, 3).point);
+  EXPECT_FALSE(two.selected());
+
+  poker->UpdatePokers(Hand({kAD, k7S, kQC, k9H, k2S}));
+  Advance(0.6s);
+  ASSERT_EQ(CodesAt(0), (Codes{kAD, k7S, kQC, k9H, k2S}));
+  EXPECT_TRUE(OwnCard(k7S).card().IsShown());
+  EXPECT_TRUE(OwnCard(k7S).card().Get("faceUp").Bool());
+  EXPECT_EQ(OwnCard(k7S).card().LocalPosition(), Own().GetTransByIndex(5, 1).point);
+  EXPECT_EQ(CardsOut(), CardsHeld());
+}
+
 TEST_F(RemiCardArea, AnotherSeatsDrawAddsABackToItsFan) {
   Sync({k2S}, 7);
   const remi::SlotPose before = HandAt(1).GetTransByIndex(7, 0);
@@ -220,6 +241,18 @@ TEST_F(RemiCardArea, ATakeFromTheDiscardPileMovesItsTopIntoTheHand) {
   Advance(0.6s);
   EXPECT_EQ(CodesAt(2), Hidden(8));
   EXPECT_EQ(CardsOut(), CardsHeld());
+
+  // A quick discard after a take still leaves the taken card face down in that seat's fan.
+  for (int round = 0; round < 4; ++round) {
+    Advance(1.1s);
+    Draw(0, Pile::Discard, 0);
+    Advance(0.1s);
+    Throw(0, k4C);
+    Advance(0.6s);
+    for (const auto& card : HandAt(2).pokers()) {
+      EXPECT_FALSE(card->card().Get("faceUp").Bool()) << "round " << round;
+    }
+  }
 }
 
 TEST_F(RemiCardArea, ATakeFromAPileThatShowsNoCardStillGivesTheHandItsCard) {
@@ -292,13 +325,19 @@ TEST_F(RemiCardArea, AWinnerOpensFirstAndOnlyMeldsRise) {
                                  {kOwnSeat, Hand({k2S, k9H, kQC}, {0, 2, 2})},
                                  {1, Hand({k10D, kJH, Card(1, 3)})}}};
   shows.Run(poker->OpenHandCard(over));
-  Advance(1.3s);
+  Advance(0.7s);
+  EXPECT_EQ(opened, (std::vector{2})) << "the score shows once the last card has landed";
+  EXPECT_TRUE(winEffects.empty()) << "the row is still opening";
+  Advance(0.6s);
   EXPECT_EQ(winEffects, (std::vector{2})) << "at the winner's place once its row has opened";
   EXPECT_EQ(opened, (std::vector{2}));
   EXPECT_FALSE(HandAt(3).pokers().front()->card().Get("faceUp").Bool()) << "the others wait";
-  Advance(2.5s);
-  EXPECT_EQ(winEffectsClosed, 1);
-  Advance(1.5s);
+  Advance(1.3s);
+  EXPECT_EQ(winEffectsClosed, 1) << "2.5 s after the winner began";
+  Advance(0.3s);
+  EXPECT_FALSE(HandAt(3).pokers().front()->card().Get("faceUp").Bool())
+      << "the others begin 0.5 s after the effect has closed";
+  Advance(2.4s);
   EXPECT_EQ(opened, (std::vector{2, 0, 3}));
 
   // The open rows, and the melds standing 25 above them with nothing else moved.
