@@ -1,9 +1,7 @@
 #include "Game99/TurnPointer.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "Common/EventMessage.h"
+#include "GameBase/PointerTurn.h"
 #include "GameBase/Seats/RingSeats.h"
 
 namespace meja::game99 {
@@ -11,7 +9,6 @@ namespace {
 
 constexpr double kTurnSeconds = 0.3;
 constexpr double kBottomScale = 0.8;
-constexpr double kFullTurn = 360;
 
 }  // namespace
 
@@ -28,11 +25,7 @@ void TurnPointer::RoundTo(int seatId) {
   // Where the seat comes to rest, since it may still be sliding there.
   const RingPosition& position = seat->position();
   const Vec2 point = (seat->IsSelf() ? position.ownLayout : position.layout).seatPos;
-  const double angle = std::atan2(point.y, point.x) * kFullTurn / (2 * std::numbers::pi);
-  const double now = rounder_.Rotation();
-  rounder_.KillTweens();
-  rounder_.Rotation(kTurnSeconds, now + std::remainder(angle - now, kFullTurn));
-  rounder_.Scale(kTurnSeconds, seat->moveId() == 0 ? kBottomScale : 1);
+  TurnPointerTo(rounder_, point, kTurnSeconds, seat->moveId() == 0 ? kBottomScale : 1);
 }
 
 }  // namespace meja::game99

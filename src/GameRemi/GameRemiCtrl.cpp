@@ -178,10 +178,7 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   operate_->IsUsedCardtool(login.is_used_record());
   operate_->ManagedChange(kManagedOff);
   if (login.has_opera_info() && isPlaying_) {
-    room_->RoundTo(login.opera_info().seat_id());
-    operate_->SetControl(login.opera_info().seat_id(), login.opera_info().btn_info());
-    seats_->RoundToSeat(login.opera_info().seat_id(), login.opera_info().count_down());
-    poker_->RoundToGettingCard(login.opera_info().seat_id());
+    RoundTo(login.opera_info());
   }
   if (IsSeated()) {
     Module<RoomRewardsCtrl>().StartPlayboxCountdown();
@@ -197,6 +194,17 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
 void GameRemiCtrl::SetRoomInfo(const RoomInfo& info, bool isSync) {
   room_->SetRoomInfo(info.bank_seatid(), isSync, IsSettling(info.room_status()));
   poker_->SetPokerCount(info.table_poker());
+}
+
+// A turn, from the turn push or the sync. One that names no seat is nobody's: every ring stops,
+// the pointer hides, and no button shows.
+void GameRemiCtrl::RoundTo(const OperaInfo& turn) {
+  const std::optional<int> seatId =
+      turn.has_seat_id() ? std::optional(turn.seat_id()) : std::nullopt;
+  seats_->RoundToSeat(seatId.value_or(kNoSeat), turn.count_down());
+  poker_->RoundToGettingCard(seatId.value_or(kNoSeat));
+  operate_->SetControl(seatId.value_or(kNoSeat), turn.btn_info());
+  room_->RoundTo(seatId);
 }
 
 void GameRemiCtrl::OnPlayerSitDownHandler(const SitDownRsp& push) {
@@ -227,16 +235,13 @@ void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 
 void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
   const OperaInfo& turn = push.opera_info();
-  seats_->RoundToSeat(turn.seat_id(), turn.count_down());
-  poker_->RoundToGettingCard(turn.seat_id());
-  operate_->SetControl(turn.seat_id(), turn.btn_info());
-  room_->RoundTo(turn.has_seat_id() ? std::optional(turn.seat_id()) : std::nullopt);
+  RoundTo(turn);
   // [guide] own turn: guide_->StartCountdown(); else guide_->StopCountdown();
 }
 
 void GameRemiCtrl::OnGetCardHandler(const BroadcastGetCard& push) {
   poker_->ResetPokerHeapBtn();
-  operate_->SetControl(push.seat_id(), push.btn_info());
+  operate_->SetControl(push.has_seat_id() ? push.seat_id() : kNoSeat, push.btn_info());
   poker_->DealSingleCard(ReadDraw(push));
   if (push.uid() == Player().playerId) operate_->UpdateCardtoolView(push.one_card(), 1);
 }

@@ -76,6 +76,7 @@ class GameRemiCtrl : public TableCtrl {
   void OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push);
 
   bool IsPlayingSelf() const;
+  void RoundTo(const OperaInfo& turn);
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double wait);
 
   Phase phase_ = Phase::None;

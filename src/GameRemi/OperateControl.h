@@ -27,15 +27,15 @@ struct OperateHooks {
 
 class OperateControl : public TableControl, private TouchDelay {
  public:
-  // Where the elements show, in the operate layer.
-  static constexpr Vec2 kPromptAt{0, -55};
-  static constexpr Vec2 kDiscardAt{0, -45};
-  static constexpr Vec2 kPassAt{-110, -45};
-  static constexpr Vec2 kWinAt{110, -45};
-  static constexpr Vec2 kHostingAt{0, -230};
-  // The floating "-1" of the first use in a hand, in the card tool button.
-  static constexpr Vec2 kSpentFrom{0, -16.6};
-  static constexpr Vec2 kSpentTo{0, 19};
+  // Where the elements show, in the operate layer: in a row between the piles and the own hand.
+  static constexpr Vec2 kPromptAt{0, -90};
+  static constexpr Vec2 kDiscardAt{0, -85};
+  static constexpr Vec2 kPassAt{-110, -85};
+  static constexpr Vec2 kWinAt{110, -85};
+  // The floating "-1" of the first use in a hand rises beside the card tool button, clear of its
+  // caption.
+  static constexpr Vec2 kSpentFrom{62, -16.6};
+  static constexpr Vec2 kSpentTo{62, 19};
   static constexpr double kSpentSeconds = 1;
   static constexpr double kGridSeconds = 0.3;
   // A tap on any of the six buttons this soon after the last accepted one is ignored.

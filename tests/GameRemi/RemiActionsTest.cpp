@@ -90,6 +90,24 @@ TEST_F(RemiActions, EachTurnShowsWhatItAllowsAndOnlyToThePlayer) {
   ExpectNothingLeft();
 }
 
+// A turn that names no seat is nobody's, not that of the player at seat 0.
+TEST_F(RemiActions, ATurnWithoutASeatShowsNothing) {
+  remi::LoginRoomSuccessRepMsg room =
+      Room({Me(0, OwnHand()), Other(1, kHandSize), Other(3, kHandSize)}, remi::TABLE_STATE_PLAYING);
+  remi::OperaInfo nobody = Turn(0, remi::OPERA_TYPE_PUSH);
+  nobody.clear_seat_id();
+  *room.mutable_opera_info() = nobody;
+  Join(room);
+  EXPECT_TRUE(IsShown("BtnsMyOperate"));
+  EXPECT_TRUE(ShowsButtons(false, false, false, false));
+  TurnOf(Turn(0, remi::OPERA_TYPE_PUSH));
+  EXPECT_TRUE(ShowsButtons(false, true, false, false));
+  TurnOf(nobody);
+  EXPECT_TRUE(ShowsButtons(false, false, false, false));
+  Leave();
+  ExpectNothingLeft();
+}
+
 TEST_F(RemiActions, PassGoesOnWithADiscardAndWinWaitsForTheServer) {
   Play();
   TurnOf(Turn(kOwnSeat, remi::OPERA_TYPE_WIN));
@@ -272,13 +290,16 @@ TEST_F(RemiActions, TheCardToolOpensTheRecordOfDiscards) {
   EXPECT_FALSE(IsShown("followText"));
   Shot("remi-card-tool");
 
+  // The drawn card is held, and marked; once discarded it is the server's to list again.
   Draws(kOwnSeat, Card(3, 5), {}, remi::PAIDUI_TYPE_NEW, remi::OPERA_TYPE_PUSH);
   EXPECT_TRUE(operate().IsMarked(Card(3, 5)));
-  Discards(kOwnSeat, Card(1, 14));
-  EXPECT_FALSE(operate().IsMarked(Card(1, 14)));
+  Discards(kOwnSeat, Card(3, 5));
+  EXPECT_FALSE(operate().IsMarked(Card(3, 5)));
+  Draws(kOwnSeat, Card(3, 5), {}, remi::PAIDUI_TYPE_NEW, remi::OPERA_TYPE_PUSH);
   Draws(kOwnSeat, 0);
   Discards(kOwnSeat, 0);
   EXPECT_TRUE(operate().IsMarked(Card(3, 5)));
+  EXPECT_TRUE(operate().IsMarked(Card(1, 14)));
 
   // A second answer while open changes nothing but the count.
   Answer({Card(4, 4)}, 0);

@@ -1,5 +1,8 @@
 // The Remi table's seats and room: watching, sitting on a free seat, being stood up for lack of
 // money and sitting again, and what the seats and the room show through a hand.
+#include <cmath>
+#include <string>
+
 #include "Common/Destinations/Store.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameRemi/ScriptedRemi.h"
@@ -126,6 +129,30 @@ TEST_F(RemiSeats, AHandCountsDownTurnsThePointerAndShowsTheScores) {
   EXPECT_FALSE(IsShown("AlarmClock"));
   Advance(8.5s);
   EXPECT_FALSE(IsShown("PlayerSeat_2/TotalScore")) << "the seats reset after the result's time";
+  Leave();
+  ExpectNothingLeft();
+}
+
+// The pointer turns about the middle of the table, where the two piles lie left and right of it.
+TEST_F(RemiSeats, ThePointerKeepsClearOfThePilesWhicheverSeatItPointsAt) {
+  Join(UsualRoom());
+  StartsGame();
+  Advance(3s);  // The shuffle, then the piles.
+  const auto overlaps = [](Node a, double scaleA, Node b) {
+    const Vec2 gap = a.Position() - b.Position();
+    const Vec2 reach = (a.Size() * scaleA + b.Size()) * 0.5;
+    return std::abs(gap.x) < reach.x && std::abs(gap.y) < reach.y;
+  };
+  for (const int seatId : {0, 1, 2, 3}) {
+    TurnOf(Turn(seatId));
+    Advance(0.4s);
+    const Node rounder = Widget("RoomLayer/Rounder");
+    const Node arrow = rounder.Child("Arrow");
+    for (const char* pile : {"PokerHeap", "PokerDiscard", "PokerHeap/LbLast"}) {
+      EXPECT_FALSE(overlaps(arrow, rounder.Scale(), Widget(std::string("PokerLayer/") + pile)))
+          << "turn of seat " << seatId << ", " << pile;
+    }
+  }
   Leave();
   ExpectNothingLeft();
 }

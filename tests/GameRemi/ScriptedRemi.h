@@ -183,7 +183,8 @@ class ScriptedRemi : public TableTest {
   }
 
   // A draw by the seat from the pile (`PAIDUI_TYPE_NEW` or `PAIDUI_TYPE_QI`). For the player
-  // himself `card` is what he drew and `hand` his hand after it; for the others both stay hidden.
+  // himself `card` is what he drew and `hand` his hand after it, by default the usual hand with the
+  // card; for the others both stay hidden.
   void Draws(int seatId, int card = 0, const std::vector<int>& hand = {},
              int pile = remi::PAIDUI_TYPE_NEW, int next = remi::OPERA_TYPE_PUSH, int left = 23) {
     remi::BroadcastGetCard push;
@@ -193,19 +194,30 @@ class ScriptedRemi : public TableTest {
     push.set_left_card(left);
     push.set_paidui_type(pile);
     push.set_one_card(own ? card : 0);
-    *push.mutable_poker_data() = own ? Hand(hand) : Hand(std::vector<int>(kHandSize + 1, 0));
+    std::vector<int> after = hand;
+    if (own && after.empty()) {
+      after = OwnHand();
+      if (card != 0) after.push_back(card);
+    }
+    *push.mutable_poker_data() = own ? Hand(after) : Hand(std::vector<int>(kHandSize + 1, 0));
     push.set_btn_info(next);
     Hear(remi::SERVER_MSG_REMI_BROADCAST_GET_CARD, push);
   }
 
-  // A discard by the seat. For the player himself `hand` is his hand after it.
+  // A discard by the seat. For the player himself `hand` is his hand after it, by default the usual
+  // hand without the card.
   void Discards(int seatId, int card, const std::vector<int>& hand = {}) {
     remi::UserThrowPokerPushMsg push;
     const bool own = seatId == kOwnSeat;
     push.set_uid(own ? static_cast<int>(Player().playerId) : UidAt(seatId));
     push.set_seat_id(seatId);
     push.set_push_card(card);
-    *push.mutable_poker_data() = own ? Hand(hand) : Hand(std::vector<int>(kHandSize, 0));
+    std::vector<int> after = hand;
+    if (own && after.empty()) {
+      after = OwnHand();
+      std::erase(after, card);
+    }
+    *push.mutable_poker_data() = own ? Hand(after) : Hand(std::vector<int>(kHandSize, 0));
     Hear(remi::SERVER_MSG_REMI_BROADCAST_PUSH_CARD, push);
   }
 

@@ -113,9 +113,11 @@ void SeatControl::PlayAccountEffect(std::span<const SeatRecord> players) {
 }
 
 void SeatControl::PlayAccountEffect(const SeatRecord& record) {
-  if (SeatPlace* seat = GetPlayerSeat(record.seatId); seat && seat->HasPlayer()) {
-    seat->PlayMoneyEffect();
-  }
+  SeatPlace* seat = GetPlayerSeat(record.seatId);
+  if (!seat || !seat->HasPlayer()) return;
+  // The chips fly a while: one who has taken the seat since has won nothing.
+  if (record.playerId > 0 && !Holds(record.seatId, record.playerId)) return;
+  seat->PlayMoneyEffect();
 }
 
 void SeatControl::SetPlayerSitDown(const SeatRecord& record) {

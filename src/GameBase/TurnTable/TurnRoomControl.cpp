@@ -1,11 +1,9 @@
 #include "GameBase/TurnTable/TurnRoomControl.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
 #include "Controller/GameCtrl.h"
+#include "GameBase/PointerTurn.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "Host/Scene/SoundManager.h"
 
@@ -20,10 +18,13 @@ constexpr double kWinEffectSeconds = 0.5;
 constexpr double kWinEffectOtherScale = 0.6;
 // In front of each screen place, from the middle of the layer.
 constexpr Vec2 kWinEffectAt[] = {{0, -88}, {-340, 63}, {0, 175}, {340, 63}};
-// From the middle: the panel for a seated player and a watcher, and the change-table button.
+// From the middle: the panel for a seated player and a watcher, and the change-table button. Both
+// panels keep to the band between the piles and the bottom seat's hand; a watcher's, which stays
+// through the hands, lies a little lower, clear of the pointer when it turns to the bottom seat.
+// The button stands left of that hand, clear of it and of the chat buttons.
 constexpr Vec2 kWaitSeated = {0, -80};
-constexpr Vec2 kWaitWatching = {0, -160};
-constexpr Vec2 kChangeTableAt = {23, -270};
+constexpr Vec2 kWaitWatching = {0, -100};
+constexpr Vec2 kChangeTableAt = {-365, -270};
 
 Node Optional(Node layer, bool has, std::string_view path) {
   return has ? layer.Child(path) : Node{};
@@ -217,14 +218,9 @@ void TurnRoomControl::RoundTo(std::optional<int> seatId) {
     return;
   }
   if (!seat || !layer_) return;
-  // The angle from the x axis, anticlockwise, to the seat as the middle of the room sees it.
-  const Vec2 at = layer_.ToLocal(seat->GetPosition()) - rounder_.LocalPosition();
-  double angle = std::atan2(at.y, at.x) * 180 / std::numbers::pi;
-  if (angle < 0) angle += 360;
-  rounder_.KillTweens();
-  rounder_.SetActive(true);
-  rounder_.Rotation(kPointerSeconds, angle);
-  rounder_.Scale(kPointerSeconds, seat->index() == 0 ? kPointerOwnScale : 1);
+  // Towards the seat as the middle of the room sees it.
+  TurnPointerTo(rounder_, layer_.ToLocal(seat->GetPosition()) - rounder_.LocalPosition(),
+                kPointerSeconds, seat->index() == 0 ? kPointerOwnScale : 1);
 }
 
 void TurnRoomControl::PlayWinEffect(int place) {

@@ -1,6 +1,7 @@
 // The player's own controls at the Remi table: the draw prompt and the discard, pass and win buttons
-// above the hand, the sort and card tool buttons down the left edge, the discard record of the card
-// tool under the room label, and the hosted-play bar. The control places what a turn allows.
+// between the piles and the hand, the sort and card tool buttons down the left edge, the discard
+// record of the card tool, and the hosted-play bar over the same row. The control places what a
+// turn allows.
 import QtQuick
 import Kit
 
@@ -10,7 +11,7 @@ FullView {
     Rectangle {
         objectName: "Prompt"
         x: 640 - width / 2
-        y: 415 - height / 2
+        y: 450 - height / 2
         width: prompt.implicitWidth + 48
         height: 48
         radius: 24
@@ -29,7 +30,7 @@ FullView {
     Button {
         objectName: "BtnCard"
         x: 640 - width / 2
-        y: 405 - height / 2
+        y: 445 - height / 2
         width: 190
         visible: false
         look: "go"
@@ -38,7 +39,7 @@ FullView {
     Button {
         objectName: "BtnPass"
         x: 530 - width / 2
-        y: 405 - height / 2
+        y: 445 - height / 2
         width: 190
         visible: false
         look: "stop"
@@ -47,7 +48,7 @@ FullView {
     Button {
         objectName: "BtnWin"
         x: 750 - width / 2
-        y: 405 - height / 2
+        y: 445 - height / 2
         width: 190
         visible: false
         caption: _txt("Declare win")
@@ -165,14 +166,15 @@ FullView {
         }
     }
 
-    // The discard record: for each suit the ranks from the ace down on a card-white sheet, those out
-    // of reach (discarded, covered in the discard pile, or in the own hand) faded.
+    // The discard record, in the top right corner clear of the piles and the hands: for each suit the
+    // ranks from the ace down on a card-white sheet, those out of reach (discarded, covered in the
+    // discard pile, or in the own hand) faded. The icon on its corner folds the sheet away.
     Item {
         objectName: "CardtoolView"
-        x: 950 - width / 2
-        y: 120
-        width: 430
-        height: 144
+        x: 760
+        y: 84
+        width: 400
+        height: 136
         visible: false
 
         Panel {
@@ -207,7 +209,7 @@ FullView {
                         }
                         Label {
                             objectName: "ValueLabel_" + (parent.index + 1)
-                            width: 370
+                            width: 350
                             height: 30
                             size: 17
                             bold: true
@@ -219,7 +221,7 @@ FullView {
         }
         Tappable {
             objectName: "CardtoolIcon"
-            x: parent.width - 20
+            x: -24
             y: -12
             width: 44
             height: 44
@@ -244,7 +246,7 @@ FullView {
     Panel {
         objectName: "Hosting"
         x: 640 - width / 2
-        y: 590 - height / 2
+        y: 478 - height / 2
         width: 500
         height: 80
         visible: false

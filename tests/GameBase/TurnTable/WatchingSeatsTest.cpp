@@ -253,6 +253,15 @@ TEST_F(WatchingSeatsTest, TheGameOverWritesTheBalanceOnlyWithTheMoneyLabel) {
   EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldWin")), "+250,000");
   EXPECT_EQ(Label(Place(1, "LbChips")), "1,250,000");
   EXPECT_FALSE(IsShown(Place(1, "WinEffect"))) << "the room crowns the winner";
+
+  // The winner leaves while his chips fly, and another takes the seat: the label is not his.
+  seats->AccountSeatPlayers(std::vector{record});
+  seats->Reset();
+  seats->SetPlayerStandUp(UidAt(1), 1);
+  seats->SetPlayerSitDown(remi::ReadPlayer(Remi(1, UidAt(5))));
+  seats->PlayAccountEffect(record);
+  EXPECT_FALSE(IsShown(Place(1, "GoldAnimat")));
+  EXPECT_EQ(Label(Place(1, "LbChips")), "1,000,001");
 }
 
 class WatchingRoomTest : public WatchingSeatsTest {};
@@ -269,7 +278,7 @@ TEST_F(WatchingRoomTest, TheWaitingPanelTellsTheSeatedFromTheWatcher) {
       {"three seated", {Mine(0), Remi(1), Remi(2)}, false, "等待玩家进入", {0, -80}},
       {"four, settling", {Mine(0), Remi(1), Remi(2), Remi(3)}, true, "等待游戏开始...", {0, -80}},
       {"four, playing", {Mine(0), Remi(1), Remi(2), Remi(3)}, false, nullptr, {}},
-      {"watching", {Remi(1), Remi(2)}, false, "您当前处于旁观状态...", {0, -160}},
+      {"watching", {Remi(1), Remi(2)}, false, "您当前处于旁观状态...", {0, -100}},
   };
   for (const Case& table : cases) {
     SyncRemi(table.players);
@@ -281,7 +290,7 @@ TEST_F(WatchingRoomTest, TheWaitingPanelTellsTheSeatedFromTheWatcher) {
     EXPECT_EQ(Label("WaitGame/Label"), _txt(table.text)) << table.what;
     EXPECT_EQ(panel.LocalPosition(), table.at) << table.what;
   }
-  EXPECT_EQ(roomLayer.Child("BtnTable").LocalPosition(), (Vec2{23, -270}));
+  EXPECT_EQ(roomLayer.Child("BtnTable").LocalPosition(), (Vec2{-365, -270}));
   Shot("turn-room-watching");
   const std::size_t before = heard->effects.size();
   Tap("BtnTable");
@@ -292,24 +301,31 @@ TEST_F(WatchingRoomTest, TheWaitingPanelTellsTheSeatedFromTheWatcher) {
   EXPECT_FALSE(IsShown("WaitGame"));
 }
 
-TEST_F(WatchingRoomTest, ThePointerTurnsToTheTurnAndShrinksAtThePlayersOwnPlace) {
-  SyncRemi({Mine(1), Remi(2), Remi(3)});
-  const auto angleTo = [this](int place) {
-    const Node rounder = roomLayer.Child("Rounder");
-    const Vec2 at = roomLayer.ToLocal(seats->At(place).GetPosition()) - rounder.LocalPosition();
-    const double angle = std::atan2(at.y, at.x) * 180 / std::numbers::pi;
-    return angle < 0 ? angle + 360 : angle;
+TEST_F(WatchingRoomTest, ThePointerTurnsToTheTurnTheShortWayAndShrinksAtThePlayersOwnPlace) {
+  SyncRemi({Mine(1), Remi(2), Remi(3), Remi(0)});
+  // Where the pointer faces, 0 to 360 anticlockwise from the right.
+  const auto facing = [](double rotation) {
+    return std::fmod(std::fmod(rotation, 360) + 360, 360);
   };
-  room->RoundTo(1);
-  Advance(0.4s);
-  const Node rounder = Widget("Rounder");
-  EXPECT_GT(rounder.Rotation(), 180) << "the player's own place lies below the middle";
-  EXPECT_NEAR(rounder.Rotation(), angleTo(0), 0.01);
-  EXPECT_NEAR(rounder.Scale(), 0.8, 1e-9);
-  room->RoundTo(2);
-  Advance(0.4s);
-  EXPECT_NEAR(rounder.Rotation(), angleTo(1), 0.01);
-  EXPECT_NEAR(rounder.Scale(), 1, 1e-9);
+  const Node rounder = roomLayer.Child("Rounder");
+  struct Step {
+    int seatId;
+    double from, to;  // The seat's quarter of the table, as the pointer sees it.
+    double scale;
+  };
+  // A whole round from the player's own place at the bottom right, which lies only a little
+  // clockwise of the right seat: right, top left, left, and back to his own.
+  for (const Step& step : {Step{1, 270, 360, 0.8}, Step{2, 0, 90, 1}, Step{3, 90, 180, 1},
+                           Step{0, 90, 270, 1}, Step{1, 270, 360, 0.8}}) {
+    const double before = rounder.Rotation();
+    room->RoundTo(step.seatId);
+    Advance(0.4s);
+    EXPECT_TRUE(IsShown("Rounder"));
+    EXPECT_GT(facing(rounder.Rotation()), step.from) << "seat " << step.seatId;
+    EXPECT_LT(facing(rounder.Rotation()), step.to) << "seat " << step.seatId;
+    EXPECT_LE(std::abs(rounder.Rotation() - before), 180) << "seat " << step.seatId;
+    EXPECT_NEAR(rounder.Scale(), step.scale, 1e-9) << "seat " << step.seatId;
+  }
   Shot("turn-room-pointer");
   room->RoundTo(-1);
   EXPECT_FALSE(IsShown("Rounder"));

@@ -76,20 +76,22 @@ FullView {
         }
     }
 
-    // Turns about the middle of the table, its arrow towards the seat whose turn it is.
+    // Turns about the middle of the table, its arrow towards the seat whose turn it is. It keeps
+    // between the two piles on either side of the middle whichever way it points.
     Item {
         objectName: "Rounder"
-        x: 540
-        y: 260
-        width: 200
-        height: 200
+        x: 568
+        y: 288
+        width: 144
+        height: 144
         visible: false
 
         Sprite {
+            objectName: "Arrow"
             x: parent.width - width
             y: (parent.height - height) / 2
-            width: 56
-            height: 56
+            width: 44
+            height: 44
             atlas: "turntable"
             sprite: "turn_pointer"
         }
@@ -137,6 +139,7 @@ FullView {
         objectName: "BtnTable"
         x: 560
         y: 580
+        width: 180
         visible: false
         look: "go"
         caption: _txt("换桌")
