@@ -15,6 +15,7 @@
 #include "GameBase/RulesBox.h"
 #include "GameBase/TurnTable/HostedPlay.h"
 #include "GameBase/TurnTable/SeatControl.h"
+#include "GameBase/TurnTable/TurnMenu.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
 #include "GameGaple/GaplePlayers.h"
 #include "GameGaple/GapleReaders.h"
@@ -37,15 +38,9 @@ constexpr TableRules kTable{.types = kTypes,
                             .changeNamesRoom = false};
 
 // Leaving and changing table ask nothing at the Gaple table.
-constexpr MenuRules kMenu{.leave = CLIENT_MSGGAPLE_LEAVE_ROOM,
-                          .payScene = PaymentScene::Fastpay_GaplePayBtn,
-                          .rulesView = "PokerDescGapleView",
-                          .hasFeedback = true,
-                          .hasSoundSwitch = true,
-                          .hasRoomActivity = true,
-                          .hasMiniSlot = true,
-                          .asksBeforeLeaving = false,
-                          .debounceSeconds = 1.5};
+constexpr MenuRules kMenu = TurnMenuRules({.leave = CLIENT_MSGGAPLE_LEAVE_ROOM,
+                                           .payScene = PaymentScene::Fastpay_GaplePayBtn,
+                                           .rulesView = "PokerDescGapleView"});
 
 constexpr ChatRules kChat{.request = CLIENT_MSGGAPLE_USER_CHAT, .push = CLIENT_MSGGAPLE_USER_CHAT};
 

@@ -15,7 +15,6 @@
 namespace meja::gaple {
 namespace {
 
-constexpr double kWindowSeconds = 0.3;
 constexpr std::string_view kTiles = "GapleResultTile";
 constexpr int kInitialTiles = 28;
 constexpr int kMaxTiles = 28;
@@ -39,11 +38,8 @@ GapleAccountView::GapleAccountView(TableControl& owner, Node root, Hooks hooks)
     : owner_(owner),
       view_{root},
       hooks_(std::move(hooks)),
-      countdown_(view_.lbWait, {.roundsDown = true, .before = "(", .after = "s)"}) {
+      window_(owner, view_.root, view_.lbWait, [this] { ReleaseTiles(); }) {
   gameMgr().CreatePool(kTiles, kInitialTiles, kMaxTiles, kTiles);
-  // Closed until its first result.
-  view_.root.Set("openness", 0);
-  view_.root.SetActive(false);
   view_.btnGoon.AddClick(owner_.scope(), [this] { OnGoonClick(); });
   view_.btnBack.AddClick(owner_.scope(), [this] { OnBackClick(); });
 }
@@ -63,8 +59,7 @@ void GapleAccountView::SetView(const GapleResult& result, double seconds) {
     row.root.SetActive(entry.has_value());
     if (entry) SetRow(row, players[*entry], entry == layout.winner, result, winner);
   }
-  countdown_.Start(seconds, [this] { Hide(); });
-  Show();
+  window_.Show(seconds);
 }
 
 void GapleAccountView::SetRow(const GapleAccountRow& row, const GapleResultPlayer& player,
@@ -104,9 +99,9 @@ void GapleAccountView::SetRow(const GapleAccountRow& row, const GapleResultPlaye
 }
 
 void GapleAccountView::OnGoonClick() {
-  if (!active_) return;
+  if (!IsActive()) return;
   soundMgr().PlayEffect(SoundName::Touch);
-  const double left = countdown_.left();
+  const double left = window_.left();
   if (hooks_.startBetweenGames) hooks_.startBetweenGames(left);
   Hide();
   if (!Config().CheckMoneyEnough(Config().minMoney)) {
@@ -117,26 +112,9 @@ void GapleAccountView::OnGoonClick() {
 }
 
 void GapleAccountView::OnBackClick() {
-  if (!active_) return;
+  if (!IsActive()) return;
   Hide();
   Module<GameCtrl>().QuitGame();
-}
-
-void GapleAccountView::Show() {
-  active_ = true;
-  window_.Clear();
-  view_.root.SetActive(true);
-  view_.root.ShowWindow(kWindowSeconds);
-}
-
-void GapleAccountView::Hide() {
-  active_ = false;
-  countdown_.Stop();
-  window_.Clear();
-  view_.root.CloseWindow(kWindowSeconds).Then(window_, [this] {
-    view_.root.SetActive(false);
-    ReleaseTiles();
-  });
 }
 
 void GapleAccountView::ReleaseTiles() {
@@ -146,9 +124,7 @@ void GapleAccountView::ReleaseTiles() {
 
 void GapleAccountView::Close() {
   ReleaseTiles();
-  countdown_.Stop();
-  window_.Clear();
-  active_ = false;
+  window_.Close();
 }
 
 }  // namespace meja::gaple

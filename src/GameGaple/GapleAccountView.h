@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "GameBase/Countdown.h"
 #include "GameBase/TableControl.h"
+#include "GameBase/TurnTable/ResultWindow.h"
 #include "GameBase/TurnTable/TurnRules.h"
 #include "GameGaple/GapleResult.h"
 #include "View/GameGaple/GapleAccountView.h"
@@ -27,12 +27,11 @@ class GapleAccountView {
 
   GapleAccountView(TableControl& owner, Node root, Hooks hooks);
 
-  bool IsActive() const { return active_; }
+  bool IsActive() const { return window_.IsActive(); }
   void SetView(const GapleResult& result, double seconds);
   void OnGoonClick();
   void OnBackClick();
-  void Show();
-  void Hide();
+  void Hide() { window_.Hide(); }
   void Close();
 
  private:
@@ -43,10 +42,8 @@ class GapleAccountView {
   TableControl& owner_;
   GapleAccountWidgets view_;
   Hooks hooks_;
-  bool active_ = false;
-  Countdown countdown_;
   std::vector<Node> tiles_;
-  Scope window_{owner_.scope()};
+  ResultWindow window_;
 };
 
 }  // namespace meja::gaple

@@ -17,10 +17,14 @@
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/SeatPlace.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
+#include "GameRemi/AccountRemiView.h"
 #include "GameRemi/CardReaders.h"
+#include "GameRemi/GuideGameControl.h"
 #include "GameRemi/OperateControl.h"
 #include "GameRemi/PokerControl.h"
+#include "GameRemi/RemiChips.h"
 #include "GameRemi/RemiSeating.h"
+#include "GameRemi/RemiTalk.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
@@ -35,19 +39,6 @@ constexpr GameType kTypes[] = {GameType::GameRemi};
 
 constexpr TableRules kTable{
     .types = kTypes, .loginSuccess = SERVER_MSG_REMI_LOGIN_SUCCESS, .changeNamesRoom = false};
-
-// Leaving and changing table ask nothing at the Remi table.
-constexpr MenuRules kMenu{.payScene = PaymentScene::Fastpay_RemiPayBtn,
-                          .rulesView = "PokerDescRemiView",
-                          .hasFeedback = true,
-                          .hasSoundSwitch = true,
-                          .hasRoomActivity = true,
-                          .hasMiniSlot = true,
-                          .asksBeforeLeaving = false,
-                          .debounceSeconds = 1.5};
-
-constexpr ChatRules kChat{};
-constexpr PropRules kProps{};
 
 // Whether the player's own entry of a hand's result says that he played it.
 bool PlayedInResult(const GameOverPushMsg& result) {
@@ -64,7 +55,10 @@ RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
 
 }  // namespace
 
-void RegisterGameRemi() { Module<GameRemiCtrl>(); }
+void RegisterGameRemi() {
+  Module<GameRemiCtrl>();
+  RegisterRemiRules();
+}
 
 GameRemiCtrl::GameRemiCtrl() : TableCtrl(kTable) {
   ListenForEntry<LoginRoomSuccessRepMsg>(
@@ -102,7 +96,7 @@ void GameRemiCtrl::CreateControls(Node scene) {
                 return seats_ ? seats_->offset().PlaceOf(seatId) : std::nullopt;
               },
           .sendDraw = SendDraw,
-          // [guide] .pileTapped: guide_->StopGuideGame()
+          .pileTapped = [this] { guide_->StopGuideGame(); },
           .markDiscarded = [this](int code) { operate_->UpdateCardtoolView(code, 1); },
           .playWinEffect = [this](int place) { room_->PlayWinEffect(place); },
           .closeWinEffect = [this] { room_->CloseWinEffect(); },
@@ -124,9 +118,9 @@ void GameRemiCtrl::CreateControls(Node scene) {
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The chips (view.chipsLayer), the first-play hint (view.guideLayer) and the settlement
   // box. ----
-  // [chips] chips_ = &AddControl<ChipsControl>(view.chipsLayer, ...);
-  // [guide] guide_ = &AddControl<GuideGameControl>(view.guideLayer, ...);
-  // [account] account_ = &AddControl<AccountRemiControl>(scene, ...);
+  chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), RemiChipRules());
+  guide_ = &AddControl<GuideGameControl>(view.guideLayer);
+  account_ = &AddControl<AccountRemiControl>(scene, *poker_);
   // ---- End of the chips, the hint and the settlement box. ----
   AddControl<PropControl>(kProps);
 }
@@ -158,7 +152,7 @@ void GameRemiCtrl::ShowKickout(int reason) {
 void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   sequence_.Clear();
-  // [guide] guide_->StopCountdown();
+  guide_->StopCountdown();
   seats_->ResetSeats();
   seats_->Reset();
   poker_->Release();
@@ -166,8 +160,8 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // A turn of the table as it was goes with it.
   operate_->Reset();
   operate_->CloseCardtoolView();
-  // [chips] chips_->Release();
-  // [account] account_->Hide();
+  chips_->Release();
+  account_->Hide();
   seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
   SetRoomInfo(login.room_info(), /*isSync=*/true);
@@ -236,7 +230,11 @@ void GameRemiCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 void GameRemiCtrl::OnRoundNextHandler(const TurnChoicePushMsg& push) {
   const OperaInfo& turn = push.opera_info();
   RoundTo(turn);
-  // [guide] own turn: guide_->StartCountdown(); else guide_->StopCountdown();
+  if (turn.has_seat_id() && IsSeated() && GetSelfSeat()->player().seatId == turn.seat_id()) {
+    guide_->StartCountdown();
+  } else {
+    guide_->StopCountdown();
+  }
 }
 
 void GameRemiCtrl::OnGetCardHandler(const BroadcastGetCard& push) {
@@ -288,17 +286,17 @@ Task GameRemiCtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, dou
   seats_->UpdateSocreToEnd();
   co_await Seconds(kChipsAfter);
   soundMgr().PlayEffect(SoundName::RstMoney4K);
-  // [chips] co_await chips_->GameResult(result.end_info());
+  const RemiResult read = RemiResult::From(result);
+  co_await chips_->Settle(read.Changes(), SeatHooks(*seats_, read));
   co_await Seconds(kResultBoxAfter);
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
-  // [account] if (wasPlaying) account_->Show(result.end_info(), wait);
+  if (wasPlaying) account_->Show(read, wait);
   room_->StartGosCountdown(wait);
-  (void)wasPlaying;
   if (wait > 0) co_await Seconds(wait);
   poker_->Release();
   seats_->Reset();
-  // [chips] chips_->Release();
-  // [account] account_->Hide();
+  chips_->Release();
+  account_->Hide();
 }
 
 void GameRemiCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) {

@@ -9,6 +9,7 @@
 
 namespace meja {
 class ChangeManageredStatusPushMsg;
+class ChipsControl;
 class SeatControl;
 class SomeStandUpPushMsg;
 class TurnRoomControl;
@@ -17,7 +18,6 @@ class TurnRoomControl;
 namespace meja::remi {
 
 class AccountRemiControl;
-class ChipsControl;
 class GuideGameControl;
 class OperateControl;
 class PokerControl;

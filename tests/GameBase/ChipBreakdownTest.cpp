@@ -21,6 +21,14 @@ TEST(ChipBreakdown, TakesTheLargestUnitsFirst) {
   EXPECT_EQ(BreakIntoChips(INT64_MAX, StandardChipUnits()).size(), kMostChipsForAnAmount);
 }
 
+TEST(ChipBreakdown, TheCompleteSeriesHasTwentyBillionToo) {
+  constexpr int64_t kBillion = 1'000'000'000;
+  EXPECT_EQ(CompleteChipUnits().size(), 33u);
+  EXPECT_EQ(BreakIntoChips(30 * kBillion, CompleteChipUnits()),
+            (std::vector<int64_t>{20 * kBillion, 10 * kBillion}));
+  EXPECT_EQ(BreakIntoChips(7, CompleteChipUnits()), (std::vector<int64_t>{5, 2}));
+}
+
 TEST(ChipBreakdown, ALookFollowsTheFirstDigitAndTheShape) {
   EXPECT_EQ(ChipLook(2'000'000, true), 5);
   EXPECT_EQ(ChipLook(500'000, false), 3);

@@ -11,6 +11,12 @@ struct StandInTable : TableCtrl {
   std::string_view Scene() const override { return {}; }
   void AddEvent() override {}
   void CreateControls(Node) override {}
+
+  // A control that the others find through the table, as its seats.
+  template <class Control, class... Args>
+  Control& Add(Args&&... args) {
+    return AddControl<Control>(std::forward<Args>(args)...);
+  }
 };
 
 }  // namespace meja

@@ -13,6 +13,12 @@ constexpr auto kStandardUnits = [] {
   return units;
 }();
 
+constexpr auto kCompleteUnits = [] {
+  std::array<int64_t, 33> units{1, 2, 5};
+  for (std::size_t i = 3; i < units.size(); ++i) units[i] = units[i - 3] * 10;
+  return units;
+}();
+
 constexpr double kPotSpacing = 120;
 constexpr std::size_t kLongestSingleRow = 3;
 constexpr double kUpperRow = 60;
@@ -31,6 +37,8 @@ Vec2 PlaceInRow(std::size_t index, std::size_t length, double y) {
 }  // namespace
 
 std::span<const int64_t> StandardChipUnits() { return kStandardUnits; }
+
+std::span<const int64_t> CompleteChipUnits() { return kCompleteUnits; }
 
 std::vector<int64_t> BreakIntoChips(int64_t amount, std::span<const int64_t> units) {
   std::vector<int64_t> values;

@@ -12,6 +12,9 @@ namespace meja {
 // 1, 2, 5, 10 ... up to 10 billion, then 50 billion.
 std::span<const int64_t> StandardChipUnits();
 
+// The whole 1-2-5 series from 1 to 50 billion.
+std::span<const int64_t> CompleteChipUnits();
+
 // No real amount needs more chips than this; the rest of an absurd one is not drawn.
 inline constexpr std::size_t kMostChipsForAnAmount = 60;
 

@@ -23,6 +23,8 @@ constexpr int kLargestTilt = 90;
 constexpr Vec2 kLooseHeap{30, 30};
 constexpr double kChipsOfAFullTable = 50;
 constexpr double kFewestStepsOfAShare = 20;
+constexpr double kLosersLandSeconds = 1.5;
+constexpr double kCollectedSeconds = 1;
 
 Vec2 RandomOffset(Vec2 reach) {
   Random& random = Module<Random>();
@@ -209,7 +211,8 @@ void ChipsControl::Stack(const Chips& chips, PotSpot spot) {
 bool ChipsControl::FlyToPlayer(const Chips& chips, Vec2 seat, std::function<void()> arrived) {
   if (chips.empty()) return false;
   soundMgr().PlayEffect(SoundName::ChipsFly);
-  const double step = 1 / std::max(static_cast<double>(chips.size()), kFewestStepsOfAShare);
+  const double step =
+      rules_.shareSeconds / std::max(static_cast<double>(chips.size()), kFewestStepsOfAShare);
   int flown = 0;
   for (const Chip* chip : chips) {
     const Node sprite = chip->sprite;
@@ -221,6 +224,41 @@ bool ChipsControl::FlyToPlayer(const Chips& chips, Vec2 seat, std::function<void
         });
   }
   return true;
+}
+
+Task ChipsControl::Settle(std::vector<SeatChange> changes, SettleHooks hooks) {
+  const TableSeat* self = table().seatSet().GetSelfSeat();
+  const auto isOwn = [self](const SeatChange& change) {
+    return self && change.playerId > 0 && self->player().seatId == change.seatId &&
+           self->player().playerId == change.playerId;
+  };
+  for (const SeatChange& loser : changes) {
+    const std::optional<Vec2> seat = SeatPoint(loser.seatId);
+    if (loser.change >= 0 || !seat) continue;
+    int thrown = 0;
+    for (Chip* chip : ConvertToChips(-loser.change, *seat)) {
+      chip->spot = TablePoint();
+      PlayChip(chip->sprite, *chip->spot, RandomTilt(), kBetChipGap * thrown++);
+    }
+    if (hooks.paid) hooks.paid(loser);
+    soundMgr().PlayEffect(SoundName::ChipsBet);
+    if (isOwn(loser)) soundMgr().PlayEffect(SoundName::SusunLost);
+  }
+  co_await Seconds(kLosersLandSeconds);
+
+  for (const SeatChange& winner : changes) {
+    const std::optional<Vec2> seat = SeatPoint(winner.seatId);
+    if (winner.change <= 0 || !seat) continue;
+    const Chips won = ConvertToChips(winner.change, rules_.centre, AllChips(), Bound::Player);
+    const bool isMine = isOwn(winner);
+    const auto arrived = [collected = hooks.collected, winner, isMine] {
+      if (collected) collected(winner);
+      if (isMine) soundMgr().PlayEffect(SoundName::SusunWin);
+    };
+    if (!FlyToPlayer(won, *seat, arrived)) arrived();
+  }
+  ReleaseChips([](const Chip& chip) { return chip.flag != Bound::Player; });
+  co_await Seconds(kCollectedSeconds);
 }
 
 void ChipsControl::Release() {

@@ -24,6 +24,22 @@ struct ChipRules {
   std::size_t crowdedFrom = kMostPots + 1;
   Vec2 crowdedCentre = centre;
   double crowdedScale = 1;
+  // A share's chips leave for its winner one after another over at most this long.
+  double shareSeconds = 1;
+};
+
+// One player's change of money at the end of a turn table's game.
+struct SeatChange {
+  int seatId = -1;
+  int64_t playerId = 0;
+  int64_t change = 0;
+};
+
+struct SettleHooks {
+  // A loser's chips leave his seat.
+  std::function<void(const SeatChange&)> paid = {};
+  // The last of a winner's chips reaches him.
+  std::function<void(const SeatChange&)> collected = {};
 };
 
 struct PotShare {
@@ -50,6 +66,11 @@ class ChipsControl : public TableControl {
   // `paid` runs as each share arrives; `done` as those of the last pot do, or at once without any.
   void GameResult(std::vector<Pot> pots, std::function<void(PotShare)> paid,
                   std::function<void()> done);
+  // A turn table's game over, without pots: the losers' chips fly to the middle, then each winner
+  // collects his amount, from the chips that lie there first and from new ones for the rest. What
+  // nobody collects goes. It takes 2.5 s; a change of 0, or one at a seat that is not there, moves
+  // nothing.
+  Task Settle(std::vector<SeatChange> changes, SettleHooks hooks);
   // Takes the chips away and stops whatever moves them.
   void Release();
 

@@ -34,7 +34,9 @@ SettlementLayout ArrangeSettlement(const SettlementRules& rules,
   }();
   if (layout.rows.empty()) return layout;
   layout.rows[0] = first;
-  std::size_t next = 1;
+  // The winner's row stays empty when nobody won, unless the others need it to fit.
+  const bool needsFirst = !first && entries.size() >= layout.rows.size();
+  std::size_t next = needsFirst ? 0 : 1;
   for (std::size_t i = 0; i < entries.size() && next < layout.rows.size(); ++i) {
     if (i != first) layout.rows[next++] = i;
   }

@@ -90,8 +90,10 @@ enum class SettlementWinner {
 
 // Which row each result takes.
 enum class SettlementOrder {
-  OwnFirst,     // The player's own in the first row, the others after it in their order.
-  WinnerFirst,  // The winner's in the first row, left empty when there is none.
+  OwnFirst,  // The player's own in the first row, the others after it in their order.
+  // The winner's in the first row, then the others in their order. When nobody won, the first row
+  // stays empty unless every row is needed.
+  WinnerFirst,
 };
 
 struct SettlementRules {

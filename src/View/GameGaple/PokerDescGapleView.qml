@@ -4,70 +4,10 @@ import Kit
 import "../GameBase"
 
 RulesSheet {
-    id: sheet
-
     title: _txt("How to play Gaple")
 
-    // A page of titled blocks, one under the other.
-    component RulesPage: Column {
-        property var blocks: []
-
-        y: 84
-        width: parent.width
-        spacing: 18
-        visible: false
-
-        Repeater {
-            model: parent.blocks
-
-            Column {
-                required property int index
-                required property var modelData
-
-                objectName: "Label_" + (index + 1)
-                width: parent.width
-                spacing: 4
-
-                Label {
-                    width: parent.width
-                    height: 34
-                    size: 23
-                    bold: true
-                    alignLeft: true
-                    color: Theme.amount
-                    caption: parent.modelData.title
-                }
-                Label {
-                    objectName: "Label"
-                    width: parent.width
-                    size: 20
-                    wrap: true
-                    fontSizeMode: Text.FixedSize
-                    alignLeft: true
-                    caption: parent.modelData.text
-                }
-            }
-        }
-    }
-
-    Row {
-        objectName: "Tabs"
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 12
-
-        Repeater {
-            model: [_txt("Winning"), _txt("End types"), _txt("Payouts")]
-
-            Tab {
-                required property int index
-                required property string modelData
-
-                objectName: "Tab" + (index + 1)
-                width: 230
-                height: 60
-                caption: modelData
-            }
-        }
+    RulesTabs {
+        captions: [_txt("Winning"), _txt("End types"), _txt("Payouts")]
     }
     RulesPage {
         objectName: "PokerDesc_1"

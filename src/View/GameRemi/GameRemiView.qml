@@ -28,7 +28,7 @@ FullView {
     // The chips that fly at the end of a hand.
     FullView { objectName: "ChipsLayer" }
     // The first-play hint.
-    FullView { objectName: "GuideLayer" }
+    RemiGuideLayer { objectName: "GuideLayer" }
     FullView { objectName: "PropLayer" }
     TableMenuView { objectName: "MenuLayer" }
 }

@@ -44,6 +44,16 @@ TEST(Settlement, FindsTheWinnerAndGivesEachResultItsRow) {
        {{kOwn, 0}, {1, -10}},
        std::nullopt,
        {std::nullopt, 0, 1, {}}},
+      {"nobody gained among four: every row is used, in their order",
+       kRemi,
+       {{1, 0}, {kOwn, -10}, {3, -20}, {4, 0}},
+       std::nullopt,
+       {0, 1, 2, 3}},
+      {"a winner among four: his row first, the others after it",
+       kRemi,
+       {{1, -5}, {kOwn, -10}, {3, 15}, {4, 0}},
+       2,
+       {2, 0, 1, 3}},
   };
   for (const Case& c : cases) {
     const SettlementLayout layout = ArrangeSettlement(c.rules, c.entries, kOwn);
