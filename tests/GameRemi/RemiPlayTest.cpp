@@ -10,7 +10,6 @@
 #include "Common/Whereabouts.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/GameLoadingCtrl.h"
-#include "Controller/MiniSlot/SlotMachinesCtrl.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameRemi/GameRemiCtrl.h"
 #include "GameRemi/OperateControl.h"
@@ -400,20 +399,8 @@ TEST_F(RemiPlay, ChangesTableChatsThrowsAPropAndReadsTheRules) {
   Advance(0.5s);
   EXPECT_FALSE(IsShown("PokerDescRemiView"));
 
-  Tap("BtnChat");
-  Advance(0.5s);
-  Type("ChatInput", "Remi!");
-  Tap("BtnSend");
-  Advance(0.5s);
-  EXPECT_EQ(server.Count(GameServerCmd::RoomChat_Msg_Req), 1);
-
-  const int64_t before = server.gold();
-  Tap("PlayerSeat_1");
-  Advance(0.5s);
-  Choose("UserBox/Prop_2");
-  Advance(1s);
-  EXPECT_EQ(server.Count(GameServerCmd::Prop_ToPlayer_Req), 1);
-  EXPECT_LT(server.gold(), before) << "a prop costs";
+  ChatAndSendAProp(GameServerCmd::RoomChat_Msg_Req, GameServerCmd::Prop_ToPlayer_Req,
+                   "PlayerSeat_1");
   ExpectSeatGold();
 
   PlayAHand();
@@ -498,20 +485,7 @@ TEST_F(RemiPlay, SpinsTheFruitSlotOverTheTableWithTheGoldInStep) {
   EnterRoom(2);
   ASSERT_GT(standIn()->slotMin(), 0);
   Advance(3s);
-  ASSERT_TRUE(IsShown("BtnBar/SlotMachinesBar"));
-  Tap("BtnBar/SlotMachinesBar");
-  Advance(1s);
-  const int64_t before = server.gold();
-  Tap("SlotMachinesView/BtnSwitch");
-  const auto& panel = Module<SlotMachinesCtrl>().panel();
-  ASSERT_TRUE(AdvanceUntil([&] { return panel.state() == SlotMachinesStatus::Running; }, 2s));
-  EXPECT_EQ(server.Calls("Slot.fruitBegin"), 1);
-  Shot("remi-play-fruit");
-  ASSERT_TRUE(AdvanceUntil([&] { return panel.state() == SlotMachinesStatus::Idle; }, 15s));
-  EXPECT_NE(server.gold(), before) << "the spin was paid, and perhaps won";
-  EXPECT_EQ(Player().money, server.gold());
-  Tap("SlotMachinesView/BtnClose");
-  Advance(1s);
+  SpinTheFruitSlot("remi-play-fruit");
   PlayAHand();
   LeaveRoom();
 }
