@@ -1,6 +1,7 @@
 // The player's own controls at the Remi table: what each turn shows, pass, win and discard, the two
 // sort buttons, the card tool with its discard record and its purchase, and hosted play.
 #include "Common/EventMessage.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Controller/ErrorCtrl.h"
 #include "GameBase/TurnTable/HostedPlay.h"
 #include "GameRemi/OperateControl.h"
@@ -81,8 +82,11 @@ TEST_F(RemiActions, EachTurnShowsWhatItAllowsAndOnlyToThePlayer) {
   Shot("remi-own-turn");
 
   // The own draw shows the next choice; any discard hides the buttons.
-  Draws(kOwnSeat, Card(3, 7), {}, remi::PAIDUI_TYPE_NEW, remi::OPERA_TYPE_WIN);
+  std::vector<int> drawn = OwnHand();
+  drawn.push_back(Card(3, 7));
+  Draws(kOwnSeat, Card(3, 7), drawn, remi::PAIDUI_TYPE_NEW, remi::OPERA_TYPE_WIN);
   EXPECT_TRUE(ShowsButtons(false, false, true, true));
+  Advance(1s);  // The drawn card lands in the hand.
   Shot("remi-offered-win");
   Discards(1, Card(2, 6));
   EXPECT_TRUE(ShowsButtons(false, false, false, false));
@@ -391,13 +395,15 @@ TEST_F(RemiActions, HostedPlayHidesTheButtonsUntilTheServerEndsIt) {
   TurnOf(Turn(kOwnSeat, remi::OPERA_TYPE_GETTING));
   EXPECT_TRUE(ShowsButtons(true, false, false, false));
 
-  // The own stand-up and the sync end it too.
+  // The own stand-up and the sync end it too; the stand-up ends the play box's count as well.
   Managed(kManagedOn);
+  ASSERT_TRUE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
   SomeStandUpPushMsg up;
   up.set_uid(static_cast<int>(Player().playerId));
   up.set_seat_id(kOwnSeat);
   Hear(GameServerCmd::Player_StandUp_Push, up);
   EXPECT_FALSE(IsShown("Hosting"));
+  EXPECT_FALSE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
   Managed(kManagedOn);
   Hear(remi::SERVER_MSG_REMI_LOGIN_SUCCESS, PlayingRoom());
   EXPECT_FALSE(IsShown("Hosting"));

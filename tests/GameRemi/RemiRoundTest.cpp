@@ -76,5 +76,37 @@ TEST_F(RemiRound, ASyncOrAStartDuringTheResultStopsItsShow) {
   ExpectNothingLeft();
 }
 
+// The show's steps keep their times: the hands open half a second after the push, the scores
+// after the hand 2.5 s later and the money sound a second after that. A winner's own opening
+// takes 3 s more.
+TEST_F(RemiRound, TheEndsShowKeepsItsTimes) {
+  Join(PlayingRoom());
+  struct Case {
+    int overType;
+    double scoresAt;
+  };
+  for (const Case& end : {Case{remi::TYPE_FINISH, 3.0}, Case{remi::TYPE_WIN, 6.0}}) {
+    SCOPED_TRACE(testing::Message() << "over type " << end.overType);
+    const long heard = Heard(SoundName::RstMoney4K);
+    EndsGame(Result(end.overType));
+    double now = 0;
+    const auto AdvanceTo = [&](double at) {
+      Advance(Duration(at - now));
+      now = at;
+    };
+    AdvanceTo(end.scoresAt - 0.1);
+    EXPECT_EQ(Label("PlayerSeat_0/TotalScore"), "+10") << "the score before the hand";
+    AdvanceTo(end.scoresAt + 0.1);
+    EXPECT_EQ(Label("PlayerSeat_0/TotalScore"), "+5") << "the score after it";
+    AdvanceTo(end.scoresAt + 0.9);
+    EXPECT_EQ(Heard(SoundName::RstMoney4K), heard);
+    AdvanceTo(end.scoresAt + 1.1);
+    EXPECT_EQ(Heard(SoundName::RstMoney4K), heard + 1);
+    Advance(20s);
+  }
+  Leave();
+  ExpectNothingLeft();
+}
+
 }  // namespace
 }  // namespace meja

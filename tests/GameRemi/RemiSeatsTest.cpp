@@ -134,15 +134,29 @@ TEST_F(RemiSeats, AHandCountsDownTurnsThePointerAndShowsTheScores) {
 }
 
 // The pointer turns about the middle of the table, where the two piles lie left and right of it.
-TEST_F(RemiSeats, ThePointerKeepsClearOfThePilesWhicheverSeatItPointsAt) {
-  Join(UsualRoom());
-  StartsGame();
-  Advance(3s);  // The shuffle, then the piles.
+TEST_F(RemiSeats, ThePointerAndTheBankerMarkKeepClearOfWhatTheyPointAt) {
   const auto overlaps = [](Node a, double scaleA, Node b) {
     const Vec2 gap = a.Position() - b.Position();
     const Vec2 reach = (a.Size() * scaleA + b.Size()) * 0.5;
     return std::abs(gap.x) < reach.x && std::abs(gap.y) < reach.y;
   };
+  Join(UsualRoom());
+  for (const int seatId : {0, 1, 2, 3}) {
+    // The banker mark beside each seat leaves its name and money to be read.
+    remi::LoginRoomSuccessRepMsg room = UsualRoom();
+    room.mutable_room_info()->set_bank_seatid(seatId);
+    Hear(remi::SERVER_MSG_REMI_LOGIN_SUCCESS, room);
+    Advance(0.4s);
+    const SeatPlace* banker = seats().GetPlayerSeat(seatId);
+    ASSERT_NE(banker, nullptr);
+    const std::string place = "PlayerSeat_" + std::to_string(banker->index());
+    for (const char* text : {"/PlayerName", "/LbChips"}) {
+      EXPECT_FALSE(overlaps(Widget("RoomLayer/BankerIcon"), 1, Widget(place + text)))
+          << "banker at " << place << text;
+    }
+  }
+  StartsGame();
+  Advance(3s);  // The shuffle, then the piles.
   for (const int seatId : {0, 1, 2, 3}) {
     TurnOf(Turn(seatId));
     Advance(0.4s);

@@ -94,7 +94,9 @@ TEST_F(RemiTable, AKickOutTakesTheTurnAwayAndOffersToEnterAgain) {
   EXPECT_EQ(Player().money, 1'234'000);
   EXPECT_FALSE(IsShown("BtnWin") || IsShown("BtnPass"));
   ASSERT_TRUE(Sees(_txt("重新进入")));
+  const int asked = server.Count(GameServerCmd::Login_Room_Req);
   Choose("BtnCancel");
+  EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), asked + 1) << "entering again asks anew";
   EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_id(), GameId(GameType::GameRemi));
   Hear(remi::SERVER_MSG_REMI_LOGIN_SUCCESS, UsualRoom());
   EXPECT_TRUE(game().IsReady());

@@ -77,7 +77,7 @@ Item {
             objectName: "ScoreBack"
             z: -1
             anchors.fill: parent
-            atlas: "remiresult"
+            atlas: "turntable"  // The seats' own score backing.
             sprite: before.gain ? "point_bg1" : "point_bg2"
         }
     }

@@ -25,6 +25,8 @@ FullView {
         plateSide: 1
         giftSide: -1
         giftReach: 56
+        // Above the gift, clear of the name and money to the right.
+        bankerAt: Qt.point(-36, 44)
         scoreAt: Qt.point(0, -64)
     }
     TurnSeatView {
