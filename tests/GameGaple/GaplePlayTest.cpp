@@ -8,7 +8,6 @@
 #include "Common/Functions.h"
 #include "Common/Whereabouts.h"
 #include "Controller/GameCtrl.h"
-#include "Controller/MiniSlot/SlotMachinesCtrl.h"
 #include "GameBase/DominoTile.h"
 #include "GameGaple/GameGapleCtrl.h"
 #include "GameGaple/PokerControl.h"
@@ -380,20 +379,8 @@ TEST_F(GapleTablePlay, ChangesTableChatsThrowsAPropAndReadsTheRules) {
   Advance(0.5s);
   EXPECT_FALSE(IsShown("PokerDescGapleView"));
 
-  Tap("BtnChat");
-  Advance(0.5s);
-  Type("ChatInput", "Gaple!");
-  Tap("BtnSend");
-  Advance(0.5s);
-  EXPECT_EQ(server.Count(gaple::CLIENT_MSGGAPLE_USER_CHAT), 1);
-
-  const int64_t before = server.gold();
-  Tap("PlayerSeats/PlayerSeat_1");
-  Advance(0.5s);
-  Choose("UserBox/Prop_2");
-  Advance(1s);
-  EXPECT_EQ(server.Count(gaple::CLIENT_MSGGAPLE_REQUEST_FACEPROP), 1);
-  EXPECT_LT(server.gold(), before) << "a prop costs";
+  ChatAndSendAProp(gaple::CLIENT_MSGGAPLE_USER_CHAT, gaple::CLIENT_MSGGAPLE_REQUEST_FACEPROP,
+                   "PlayerSeats/PlayerSeat_1");
   ExpectSeatGold();
 
   PlayAGame();
@@ -489,22 +476,7 @@ TYPED_TEST(GaplePlay, SpinsTheFruitSlotOverTheTableWithTheGoldInStep) {
   ASSERT_GT(this->standIn()->slotMin(), 0);
   this->AwaitStandIn(TestFixture::StandInPhase::Dealing);
   this->Advance(3s);
-  ASSERT_TRUE(this->IsShown("BtnBar/SlotMachinesBar"));
-  this->Tap("BtnBar/SlotMachinesBar");
-  this->Advance(1s);
-  const int64_t before = this->server.gold();
-  this->Tap("SlotMachinesView/BtnSwitch");
-  const auto& panel = Module<SlotMachinesCtrl>().panel();
-  ASSERT_TRUE(this->AdvanceUntil([&] { return panel.state() == SlotMachinesStatus::Running; }, 2s));
-  EXPECT_EQ(this->server.Calls("Slot.fruitBegin"), 1);
-  this->Shot(Format("gaple-%s-play-fruit", this->Code()));
-  ASSERT_TRUE(this->AdvanceUntil([&] { return panel.state() == SlotMachinesStatus::Idle; }, 15s));
-  EXPECT_NE(this->server.gold(), before) << "the spin was paid, and perhaps won";
-  // The record has it at once; the seat shows it at its next redraw, the settlement's.
-  EXPECT_EQ(Player().money, this->server.gold());
-  this->Tap("SlotMachinesView/BtnClose");
-  this->Advance(1s);
-  EXPECT_FALSE(this->IsShown("SlotMachinesView/BtnSwitch"));
+  this->SpinTheFruitSlot(Format("gaple-%s-play-fruit", this->Code()));
 
   this->PlayToTheResult();
   this->LeaveRoom();

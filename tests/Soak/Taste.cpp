@@ -30,8 +30,9 @@ constexpr Liking kLikings[] = {
     {{}, "PlayerSeat_", 3},
     {{}, "BtnBanker", 5},
     {{}, "NoSeatUsers", 3},
-    // A domino table's result view, which lies on the table, over the watching.
+    // A turn table's result view, which lies on the table, over the watching.
     {{}, "GapleAccountView", 10},
+    {{}, "AccountRemiView", 10},
     {Mood::Roam, "LobbyView", 0.3},
     {Mood::Shop, "LobbyView", 0.3},
     {Mood::Shop, "Store", 6},
@@ -42,13 +43,15 @@ constexpr Liking kLikings[] = {
     {Mood::Play, "/Game", 10},
     {Mood::Play, "/Table_", 10},
     {Mood::Play, "Quick", 15},
-    // The banker halls, the dice games and both Gaple games, so that a run sees each of them often.
+    // The banker halls, the dice games, both Gaple games and Remi, so that a run sees each of them
+    // often.
     {Mood::Play, "/Game_10", 6},
     {Mood::Play, "/Game_17", 6},
     {Mood::Play, "/Game_3", 6},
     {Mood::Play, "/Game_11", 6},
     {Mood::Play, "/Game_9", 6},
     {Mood::Play, "/Game_21", 6},
+    {Mood::Play, "/Game_13", 6},
     {Mood::Compete, "LobbyView", 5},
     {Mood::Compete, "/Game_", 0.05},
     {Mood::Compete, "/Game_18", 2000},
@@ -62,7 +65,8 @@ constexpr Liking kLikings[] = {
     {Mood::Leave, "AppExitView", 0},
 };
 // At a table the hand comes first, and the player often just watches. At a hall that is the chips
-// and the areas; at a domino table the tiles, the chain's ends and the pass.
+// and the areas; at a domino table the tiles, the chain's ends and the pass; at the Remi table the
+// piles, the cards and the turn's buttons.
 constexpr std::string_view kHandWords[] = {"Operate",          "Action",  "Adjust", "BtnSeat",
                                            "BtnHostingCancel", "BtnBet_", "Area_",  "PokerLayer"};
 constexpr double kHandFactor = 25;

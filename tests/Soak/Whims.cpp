@@ -9,6 +9,7 @@
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
 #include "standin/Tables/BettingTable.h"
+#include "standin/Tables/RemiRoom.h"
 #include "standin/Tables/SeatedRoom.h"
 
 namespace meja::soak {
@@ -20,6 +21,8 @@ constexpr int64_t kFortunes[] = {0, 3'000, 500'000, 20'000'000, 20'000'000, 5'00
 constexpr int kKickOutReasons[] = {KICKOUT_TIMEOUT, KICKOUT_SERVER_RETIRED, KICKOUT_OVER_OUT};
 // Short turns run out while the player still looks on.
 constexpr int kTurnSeconds[] = {15, 15, 15, 5};
+// A short draw pile ends a Remi hand, often without a winner, before the player wanders off.
+constexpr std::optional<int> kRemiPiles[] = {{}, 10, 4, 4};
 constexpr double kSetsSwitch = 0.3;
 constexpr double kLocksBank = 0.25;
 constexpr double kForcesUpdate = 0.3;
@@ -82,6 +85,11 @@ void Whims::Indulge() {
   }
   auto& script = server_.State<standin::TableScript>();
   script.autoSit = dice_.Chance(kSeatsAtOnce);
+  // At the Remi table the player may enter watching, and his turns may run out into hosted play.
+  auto& remi = server_.State<standin::RemiScript>();
+  remi.seatsWhoEnters = dice_.Chance(kSeatsAtOnce);
+  remi.turnSeconds = dice_.OneOf(kTurnSeconds);
+  remi.pileSize = dice_.OneOf(kRemiPiles);
   standin::Account& player = server_.account();
   if (auto* room = dynamic_cast<standin::SeatedRoom*>(server_.rooms().Of(player))) {
     return AtSeatedRoom(*room, player);
@@ -112,7 +120,7 @@ void Whims::Indulge() {
   }
 }
 
-// A hall, a dice room or a Gaple table has no kick-out of its own; a bot on a seat, a hall's banker
+// A hall, a dice room or a turn table has no kick-out of its own; a bot on a seat, a hall's banker
 // included, may ask another.
 void Whims::AtSeatedRoom(standin::SeatedRoom& room, standin::Account& player) {
   // The kick-out is pushed to the player, so it needs him connected.

@@ -4,6 +4,7 @@
 #include "Common/Whereabouts.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/GameLoadingCtrl.h"
+#include "Controller/MiniSlot/SlotMachinesCtrl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/GameManager.h"
@@ -56,6 +57,42 @@ bool TableTest::EnterByLobbyTile(GameType game) {
   EXPECT_TRUE(room && room->game() == game) << tile;
   EXPECT_EQ(Where().type, game);
   return room && room->game() == game;
+}
+
+void TableTest::ChatAndSendAProp(int chatRequest, int propRequest, std::string_view seat) {
+  Tap("BtnChat");
+  Advance(0.5s);
+  Type("ChatInput", "Halo semua!");
+  Tap("BtnSend");
+  Advance(0.5s);
+  EXPECT_EQ(server.Count(chatRequest), 1);
+
+  const int64_t before = server.gold();
+  Tap(seat);
+  Advance(0.5s);
+  Choose("UserBox/Prop_2");
+  Advance(1s);
+  EXPECT_EQ(server.Count(propRequest), 1);
+  EXPECT_LT(server.gold(), before) << "a prop costs";
+}
+
+void TableTest::SpinTheFruitSlot(std::string_view shot) {
+  ASSERT_TRUE(IsShown("BtnBar/SlotMachinesBar"));
+  Tap("BtnBar/SlotMachinesBar");
+  Advance(1s);
+  const int64_t before = server.gold();
+  Tap("SlotMachinesView/BtnSwitch");
+  const auto& panel = Module<SlotMachinesCtrl>().panel();
+  ASSERT_TRUE(AdvanceUntil([&] { return panel.state() == SlotMachinesStatus::Running; }, 2s));
+  EXPECT_EQ(server.Calls("Slot.fruitBegin"), 1);
+  Shot(shot);
+  ASSERT_TRUE(AdvanceUntil([&] { return panel.state() == SlotMachinesStatus::Idle; }, 15s));
+  EXPECT_NE(server.gold(), before) << "the spin was paid, and perhaps won";
+  // The record has it at once; a seat shows it at its next redraw, the settlement's.
+  EXPECT_EQ(Player().money, server.gold());
+  Tap("SlotMachinesView/BtnClose");
+  Advance(1s);
+  EXPECT_FALSE(IsShown("SlotMachinesView/BtnSwitch"));
 }
 
 void TableTest::AskForRoom(GameType game, int roomId, int level) {

@@ -27,6 +27,12 @@ class TableTest : public OnlineTest {
 
   // Opens the table's menu and taps an entry.
   void TapInMenu(std::string_view entry);
+  // Says a line from the chat box and sends a prop to the player on the seat: each goes out as its
+  // request, and the prop costs gold.
+  void ChatAndSendAProp(int chatRequest, int propRequest, std::string_view seat);
+  // Opens the fruit slot from the menu's bar, spins it once and closes it: the spin is paid from
+  // the ledger, and the player's record follows it at once.
+  void SpinTheFruitSlot(std::string_view shot);
   // The server lets the player go, with his money as it is.
   void HearLeaveReply(int command);
   // The server plays the player's turns (status 1) or no longer does (2), for the player `uid`.

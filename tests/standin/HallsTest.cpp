@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "Net/Proto/RoomServer99H.pb.h"
 #include "Net/Proto/RoomServerSakongH.pb.h"
@@ -44,6 +45,15 @@ class StandInHalls : public testing::Test, protected StandInWorld, public StandI
     return gold;
   }
 
+  // Area 1 holds two pairs of nine, which beat the banker's points and hit the pool.
+  static std::array<std::vector<int>, kHallHands> NinesOnAreaOne() {
+    return {{{Tile(0, 1), Tile(1, 1), Tile(2, 3), Tile(0, 6)},
+             {Tile(4, 5), Tile(0, 0), Tile(3, 6), Tile(5, 5)},
+             {Tile(0, 2), Tile(1, 2), Tile(0, 3), Tile(1, 3)},
+             {Tile(0, 4), Tile(1, 4), Tile(0, 5), Tile(1, 5)},
+             {Tile(2, 2), Tile(2, 4), Tile(3, 3), Tile(1, 6)}}};
+  }
+
   HallScript& script = server.State<HallScript>();
   const int64_t startGold = player.gold.balance();
 };
@@ -51,12 +61,7 @@ class StandInHalls : public testing::Test, protected StandInWorld, public StandI
 TEST_F(StandInHalls, PlaysAQiuQiuHallRoundInItsOrderAndTimes) {
   script.botSeats = {2, 4};
   script.crowd = 3;
-  // Area 1 holds two pairs of nine, which beat the banker's points and hit the pool.
-  script.hands.push_back({{{Tile(0, 1), Tile(1, 1), Tile(2, 3), Tile(0, 6)},
-                           {Tile(4, 5), Tile(0, 0), Tile(3, 6), Tile(5, 5)},
-                           {Tile(0, 2), Tile(1, 2), Tile(0, 3), Tile(1, 3)},
-                           {Tile(0, 4), Tile(1, 4), Tile(0, 5), Tile(1, 5)},
-                           {Tile(2, 2), Tile(2, 4), Tile(3, 3), Tile(1, 6)}}});
+  script.hands.push_back(NinesOnAreaOne());
   Enter(GameType::Game99H);
   const auto sync = Last<LoginRoomSuccessRepMsg>(SERVER_MSG99H_LOGINROOM_SUCCESS);
   EXPECT_EQ(sync.game_id(), 10);
@@ -121,6 +126,25 @@ TEST_F(StandInHalls, PlaysAQiuQiuHallRoundInItsOrderAndTimes) {
   EXPECT_NE(next.gambling_id(), over.gambling_id());
   EXPECT_EQ(next.is_show(), 0);
   EXPECT_FALSE(next.winarea_info(0).has_win_money());
+}
+
+// A pool grown very large pays its share by the bets without overflowing, all of it to the one
+// player on the area that hit it.
+TEST_F(StandInHalls, AVeryLargePoolPaysItsShareByTheBets) {
+  script.hands.push_back(NinesOnAreaOne());
+  Enter(GameType::Game99H);
+  const int64_t chip = Last<LoginRoomSuccessRepMsg>(SERVER_MSG99H_LOGINROOM_SUCCESS).bet_scale(0);
+  hall()->pool().Credit(190'000'000'000'000'000, "grown");
+  RunUntil([&] { return !heard[SERVER_MSG99H_START_BET].empty(); });
+  Bet(*this, CLIENT_MSG99H_REQUEST_BET, 1, chip);
+  const int64_t pool = hall()->pool().balance();
+  ASSERT_GT(chip, std::numeric_limits<int64_t>::max() / (pool * 5 / 100))
+      << "the share times the bet is more than 64 bits hold";
+  const auto over = Await<LotteryPushMsg>(SERVER_MSG99H_GAME_OVER);
+  ASSERT_EQ(over.hit_pot().pot_info_size(), 1);
+  const WinPotAreaInfo& hit = over.hit_pot().pot_info(0);
+  EXPECT_EQ(hit.allot_chips(), pool * 5 / 100);
+  EXPECT_EQ(hit.user_info(0).win_momey(), hit.allot_chips());
 }
 
 TEST_F(StandInHalls, MakesSamgongLosersPayInAndDrawsGiveTheBetBack) {

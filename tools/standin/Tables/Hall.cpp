@@ -341,7 +341,10 @@ void Hall::HitPool(Outcome& outcome, int hand) {
     if (onArea == 0) return;
     for (const auto& [who, areas] : bets()) {
       if (areas.at(hand) == 0) continue;
-      const int64_t award = allot * areas.at(hand) / onArea;
+      // The product of a large pool and a large bet outgrows 64 bits; the award never exceeds the
+      // allotment.
+      const auto award =
+          static_cast<int64_t>(static_cast<__int128>(allot) * areas.at(hand) / onArea);
       pool_.Debit(award, "hall pool");
       who->gold.Credit(award, "hall pool");
       outcome.net[who] += award;
