@@ -417,21 +417,11 @@ int GapleRoom::StatusOf(int seat) const {
 
 void GapleRoom::Describe(PlayerInfo& info, int seat, const Account& viewer) const {
   const Account& who = *seats().at(seat);
-  info.Clear();
-  info.set_uid(who.id);
-  info.set_seat_id(seat);
-  UserBaseInfo& base = *info.mutable_base_info();
-  base.set_user_status(StatusOf(seat));
-  base.set_user_info(who.PublicInfo());
-  const GameStat stat = GetGameData(ReadGameStats(who.rounds), game()).value_or(GameStat{});
-  base.set_win_tms(static_cast<int>(stat.won_times));
-  base.set_lose_tms(static_cast<int>(stat.lost_times));
-  info.mutable_money_info()->set_user_money(who.gold.balance());
+  FillTurnPlayer(info, who, seat, StatusOf(seat), game());
   PokerData& hand = *info.mutable_poker_data();
   for (const int tile : table_[seat].hand)
     hand.add_poker_data(&viewer == &who ? tile : kHiddenTile);
   hand.set_poker_type(0);
-  FillExp(info, who);
 }
 
 void GapleRoom::PushTurn() {

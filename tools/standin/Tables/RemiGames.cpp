@@ -495,18 +495,8 @@ int RemiRoom::StatusOf(int seat) const {
 
 void RemiRoom::Describe(PlayerInfo& info, int seat, const Account& viewer) const {
   const Account& who = *seats().at(seat);
-  info.Clear();
-  info.set_uid(who.id);
-  info.set_seat_id(seat);
-  UserBaseInfo& base = *info.mutable_base_info();
-  base.set_user_status(StatusOf(seat));
-  base.set_user_info(who.PublicInfo());
-  const GameStat stat = GetGameData(ReadGameStats(who.rounds), game()).value_or(GameStat{});
-  base.set_win_tms(static_cast<int>(stat.won_times));
-  base.set_lose_tms(static_cast<int>(stat.lost_times));
-  info.mutable_money_info()->set_user_money(who.gold.balance());
+  FillTurnPlayer(info, who, seat, StatusOf(seat), game());
   FillHand(*info.mutable_poker_data(), seat, &viewer == &who);
-  FillExp(info, who);
   info.mutable_score_info()->set_before_score(table_[seat].score);
   info.mutable_score_info()->set_end_score(table_[seat].score);
 }
