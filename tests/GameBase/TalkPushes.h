@@ -1,6 +1,11 @@
 // The chat and prop pushes of any room, as a test writes them.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
 
@@ -22,6 +27,25 @@ inline UserGivePropPushMsg Prop(int64_t uid, int from, int to, int prop, int64_t
   push.set_prop_cnt(1);
   push.set_user_money(money);
   return push;
+}
+
+// The chat request that the player sent: the line, from his seat and as himself.
+inline void ExpectOwnChat(const ChatMsgPushMsg& request, int seat, int64_t playerId,
+                          std::string_view text) {
+  const auto sent = ReadRoomChatPayload(request.chat_msg());
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->senderId, seat);
+  EXPECT_EQ(sent->playerId, playerId);
+  EXPECT_EQ(sent->msgContent, text);
+}
+
+// The prop request: `count` props for the player `uid` on the seat, at `money` each.
+inline void ExpectPropAsked(const GivePropReqMsg& sent, int64_t uid, int seat, int count,
+                            int64_t money) {
+  EXPECT_EQ(sent.dest_uid(), uid);
+  EXPECT_EQ(sent.dest_seatid(), seat);
+  EXPECT_EQ(sent.prop_cnt(), count);
+  EXPECT_EQ(sent.prop_money(), money);
 }
 
 }  // namespace meja::talk_pushes

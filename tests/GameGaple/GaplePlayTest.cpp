@@ -16,6 +16,7 @@
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Net/Proto/RoomServerGaple.pb.h"
+#include "Support/ScriptedSeats.h"
 #include "Support/TableTest.h"
 #include "standin/Tables/GapleRoom.h"
 
@@ -40,9 +41,7 @@ class GaplePlay : public TableTest {
   void SetUp() override {
     OnlineTest::SetUp();
     EnterLobby();
-    script().chatter = false;
-    script().thinkSeconds = 1;
-    script().playerSeat = 2;
+    scripted::QuietScript(script());
   }
 
   standin::GapleScript& script() { return server.State<standin::GapleScript>(); }
@@ -200,15 +199,7 @@ class GaplePlay : public TableTest {
   }
 
   // By the result view's way out while it shows, else by the menu.
-  void LeaveRoom() {
-    if (IsShown("BtnGoon")) {
-      Tap("GapleAccountView/BtnBack");
-    } else {
-      TapInMenu("BtnLeave");
-    }
-    if (IsShown("BtnSubmit")) Choose("BtnSubmit");
-    ExpectLeftWithTheGold();
-  }
+  void LeaveRoom() { LeaveByAccountOrMenu("BtnGoon", "GapleAccountView/BtnBack"); }
 
   int lays_ = 0;
   int passes_ = 0;

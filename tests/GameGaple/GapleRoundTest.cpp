@@ -8,25 +8,12 @@
 #include "GameGaple/ScriptedGaple.h"
 #include "Host/Runtime/EventBus.h"
 #include "Support/HeardSounds.h"
+#include "Support/RoundResults.h"
 
 namespace meja {
 namespace {
 
-class GapleRound : public ScriptedGaple {
- protected:
-  void SetUp() override {
-    ScriptedGaple::SetUp();
-    heard_ = HeardSounds::Listen();
-    Bus().Listen(scope_, EventMessage::Game_Result,
-                 [this](bool isWin, GameType type) { results_.emplace_back(isWin, type); });
-  }
-
-  long Heard(std::string_view sound) const { return std::ranges::count(heard_->effects, sound); }
-
-  std::shared_ptr<HeardSounds> heard_;
-  Scope scope_;
-  std::vector<std::pair<bool, GameType>> results_;
-};
+class GapleRound : public RoundResults<ScriptedGaple> {};
 
 // The result tells the rest of the client whether the player won, by the result's own list; one
 // who sat the game out is not in it, and has neither won nor lost.

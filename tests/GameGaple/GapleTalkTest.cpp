@@ -35,12 +35,9 @@ TEST_F(GapleTalk, ALineCountsOnlyFromTheSeatThatHoldsItsSender) {
   Advance(4s);
 
   Games().GetCurrentGame()->SendInformation(0, "Ayo", std::nullopt);
-  const auto sent =
-      ReadRoomChatPayload(server.Last<ChatMsgPushMsg>(gaple::CLIENT_MSGGAPLE_USER_CHAT).chat_msg());
-  ASSERT_TRUE(sent);
-  EXPECT_EQ(sent->senderId, kOwnSeat);
-  EXPECT_EQ(sent->playerId, Player().playerId);
-  EXPECT_EQ(sent->msgContent, "Ayo");
+  ASSERT_NO_FATAL_FAILURE(
+      talk_pushes::ExpectOwnChat(server.Last<ChatMsgPushMsg>(gaple::CLIENT_MSGGAPLE_USER_CHAT),
+                                 kOwnSeat, Player().playerId, "Ayo"));
   Leave();
   ExpectNothingLeft();
 }
@@ -49,11 +46,8 @@ TEST_F(GapleTalk, APropGoesToTheSeatAndTheSendersGoldFollows) {
   Join(UsualRoom());
   CurrentGame& table = *Games().GetCurrentGame();
   table.SendToPlayer(/*propId=*/2, /*count=*/3, /*seatId=*/1, /*propType=*/0);
-  const auto sent = server.Last<GivePropReqMsg>(gaple::CLIENT_MSGGAPLE_REQUEST_FACEPROP);
-  EXPECT_EQ(sent.dest_uid(), UidAt(1));
-  EXPECT_EQ(sent.dest_seatid(), 1);
-  EXPECT_EQ(sent.prop_cnt(), 3);
-  EXPECT_EQ(sent.prop_money(), 500);
+  talk_pushes::ExpectPropAsked(server.Last<GivePropReqMsg>(gaple::CLIENT_MSGGAPLE_REQUEST_FACEPROP),
+                               UidAt(1), 1, 3, 500);
 
   Hear(gaple::SERVER_MSGGAPLE_REP_FACEPROP, talk_pushes::Prop(UidAt(1), 1, kOwnSeat, 2, 900'000));
   Advance(3s);

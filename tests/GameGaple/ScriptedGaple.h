@@ -11,6 +11,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/RoomServerGaple.pb.h"
+#include "Support/ScriptedSeats.h"
 #include "Support/TableTest.h"
 
 namespace meja {
@@ -43,16 +44,8 @@ class ScriptedGaple : public TableTest {
   // Another player at the seat, with a hand of `tiles` hidden tiles.
   static gaple::PlayerInfo Other(int seatId, int tiles = 0,
                                  int status = gaple::USER_STATE_WAITOTHER) {
-    constexpr const char* kNames[] = {"Dewi", "Budi", "Kanya", "Agus"};
     gaple::PlayerInfo player;
-    player.set_uid(UidAt(seatId));
-    player.set_seat_id(seatId);
-    player.mutable_base_info()->set_user_status(status);
-    player.mutable_base_info()->set_user_info(
-        PlayerPublicInfo{.name = kNames[seatId % 4], .sex = seatId % 2}.ToString());
-    player.mutable_base_info()->set_win_tms(4);
-    player.mutable_base_info()->set_lose_tms(3);
-    player.mutable_money_info()->set_user_money(1'800'000 + seatId * 100'000);
+    scripted::SeatOther(player, UidAt(seatId), seatId, status);
     gaple::PokerData& hand = *player.mutable_poker_data();
     hand.set_poker_type(0);
     for (int tile = 0; tile < tiles; ++tile) hand.add_poker_data(-1);
@@ -81,13 +74,7 @@ class ScriptedGaple : public TableTest {
     gaple::LoginRoomSuccessRepMsg room;
     gaple::RoomConfig& config = *room.mutable_room_config();
     config.set_game_id(GameId(game));
-    config.set_room_id(kRoomId);
-    config.set_room_lvl(1);
-    config.set_max_seatcnt(4);
-    config.set_min_tip_money(10'000);
-    config.set_min_prop_money(10'000);
-    config.set_prop_price(500);
-    config.set_room_ante(kAnte);
+    scripted::UsualRules(config, kRoomId, kAnte);
     config.set_slot_min(0);
     config.set_min_money(20'000);
     config.set_max_money(0);

@@ -21,6 +21,7 @@
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Net/Proto/RoomServerRemi.pb.h"
+#include "Support/ScriptedSeats.h"
 #include "Support/TableTest.h"
 #include "standin/Tables/RemiRoom.h"
 
@@ -44,9 +45,7 @@ class RemiPlay : public TableTest {
   void SetUp() override {
     OnlineTest::SetUp();
     EnterLobby();
-    script().chatter = false;
-    script().thinkSeconds = 1;
-    script().playerSeat = 2;
+    scripted::QuietScript(script());
   }
 
   standin::RemiScript& script() { return server.State<standin::RemiScript>(); }
@@ -229,15 +228,7 @@ class RemiPlay : public TableTest {
   }
 
   // By the result view's way out while it shows, else by the menu.
-  void LeaveRoom() {
-    if (IsShown("AccountRemiView/BtnGoon")) {
-      Tap("AccountRemiView/BtnBack");
-    } else {
-      TapInMenu("BtnLeave");
-    }
-    if (IsShown("BtnSubmit")) Choose("BtnSubmit");
-    ExpectLeftWithTheGold();
-  }
+  void LeaveRoom() { LeaveByAccountOrMenu("AccountRemiView/BtnGoon", "AccountRemiView/BtnBack"); }
 
   standin::RemiOrder order_ = standin::RemiOrder::BySequence;
   std::string selectedShot_;  // Of the card selected for the next throw.

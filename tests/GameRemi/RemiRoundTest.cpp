@@ -5,25 +5,12 @@
 #include "GameRemi/ScriptedRemi.h"
 #include "Host/Runtime/EventBus.h"
 #include "Support/HeardSounds.h"
+#include "Support/RoundResults.h"
 
 namespace meja {
 namespace {
 
-class RemiRound : public ScriptedRemi {
- protected:
-  void SetUp() override {
-    ScriptedRemi::SetUp();
-    heard_ = HeardSounds::Listen();
-    Bus().Listen(scope_, EventMessage::Game_Result,
-                 [this](bool isWin, GameType type) { results_.emplace_back(isWin, type); });
-  }
-
-  long Heard(std::string_view sound) const { return std::ranges::count(heard_->effects, sound); }
-
-  std::shared_ptr<HeardSounds> heard_;
-  Scope scope_;
-  std::vector<std::pair<bool, GameType>> results_;
-};
+class RemiRound : public RoundResults<ScriptedRemi> {};
 
 // Only a player whom the result lists as playing has won or lost; nothing lost counts as won.
 TEST_F(RemiRound, TheEndTellsWhetherThePlayerWon) {

@@ -54,12 +54,9 @@ TEST_F(RemiTalk, ALineCountsOnlyFromTheSeatThatHoldsItsSenderAndShowsLiterally) 
   // Once he holds a seat, his line goes out from it.
   Join(UsualRoom());
   Games().GetCurrentGame()->SendInformation(0, "Ayo", std::nullopt);
-  const auto sent =
-      ReadRoomChatPayload(server.Last<ChatMsgPushMsg>(GameServerCmd::RoomChat_Msg_Req).chat_msg());
-  ASSERT_TRUE(sent);
-  EXPECT_EQ(sent->senderId, kOwnSeat);
-  EXPECT_EQ(sent->playerId, Player().playerId);
-  EXPECT_EQ(sent->msgContent, "Ayo");
+  ASSERT_NO_FATAL_FAILURE(
+      talk_pushes::ExpectOwnChat(server.Last<ChatMsgPushMsg>(GameServerCmd::RoomChat_Msg_Req),
+                                 kOwnSeat, Player().playerId, "Ayo"));
   Leave();
   ExpectNothingLeft();
 }
@@ -73,11 +70,8 @@ TEST_F(RemiTalk, APropGoesToTheSeatAndOnlyAPaidOneChangesTheSendersGold) {
 
   Join(UsualRoom());
   table.SendToPlayer(/*propId=*/2, /*count=*/3, /*seatId=*/1, /*propType=*/0);
-  const auto sent = server.Last<GivePropReqMsg>(GameServerCmd::Prop_ToPlayer_Req);
-  EXPECT_EQ(sent.dest_uid(), UidAt(1));
-  EXPECT_EQ(sent.dest_seatid(), 1);
-  EXPECT_EQ(sent.prop_cnt(), 3);
-  EXPECT_EQ(sent.prop_money(), 500);
+  talk_pushes::ExpectPropAsked(server.Last<GivePropReqMsg>(GameServerCmd::Prop_ToPlayer_Req),
+                               UidAt(1), 1, 3, 500);
 
   Hear(GameServerCmd::Prop_ToPlayer_Res, talk_pushes::Prop(UidAt(1), 1, kOwnSeat, 9, 900'000));
   Advance(3s);

@@ -11,6 +11,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/RoomServerRemi.pb.h"
+#include "Support/ScriptedSeats.h"
 #include "Support/TableTest.h"
 
 namespace meja {
@@ -61,16 +62,8 @@ class ScriptedRemi : public TableTest {
   // Another player at the seat, with a hand of `cards` hidden cards.
   static remi::PlayerInfo Other(int seatId, int cards = 0,
                                 int status = remi::USER_STATE_PLAY_WAITING) {
-    constexpr const char* kNames[] = {"Dewi", "Budi", "Kanya", "Agus"};
     remi::PlayerInfo player;
-    player.set_uid(UidAt(seatId));
-    player.set_seat_id(seatId);
-    player.mutable_base_info()->set_user_status(status);
-    player.mutable_base_info()->set_user_info(
-        PlayerPublicInfo{.name = kNames[seatId % 4], .sex = seatId % 2}.ToString());
-    player.mutable_base_info()->set_win_tms(4);
-    player.mutable_base_info()->set_lose_tms(3);
-    player.mutable_money_info()->set_user_money(1'800'000 + seatId * 100'000);
+    scripted::SeatOther(player, UidAt(seatId), seatId, status);
     player.mutable_score_info()->set_before_score(0);
     player.mutable_score_info()->set_end_score(0);
     *player.mutable_poker_data() = Hand(std::vector<int>(cards, 0));
@@ -98,13 +91,7 @@ class ScriptedRemi : public TableTest {
     remi::LoginRoomSuccessRepMsg room;
     remi::RoomConfig& config = *room.mutable_room_config();
     config.set_game_id(GameId(GameType::GameRemi));
-    config.set_room_id(kRoomId);
-    config.set_room_lvl(1);
-    config.set_max_seatcnt(4);
-    config.set_min_tip_money(10'000);
-    config.set_min_prop_money(10'000);
-    config.set_prop_price(500);
-    config.set_room_ante(kAnte);
+    scripted::UsualRules(config, kRoomId, kAnte);
     config.set_cardtool_price(kCardtoolPrice);
     config.set_slot_min(0);
     remi::RoomInfo& info = *room.mutable_room_info();

@@ -171,6 +171,16 @@ void TableTest::Choose(std::string_view button) {
   Advance(kAnimation);
 }
 
+void TableTest::LeaveByAccountOrMenu(std::string_view goon, std::string_view back) {
+  if (IsShown(goon)) {
+    Tap(back);
+  } else {
+    TapInMenu("BtnLeave");
+  }
+  if (IsShown("BtnSubmit")) Choose("BtnSubmit");
+  ExpectLeftWithTheGold();
+}
+
 void TableTest::ExpectLeftWithTheGold() {
   ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }, 5s));
   EXPECT_EQ(server.rooms().Of(server.account()), nullptr);

@@ -39,6 +39,9 @@ class TableTest : public OnlineTest {
   void HearManaged(int command, int seatId, int status, int64_t uid);
   // Answers the message box, and lets it close.
   void Choose(std::string_view button);
+  // Leaves the table: by the account's back button while `goon` shows the hand's end, else by the
+  // menu, confirming the leave if asked; then expects him left with his gold (below).
+  void LeaveByAccountOrMenu(std::string_view goon, std::string_view back);
 
   // After a leave: the table goes, the stand-in has the player in no room, his record holds the
   // ledger's gold, and nothing is left (below).

@@ -72,24 +72,12 @@ TEST(GapleChainRules, LaysOnlyWhereATileFits) {
   EXPECT_EQ(HandPips({Tile(6, 6), Tile(1, 3), Tile(0, 0)}), 16);
 }
 
-class StandInGaple : public testing::Test, protected StandInWorld, public StandInPeer {
+class StandInGaple : public StandInRoomTest<GapleRoom> {
  protected:
-  StandInGaple() : StandInPeer(server, player) {
+  StandInGaple() {
     script.chatter = false;
     script.thinkSeconds = 1;
   }
-
-  GapleRoom* room() { return GapleRoom::Of(server, player); }
-  int mySeat() { return room()->SeatOf(player); }
-
-  // Everyone's gold and the room's.
-  int64_t AllGold() {
-    int64_t gold = room() ? room()->house().balance() : 0;
-    for (const Account& account : server.accounts().all()) gold += account.gold.balance();
-    return gold;
-  }
-
-  std::size_t Heard(int command) { return heard[command].size(); }
 
   void Choose(int opera, int tile = 0, int place = 0) {
     UserChoiceReqMsg choice;
@@ -166,13 +154,7 @@ TEST_F(StandInGaple, DealsAndPlaysAWholeGameWithEveryCoinKept) {
   script.banker = 1;
   Enter(GameType::GameGaple);
   const auto sync = Last<LoginRoomSuccessRepMsg>(SERVER_MSGGAPLE_LOGINROOM_SUCCESS);
-  EXPECT_EQ(sync.room_config().game_id(), 9);
-  EXPECT_EQ(sync.room_config().max_seatcnt(), 4);
-  EXPECT_GT(sync.room_config().slot_min(), 0);
-  EXPECT_EQ(sync.room_config().room_ante(), room()->ante());
-  EXPECT_EQ(sync.player_info_size(), 4);
-  EXPECT_EQ(mySeat(), 2);
-  EXPECT_FALSE(sync.has_opera_info());
+  ExpectEnteredAt(sync, 9, 2);
   EXPECT_EQ(sync.note_data_size(), 0);
   EXPECT_GT(sync.room_info().count_down(), 0);
   const int64_t total = AllGold();

@@ -98,24 +98,12 @@ TEST(RemiRules, ThrowsTheCardThatKeepsTheMeldsAndTakesADiscardThatAddsToOne) {
   EXPECT_FALSE(IsWorthTaking({Card(S, 2), Card(S, 3), Card(H, 9)}, Card(H, 4)));
 }
 
-class StandInRemi : public testing::Test, protected StandInWorld, public StandInPeer {
+class StandInRemi : public StandInRoomTest<RemiRoom> {
  protected:
-  StandInRemi() : StandInPeer(server, player) {
+  StandInRemi() {
     script.chatter = false;
     script.thinkSeconds = 1;
   }
-
-  RemiRoom* room() { return RemiRoom::Of(server, player); }
-  int mySeat() { return room()->SeatOf(player); }
-
-  // Everyone's gold and the room's.
-  int64_t AllGold() {
-    int64_t gold = room() ? room()->house().balance() : 0;
-    for (const Account& account : server.accounts().all()) gold += account.gold.balance();
-    return gold;
-  }
-
-  std::size_t Heard(int command) { return heard[command].size(); }
 
   void Draw(int pile) {
     GetCardReq ask;
@@ -179,13 +167,7 @@ TEST_F(StandInRemi, DealsAndPlaysAWholeHandWithEveryCoinKept) {
   script.playerSeat = 2;
   Enter(GameType::GameRemi, 0, 2);
   const auto sync = Last<LoginRoomSuccessRepMsg>(SERVER_MSG_REMI_LOGIN_SUCCESS);
-  EXPECT_EQ(sync.room_config().game_id(), 13);
-  EXPECT_EQ(sync.room_config().max_seatcnt(), 4);
-  EXPECT_GT(sync.room_config().slot_min(), 0);
-  EXPECT_EQ(sync.room_config().room_ante(), room()->ante());
-  EXPECT_EQ(sync.player_info_size(), 4);
-  EXPECT_EQ(mySeat(), 2);
-  EXPECT_FALSE(sync.has_opera_info());
+  ExpectEnteredAt(sync, 13, 2);
   const int64_t total = AllGold();
 
   const auto ready = Await<GameReady>(SERVER_MSG_REMI_BROADCAST_READY);

@@ -91,4 +91,36 @@ class StandInPeer : public Link {
   Account& player_;
 };
 
+// A test of one game's room, with a player who speaks to the stand-in.
+template <class Room>
+class StandInRoomTest : public testing::Test, protected StandInWorld, public StandInPeer {
+ protected:
+  StandInRoomTest() : StandInPeer(server, player) {}
+
+  Room* room() { return Room::Of(server, player); }
+  int mySeat() { return room()->SeatOf(player); }
+
+  // Everyone's gold and the room's.
+  int64_t AllGold() {
+    int64_t gold = room() ? room()->house().balance() : 0;
+    for (const Account& account : server.accounts().all()) gold += account.gold.balance();
+    return gold;
+  }
+
+  std::size_t Heard(int command) { return heard[command].size(); }
+
+  // The room's sync as the player comes in: the game's rules, four players with him on `seat`,
+  // and no turn yet.
+  template <class Sync>
+  void ExpectEnteredAt(const Sync& sync, int gameId, int seat) {
+    EXPECT_EQ(sync.room_config().game_id(), gameId);
+    EXPECT_EQ(sync.room_config().max_seatcnt(), 4);
+    EXPECT_GT(sync.room_config().slot_min(), 0);
+    EXPECT_EQ(sync.room_config().room_ante(), room()->ante());
+    EXPECT_EQ(sync.player_info_size(), 4);
+    EXPECT_EQ(mySeat(), seat);
+    EXPECT_FALSE(sync.has_opera_info());
+  }
+};
+
 }  // namespace meja::standin
