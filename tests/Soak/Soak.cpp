@@ -102,6 +102,7 @@ class Soak : public RandomPlayer {
     server.Drop(GameServerCmd::GoldPool_Res);
     double since = server.time();
     std::optional<Load> least;
+    bool wasTurning = HasCarousel();
     while (!HasFailure() && server.time() < deadline) {
       if (!IsInLobby()) {
         StepTowardsLobby();
@@ -111,6 +112,13 @@ class Soak : public RandomPlayer {
       }
       services.Answer(platform(), /*isKind=*/true);
       Wait(kGlanceSeconds);
+      // A late answer may start the offers turning in the middle of a rest: the quiet
+      // measured before that is not the lobby's quiet, so the rest begins again.
+      if (HasCarousel() != wasTurning) {
+        wasTurning = !wasTurning;
+        since = server.time();
+        least.reset();
+      }
       const Load now = Load::Now();
       least = {std::min(now.listeners, least.value_or(now).listeners),
                std::min(now.tasks, least.value_or(now).tasks)};
@@ -118,6 +126,7 @@ class Soak : public RandomPlayer {
       loadAtRest_ = least;
       keysAtRest_ = Bus().ListenersByKey();
       hadCarousel_ = HasCarousel();
+      waitingAtRest_ = Module<Scheduler>().DescribePending();
       wasCountingWins_ = CountingWins();
       wasAtTable_ = false;
       return true;
@@ -211,9 +220,10 @@ class Soak : public RandomPlayer {
       ADD_FAILURE() << fmt::format(
                            "Left after a table: {} listeners and {} tasks or timers, against {} "
                            "and {} before it; "
-                           "waiting now: {}",
+                           "waiting now: {}; waiting then: {}",
                            least->listeners, least->tasks, loadAtRest_->listeners,
-                           loadAtRest_->tasks, Module<Scheduler>().DescribePending())
+                           loadAtRest_->tasks, Module<Scheduler>().DescribePending(),
+                           waitingAtRest_)
                     << "\nlisteners gained: " << ListenersGained();
     } else {
       ADD_FAILURE() << fmt::format("A dead end, {}, at: {}", IsOnline() ? "online" : "offline",
@@ -231,6 +241,7 @@ class Soak : public RandomPlayer {
   std::optional<Load> loadAtRest_;
   std::map<std::string, std::size_t, std::less<>> keysAtRest_;
   bool hadCarousel_ = false;
+  std::string waitingAtRest_;
   int wasCountingWins_ = 0;
   bool wasAtTable_ = false;
   std::string loginButton_;
