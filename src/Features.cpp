@@ -31,6 +31,7 @@
 #include "GameRemi/RemiCommands.h"
 #include "GameSakongH/GameSakongHCommands.h"
 #include "GameSakongH/GameSakongHCtrl.h"
+#include "GameSusun/SusunCommands.h"
 #include "Net/CommandCatalog.h"
 
 namespace meja {
@@ -77,6 +78,7 @@ std::span<const CommandTable* const> CommandTables() {
       &sakongh::WireCommands(),
       &gaple::WireCommands(),
       &remi::WireCommands(),
+      &susun::WireCommands(),
   };
   // clang-format on
   return kTables;
