@@ -123,18 +123,38 @@ bool Outranks(const Five& earlier, PokerType earlierType, const Five& later, Pok
   return Compare(earlier, later, earlierType) > 0;
 }
 
+// A row of three takes the fillers before its cards.
+Five ScratchOf(std::span<const RowCard> cards) {
+  Five row{kLowFiller, kHighFiller};
+  const size_t first = cards.size() < 5 ? 5 - cards.size() : 0;
+  for (size_t i = first; i < 5 && i - first < cards.size(); ++i) row[i] = cards[i - first];
+  return row;
+}
+
 }  // namespace
+
+PokerType RowTypeOf(std::span<const RowCard> row) {
+  Five scratch = ScratchOf(row);
+  std::vector<int> marks;
+  return Classify(scratch, marks);
+}
+
+int CompareRows(std::span<const RowCard> first, std::span<const RowCard> second) {
+  Five a = ScratchOf(first);
+  Five b = ScratchOf(second);
+  std::vector<int> marks;
+  const PokerType typeA = Classify(a, marks);
+  const PokerType typeB = Classify(b, marks);
+  if (typeA != typeB) return typeA > typeB ? 1 : -1;
+  return Compare(a, b, typeA);
+}
 
 RowVerdict VerifyPokers(std::span<const RowCard, kHandSize> cards) {
   std::array<Five, kRowCount> rows{};
-  rows[0][0] = kLowFiller;
-  rows[0][1] = kHighFiller;
-  for (int row = 0; row < kRowCount; ++row) {
-    const RowSpan span = kRows[static_cast<size_t>(row)];
-    for (int i = 0; i < span.size; ++i) {
-      rows[static_cast<size_t>(row)][static_cast<size_t>(5 - span.size + i)] =
-          cards[static_cast<size_t>(span.first + i)];
-    }
+  for (size_t row = 0; row < kRowCount; ++row) {
+    const RowSpan span = kRows[row];
+    rows[row] =
+        ScratchOf(cards.subspan(static_cast<size_t>(span.first), static_cast<size_t>(span.size)));
   }
   RowVerdict verdict;
   for (size_t row = 0; row < kRowCount; ++row) {

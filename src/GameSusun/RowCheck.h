@@ -77,6 +77,13 @@ struct RowVerdict {
 // Judges thirteen cards in the order of their places. Equal rows are in order.
 RowVerdict VerifyPokers(std::span<const RowCard, kHandSize> cards);
 
+// One row of three or five cards (a front row of three judged as the front row is), for telling the
+// same row of two hands apart. Nothing else may be given.
+PokerType RowTypeOf(std::span<const RowCard> row);
+// 1 when the first row is the stronger, -1 when the second is, 0 when they are equal; a higher type
+// always wins.
+int CompareRows(std::span<const RowCard> first, std::span<const RowCard> second);
+
 // The text keys of a row type 0 to 9 and of a special hand 1 to 12 or 999; empty for any other
 // number, which the caller shows as an empty text.
 std::string_view GetStackName(int type);

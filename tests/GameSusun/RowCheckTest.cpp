@@ -92,6 +92,29 @@ TEST(SusunRowCheck, NamesEachRowJudgesTheirOrderAndMarksTheirHands) {
   }
 }
 
+TEST(SusunRowCheck, ComparesTheSameRowOfTwoHands) {
+  const struct {
+    const char* first;
+    const char* second;
+    int type;  // Of the first.
+    int answer;
+  } cases[] = {
+      {"21 32 43", "51 62 73", 1, -1},              // three in a row are no straight
+      {"A1 A2 53", "A3 A4 42", 2, 1},               // the kicker
+      {"Q1 Q2 Q3", "21 22 33 34 41", 4, 1},         // a front three over five-card two pairs
+      {"A1 K2 Q3", "A2 K3 Q4 51 42", 1, -1},        // the fillers lose
+      {"A1 22 33 44 51", "23 34 42 53 64", 5, -1},  // the ace-low straight
+      {"A3 23 33 43 53", "91 92 93 94 22", 9, 1},   // a higher type wins
+      {"81 82 41 42 J1", "83 84 43 44 J2", 3, 0},   // equal
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " against " + c.second);
+    EXPECT_EQ(static_cast<int>(RowTypeOf(Cards(c.first))), c.type);
+    EXPECT_EQ(CompareRows(Cards(c.first), Cards(c.second)), c.answer);
+    EXPECT_EQ(CompareRows(Cards(c.second), Cards(c.first)), -c.answer);
+  }
+}
+
 TEST(SusunRowCheck, ReadsCardCodesAndPlacesRows) {
   EXPECT_EQ(RowCardOf(782), (RowCard{14, 3}));
   EXPECT_EQ(RowCardOf(258), (RowCard{2, 1}));
