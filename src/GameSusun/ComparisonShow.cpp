@@ -5,6 +5,7 @@
 #include "Common/SoundName.h"
 #include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/TurnTable/SeatControl.h"
+#include "GameBase/TurnTable/SettleSeats.h"
 #include "GameSusun/EffectControl.h"
 #include "GameSusun/PokerControl.h"
 #include "GameSusun/SeatBanners.h"
@@ -61,23 +62,11 @@ Task ComparisonShow::Show(SusunResult result) {
   parts_.banners.HideScore();
 
   // The chips and the last pause always take their full time.
-  SeatControl& seats = parts_.seats;
-  co_await parts_.chips.Settle(
-      result.Changes(), {.paid =
-                             [&seats, result](const SeatChange& loser) {
-                               const ResultPlayer* player = result.AtSeat(loser.seatId);
-                               if (!player || player->playerId != loser.playerId || !player->money)
-                                 return;
-                               seats.UpdatePlayer(loser.playerId, loser.seatId,
-                                                  {.playerMoney = player->money});
-                             },
-                         .collected =
-                             [&seats](const SeatChange& winner) {
-                               SeatRecord record;
-                               record.playerId = winner.playerId;
-                               record.seatId = winner.seatId;
-                               seats.PlayAccountEffect(record);
-                             }});
+  std::vector<SettledMoney> after;
+  for (const ResultPlayer& player : result.players) {
+    after.push_back({.playerId = player.playerId, .seatId = player.seatId, .money = player.money});
+  }
+  co_await parts_.chips.Settle(result.Changes(), SettleSeatHooks(parts_.seats, std::move(after)));
   co_await Seconds(kClearedAfter);
   ClearTable();
 }
