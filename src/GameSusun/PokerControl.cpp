@@ -12,7 +12,7 @@
 
 namespace meja::susun {
 
-PokerControl::PokerControl(TableCtrl& table, Node layer, const HandMaker& makeHand)
+PokerControl::PokerControl(TableCtrl& table, Node layer)
     : TableControl(table),
       layer_(layer),
       heap_(layer.Child("PokerHeap")),
@@ -20,87 +20,94 @@ PokerControl::PokerControl(TableCtrl& table, Node layer, const HandMaker& makeHa
       heapPosition_(heap_.Position()) {
   for (int place = 0; place < kHandCount; ++place) {
     anchors_[place] = layer.Child(Format("Poker_%d", place));
-    hands_[place] = makeHand(*this, anchors_[place], place, heapPosition_);
+    hands_[place] = std::make_unique<PokerHand>(*this, anchors_[place], place);
+    hands_[place]->SetHeapPosition(heapPosition_);
   }
   heap_.SetActive(false);
   special_.SetActive(false);
 }
 
-SeatPlace* PokerControl::SeatAt(int place) const {
-  return seats_ && place >= 0 && place < seats_->SeatCount() ? &seats_->At(place) : nullptr;
-}
-
-ShowHand* PokerControl::HandOfSeat(int seatId) const {
+PokerHand* PokerControl::HandOfSeat(int seatId) const {
   const SeatPlace* seat = seats_ ? seats_->GetPlayerSeat(seatId) : nullptr;
   return seat && seat->index() < kHandCount ? hands_[seat->index()].get() : nullptr;
 }
 
-bool PokerControl::IsOwn(int place) const {
-  const SeatPlace* seat = SeatAt(place);
-  return seat && seat->IsSelf();
+bool PokerControl::IsArrangingOpponent(int place) const {
+  const PokerHand& hand = *hands_[place];
+  return hand.IsOrderBy() && !hand.IsSelf();
 }
 
 void PokerControl::DealHandCards(std::vector<int> seatIds) {
-  std::vector<ShowHand*> hands;
+  std::vector<PokerHand*> hands;
   for (const int seatId : seatIds) {
-    ShowHand* hand = HandOfSeat(seatId);
+    PokerHand* hand = HandOfSeat(seatId);
     if (hand && std::ranges::count(hands, hand) == 0) hands.push_back(hand);
   }
   deal_.Clear();
   deal_.Run(Deal(std::move(hands)));
 }
 
-Task PokerControl::Deal(std::vector<ShowHand*> hands) {
+Task PokerControl::Deal(std::vector<PokerHand*> hands) {
   heap_.SetActive(true);
   soundMgr().PlayEffect(SoundName::SusunDealCard);
   for (int card = 1; card <= kCardCount; ++card) {
-    for (ShowHand* hand : hands) hand->DealCard(card);
+    for (PokerHand* hand : hands) hand->DealCard(card);
     co_await Seconds(kDealGap);
   }
   heap_.SetActive(false);
 }
 
 void PokerControl::UpdateHandPokers(const std::vector<ArrangingSeat>& seats) {
-  for (const ArrangingSeat& seat : seats) {
-    ShowHand* hand = HandOfSeat(seat.seatId);
+  for (const ArrangingSeat& arranging : seats) {
+    PokerHand* hand = HandOfSeat(arranging.seatId);
     if (!hand) continue;
-    const int place = seats_->GetPlayerSeat(seat.seatId)->index();
-    hand->OrderByStart(seat.specialType);
-    if (seat.specialType != 0) banners_->ShowSpecialOrderType(place, seat.specialType);
-    arranging_[place] = seat.specialType == 0 && !IsOwn(place);
+    SusunHand& record = hand->hand();
+    record.SetBasePokerData({.codes = record.pokerValues(),
+                             .specialType = arranging.specialType,
+                             .groups = record.pokerGroup()});
+    hand->OrderByStart();
+    if (arranging.specialType != 0) {
+      banners_->ShowSpecialOrderType(hand->index(), arranging.specialType);
+    }
   }
   PlaySwapAnimat();
 }
 
 void PokerControl::SyncHandPokers() {
-  for (int place = 0; place < kHandCount; ++place) {
-    const SeatPlace* seat = SeatAt(place);
-    arranging_[place] = false;
-    if (!seat || !seat->HasPlayer()) continue;
-    ShowHand& hand = *hands_[place];
-    if (seat->status() == SeatState::Arranging) {
-      hand.OrderByStart(hand.specialType());
-      arranging_[place] = hand.specialType() == 0 && !seat->IsSelf();
-    } else if (seat->status() == SeatState::Confirmed) {
-      hand.OrderByFinish();
+  for (const auto& hand : hands_) {
+    if (hand->IsOrderBy()) {
+      hand->OrderByStart();
+    } else if (hand->IsStateFinishCards()) {
+      hand->OrderByFinish();
     }
-    if (hand.specialType() != 0) banners_->ShowSpecialOrderType(place, hand.specialType());
+    const int special = hand->hand().specialType();
+    if (special != 0 && hand->IsPlaying()) banners_->ShowSpecialOrderType(hand->index(), special);
   }
   PlaySwapAnimat();
 }
 
 void PokerControl::OrderPokerFinish(int seatId) {
-  ShowHand* hand = HandOfSeat(seatId);
+  PokerHand* hand = HandOfSeat(seatId);
   if (!hand) return;
-  const int place = seats_->GetPlayerSeat(seatId)->index();
-  arranging_[place] = false;
   hand->OrderByFinish();
-  if (hand->specialType() != 0) banners_->ShowSpecialOrderType(place, hand->specialType());
+  const int special = hand->hand().specialType();
+  if (special != 0) banners_->ShowSpecialOrderType(hand->index(), special);
+}
+
+void PokerControl::TakeResult(const SusunResult& result) {
+  for (const ResultPlayer& player : result.players) {
+    PokerHand* hand = HandOfSeat(player.seatId);
+    if (!hand) continue;
+    if (player.hand) hand->hand().SetPokerData(*player.hand);
+    if (player.lists) hand->hand().SetCalcuInfo(*player.lists);
+  }
 }
 
 void PokerControl::PlaySwapAnimat() {
   shuffle_.Clear();
-  if (std::ranges::count(arranging_, true) > 0) shuffle_.Run(Shuffle());
+  for (int place = 0; place < kHandCount; ++place) {
+    if (IsArrangingOpponent(place)) return shuffle_.Run(Shuffle());
+  }
 }
 
 Task PokerControl::Shuffle() {
@@ -108,10 +115,10 @@ Task PokerControl::Shuffle() {
   while (shuffled) {
     shuffled = false;
     for (int place = 0; place < kHandCount; ++place) {
-      if (!arranging_[place]) continue;
+      if (!IsArrangingOpponent(place)) continue;
       co_await Seconds(Module<Random>().Int(0, kMostSwapWait));
       // The seat may have finished during the wait.
-      if (!arranging_[place]) continue;
+      if (!IsArrangingOpponent(place)) continue;
       hands_[place]->SwapRandom();
       shuffled = true;
     }
@@ -132,7 +139,6 @@ void PokerControl::StopAnimation() {
 
 void PokerControl::Recycle() {
   StopAnimation();
-  arranging_.fill(false);
   for (const auto& hand : hands_) hand->Recycle();
   heap_.SetActive(false);
   special_.StopAnimation("eff_special_type");

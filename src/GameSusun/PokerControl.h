@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "GameBase/TableControl.h"
-#include "GameSusun/ShowHand.h"
+#include "GameSusun/PokerHand.h"
+#include "GameSusun/SusunResult.h"
 
 namespace meja {
 class SeatControl;
@@ -37,7 +38,7 @@ class PokerControl final : public TableControl {
 
   // The layer holds "Poker_0" to "Poker_3", the hands' anchors, the "PokerHeap" and the special
   // banner "SpecialEffect".
-  PokerControl(TableCtrl& table, Node layer, const HandMaker& makeHand);
+  PokerControl(TableCtrl& table, Node layer);
 
   // The seats and their banners are built after the hands, which the seats bind.
   void BindSeats(SeatControl& seats, SeatBanners& banners) {
@@ -45,12 +46,12 @@ class PokerControl final : public TableControl {
     banners_ = &banners;
   }
 
-  ShowHand& GetHandPoker(int place) const { return *hands_.at(place); }
+  PokerHand& GetHandPoker(int place) const { return *hands_.at(place); }
   // Where the hand of a screen place lays its cards out.
   Node Anchor(int place) const { return anchors_.at(place); }
   std::array<Node, kHandCount> Anchors() const { return anchors_; }
   // The hand of a server seat, if the seat has a screen place.
-  ShowHand* HandOfSeat(int seatId) const;
+  PokerHand* HandOfSeat(int seatId) const;
   Vec2 GetHeapPosition() const { return heapPosition_; }
   bool IsDealing() const { return !deal_.IsEmpty(); }
   bool IsShuffling() const { return !shuffle_.IsEmpty(); }
@@ -63,6 +64,8 @@ class PokerControl final : public TableControl {
   // The table sync: every arranging seat arranges again, every finished one shows its rows.
   void SyncHandPokers();
   void OrderPokerFinish(int seatId);
+  // The game over: every listed seat's hand takes what the push says of its cards and scores.
+  void TakeResult(const SusunResult& result);
   void PlaySwapAnimat();
   // The big banner of a special hand, with its name.
   void PlaySpecialEffect(int specialType);
@@ -74,9 +77,8 @@ class PokerControl final : public TableControl {
 
  private:
   void OnClose() override;
-  SeatPlace* SeatAt(int place) const;
-  bool IsOwn(int place) const;
-  Task Deal(std::vector<ShowHand*> hands);
+  bool IsArrangingOpponent(int place) const;
+  Task Deal(std::vector<PokerHand*> hands);
   Task Shuffle();
 
   const Node layer_;
@@ -84,9 +86,7 @@ class PokerControl final : public TableControl {
   const Node special_;
   const Vec2 heapPosition_;
   std::array<Node, kHandCount> anchors_;
-  std::array<std::unique_ptr<ShowHand>, kHandCount> hands_;
-  // The opponents' hands whose arranging the shuffling shows.
-  std::array<bool, kHandCount> arranging_{};
+  std::array<std::unique_ptr<PokerHand>, kHandCount> hands_;
   SeatControl* seats_ = nullptr;
   SeatBanners* banners_ = nullptr;
   // The deal and the shuffling are stopped apart: a shuffle that starts lets a deal end.

@@ -10,15 +10,34 @@ namespace {
 std::vector<ScoreEntry> ReadScores(const google::protobuf::RepeatedPtrField<ScoresInfo>& scores) {
   std::vector<ScoreEntry> read;
   for (const ScoresInfo& score : scores) {
-    if (read.size() == SusunResult::kMostEntries) break;
+    if (read.size() == kMostScoreEntries) break;
     read.push_back({.seatId = score.seat_id(),
-                    .scorerTotal = score.shot_score_a(),
-                    .seatTotal = score.shot_score_b()});
+                    .shotScoreA = score.shot_score_a(),
+                    .shotScoreB = score.shot_score_b()});
   }
   return read;
 }
 
 }  // namespace
+
+HandData ReadHandData(const PokerData& data) {
+  HandData read{.codes = {data.poker_data().begin(), data.poker_data().end()},
+                .specialType = data.special_type()};
+  if (read.codes.size() > kHandSize) read.codes.resize(kHandSize);
+  for (const PokerGroup& group : data.poker_group()) {
+    if (read.groups.size() == kRowCount) break;
+    read.groups.push_back(
+        {.pokerType = group.poker_type(), .scores1 = group.scores1(), .scores2 = group.scores2()});
+  }
+  if (data.has_is_bust()) read.isBust = data.is_bust();
+  return read;
+}
+
+SettleLists ReadSettleLists(const CalcuInfo& info) {
+  return {.allShot = ReadScores(info.all_shot()),
+          .shotList = ReadScores(info.shot_list()),
+          .specialList = ReadScores(info.special_list())};
+}
 
 SusunResult SusunResult::From(const GameOverPushMsg& result) {
   SusunResult read{.calcuProcess = result.calcu_process()};
@@ -27,19 +46,10 @@ SusunResult SusunResult::From(const GameOverPushMsg& result) {
         .playerId = player.uid(),
         .seatId = player.has_seat_id() ? player.seat_id() : -1,
         .change = Amount(player.money_info().all_addmoney()),
-        .specialType = player.poker_data().special_type(),
-        .isBust = player.poker_data().is_bust(),
-        .shots = ReadScores(player.caclu_info().shot_list()),
-        .allShot = ReadScores(player.caclu_info().all_shot()),
-        .specials = ReadScores(player.caclu_info().special_list()),
     });
+    if (player.has_poker_data()) row.hand = ReadHandData(player.poker_data());
+    if (player.has_caclu_info()) row.lists = ReadSettleLists(player.caclu_info());
     if (player.money_info().has_user_money()) row.money = Balance(player.money_info().user_money());
-    const auto& groups = player.poker_data().poker_group();
-    for (int i = 0; i < std::min(groups.size(), kRowCount); ++i) {
-      row.rows[i] = RowScore{.type = groups[i].poker_type(),
-                             .first = groups[i].scores1(),
-                             .second = groups[i].scores2()};
-    }
   }
   return read;
 }
