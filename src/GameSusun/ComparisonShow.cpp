@@ -1,6 +1,6 @@
 #include "GameSusun/ComparisonShow.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "Common/SoundName.h"
 #include "GameBase/Chips/ChipsControl.h"
@@ -22,42 +22,26 @@ constexpr int kServerSeats = PokerControl::kHandCount;
 ComparisonShow::ComparisonShow(TableCtrl& table, ShowParts parts)
     : TableControl(table), parts_(std::move(parts)) {}
 
-void ComparisonShow::Play(SusunResult result) { show_.Restart(Show(std::move(result))); }
+PokerHand* ComparisonShow::HandAt(int seatId) const { return parts_.poker.HandOfSeat(seatId); }
 
-void ComparisonShow::Stop() { show_.Clear(); }
-
-std::optional<int> ComparisonShow::PlaceOf(int seatId) const {
-  const SeatPlace* seat = parts_.seats.GetPlayerSeat(seatId);
-  if (!seat || seat->index() >= PokerControl::kHandCount) return {};
-  return seat->index();
+bool ComparisonShow::ComparesRows(const PokerHand& hand) const {
+  return hand.IsPlaying() && hand.hand().specialType() == 0;
 }
 
-bool ComparisonShow::IsPlaying(int place) const {
-  return place < parts_.seats.SeatCount() && parts_.seats.At(place).IsPlaying();
-}
-
-bool ComparisonShow::ComparesRows(const SusunResult& result, int place) const {
-  if (!IsPlaying(place)) return false;
-  const std::optional<int> seatId = parts_.seats.GetServerSeatId(place);
-  const ResultPlayer* player = seatId ? result.AtSeat(*seatId) : nullptr;
-  const int special = player ? player->specialType : parts_.poker.GetHandPoker(place).specialType();
-  return special == 0;
-}
-
-Task ComparisonShow::Show(SusunResult result) {
-  const ShowRates rates = GetCalcuRate(result.calcuProcess);
-  parts_.closePanel();
+Task ComparisonShow::Show(SusunResult result, ShowRates rates) {
+  parts_.poker.TakeResult(result);
+  if (parts_.closePanel) parts_.closePanel();
   co_await Seconds(kPanelClosedFor * rates.bust);
-  parts_.overBanner(true, rates.bust);
+  if (parts_.overBanner) parts_.overBanner(true, rates.bust);
   co_await Seconds(kOverBannerFor * rates.bust);
   parts_.seats.Reset();
-  parts_.overBanner(false, rates.bust);
+  if (parts_.overBanner) parts_.overBanner(false, rates.bust);
 
-  co_await PlayBustEffect(result, rates.bust);
-  co_await PlayCompareStack(result, rates.rows);
-  co_await PlayShootEffect(result, rates.shot);
+  co_await PlayBustEffect(rates.bust);
+  co_await PlayCompareStack({rates.group1, rates.group2, rates.group3});
+  co_await PlayShootEffect(rates.shot);
   co_await Seconds(kBeforeSpecials * rates.special);
-  co_await PlaySpecialHandPoker(result, rates.special);
+  co_await PlaySpecialHandPoker(rates.special);
   co_await Seconds(kBeforeScoresHide * rates.shot);
   parts_.banners.HideScore();
 
@@ -79,12 +63,13 @@ void ComparisonShow::ClearTable() {
 }
 
 // Only a step run in full shows the explosions; one that the server has passed is skipped.
-Task ComparisonShow::PlayBustEffect(SusunResult result, double rate) {
-  if (!IsFull(rate)) co_return;
+Task ComparisonShow::PlayBustEffect(double rate) {
+  if (rate < 1) co_return;
   bool anyBust = false;
-  for (const ResultPlayer& player : result.players) {
-    if (!player.isBust || !PlaceOf(player.seatId)) continue;
-    parts_.effects.PlayBustEffect(player.seatId);
+  for (int place = 0; place < PokerControl::kHandCount; ++place) {
+    const std::optional<int> seatId = parts_.seats.GetServerSeatId(place);
+    if (!seatId || !parts_.poker.GetHandPoker(place).hand().isBust()) continue;
+    parts_.effects.PlayBustEffect(*seatId);
     anyBust = true;
   }
   if (!anyBust) co_return;
@@ -92,94 +77,99 @@ Task ComparisonShow::PlayBustEffect(SusunResult result, double rate) {
   co_await Seconds(kBustFor);
 }
 
-Task ComparisonShow::PlayCompareStack(SusunResult result, std::array<double, kRowCount> rates) {
+Task ComparisonShow::PlayCompareStack(std::array<double, kRowCount> rates) {
   for (int row = 1; row <= kRowCount; ++row) {
     const double rate = rates[row - 1];
-    if (StartCompareStack(result, row, rate) > 0) co_await Seconds(kRowOpenFor * rate);
-    if (EndCompareStack(result, row, rate) > 0) co_await Seconds(kRowClosedFor * rate);
+    if (StartCompareStack(row, rate) > 0) co_await Seconds(kRowOpenFor * rate);
+    if (EndCompareStack(row, rate) > 0) co_await Seconds(kRowClosedFor * rate);
   }
 }
 
-int ComparisonShow::StartCompareStack(const SusunResult& result, int row, double rate) {
+int ComparisonShow::StartCompareStack(int row, double rate) {
   int opened = 0;
   for (int place = 0; place < PokerControl::kHandCount; ++place) {
-    if (!ComparesRows(result, place)) continue;
-    parts_.poker.GetHandPoker(place).OpenStackPokers(row, rate);
+    PokerHand& hand = parts_.poker.GetHandPoker(place);
+    if (!ComparesRows(hand)) continue;
+    hand.OpenStackPokers(row, rate);
     ++opened;
-    const std::optional<int> seatId = parts_.seats.GetServerSeatId(place);
-    const ResultPlayer* player = seatId ? result.AtSeat(*seatId) : nullptr;
-    if (!player || !player->rows[row - 1]) continue;
-    const RowScore& score = *player->rows[row - 1];
-    parts_.banners.ShowOrderType(place, score.type, row, score.IsWon());
-    parts_.banners.ShowScore(place, score.first, score.second, row);
+    const std::optional<RowResult> score = hand.hand().GroupOf(row);
+    if (!score) continue;
+    parts_.banners.ShowOrderType(place, score->pokerType, row, score->Won());
+    parts_.banners.ShowScore(place, score->scores1, score->scores2, row);
   }
   return opened;
 }
 
-int ComparisonShow::EndCompareStack(const SusunResult& result, int row, double rate) {
+int ComparisonShow::EndCompareStack(int row, double rate) {
   int closed = 0;
   for (int place = 0; place < PokerControl::kHandCount; ++place) {
-    if (!ComparesRows(result, place)) continue;
-    parts_.poker.GetHandPoker(place).CloseStackPokers(row, rate);
+    PokerHand& hand = parts_.poker.GetHandPoker(place);
+    if (!ComparesRows(hand)) continue;
+    hand.CloseStackPokers(row, rate);
     parts_.banners.HideOrderType(place);
     ++closed;
   }
   return closed;
 }
 
-Task ComparisonShow::PlayShootEffect(SusunResult result, double rate) {
-  const ResultPlayer* allShooter = nullptr;
+Task ComparisonShow::PlayShootEffect(double rate) {
+  std::optional<int> allShooter;
   for (int seatId = 0; seatId < kServerSeats; ++seatId) {
-    const std::optional<int> place = PlaceOf(seatId);
-    const ResultPlayer* player = result.AtSeat(seatId);
-    if (!place || !player) continue;
-    if (IsPlaying(*place)) co_await DoShootEffect(seatId, player->shots, rate);
-    if (!player->allShot.empty()) allShooter = player;
+    const PokerHand* hand = HandAt(seatId);
+    if (!hand) continue;
+    const SettleLists& lists = hand->hand().settleLists();
+    if (hand->IsPlaying()) co_await DoShootEffect(seatId, lists.shotList, rate);
+    if (!lists.allShot.empty()) allShooter = seatId;
   }
   if (!allShooter) co_return;
-  if (IsFull(rate)) parts_.effects.PlayAllShootEffect();
+  if (rate >= 1) parts_.effects.PlayAllShootEffect();
   co_await Seconds(kAllShotFor * rate);
-  UpdateScores(allShooter->seatId, allShooter->allShot);
+  if (const PokerHand* hand = HandAt(*allShooter)) {
+    UpdateScores(*allShooter, hand->hand().settleLists().allShot);
+  }
 }
 
 Task ComparisonShow::DoShootEffect(int seatId, std::vector<ScoreEntry> shots, double rate) {
   for (const ScoreEntry& shot : shots) {
-    if (IsFull(rate)) parts_.effects.PlayShootEffect(seatId, shot.seatId);
-    if (const std::optional<int> shooter = PlaceOf(seatId)) {
-      parts_.banners.UpdateScore(*shooter, shot.scorerTotal);
+    if (rate >= 1) parts_.effects.PlayShootEffect(seatId, shot.seatId);
+    if (const PokerHand* shooter = HandAt(seatId)) {
+      parts_.banners.UpdateScore(shooter->index(), shot.shotScoreA);
     }
-    if (const std::optional<int> victim = PlaceOf(shot.seatId)) {
-      parts_.banners.UpdateScore(*victim, shot.seatTotal);
+    if (const PokerHand* victim = HandAt(shot.seatId)) {
+      parts_.banners.UpdateScore(victim->index(), shot.shotScoreB);
     }
     co_await Seconds(kShotFor * rate);
   }
 }
 
-Task ComparisonShow::PlaySpecialHandPoker(SusunResult result, double rate) {
+Task ComparisonShow::PlaySpecialHandPoker(double rate) {
   for (int seatId = 0; seatId < kServerSeats; ++seatId) {
-    const std::optional<int> place = PlaceOf(seatId);
-    const ResultPlayer* player = result.AtSeat(seatId);
-    if (!place || !player || player->specialType == 0 || !IsPlaying(*place)) continue;
-    parts_.poker.GetHandPoker(*place).OpenSpecialType(rate);
-    parts_.banners.HideOrderType(*place);
+    PokerHand* hand = HandAt(seatId);
+    if (!hand || !hand->IsPlaying() || hand->hand().specialType() == 0) continue;
+    const int special = hand->hand().specialType();
+    hand->OpenSpecialType(rate);
+    parts_.banners.HideOrderType(hand->index());
     co_await Seconds(kSpecialOpenFor * rate);
-    if (IsFull(rate)) parts_.poker.PlaySpecialEffect(player->specialType);
+    if (rate >= 1) parts_.poker.PlaySpecialEffect(special);
     co_await Seconds(kSpecialBannerFor * rate);
-    parts_.banners.ShowSpecialCardEffect(*place, player->specialType);
-    UpdateScores(seatId, player->specials);
+    // The hand may have gone with its seat meanwhile.
+    if (PokerHand* still = HandAt(seatId)) {
+      parts_.banners.ShowSpecialCardEffect(still->index(), special);
+      UpdateScores(seatId, still->hand().settleLists().specialList);
+    }
     co_await Seconds(kSpecialScoredFor * rate);
   }
 }
 
 void ComparisonShow::UpdateScores(int seatId, const std::vector<ScoreEntry>& scores) {
   for (const ScoreEntry& score : scores) {
-    if (const std::optional<int> place = PlaceOf(score.seatId)) {
-      parts_.banners.UpdateScore(*place, score.seatTotal);
+    if (const PokerHand* hand = HandAt(score.seatId)) {
+      parts_.banners.UpdateScore(hand->index(), score.shotScoreB);
     }
   }
   if (scores.empty()) return;
-  if (const std::optional<int> place = PlaceOf(seatId)) {
-    parts_.banners.UpdateScore(*place, scores.back().scorerTotal);
+  if (const PokerHand* hand = HandAt(seatId)) {
+    parts_.banners.UpdateScore(hand->index(), scores.back().shotScoreA);
   }
 }
 

@@ -19,6 +19,7 @@ namespace meja::susun {
 
 class EffectControl;
 class PokerControl;
+class PokerHand;
 class SeatBanners;
 
 // What the show drives.
@@ -29,9 +30,9 @@ struct ShowParts {
   EffectControl& effects;
   ChipsControl& chips;
   // The arrangement panel closes without submitting.
-  std::function<void()> closePanel;
+  std::function<void()> closePanel = {};
   // The game-over banner shows or hides, at a step's rate.
-  std::function<void(bool shown, double rate)> overBanner;
+  std::function<void(bool shown, double rate)> overBanner = {};
 };
 
 class ComparisonShow final : public TableControl {
@@ -53,31 +54,27 @@ class ComparisonShow final : public TableControl {
 
   ComparisonShow(TableCtrl& table, ShowParts parts);
 
-  // Stops a show that still runs, then plays this one.
-  void Play(SusunResult result);
-  // The show stops where it stands; a sync or a game start clears the table after it.
-  void Stop();
-  bool IsRunning() const { return !show_.IsEmpty(); }
+  // The whole show, for the controller's settlement task: stopping that stops the show where it
+  // stands, and the table's next sync or start clears what it left.
+  Task Show(SusunResult result, ShowRates rates);
 
  private:
-  Task Show(SusunResult result);
-  Task PlayBustEffect(SusunResult result, double rate);
-  Task PlayCompareStack(SusunResult result, std::array<double, kRowCount> rates);
-  // Row 1 to 3: the hands that open it, or close it.
-  int StartCompareStack(const SusunResult& result, int row, double rate);
-  int EndCompareStack(const SusunResult& result, int row, double rate);
-  Task PlayShootEffect(SusunResult result, double rate);
+  Task PlayBustEffect(double rate);
+  Task PlayCompareStack(std::array<double, kRowCount> rates);
+  // Row 1 to 3: how many hands open it, or close it.
+  int StartCompareStack(int row, double rate);
+  int EndCompareStack(int row, double rate);
+  Task PlayShootEffect(double rate);
   Task DoShootEffect(int seatId, std::vector<ScoreEntry> shots, double rate);
-  Task PlaySpecialHandPoker(SusunResult result, double rate);
+  Task PlaySpecialHandPoker(double rate);
   void UpdateScores(int seatId, const std::vector<ScoreEntry>& scores);
-  // Whether the seat at a screen place plays this game, and has no special hand.
-  bool ComparesRows(const SusunResult& result, int place) const;
-  bool IsPlaying(int place) const;
-  std::optional<int> PlaceOf(int seatId) const;
+  // The hand at the screen place of a server seat, if the seat has one.
+  PokerHand* HandAt(int seatId) const;
+  // Whether the hand's seat plays this game and the hand is no special hand.
+  bool ComparesRows(const PokerHand& hand) const;
   void ClearTable();
 
   ShowParts parts_;
-  Scope show_{scope()};
 };
 
 }  // namespace meja::susun
