@@ -73,7 +73,7 @@ SeatFaceView {
         anchors.horizontalCenter: parent.horizontalCenter
         y: seat.height - height - 4
         z: 4
-        width: 104
+        width: 116
         height: 26
         radius: 13
         color: "#cc0b1026"
