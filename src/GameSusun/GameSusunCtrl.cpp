@@ -11,11 +11,19 @@
 #include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/ChatControl.h"
+#include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/SeatPlace.h"
+#include "GameBase/TurnTable/SettleSeats.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
+#include "GameSusun/ComparisonShow.h"
+#include "GameSusun/EffectControl.h"
+#include "GameSusun/PokerControl.h"
+#include "GameSusun/SeatBanners.h"
+#include "GameSusun/SusunResult.h"
+#include "GameSusun/SusunSeating.h"
 #include "GameSusun/SusunTalk.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
@@ -78,12 +86,26 @@ void GameSusunCtrl::CreateControls(Node scene) {
   room_ = &AddControl<TurnRoomControl>(view.roomLayer, kRoomRules, [this] { return seats_; });
   // ---- The cards and rows (view.pokerLayer, poker_), then the seats (view.seatLayer, seats_):
   // each seat takes the hand of its own place from the cards. ----
+  poker_ = &AddControl<PokerControl>(view.pokerLayer);
+  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeatRules, [this](int place) -> TurnHand* {
+    return &poker_->GetHandPoker(place);
+  });
+  seats_->KeepOffsetIn(seatOffset_);
   // ---- End of the cards and the seats. ----
   // ---- The arrangement panel (view.operateLayer, operate_). ----
   // ---- End of the arrangement panel. ----
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The effects of the show (view.effectLayer, effects_) and the chips (view.chipsLayer,
   // chips_). ----
+  effects_ = &AddControl<EffectControl>(view.effectLayer, *seats_);
+  banners_ = &AddControl<SeatBanners>(view.effectLayer, *seats_, poker_->Anchors());
+  poker_->BindSeats(*seats_, *banners_);
+  chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), TurnTableChipRules());
+  show_ = &AddControl<ComparisonShow>(ShowParts{.poker = *poker_,
+                                                .seats = *seats_,
+                                                .banners = *banners_,
+                                                .effects = *effects_,
+                                                .chips = *chips_});
   // ---- End of the effects and the chips. ----
   AddControl<PropControl>(kProps);
 }
@@ -95,7 +117,9 @@ void GameSusunCtrl::OnClosed() {
   seats_ = nullptr;
   operate_ = nullptr;
   effects_ = nullptr;
+  banners_ = nullptr;
   chips_ = nullptr;
+  show_ = nullptr;
 }
 
 bool GameSusunCtrl::IsPlayingSelf() const {
@@ -105,16 +129,23 @@ bool GameSusunCtrl::IsPlayingSelf() const {
 
 void GameSusunCtrl::StopShows() {
   settlement_.Clear();
-  // [show] chips_->Release();
+  chips_->Release();
   // [seats] seats_->ResetAll();
-  // [cards] poker_->Recycle();
-  // [show] effects_->Reset();
+  banners_->ResetAll();
+  poker_->Recycle();
+  effects_->Reset();
+}
+
+PokerHand* GameSusunCtrl::OwnHand() const {
+  const SeatPlace* self = seats_->GetSelfSeat();
+  return self && self->index() < PokerControl::kHandCount ? &poker_->GetHandPoker(self->index())
+                                                          : nullptr;
 }
 
 // The arranging ends without a word to the server, and the opponents' shuffling stops.
 void GameSusunCtrl::ShowKickout(int reason) {
   // [panel] operate_->Reset();
-  // [cards] poker_->StopAnimation();
+  poker_->StopAnimation();
   TableCtrl::ShowKickout(reason);
 }
 
@@ -123,15 +154,16 @@ void GameSusunCtrl::ShowKickout(int reason) {
 void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   StopShows();
-  // [seats] seats_->ResetSeats();
+  seats_->ResetSeats();
+  seats_->Reset();
   room_->Reset();
   // [panel] operate_->Reset();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
-  // [seats] seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
+  seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
   room_->SetRoomInfo(kNoSeat, /*isSync=*/true);
   room_->StartCountdown(login.room_info().count_down());
   // [panel] operate_->SetControl(the own seat's state, login.room_info().count_down());
-  // [cards] poker_->SyncHandPokers(the seats' hands);
+  poker_->SyncHandPokers();
   if (IsSeated()) {
     Module<RoomRewardsCtrl>().StartPlayboxCountdown();
   } else {
@@ -143,14 +175,13 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
 }
 
 void GameSusunCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
-  // [seats] seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
-  static_cast<void>(push);
+  seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
   room_->SetRoomInfo(kNoSeat, /*isSync=*/false);
 }
 
 // The own seat's stand-up leaves the arranging as it is until the game's end or the next sync.
 void GameSusunCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) {
-  // [seats] seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
   room_->SetRoomInfo(kNoSeat, /*isSync=*/false);
   if (push.uid() == Player().playerId) Module<RoomRewardsCtrl>().EndPlayboxCountdown();
 }
@@ -161,24 +192,25 @@ void GameSusunCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   soundMgr().PlayEffect(SoundName::SusunGameStart);
   StopShows();
   room_->Reset();
-  // [seats] seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
+  seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
   room_->StartCountdown(start.room_info().count_down());
 }
 
 void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
-  // [cards] the own hand takes deal.poker_data() when the player has a seat with a hand;
-  // [show] poker_->DealHandCards(the listed seats);
-  static_cast<void>(deal);
+  if (PokerHand* own = OwnHand(); own && deal.has_poker_data()) {
+    own->hand().SetPokerData(ReadHandData(deal.poker_data()));
+  }
+  poker_->DealHandCards({deal.seat_id().begin(), deal.seat_id().end()});
 }
 
 void GameSusunCtrl::OnPokerOrderHandler(const StartExchangPokerPushMsg& order) {
-  // [cards] poker_->UpdateHandPokers(the special hands and the arranging states);
+  poker_->UpdateHandPokers(ReadArrangingSeats(order));
   room_->StartCountdown(order.count_down());
   // [panel] operate_->SetControl(order.count_down());
 }
 
 void GameSusunCtrl::OnPokerFinishHandler(const FinishExchangPosPushMsg& finish) {
-  // [cards] poker_->OrderPokerFinish(finish.seat_id());
+  poker_->OrderPokerFinish(finish.seat_id());
   if (finish.uid() == Player().playerId) {
     // [panel] operate_->Reset();
   }
@@ -193,19 +225,17 @@ void GameSusunCtrl::OnGroupTipsHandler(const PokerGroupTips& tips) {
 void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   phase_ = Phase::Result;
   room_->StopCountdown();
-  // [cards] poker_->StopAnimation();
-  // [seats] seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
+  poker_->StopAnimation();
+  seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
   // [seats] publish Game_Result when the own seat plays;
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const ShowRates rates = ShowRates::From(result.calcu_process());
-  static_cast<void>(rates);
-  settlement_.Clear();
-  // [show] settlement_.Run(the show of result at these rates);
+  // A show that still runs stops before this one starts.
+  settlement_.Restart(show_->Show(SusunResult::From(result), rates));
 }
 
 void GameSusunCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  // [seats] seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
-  static_cast<void>(push);
+  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 }  // namespace meja::susun

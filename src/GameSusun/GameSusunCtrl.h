@@ -3,6 +3,7 @@
 // reads its pushes once and hands them to the controls, and runs the show of a game's end.
 #pragma once
 
+#include "GameBase/Seats/SeatOffset.h"
 #include "GameBase/TableCtrl.h"
 #include "GameSusun/ShowRates.h"
 #include "Net/Proto/RoomServerSusun.pb.h"
@@ -16,9 +17,12 @@ class TurnRoomControl;
 
 namespace meja::susun {
 
+class ComparisonShow;
 class EffectControl;
 class OperateControl;
 class PokerControl;
+class PokerHand;
+class SeatBanners;
 
 class GameSusunCtrl : public TableCtrl {
  public:
@@ -60,6 +64,8 @@ class GameSusunCtrl : public TableCtrl {
   bool IsPlayingSelf() const;
   // Every show, deal and effect of the table stops where it stands.
   void StopShows();
+  // The hand of the player's own seat, if he has one.
+  PokerHand* OwnHand() const;
 
   Phase phase_ = Phase::None;
   RoomConfig config_;
@@ -70,9 +76,12 @@ class GameSusunCtrl : public TableCtrl {
   TurnRoomControl* room_ = nullptr;
   PokerControl* poker_ = nullptr;
   SeatControl* seats_ = nullptr;
+  SeatOffset seatOffset_{4};  // The turn of the table, kept between visits.
   OperateControl* operate_ = nullptr;
   EffectControl* effects_ = nullptr;
+  SeatBanners* banners_ = nullptr;
   ChipsControl* chips_ = nullptr;
+  ComparisonShow* show_ = nullptr;
 };
 
 void RegisterGameSusun();

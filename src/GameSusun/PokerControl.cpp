@@ -12,6 +12,16 @@
 
 namespace meja::susun {
 
+std::vector<ArrangingSeat> ReadArrangingSeats(const StartExchangPokerPushMsg& order) {
+  std::vector<ArrangingSeat> seats;
+  for (const ExchangInfo& info : order.special_info()) {
+    if (seats.size() == PokerControl::kHandCount) break;
+    seats.push_back({.seatId = info.has_seat_id() ? info.seat_id() : kNoSeat,
+                     .specialType = info.special_type()});
+  }
+  return seats;
+}
+
 PokerControl::PokerControl(TableCtrl& table, Node layer)
     : TableControl(table),
       layer_(layer),

@@ -26,6 +26,9 @@ struct ArrangingSeat {
   int specialType = 0;
 };
 
+// At most one entry a seat is read.
+std::vector<ArrangingSeat> ReadArrangingSeats(const StartExchangPokerPushMsg& order);
+
 class PokerControl final : public TableControl {
  public:
   static constexpr int kHandCount = 4;

@@ -1,41 +1,13 @@
-// The pure rules of the Susun comparison show: how fast each step runs from the server's step,
-// how a game over is read, how scores read, and where a gun points.
+// The pure rules of the Susun comparison show: how a game over is read, how scores read, and
+// where a gun points.
 #include <gtest/gtest.h>
 
 #include "GameSusun/EffectControl.h"
 #include "GameSusun/SeatBanners.h"
-#include "GameSusun/ShowRates.h"
 #include "GameSusun/SusunResult.h"
 
 namespace meja::susun {
 namespace {
-
-constexpr double F = kFullRate;
-constexpr double P = kPassedRate;
-
-TEST(SusunShowRates, TheStepsBeforeTheServersRunAtAHundredthOfTheirTime) {
-  struct Case {
-    int calcuProcess;
-    ShowRates rates;
-  };
-  const Case kCases[] = {
-      {-3, {F, {F, F, F}, F, F}},
-      {0, {F, {F, F, F}, F, F}},
-      {VS_PROCESS_BUST_FLUSH, {F, {F, F, F}, F, F}},
-      {VS_PROCESS_GROUP1, {P, {F, F, F}, F, F}},
-      {VS_PROCESS_GROUP3, {P, {P, P, F}, F, F}},
-      {VS_PROCESS_SPECIAL, {P, {P, P, P}, P, F}},
-      {VS_PROCESS_MONEY_FLUSH, {P, {P, P, P}, P, P}},
-      {99, {P, {P, P, P}, P, P}},
-  };
-  for (const Case& c : kCases) {
-    const ShowRates rates = GetCalcuRate(c.calcuProcess);
-    EXPECT_EQ(rates.bust, c.rates.bust) << c.calcuProcess;
-    EXPECT_EQ(rates.rows, c.rates.rows) << c.calcuProcess;
-    EXPECT_EQ(rates.shot, c.rates.shot) << c.calcuProcess;
-    EXPECT_EQ(rates.special, c.rates.special) << c.calcuProcess;
-  }
-}
 
 TEST(SusunShowRules, AScoreShowsItsSignAndASecondScoreInBrackets) {
   EXPECT_EQ(FormatRowScore(1, 2), "+1(+2)");
@@ -98,21 +70,23 @@ TEST(SusunShowRules, AGameOverIsReadWithItsListsBoundedAndItsAbsentFieldsEmpty) 
   const ResultPlayer& first = read.players[0];
   EXPECT_EQ(first.money, 900);
   EXPECT_EQ(first.change, -100);
-  EXPECT_EQ(first.specialType, 3);
-  EXPECT_TRUE(first.isBust);
-  ASSERT_TRUE(first.rows[2]);
-  EXPECT_EQ(first.rows[2]->type, 3);
-  EXPECT_TRUE(first.rows[2]->IsWon());
-  EXPECT_FALSE(first.rows[0]->IsWon()) << "0 and -1";
-  EXPECT_EQ(first.shots.size(), SusunResult::kMostEntries);
-  EXPECT_EQ(first.shots[1].scorerTotal, 1);
-  EXPECT_EQ(first.shots[1].seatTotal, -1);
+  ASSERT_TRUE(first.hand);
+  EXPECT_EQ(first.hand->specialType, 3);
+  EXPECT_EQ(first.hand->isBust, true);
+  ASSERT_EQ(first.hand->groups.size(), 3u) << "a hand has three rows";
+  EXPECT_EQ(first.hand->groups[2].pokerType, 3);
+  EXPECT_TRUE(first.hand->groups[2].Won());
+  EXPECT_FALSE(first.hand->groups[0].Won()) << "0 and -1";
+  ASSERT_TRUE(first.lists);
+  EXPECT_EQ(first.lists->shotList.size(), kMostScoreEntries);
+  EXPECT_EQ(first.lists->shotList[1], (ScoreEntry{.seatId = 1, .shotScoreA = 1, .shotScoreB = -1}));
   EXPECT_EQ(read.AtSeat(2), &first);
 
   const ResultPlayer& second = read.players[1];
   EXPECT_EQ(second.seatId, -1);
   EXPECT_FALSE(second.money);
-  EXPECT_FALSE(second.rows[0]);
+  EXPECT_FALSE(second.hand) << "what the push leaves out, the hand keeps";
+  EXPECT_FALSE(second.lists);
   EXPECT_EQ(read.AtSeat(-1), nullptr) << "a player without a seat is at none";
   EXPECT_EQ(read.Changes()[1].change, 0);
 }

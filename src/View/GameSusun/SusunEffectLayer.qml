@@ -6,7 +6,7 @@ import QtQuick
 import Kit
 
 FullView {
-    id: layer
+    id: effects
 
     // The middle of each place's hand, the player's own first, then left, top and right.
     readonly property var handAt: [Qt.point(640, 500), Qt.point(300, 372), Qt.point(640, 200),
@@ -142,8 +142,7 @@ FullView {
         styleColor: "#a0000000"
     }
     component Place: FullView {
-        id: place
-        property int index
+        property point totalAt
 
         Banner {
             id: win
@@ -180,8 +179,8 @@ FullView {
         Score {
             id: total
             objectName: "Total"
-            x: layer.totalAt[place.index].x - width / 2
-            y: layer.totalAt[place.index].y - height / 2
+            x: parent.totalAt.x - width / 2
+            y: parent.totalAt.y - height / 2
 
             SequentialAnimation {
                 objectName: "tween"
@@ -199,8 +198,8 @@ FullView {
             model: 4
             Gun {
                 objectName: "Gun_" + index
-                x: layer.gunAt[index].x - width / 2
-                y: layer.gunAt[index].y - height / 2
+                x: effects.gunAt[index].x - width / 2
+                y: effects.gunAt[index].y - height / 2
             }
         }
     }
@@ -212,8 +211,8 @@ FullView {
             model: 4
             Hole {
                 objectName: "GunsHoleEffect_" + index
-                x: layer.handAt[index].x - width / 2
-                y: layer.handAt[index].y - height / 2
+                x: effects.handAt[index].x - width / 2
+                y: effects.handAt[index].y - height / 2
             }
         }
     }
@@ -225,8 +224,8 @@ FullView {
             model: 4
             Burst {
                 objectName: "CardExplodeEffect_" + index
-                x: layer.handAt[index].x - width / 2
-                y: layer.handAt[index].y - height / 2
+                x: effects.handAt[index].x - width / 2
+                y: effects.handAt[index].y - height / 2
             }
         }
     }
@@ -238,28 +237,28 @@ FullView {
             model: 4
             Bust {
                 objectName: "ExplodeEffect_" + index
-                x: layer.handAt[index].x - width / 2
-                y: layer.handAt[index].y - height / 2
+                x: effects.handAt[index].x - width / 2
+                y: effects.handAt[index].y - height / 2
             }
         }
     }
 
     Place {
         objectName: "SeatBanner_0"
-        index: 0
+        totalAt: effects.totalAt[0]
 
         Repeater {
             model: 3
             Score {
                 objectName: "Row_" + (index + 1)
-                x: layer.totalAt[0].x - width / 2
-                y: layer.totalAt[0].y - 120 + index * 34
+                x: effects.totalAt[0].x - width / 2
+                y: effects.totalAt[0].y - 120 + index * 34
             }
         }
     }
-    Place { objectName: "SeatBanner_1"; index: 1 }
-    Place { objectName: "SeatBanner_2"; index: 2 }
-    Place { objectName: "SeatBanner_3"; index: 3 }
+    Place { objectName: "SeatBanner_1"; totalAt: effects.totalAt[1] }
+    Place { objectName: "SeatBanner_2"; totalAt: effects.totalAt[2] }
+    Place { objectName: "SeatBanner_3"; totalAt: effects.totalAt[3] }
 
     Item {
         id: baseball
