@@ -9,12 +9,12 @@ FullView {
     id: effects
 
     // The middle of each place's hand, the player's own first, then left, top and right.
-    readonly property var handAt: [Qt.point(640, 500), Qt.point(300, 372), Qt.point(640, 200),
-        Qt.point(980, 372)]
-    readonly property var gunAt: [Qt.point(800, 560), Qt.point(420, 440), Qt.point(780, 150),
-        Qt.point(860, 440)]
-    readonly property var totalAt: [Qt.point(880, 600), Qt.point(300, 466), Qt.point(820, 250),
-        Qt.point(980, 466)]
+    readonly property var handAt: [Qt.point(640, 550), Qt.point(330, 370), Qt.point(640, 180),
+        Qt.point(950, 370)]
+    readonly property var gunAt: [Qt.point(800, 640), Qt.point(470, 300), Qt.point(800, 110),
+        Qt.point(810, 300)]
+    readonly property var totalAt: [Qt.point(880, 640), Qt.point(330, 500), Qt.point(840, 180),
+        Qt.point(950, 500)]
 
     component Gun: Item {
         id: gun
@@ -104,10 +104,11 @@ FullView {
             NumberAnimation { target: bust; property: "scale"; from: 1.6; to: 1; duration: 200 }
         }
     }
+    // A banner stands over its hand's cards on purpose.
     component Banner: Item {
-        id: banner
         property alias sprite: plate.sprite
         property alias label: text
+        readonly property bool mayOverlap: true
 
         width: 150
         height: 40

@@ -1,5 +1,5 @@
 // The card layer of the Susun table: the anchors of the four hands (the player's own at the
-// bottom, then left, top and right, the opponents' drawn smaller), the heap in the middle that the
+// bottom, then left, top and right; each the foot of its fans), the heap in the middle that the
 // deal comes from, and the big banner of a special hand.
 import QtQuick
 import Kit
@@ -10,15 +10,15 @@ FullView {
         height: 0
     }
 
-    Hand { objectName: "Poker_0"; x: 640; y: 640 }
-    Hand { objectName: "Poker_1"; x: 300; y: 470; scale: 0.7 }
-    Hand { objectName: "Poker_2"; x: 640; y: 300; scale: 0.7 }
-    Hand { objectName: "Poker_3"; x: 980; y: 470; scale: 0.7 }
+    Hand { objectName: "Poker_0"; x: 640; y: 700 }
+    Hand { objectName: "Poker_1"; x: 330; y: 520 }
+    Hand { objectName: "Poker_2"; x: 640; y: 330 }
+    Hand { objectName: "Poker_3"; x: 950; y: 520 }
 
     Item {
         objectName: "PokerHeap"
         x: 640 - width / 2
-        y: 330 - height / 2
+        y: 360 - height / 2
         width: 64
         height: 90
         visible: false
@@ -38,7 +38,7 @@ FullView {
         id: special
         objectName: "SpecialEffect"
         x: 640 - width / 2
-        y: 330 - height / 2
+        y: 360 - height / 2
         width: 560
         height: 150
         visible: false
