@@ -43,15 +43,27 @@ constexpr TableRules kTable{.types = kTypes,
                             .leaveReply = SERVER_MSGSU_REP_LEAVE_ROOM,
                             .changeNamesRoom = false};
 
+// The room label, the table's alarm in the middle, which neither shakes nor rings (the panel has
+// its own), the waiting notice, the change-table box and the game-over banner.
 constexpr TurnRoomRules kRoomRules{
-    .waitPanel = WaitPanel::AfterSync,
+    .waitPanel = WaitPanel::ReadyOrFull,
     .hasTurnAlarm = true,
     .hasBetweenGames = false,
     .hasStartEffect = false,
     .hasPassEffect = false,
     .hasEndTypes = false,
+    .hasOverBanner = true,
+    .overSound = SoundName::SusunCompareStart,
     .shakeFrom = 0,
 };
+
+// Whether the game over says that the player won or broke even. An entry without money counts as
+// even.
+bool HasWon(const GameOverPushMsg& result) {
+  const auto own = std::ranges::find(result.player_info(), static_cast<int>(Player().playerId),
+                                     &PlayerInfo::uid);
+  return own == result.player_info().end() || own->money_info().all_addmoney() >= 0;
+}
 
 RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
   return RoomValues::From(login.room_config());
@@ -101,11 +113,13 @@ void GameSusunCtrl::CreateControls(Node scene) {
   banners_ = &AddControl<SeatBanners>(view.effectLayer, *seats_, poker_->Anchors());
   poker_->BindSeats(*seats_, *banners_);
   chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), TurnTableChipRules());
-  show_ = &AddControl<ComparisonShow>(ShowParts{.poker = *poker_,
-                                                .seats = *seats_,
-                                                .banners = *banners_,
-                                                .effects = *effects_,
-                                                .chips = *chips_});
+  show_ = &AddControl<ComparisonShow>(ShowParts{
+      .poker = *poker_,
+      .seats = *seats_,
+      .banners = *banners_,
+      .effects = *effects_,
+      .chips = *chips_,
+      .overBanner = [this](bool shown, double rate) { room_->SetOverGame(shown, rate); }});
   // ---- End of the effects and the chips. ----
   AddControl<PropControl>(kProps);
 }
@@ -160,8 +174,7 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // [panel] operate_->Reset();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
   seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
-  room_->SetRoomInfo(kNoSeat, /*isSync=*/true);
-  room_->StartCountdown(login.room_info().count_down());
+  SetRoomInfo(login.room_info());
   // [panel] operate_->SetControl(the own seat's state, login.room_info().count_down());
   poker_->SyncHandPokers();
   if (IsSeated()) {
@@ -174,15 +187,22 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   }
 }
 
+// The alarm counts what is left of the phase; the waiting notice and the change-table box follow
+// the seats.
+void GameSusunCtrl::SetRoomInfo(const RoomInfo& info) {
+  room_->SetRoomInfo(kNoSeat, /*isSync=*/true);
+  room_->StartCountdown(std::max(info.count_down(), 0));
+}
+
 void GameSusunCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
   seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
-  room_->SetRoomInfo(kNoSeat, /*isSync=*/false);
+  room_->SetWaitGame();
 }
 
 // The own seat's stand-up leaves the arranging as it is until the game's end or the next sync.
 void GameSusunCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) {
   seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
-  room_->SetRoomInfo(kNoSeat, /*isSync=*/false);
+  room_->SetWaitGame();
   if (push.uid() == Player().playerId) Module<RoomRewardsCtrl>().EndPlayboxCountdown();
 }
 
@@ -193,7 +213,7 @@ void GameSusunCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   StopShows();
   room_->Reset();
   seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
-  room_->StartCountdown(start.room_info().count_down());
+  SetRoomInfo(start.room_info());
 }
 
 void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
@@ -227,7 +247,7 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   room_->StopCountdown();
   poker_->StopAnimation();
   seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
-  // [seats] publish Game_Result when the own seat plays;
+  if (IsPlayingSelf()) Bus().Publish(EventMessage::Game_Result, HasWon(result), Games().Type());
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const ShowRates rates = ShowRates::From(result.calcu_process());
   // A show that still runs stops before this one starts.

@@ -50,6 +50,7 @@ class GameSusunCtrl : public TableCtrl {
   void OnClosed() override;
 
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
+  void SetRoomInfo(const RoomInfo& info);
   void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
   void OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push);
   void OnStartGameHandler(const StartGamePushMsg& start);

@@ -68,6 +68,9 @@ enum class WaitPanel {
   // Whenever the table asks: to a seated player while seats are free or the table settles, and to
   // a watcher always, with the change-table button.
   BySeats,
+  // Whenever the table asks: to a seated player who waits for the next game, with the texts for one
+  // alone and among others; a watcher at a full table gets the change-table button alone.
+  ReadyOrFull,
 };
 
 struct TurnRoomRules {
@@ -89,6 +92,9 @@ struct TurnRoomRules {
   bool hasTurnPointer = false;
   // The winner's effect in front of his seat, where the seats have none of their own.
   bool hasWinEffect = false;
+  // The banner that opens the show of a game's end, with its sound.
+  bool hasOverBanner = false;
+  std::string_view overSound;
   EndTypeSprites endTypes = {"single_x1", "double_x2", "triple_x3", "quartet_x4", "dead_end_x1"};
   // The player's last seconds of a turn: from this whole second down the alarm shakes and rings.
   int shakeFrom = 3;
