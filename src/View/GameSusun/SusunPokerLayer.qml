@@ -39,8 +39,8 @@ FullView {
         objectName: "SpecialEffect"
         x: 640 - width / 2
         y: 360 - height / 2
-        width: 560
-        height: 150
+        width: 420
+        height: 130
         visible: false
 
         Sprite {
@@ -51,9 +51,9 @@ FullView {
         Label {
             objectName: "txt"
             anchors.centerIn: parent
-            width: parent.width - 80
+            width: parent.width - 60
             height: 80
-            size: 52
+            size: 46
             bold: true
             color: "#fff4c2"
             style: Text.Outline
