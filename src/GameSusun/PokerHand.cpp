@@ -38,6 +38,12 @@ int RowEnd(int position) {
   return row.first + row.size;
 }
 
+// A card's new movement ends the one under way.
+void MoveCard(PlayingCard& card, const CardPlace& place, double seconds) {
+  card.sprite().KillTweens();
+  card.TransformTo(place, seconds);
+}
+
 }  // namespace
 
 CardPlace FanPlace(int position, int last) {
@@ -83,7 +89,7 @@ void PokerHand::LayRow(int row, int last, double seconds) {
        ++position) {
     PlayingCard& card = CardAtPosition(position);
     card.SetDepth(position);
-    card.TransformTo(FanPlace(position, last), seconds);
+    MoveCard(card, FanPlace(position, last), seconds);
   }
 }
 
@@ -114,7 +120,7 @@ void PokerHand::OnCardsSwapped(int first, int second) {
   for (const int position : {first, second}) {
     PlayingCard& card = CardAtPosition(position);
     card.SetDepth(position);
-    card.TransformTo(FanPlace(position, RowEnd(position)), kSwapSeconds);
+    MoveCard(card, FanPlace(position, RowEnd(position)), kSwapSeconds);
   }
 }
 
@@ -127,7 +133,7 @@ void PokerHand::OnRowOpened(int row) {
     card.sprite().SetActive(true);
     card.ShowFace(true);
     card.SetDepth(position + kOpenDepth);
-    card.TransformTo(OpenPlace(position), kLaySeconds * openRate_);
+    MoveCard(card, OpenPlace(position), kLaySeconds * openRate_);
   }
 }
 
