@@ -1,7 +1,5 @@
 #include "GameSusun/PokerHand.h"
 
-#include <cmath>
-#include <numbers>
 #include <random>
 
 #include "GameBase/TurnTable/SeatPlace.h"
@@ -21,12 +19,6 @@ constexpr double kLaySeconds = 0.3;
 constexpr double kSwapSeconds = 0.5;
 constexpr double kPulseSeconds = 0.5;
 constexpr double kPulseScale = 1.1;
-
-// The unit up vector turned anticlockwise by the angle.
-Vec2 Up(double degrees) {
-  const double radians = degrees * std::numbers::pi / 180;
-  return {-std::sin(radians), std::cos(radians)};
-}
 
 RowSpan RowAt(int position) { return kRows[static_cast<size_t>(RowOf(position - 1))]; }
 
@@ -50,7 +42,7 @@ CardPlace FanPlace(int position, int last) {
   const int first = RowAt(position).first + 1;
   const double start = (last - first) * kFanStep * 0.5;
   const double angle = start - (position - first) * kFanStep;
-  return {.point = Vec2{0, HeightOf(position)} + Up(angle) * kFanRadius, .tilt = angle};
+  return {.point = Vec2{0, HeightOf(position)} + UpTurnedBy(angle) * kFanRadius, .tilt = angle};
 }
 
 CardPlace OpenPlace(int position) {
