@@ -16,8 +16,6 @@
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/SeatPlace.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
-#include "GameSusun/HandReaders.h"
-#include "GameSusun/PokerHand.h"
 #include "GameSusun/SusunTalk.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
@@ -105,12 +103,6 @@ bool GameSusunCtrl::IsPlayingSelf() const {
   return self && self->IsPlaying();
 }
 
-// [cards] The hand bound to the player's own seat.
-PokerHand* GameSusunCtrl::OwnHand() const {
-  SeatPlace* self = seats_ ? seats_->GetSelfSeat() : nullptr;
-  return self ? dynamic_cast<PokerHand*>(&self->handPoker()) : nullptr;
-}
-
 void GameSusunCtrl::StopShows() {
   settlement_.Clear();
   // [show] chips_->Release();
@@ -174,10 +166,7 @@ void GameSusunCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 }
 
 void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
-  // [cards] The own hand takes its thirteen before the deal shows them.
-  if (PokerHand* own = OwnHand(); own && deal.has_poker_data()) {
-    own->hand().SetPokerData(ReadHandData(deal.poker_data()));
-  }
+  // [cards] the own hand takes deal.poker_data() when the player has a seat with a hand;
   // [show] poker_->DealHandCards(the listed seats);
   static_cast<void>(deal);
 }

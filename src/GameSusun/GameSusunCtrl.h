@@ -19,7 +19,6 @@ namespace meja::susun {
 class EffectControl;
 class OperateControl;
 class PokerControl;
-class PokerHand;
 
 class GameSusunCtrl : public TableCtrl {
  public:
@@ -59,8 +58,6 @@ class GameSusunCtrl : public TableCtrl {
 
   // Whether the player holds a seat that plays the game.
   bool IsPlayingSelf() const;
-  // [cards] The hand of the player's own seat, when he has one.
-  PokerHand* OwnHand() const;
   // Every show, deal and effect of the table stops where it stands.
   void StopShows();
 

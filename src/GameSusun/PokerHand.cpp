@@ -1,8 +1,8 @@
 #include "GameSusun/PokerHand.h"
 
-#include <random>
-
 #include "GameBase/TurnTable/SeatPlace.h"
+#include "Host/Runtime/Client.h"
+#include "Host/Runtime/Random.h"
 
 namespace meja::susun {
 namespace {
@@ -130,10 +130,9 @@ void PokerHand::OnRowOpened(int row) {
 }
 
 void PokerHand::SwapRandom() {
-  static std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<int> positions(1, kHandSize);
-  const int first = positions(random);
-  const int second = positions(random);
+  Random& random = Module<Random>();
+  const int first = random.Int(1, kHandSize);
+  const int second = random.Int(1, kHandSize);
   if (first != second) hand_.SwapPoker(first, second);
 }
 
