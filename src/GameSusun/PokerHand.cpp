@@ -1,10 +1,8 @@
 #include "GameSusun/PokerHand.h"
 
-#include <cmath>
-#include <numbers>
-#include <random>
-
 #include "GameBase/TurnTable/SeatPlace.h"
+#include "Host/Runtime/Client.h"
+#include "Host/Runtime/Random.h"
 
 namespace meja::susun {
 namespace {
@@ -22,12 +20,6 @@ constexpr double kSwapSeconds = 0.5;
 constexpr double kPulseSeconds = 0.5;
 constexpr double kPulseScale = 1.1;
 
-// The unit up vector turned anticlockwise by the angle.
-Vec2 Up(double degrees) {
-  const double radians = degrees * std::numbers::pi / 180;
-  return {-std::sin(radians), std::cos(radians)};
-}
-
 RowSpan RowAt(int position) { return kRows[static_cast<size_t>(RowOf(position - 1))]; }
 
 double HeightOf(int position) { return kRowHeights[static_cast<size_t>(RowOf(position - 1))]; }
@@ -38,13 +30,19 @@ int RowEnd(int position) {
   return row.first + row.size;
 }
 
+// A card's new movement ends the one under way.
+void MoveCard(PlayingCard& card, const CardPlace& place, double seconds) {
+  card.sprite().KillTweens();
+  card.TransformTo(place, seconds);
+}
+
 }  // namespace
 
 CardPlace FanPlace(int position, int last) {
   const int first = RowAt(position).first + 1;
   const double start = (last - first) * kFanStep * 0.5;
   const double angle = start - (position - first) * kFanStep;
-  return {.point = Vec2{0, HeightOf(position)} + Up(angle) * kFanRadius, .tilt = angle};
+  return {.point = Vec2{0, HeightOf(position)} + UpTurnedBy(angle) * kFanRadius, .tilt = angle};
 }
 
 CardPlace OpenPlace(int position) {
@@ -83,7 +81,7 @@ void PokerHand::LayRow(int row, int last, double seconds) {
        ++position) {
     PlayingCard& card = CardAtPosition(position);
     card.SetDepth(position);
-    card.TransformTo(FanPlace(position, last), seconds);
+    MoveCard(card, FanPlace(position, last), seconds);
   }
 }
 
@@ -114,7 +112,7 @@ void PokerHand::OnCardsSwapped(int first, int second) {
   for (const int position : {first, second}) {
     PlayingCard& card = CardAtPosition(position);
     card.SetDepth(position);
-    card.TransformTo(FanPlace(position, RowEnd(position)), kSwapSeconds);
+    MoveCard(card, FanPlace(position, RowEnd(position)), kSwapSeconds);
   }
 }
 
@@ -127,15 +125,14 @@ void PokerHand::OnRowOpened(int row) {
     card.sprite().SetActive(true);
     card.ShowFace(true);
     card.SetDepth(position + kOpenDepth);
-    card.TransformTo(OpenPlace(position), kLaySeconds * openRate_);
+    MoveCard(card, OpenPlace(position), kLaySeconds * openRate_);
   }
 }
 
 void PokerHand::SwapRandom() {
-  static std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<int> positions(1, kHandSize);
-  const int first = positions(random);
-  const int second = positions(random);
+  Random& random = Module<Random>();
+  const int first = random.Int(1, kHandSize);
+  const int second = random.Int(1, kHandSize);
   if (first != second) hand_.SwapPoker(first, second);
 }
 

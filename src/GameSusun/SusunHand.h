@@ -94,6 +94,8 @@ class SusunHand {
   // The same without the bust flag.
   void SetBasePokerData(const HandData& data);
   void SetCalcuInfo(SettleLists lists);
+  // The arranging push names each seat's special hand, 0 for none.
+  void SetSpecialType(int specialType) { specialType_ = specialType; }
   // A suggestion: its codes, special hand and row types go on the cards where they stand.
   void ApplySuggestion(const HandData& suggestion);
 

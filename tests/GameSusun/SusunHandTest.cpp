@@ -1,6 +1,8 @@
 // The record of a hand: the panel and the seat change it, and both draw it as it stands.
 #include "GameSusun/SusunHand.h"
 
+#include "GameSusun/HandReaders.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -211,6 +213,46 @@ TEST_F(SusunHandTest, AWatcherMayLeaveWhileItHears) {
   hand.SyncHandCard();
   EXPECT_EQ(later.log, "") << "a watcher removed before its turn hears nothing";
   hand.RemoveWatcher(leaving);
+}
+
+TEST(SusunHandReaders, ReadWhatTheServerSentAndNoMore) {
+  PokerData sent;
+  sent.add_poker_data(782);
+  sent.add_poker_data(258);
+  sent.add_poker_group()->set_poker_type(2);
+  PokerGroup& middle = *sent.add_poker_group();
+  middle.set_poker_type(0);
+  middle.set_scores1(-2);
+  middle.set_scores2(-1);
+  HandData read = ReadHandData(sent);
+  EXPECT_EQ(read.codes, (std::vector<int>{782, 258}));
+  EXPECT_EQ(read.specialType, 0);
+  EXPECT_EQ(read.groups, (std::vector<RowResult>{{2, 0, 0}, {0, -2, -1}}));
+  EXPECT_EQ(read.isBust, std::nullopt) << "an absent bust flag keeps the hand's own";
+  sent.set_is_bust(false);
+  sent.set_special_type(999);
+  read = ReadHandData(sent);
+  EXPECT_EQ(read.isBust, false);
+  EXPECT_EQ(read.specialType, 999);
+
+  PlayerInfo player;
+  EXPECT_EQ(ReadPlayerHand(player), std::nullopt);
+  EXPECT_EQ(ReadPlayerCalcu(player), std::nullopt);
+  ScoresInfo& shot = *player.mutable_caclu_info()->add_shot_list();
+  shot.set_seat_id(3);
+  shot.set_shot_score_a(6);
+  const std::optional<SettleLists> lists = ReadPlayerCalcu(player);
+  ASSERT_TRUE(lists);
+  EXPECT_EQ(lists->shotList, (std::vector<ScoreEntry>{{3, 6, 0}}));
+  EXPECT_TRUE(lists->allShot.empty());
+
+  const Exchange swaps[] = {{258, 2, 782, 8}, {300, 3, 400, 9}};
+  const UserExchangPosReqMsg request = ExchangeRequest(swaps);
+  ASSERT_EQ(request.exchange_poker_size(), 2);
+  EXPECT_EQ(request.exchange_poker(0).start_poker(), 258);
+  EXPECT_EQ(request.exchange_poker(0).start_pos(), 2);
+  EXPECT_EQ(request.exchange_poker(0).end_data(), 782);
+  EXPECT_EQ(request.exchange_poker(1).end_pos(), 9);
 }
 
 }  // namespace
