@@ -20,6 +20,7 @@
 #include "GameBase/TurnTable/TurnRoomControl.h"
 #include "GameSusun/ComparisonShow.h"
 #include "GameSusun/EffectControl.h"
+#include "GameSusun/HandReaders.h"
 #include "GameSusun/PokerControl.h"
 #include "GameSusun/SeatBanners.h"
 #include "GameSusun/SusunResult.h"

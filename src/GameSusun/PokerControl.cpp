@@ -71,10 +71,7 @@ void PokerControl::UpdateHandPokers(const std::vector<ArrangingSeat>& seats) {
   for (const ArrangingSeat& arranging : seats) {
     PokerHand* hand = HandOfSeat(arranging.seatId);
     if (!hand) continue;
-    SusunHand& record = hand->hand();
-    record.SetBasePokerData({.codes = record.pokerValues(),
-                             .specialType = arranging.specialType,
-                             .groups = record.pokerGroup()});
+    hand->hand().SetSpecialType(arranging.specialType);
     hand->OrderByStart();
     if (arranging.specialType != 0) {
       banners_->ShowSpecialOrderType(hand->index(), arranging.specialType);

@@ -15,10 +15,6 @@ namespace meja::susun {
 // No list is longer than the table has seats, so no show can be made to run on.
 inline constexpr std::size_t kMostScoreEntries = 4;
 
-// A hand as the server sends it; the codes, types and scores are unchecked.
-HandData ReadHandData(const PokerData& data);
-SettleLists ReadSettleLists(const CalcuInfo& info);
-
 struct ResultPlayer {
   int64_t playerId = 0;
   int seatId = -1;
