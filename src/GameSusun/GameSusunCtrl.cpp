@@ -16,6 +16,7 @@
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/SeatPlace.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
+#include "GameSusun/SusunSeating.h"
 #include "GameSusun/SusunTalk.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
@@ -78,6 +79,8 @@ void GameSusunCtrl::CreateControls(Node scene) {
   room_ = &AddControl<TurnRoomControl>(view.roomLayer, kRoomRules, [this] { return seats_; });
   // ---- The cards and rows (view.pokerLayer, poker_), then the seats (view.seatLayer, seats_):
   // each seat takes the hand of its own place from the cards. ----
+  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeatRules);
+  seats_->KeepOffsetIn(seatOffset_);
   // ---- End of the cards and the seats. ----
   // ---- The arrangement panel (view.operateLayer, operate_). ----
   // ---- End of the arrangement panel. ----
@@ -106,7 +109,7 @@ bool GameSusunCtrl::IsPlayingSelf() const {
 void GameSusunCtrl::StopShows() {
   settlement_.Clear();
   // [show] chips_->Release();
-  // [seats] seats_->ResetAll();
+  seats_->Reset();
   // [cards] poker_->Recycle();
   // [show] effects_->Reset();
 }
@@ -123,11 +126,11 @@ void GameSusunCtrl::ShowKickout(int reason) {
 void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   StopShows();
-  // [seats] seats_->ResetSeats();
+  seats_->ResetSeats();
   room_->Reset();
   // [panel] operate_->Reset();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
-  // [seats] seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
+  seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
   room_->SetRoomInfo(kNoSeat, /*isSync=*/true);
   room_->StartCountdown(login.room_info().count_down());
   // [panel] operate_->SetControl(the own seat's state, login.room_info().count_down());
@@ -143,14 +146,13 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
 }
 
 void GameSusunCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
-  // [seats] seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
-  static_cast<void>(push);
+  seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
   room_->SetRoomInfo(kNoSeat, /*isSync=*/false);
 }
 
 // The own seat's stand-up leaves the arranging as it is until the game's end or the next sync.
 void GameSusunCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) {
-  // [seats] seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
   room_->SetRoomInfo(kNoSeat, /*isSync=*/false);
   if (push.uid() == Player().playerId) Module<RoomRewardsCtrl>().EndPlayboxCountdown();
 }
@@ -161,7 +163,7 @@ void GameSusunCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   soundMgr().PlayEffect(SoundName::SusunGameStart);
   StopShows();
   room_->Reset();
-  // [seats] seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
+  seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
   room_->StartCountdown(start.room_info().count_down());
 }
 
@@ -194,8 +196,13 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   phase_ = Phase::Result;
   room_->StopCountdown();
   // [cards] poker_->StopAnimation();
-  // [seats] seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
-  // [seats] publish Game_Result when the own seat plays;
+  const bool wasPlaying = IsPlayingSelf();
+  seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
+  const auto own = std::ranges::find(result.player_info(), static_cast<int>(Player().playerId),
+                                     &PlayerInfo::uid);
+  if (wasPlaying && own != result.player_info().end()) {
+    Bus().Publish(EventMessage::Game_Result, own->money_info().all_addmoney() >= 0, Games().Type());
+  }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const ShowRates rates = ShowRates::From(result.calcu_process());
   static_cast<void>(rates);
@@ -204,8 +211,7 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
 }
 
 void GameSusunCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  // [seats] seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
-  static_cast<void>(push);
+  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 }  // namespace meja::susun

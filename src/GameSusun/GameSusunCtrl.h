@@ -3,6 +3,7 @@
 // reads its pushes once and hands them to the controls, and runs the show of a game's end.
 #pragma once
 
+#include "GameBase/Seats/SeatOffset.h"
 #include "GameBase/TableCtrl.h"
 #include "GameSusun/ShowRates.h"
 #include "Net/Proto/RoomServerSusun.pb.h"
@@ -63,6 +64,9 @@ class GameSusunCtrl : public TableCtrl {
 
   Phase phase_ = Phase::None;
   RoomConfig config_;
+  // The turn of the seats from the last sync that seated the player: one who comes back to watch
+  // sees the table as he left it.
+  SeatOffset seatOffset_{4};
   // The show of a game's end: a sync, the next start, the next game over and the close stop it.
   Scope settlement_{visit()};
 
