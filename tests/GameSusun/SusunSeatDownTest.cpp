@@ -21,13 +21,6 @@ class SusunSeatDown : public ScriptedSusun {
     Config().minCarry = 0;
   }
 
-  void StandsUp(int64_t uid, int seatId, int reason = 0) {
-    SomeStandUpPushMsg push;
-    push.set_uid(static_cast<int>(uid));
-    push.set_seat_id(seatId);
-    if (reason != 0) push.set_reason(reason);
-    Hear(GameServerCmd::Player_StandUp_Push, push);
-  }
   void SitsDown(const susun::PlayerInfo& player) {
     susun::SomeSitDownPushMsg push;
     *push.mutable_player_info() = player;
@@ -121,21 +114,16 @@ TEST_F(SusunSeatDown, AStandUpForLackOfMoneyOffersAnotherRoomAndTheWatcherSitsAg
   Join(UsualRoom());
   Config().bankruptMoney = 5'000;
   Player().money = 8'000;
-  StandsUp(UidAt(3), 3, ERROR_LESS_MONEY_STANDUP);
+  HearStandUp(UidAt(3), 3, ERROR_LESS_MONEY_STANDUP);
   Advance(0.4s);
   EXPECT_FALSE(IsShown("ConfirmBox")) << "another player's stand-up";
 
-  StandsUp(Player().playerId, kOwnSeat, ERROR_LESS_MONEY_STANDUP);
+  HearStandUp(Player().playerId, kOwnSeat, ERROR_LESS_MONEY_STANDUP);
   Advance(0.4s);
   EXPECT_EQ(seats().GetSelfSeat(), nullptr);
-  ASSERT_TRUE(IsShown("ConfirmBox"));
-  EXPECT_EQ(Label("ConfirmBox/LbMessage"), _txt("老板,您的金币不足,建议您更换适合的场次玩牌哦"));
   EXPECT_TRUE(IsShown("PlayerSeat_0/SpaceSeat")) << "his place is free to sit on again";
   EXPECT_EQ(NameAt(2), "Dewi") << "the turn stays";
-  Shot("susun-low-money");
-  Tap("ConfirmBox/BtnCancel");
-  Advance(0.4s);
-  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1) << "\"换场\" changes the table";
+  ChangeRoomForLackOfMoney("susun-low-money");
 
   Tap("PlayerSeat_0");
   ASSERT_EQ(SitsAsked(), 1);
