@@ -145,7 +145,7 @@ bool GameSusunCtrl::IsPlayingSelf() const {
 void GameSusunCtrl::StopShows() {
   settlement_.Clear();
   chips_->Release();
-  // [seats] seats_->ResetAll();
+  seats_->Reset();
   banners_->ResetAll();
   poker_->Recycle();
   effects_->Reset();
@@ -170,7 +170,6 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   StopShows();
   seats_->ResetSeats();
-  seats_->Reset();
   room_->Reset();
   // [panel] operate_->Reset();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));

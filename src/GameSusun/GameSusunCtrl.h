@@ -70,6 +70,9 @@ class GameSusunCtrl : public TableCtrl {
 
   Phase phase_ = Phase::None;
   RoomConfig config_;
+  // The turn of the seats from the last sync that seated the player: one who comes back to watch
+  // sees the table as he left it.
+  SeatOffset seatOffset_{4};
   // The show of a game's end: a sync, the next start, the next game over and the close stop it.
   Scope settlement_{visit()};
 
@@ -77,7 +80,6 @@ class GameSusunCtrl : public TableCtrl {
   TurnRoomControl* room_ = nullptr;
   PokerControl* poker_ = nullptr;
   SeatControl* seats_ = nullptr;
-  SeatOffset seatOffset_{4};  // The turn of the table, kept between visits.
   OperateControl* operate_ = nullptr;
   EffectControl* effects_ = nullptr;
   SeatBanners* banners_ = nullptr;
