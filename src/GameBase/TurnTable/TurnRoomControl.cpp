@@ -288,6 +288,7 @@ void TurnRoomControl::Reset() {
 
 void TurnRoomControl::OnClose() {
   StopCountdown();
+  SetOverGame(false);
   roundId_.reset();
   ownTurn_ = false;
 }
