@@ -27,8 +27,10 @@ const TextKey kTips[] = {
     TextKey{"若牌力有限，努力的保住一墩避免打枪，少输当赢"},
 };
 
-// The row of each position, 1 to 13: three in front, five in the middle, five at the back.
-int RowOf(int position) { return position <= 3 ? 0 : position <= 8 ? 1 : 2; }
+// A key of the row check, translated; nothing for a number that names no type.
+std::string NameOf(std::string_view key) {
+  return key.empty() ? std::string() : _txt(TextKey{key});
+}
 
 constexpr Color kNormalOutline{0.17, 0.21, 0.49};
 constexpr Color kSelectedOutline{0.69, 0.2, 0.08};
@@ -51,12 +53,12 @@ OperateControl::OperateControl(TableCtrl& table, Node layer, OperateHooks hooks)
       pokerPlace_(pokerView_.LocalPosition()),
       selectPlace_(selectView_.LocalPosition()),
       countdown_(alarm_.Child("LbTime"), {.roundsDown = true}) {
-  for (int row = 1; row <= kRows; ++row) {
+  for (int row = 1; row <= kRowCount; ++row) {
     orderLabels_[row - 1] = pokerView_.Child("OrderLabel" + std::to_string(row));
     orderStates_[row - 1] = pokerView_.Child("OrderState" + std::to_string(row));
   }
   std::vector<Node> objects;
-  for (int position = 1; position <= kPanelCards; ++position) {
+  for (int position = 1; position <= kHandSize; ++position) {
     const Node object = pokerView_.Child("Poker_" + std::to_string(position));
     cards_.push_back({object, pokerView_.Child("Border_" + std::to_string(position))});
     objects.push_back(object);
@@ -94,7 +96,7 @@ void OperateControl::SetControl(int countDown) {
   hand_ = std::move(hand);
   root_.SetActive(true);
   if (hand_->special != 0) return;
-  for (int position = 1; position <= kPanelCards; ++position) {
+  for (int position = 1; position <= kHandSize; ++position) {
     const int code = position <= std::ssize(hand_->codes) ? hand_->codes[position - 1] : 0;
     ShowCard(cards_[position - 1], code);
   }
@@ -150,15 +152,18 @@ void OperateControl::MarkCard(PanelCard& card, bool mark) {
 }
 
 void OperateControl::CheckRows() {
-  const RowVerdicts rows = hooks_.verify(PanelCodes());
-  for (int row = 0; row < kRows; ++row) {
-    orderStates_[row].SetSprite(rows[row].result > 0 ? "sprite_right" : "sprite_wrong");
+  std::array<RowCard, kHandSize> hand;
+  for (int index = 0; index < kHandSize; ++index) hand[index] = RowCardOf(cards_[index].code);
+  const RowVerdict rows = VerifyPokers(hand);
+  for (int row = 0; row < kRowCount; ++row) {
+    const bool isRight = rows.results[row] != PokerType::Fault;
+    orderStates_[row].SetSprite(isRight ? "sprite_right" : "sprite_wrong");
     orderStates_[row].SetActive(true);
-    orderLabels_[row].SetLabel(hooks_.stackName(rows[row].type));
+    orderLabels_[row].SetLabel(NameOf(GetStackName(rows.types[row])));
   }
-  for (int position = 1; position <= kPanelCards; ++position) {
+  for (int position = 1; position <= kHandSize; ++position) {
     PanelCard& card = cards_[position - 1];
-    const std::vector<int>& marks = rows[RowOf(position)].marks;
+    const std::vector<int>& marks = rows.marks[RowOf(position - 1)];
     const int rank = card.code % 256;
     MarkCard(card, std::ranges::find(marks, rank) != marks.end());
   }
@@ -171,7 +176,7 @@ void OperateControl::OnDragSwap(DragSwap::Kind kind, int a, int b) {
 }
 
 void OperateControl::OnTap(int position) {
-  if (position < 1 || position > kPanelCards) return;
+  if (position < 1 || position > kHandSize) return;
   if (selected_ > 0) cards_[selected_ - 1].border.SetSprite("border_normal");
   if (position == selected_) {
     selected_ = 0;
@@ -199,7 +204,7 @@ void OperateControl::Exchange(int m, int n, std::vector<std::array<int, 4>>& rec
   std::swap(cards_[m - 1].code, cards_[n - 1].code);
   std::swap(cards_[m - 1].isMark, cards_[n - 1].isMark);
   if (hooks_.swapInHand) hooks_.swapInHand(m, n);
-  if (hand_ && std::ssize(hand_->codes) == kPanelCards) {
+  if (hand_ && std::ssize(hand_->codes) == kHandSize) {
     std::swap(hand_->codes[m - 1], hand_->codes[n - 1]);
   }
 }
@@ -300,11 +305,11 @@ void OperateControl::SetGroupTipsView(const std::vector<Suggestion>& suggestions
     item.suggestion = suggestion;
     std::string label;
     if (suggestion.special != 0) {
-      label = hooks_.specialName(suggestion.special);
+      label = NameOf(GetSpecialName(suggestion.special));
     } else {
       for (const int type : suggestion.rowTypes) {
         if (!label.empty()) label += '\n';
-        label += hooks_.stackName(type);
+        label += NameOf(GetStackName(type));
       }
     }
     item.label.SetLabel(label);
@@ -348,7 +353,7 @@ void OperateControl::SelectItem(int index) {
   item.label.SetColor(kSelectedOutline);
   arrow_.SetLocalPosition({arrow_.LocalPosition().x, item.place.y});
   const Suggestion& suggestion = *item.suggestion;
-  for (int position = 1; position <= kPanelCards; ++position) {
+  for (int position = 1; position <= kHandSize; ++position) {
     const int code = position <= std::ssize(suggestion.codes) ? suggestion.codes[position - 1] : 0;
     ShowCard(cards_[position - 1], code);
   }

@@ -16,21 +16,11 @@
 #include "GameBase/Countdown.h"
 #include "GameBase/DragSwap.h"
 #include "GameBase/TableControl.h"
+#include "GameSusun/RowCheck.h"
 
 namespace meja::susun {
 
-inline constexpr int kPanelCards = 13;
-inline constexpr int kRows = 3;
 inline constexpr int kSuggestions = 5;
-
-// One row as the row check sees it: its type, its result (the type, or 0 for a row that is weaker
-// than the one before it) and the ranks that make its hand.
-struct RowVerdict {
-  int type = 0;
-  int result = 0;
-  std::vector<int> marks;
-};
-using RowVerdicts = std::array<RowVerdict, kRows>;
 
 // An arrangement that the server suggests: the thirteen codes, the special hand (0: none) and the
 // type of each row, front first.
@@ -46,7 +36,7 @@ struct ArrangedHand {
   int special = 0;
 };
 
-// What the panel asks of the seats, the hand and the row check.
+// What the panel asks of the seats and the hand.
 struct OperateHooks {
   // The own hand when the player holds a seat and arranges; nothing otherwise.
   std::function<std::optional<ArrangedHand>()> arrangingHand;
@@ -54,11 +44,6 @@ struct OperateHooks {
   std::function<void(int m, int n)> swapInHand;
   // The own hand takes the suggestion and lays its rows out again.
   std::function<void(const Suggestion&)> takeSuggestion;
-  // The row check of thirteen codes in position order.
-  std::function<RowVerdicts(const std::vector<int>&)> verify;
-  // The names of a row type and of a special hand; empty for a number that names none.
-  std::function<std::string(int)> stackName;
-  std::function<std::string(int)> specialName;
 };
 
 class GuideGameControl;
@@ -145,8 +130,8 @@ class OperateControl : public TableControl, private TouchDelay {
   Node btnUseProp_;
   Node count_;
   Node descript_;
-  std::array<Node, kRows> orderLabels_;
-  std::array<Node, kRows> orderStates_;
+  std::array<Node, kRowCount> orderLabels_;
+  std::array<Node, kRowCount> orderStates_;
   Vec2 pokerPlace_;
   Vec2 selectPlace_;
   std::vector<PanelCard> cards_;  // By position, 1 to 13, at index position - 1.
