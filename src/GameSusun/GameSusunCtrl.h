@@ -37,6 +37,7 @@ class GameSusunCtrl : public TableCtrl {
 
   // Only while the table is up.
   TurnRoomControl& room() const { return *room_; }
+  OperateControl& operate() const { return *operate_; }
 
  private:
   std::string_view Scene() const override { return "GameSusunView"; }

@@ -274,10 +274,11 @@ void OperateControl::StartCountdown(double seconds) {
 }
 
 void OperateControl::OnSecond(int second) {
-  if (isShaking_ || second > kShakeFrom || second < 1) return;
+  // The whole second shown is the one below the time left: 4 stands for 5 s or less.
+  if (isShaking_ || second >= kShakeFrom || countdown_.left() <= 0) return;
   isShaking_ = true;
   alarm_.PlayAnimation("shake");
-  shaking_.After(second, [this] { alarm_.StopAnimation("shake"); });
+  shaking_.After(countdown_.left(), [this] { alarm_.StopAnimation("shake"); });
   soundMgr().PlayEffect(SoundName::Countdown);
 }
 

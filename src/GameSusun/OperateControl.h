@@ -76,6 +76,8 @@ class OperateControl : public TableControl, private TouchDelay {
   int selected() const { return selected_; }
   // The codes of the panel's cards in position order.
   std::vector<int> PanelCodes() const;
+  // The card object at a position, 1 to 13.
+  Node CardAt(int position) const { return cards_[position - 1].object; }
   int currentSuggestion() const { return current_; }
   bool IsShaking() const { return isShaking_; }
   std::string tip() const;

@@ -7,7 +7,7 @@ import Kit
 FullView {
     // Where a row's first card stands, and the cards of a full row.
     readonly property int cardWidth: 84
-    readonly property int cardHeight: 118
+    readonly property real cardHeight: cardWidth * 1.4
     readonly property int cardStep: 92
     readonly property int rowLeft: 110
     readonly property var rowTops: [24, 160, 296]
@@ -44,13 +44,15 @@ FullView {
             x: 30
             y: 40
             width: 900
-            height: 640
+            height: 590
             visible: false
 
-            Sprite {
+            Rectangle {
                 anchors.fill: parent
-                atlas: "susunpanel"
-                sprite: "panel_back"
+                radius: 24
+                color: Theme.panel
+                border.color: Theme.trim
+                border.width: 3
             }
             Repeater {
                 model: 3
@@ -191,9 +193,9 @@ FullView {
             Label {
                 objectName: "LbDescript"
                 x: 30
-                y: 540
+                y: 524
                 width: 840
-                height: 80
+                height: 56
                 size: 21
                 wrap: true
                 color: Theme.muted
@@ -205,13 +207,15 @@ FullView {
             x: 950
             y: 40
             width: 300
-            height: 640
+            height: 590
             visible: false
 
-            Sprite {
+            Rectangle {
                 anchors.fill: parent
-                atlas: "susunpanel"
-                sprite: "panel_back"
+                radius: 24
+                color: Theme.panel
+                border.color: Theme.trim
+                border.width: 3
             }
             Repeater {
                 model: 5
@@ -221,9 +225,9 @@ FullView {
 
                     objectName: "Select_" + (index + 1)
                     x: 50
-                    y: 20 + index * 122
+                    y: 16 + index * 114
                     width: 230
-                    height: 108
+                    height: 102
                     atlas: "susunpanel"
                     sprite: "special_normal"
 
@@ -243,7 +247,7 @@ FullView {
             Sprite {
                 objectName: "SelectArrow"
                 x: 8
-                y: 20 + 54 - height / 2
+                y: 16 + 51 - height / 2
                 width: 36
                 height: 36
                 atlas: "susunpanel"
@@ -255,10 +259,10 @@ FullView {
     // Beside the prop button: what the sorter does.
     Item {
         objectName: "GuideGameView"
-        x: 470
-        y: 376
-        width: 360
-        height: 96
+        x: 440
+        y: 636
+        width: 400
+        height: 72
         visible: false
 
         Item {
