@@ -42,9 +42,9 @@ FullView {
         Item {
             objectName: "PokerView"
             x: 30
-            y: 40
+            y: 75
             width: 900
-            height: 590
+            height: 570
             visible: false
 
             Rectangle {
@@ -130,8 +130,8 @@ FullView {
             }
             Item {
                 objectName: "AlarmClock"
-                x: 800
-                y: 16
+                x: 12
+                y: 12
                 width: 76
                 height: 76
 
@@ -163,7 +163,7 @@ FullView {
             Button {
                 objectName: "BtnSwitch"
                 x: 70
-                y: 448
+                y: 436
                 width: 220
                 look: "blue"
                 caption: _txt("Swap middle and back")
@@ -171,7 +171,7 @@ FullView {
             Button {
                 objectName: "BtnUseProp"
                 x: 320
-                y: 448
+                y: 436
                 width: 220
                 look: "plain"
                 caption: _txt("Sorter")
@@ -185,7 +185,7 @@ FullView {
             Button {
                 objectName: "BtnSubmit"
                 x: 600
-                y: 448
+                y: 436
                 width: 220
                 look: "go"
                 caption: _txt("Done")
@@ -193,7 +193,7 @@ FullView {
             Label {
                 objectName: "LbDescript"
                 x: 30
-                y: 524
+                y: 506
                 width: 840
                 height: 56
                 size: 21
@@ -205,9 +205,9 @@ FullView {
         Item {
             objectName: "SelectView"
             x: 950
-            y: 40
+            y: 75
             width: 300
-            height: 590
+            height: 570
             visible: false
 
             Rectangle {
@@ -225,9 +225,9 @@ FullView {
 
                     objectName: "Select_" + (index + 1)
                     x: 50
-                    y: 16 + index * 114
+                    y: 16 + index * 110
                     width: 230
-                    height: 102
+                    height: 100
                     atlas: "susunpanel"
                     sprite: "special_normal"
 
@@ -247,7 +247,7 @@ FullView {
             Sprite {
                 objectName: "SelectArrow"
                 x: 8
-                y: 16 + 51 - height / 2
+                y: 16 + 50 - height / 2
                 width: 36
                 height: 36
                 atlas: "susunpanel"
@@ -260,9 +260,9 @@ FullView {
     Item {
         objectName: "GuideGameView"
         x: 440
-        y: 636
+        y: 652
         width: 400
-        height: 72
+        height: 62
         visible: false
 
         Item {
