@@ -21,22 +21,27 @@ RulesSheet {
     }
     RulesPage {
         objectName: "PokerDesc_2"
-        blocks: [
-            { title: _txt("Special hands"), text: _txt("Some whole hands are paid apart, before the rows are compared. Each wins from every other player:") }
-        ]
-
+        // The payout lines stand beside the hands' names, in the same order.
+        Label {
+            width: parent.width
+            size: 20
+            wrap: true
+            fontSizeMode: Text.FixedSize
+            alignLeft: true
+            caption: _txt("Some whole hands are paid apart, before the rows are compared. Each wins from every other player:")
+        }
         Row {
             width: parent.width
             spacing: 40
 
             Label {
                 width: parent.width / 2 - 20
-                size: 21
+                size: 18
                 wrap: true
                 fontSizeMode: Text.FixedSize
                 alignRight: true
                 color: Theme.amount
-                lineHeight: 1.1
+                lineHeight: 1.0
                 caption: [_txt("至尊清龙"), _txt("一条龙"), _txt("十二皇族"), _txt("三同花顺"), _txt("三分天下"), _txt("全大"),
                           _txt("全小"), _txt("清一色"), _txt("四个三条"), _txt("六对半"), _txt("三顺子"), _txt("三同花")].join("\n")
             }
@@ -49,11 +54,11 @@ RulesSheet {
                     id: payouts
                     objectName: "Label"
                     width: parent.width
-                    size: 21
+                    size: 18
                     wrap: true
                     fontSizeMode: Text.FixedSize
                     alignLeft: true
-                    lineHeight: 1.1
+                    lineHeight: 1.0
                 }
             }
         }
