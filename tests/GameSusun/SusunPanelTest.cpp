@@ -142,6 +142,33 @@ TEST_F(SusunPanel, TheRowsAreCheckedAfterEveryChangeAndAWrongArrangementIsSubmit
   ExpectNothingLeft();
 }
 
+TEST_F(SusunPanel, ASyncWhileArrangingOpensThePanelAfreshOrClosesIt) {
+  Arranges(0, /*countDown=*/40);
+  DragCard(1, 5);
+  Advance(10s);
+  // The server's arrangement stands; the panel starts again from it with the sync's countdown.
+  Join(ArrangingRoom(/*countDown=*/12));
+  EXPECT_TRUE(IsShown("PokerView"));
+  EXPECT_EQ(panel().PanelCodes(), OwnHand());
+  EXPECT_EQ(Label("LbTime"), "11");
+  Advance(13s);
+  EXPECT_EQ(server.Count(susun::CLIENT_MSGSU_FINISH_CHANGE), 1);
+
+  // A sync in which the player has finished leaves the panel shut, with no countdown.
+  susun::LoginRoomSuccessRepMsg finished = ArrangingRoom(30);
+  for (susun::PlayerInfo& player : *finished.mutable_player_info()) {
+    if (player.seat_id() == kOwnSeat) {
+      player.mutable_base_info()->set_user_status(susun::USER_STATE_FINICARDS);
+    }
+  }
+  Join(finished);
+  EXPECT_FALSE(IsShown("PokerView"));
+  Advance(31s);
+  EXPECT_EQ(server.Count(susun::CLIENT_MSGSU_FINISH_CHANGE), 1);
+  Leave();
+  ExpectNothingLeft();
+}
+
 TEST_F(SusunPanel, TheCountdownShakesAtFiveSecondsAndSubmitsOnceWhenItRunsOut) {
   Arranges(0, /*countDown=*/8);
   auto heard = HeardSounds::Listen();
