@@ -275,7 +275,7 @@ void RemiRoom::Deal() {
     onTop = script.drawPiles.front();
     script.drawPiles.pop_front();
   }
-  std::vector<int> rest = RemiDeck();
+  std::vector<int> rest = FullDeck();
   for (const auto& [seat, cards] : stacked) {
     for (const int card : cards) std::erase(rest, card);
   }

@@ -128,7 +128,7 @@ void TurnRoom::SetManaged(int seat, bool managed) {
   push.set_uid(who.id);
   push.set_seat_id(seat);
   push.set_status(managed ? 1 : 2);
-  PushAll(managedFlagCommand_, push);
+  if (managedFlagCommand_ != 0) PushAll(managedFlagCommand_, push);
   if (!changed || managed || !AreTurnsUnderWay() || turn_ != seat) return;
   // Back in his hands, with what is left of the turn.
   deadline_ = std::max(deadline_, server().time() + kLeastTurnAfterCancel);
@@ -136,6 +136,7 @@ void TurnRoom::SetManaged(int seat, bool managed) {
 }
 
 void TurnRoom::PushManagedFlag(const Account& to, int seat) {
+  if (managedFlagCommand_ == 0) return;
   ChangeManageredStatusPushMsg push;
   push.set_uid(to.id);
   push.set_seat_id(seat);

@@ -35,6 +35,7 @@ class TurnRoom : public SeatedRoom {
     bool left = false;     // The player left during the hand, which plays on for him.
   };
 
+  // A table whose client shows no managed flag has a `managedFlagCommand` of 0.
   TurnRoom(Server& server, RoomSetup setup, int seats, int64_t ante, int managedFlagCommand);
   ~TurnRoom() override;
 
