@@ -434,9 +434,21 @@ TEST_F(StandInSusun, TheGroupTipsCostOnePropAGameAndTheChosenOneIsTheHand) {
   pick.set_tips_index(1);
   Ask(SERVER_MSGSU_EXCHANGE_TIPS, pick);
   EXPECT_EQ(room()->HandOf(0), CodesOf(tips.poker_data(1)));
-  // Swaps go on from the suggestion.
+  // Swaps go on from the suggestion, and a sync in the middle gives the rows as they stand.
   Swap({{3, 8}});
   EXPECT_EQ(room()->HandOf(0)[3], CodesOf(tips.poker_data(1))[8]);
+  Enter(GameType::GameSusun, room()->id(), 1);
+  const auto sync = Last<LoginRoomSuccessRepMsg>(SERVER_MSGSU_LOGINROOM_SUCCESS);
+  EXPECT_EQ(sync.room_info().room_status(), TABLE_STATE_DEALCARDS);
+  EXPECT_GT(sync.room_info().count_down(), 0);
+  for (const PlayerInfo& seated : sync.player_info()) {
+    if (seated.uid() != player.id) {
+      EXPECT_EQ(std::ranges::count(CodesOf(seated.poker_data()), 0), kSusunHand);
+      continue;
+    }
+    EXPECT_EQ(CodesOf(seated.poker_data()), room()->HandOf(0));
+    EXPECT_EQ(seated.base_info().user_status(), USER_STATE_DEALCARDS);
+  }
   // After the submit the suggestions are over.
   Submit(room()->HandOf(0));
   pick.set_tips_index(0);
