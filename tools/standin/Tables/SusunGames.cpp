@@ -27,17 +27,8 @@ constexpr double kLeastThought = 3;
 SusunRoom::SusunRoom(Server& server, RoomSetup setup, int64_t ante)
     : TurnRoom(server, setup, kSusunSeats, ante, 0) {
   const SusunScript& script = server.State<SusunScript>();
-  const int playerSeat = script.playerSeat.value_or(server.random().Int(0, kSusunSeats - 1));
-  FillBotSeats();
-  seatList().at(playerSeat) = nullptr;  // Kept for the player who opens the room.
   Listen();
-  StartTalk({.chat = RoomChat_Msg_Req,
-             .tip = 0,
-             .tipped = 0,
-             .prop = Prop_ToPlayer_Req,
-             .propFlew = Prop_ToPlayer_Res,
-             .dealerProp = 0,
-             .dealerPropFlew = 0},
+  OpenTable(script.playerSeat.value_or(server.random().Int(0, kSusunSeats - 1)), kSharedTalk,
             [this] { return this->server().State<SusunScript>().chatter; });
   deadline_ = server.time() + kFirstGameSeconds;
   Next(kFirstGameSeconds, [this] { Ready(); });
@@ -80,14 +71,7 @@ void SusunRoom::Listen() {
                                [this](Account& player, const UserSitDownReqMsg& ask) {
                                  TakeSeat(player, ask.has_seat_id() ? ask.seat_id() : kNotSeated);
                                });
-  OnCommand(User_StandUp_Req, [this](Account& player) {
-    const int seat = SeatOf(player);
-    if (seat == kNotSeated) return;
-    if (IsInHand() && table_[seat].playing) {
-      return server().PushError(player, ERROR_FORBID_STANDUP_PLAYING);
-    }
-    StandUp(seat);
-  });
+  ListenForStandUp();
   OnCommand<UserExchangPosReqMsg>(
       CLIENT_MSGSU_REQUEST_CHANGE, [this](Account& player, const UserExchangPosReqMsg& ask) {
         std::vector<std::array<int, 4>> swaps;
@@ -118,33 +102,15 @@ void SusunRoom::Listen() {
       });
   OnCommand(Logout_Room_Req,
             [this](Account& player) { LeaveWithAnswer(player, SERVER_MSGSU_REP_LEAVE_ROOM); });
-  OnCommand(User_InfoModify_Rep, [this](Account& player) {
-    const int seat = SeatOf(player);
-    if (seat == kNotSeated) return;
-    ModifyUserInfoPushMsg push;
-    for (const Account* viewer : players()) {
-      Describe(*push.mutable_new_info(), seat, *viewer);
-      server().Push(*viewer, User_Info_Modify, push);
-    }
-  });
+  ListenForInfoReport<ModifyUserInfoPushMsg>(
+      User_Info_Modify,
+      [this](PlayerInfo& info, int seat, const Account& viewer) { Describe(info, seat, viewer); });
 }
 
 void SusunRoom::OnEnter(Account& player, int loginType) {
-  if (const int seat = SeatOf(player); seat != kNotSeated) {
-    table_[seat].left = false;
-    table_[seat].managed = false;
-  } else if (server().State<SusunScript>().seatsWhoEnters) {
-    int free = FreeSeat();
-    // A bot makes room between games.
-    for (int place = 0; place < kSusunSeats && free == kNotSeated && !IsInHand(); ++place) {
-      if (seats()[place]->isBot) {
-        StandUp(place);
-        free = place;
-      }
-    }
-    // Without a seat, or the gold for one, he watches.
-    if (free != kNotSeated && player.gold.balance() >= leastMoney()) Sit(free, player);
-  }
+  SeatWhoEnters(player, server().State<SusunScript>().seatsWhoEnters);
+  // Back at the table, he plays for himself again.
+  if (const int seat = SeatOf(player); seat != kNotSeated) table_[seat].managed = false;
   PushSync(player, loginType);
 }
 
@@ -162,30 +128,12 @@ void SusunRoom::Sit(int seat, Account& who) {
 // A watching player takes a free seat: the whole table hears it, and he gets the table again, now
 // from his seat, for only a table sync seats him. He plays from the next game on.
 void SusunRoom::TakeSeat(Account& player, int seat) {
-  if (SeatOf(player) != kNotSeated || seat < 0 || seat >= kSusunSeats) {
-    return server().PushError(player, ERROR_INVALID_SEAT_ID);
-  }
-  if (seats()[seat]) return server().PushError(player, ERROR_SEAT_NOT_EMPTY);
-  if (player.gold.balance() < leastMoney()) {
-    return server().PushError(player, ERROR_SITDOWN_LESS_MONEY, {leastMoney()});
-  }
+  if (!MayTakeSeat(player, seat)) return;
   Sit(seat, player);
   SomeSitDownPushMsg answer;
   Describe(*answer.mutable_player_info(), seat, player);
   server().Push(player, SERVER_MSGSU_USER_SITDOWN, answer);
   PushSync(player, LOGIN_TYPE_UNKOWN);
-}
-
-void SusunRoom::StandUpFor(int seat, int reason) {
-  Account* const who = std::exchange(seatList().at(seat), nullptr);
-  table_[seat] = Place{};
-  if (!who) return;
-  SomeStandUpPushMsg push;
-  push.set_uid(who->id);
-  push.set_seat_id(seat);
-  if (reason != 0) push.set_reason(reason);
-  push.set_user_money(who->gold.balance());
-  PushAll(Player_StandUp_Push, push);
 }
 
 // Each swap names the two positions and the cards that stood there; the whole request is refused
@@ -254,12 +202,7 @@ void SusunRoom::Ready() {
     Next(1, [this] { Ready(); });
   };
   if (!server().State<SusunScript>().dealing) return wait();
-  for (int seat = 0; seat < kSusunSeats; ++seat) {
-    const Account* const who = seats()[seat];
-    if (who && !who->isBot && who->gold.balance() < leastMoney()) {
-      StandUpFor(seat, ERROR_LESS_MONEY_STANDUP);
-    }
-  }
+  StandUpWhoCannotPay();
   FillBotSeats();
   if (std::ranges::count_if(seats(), [](Account* who) { return who != nullptr; }) < 2) {
     return wait();

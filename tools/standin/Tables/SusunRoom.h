@@ -90,11 +90,11 @@ class SusunRoom : public TurnRoom {
   double ThinkSeconds() override;
   void Sit(int seat, Account& who) override;
   void StandUp(int seat) override { StandUpFor(seat, 0); }
+  void ClearPlace(int seat) override { table_.at(seat) = Place{}; }
   void PlayFor(int seat) override { Submit(seat); }
 
   void Listen();
   void TakeSeat(Account& player, int seat);
-  void StandUpFor(int seat, int reason);
   void Swap(Account& player, const std::vector<std::array<int, 4>>& swaps);
   void AskTips(Account& player);
   void TakeTip(Account& player, int index);
