@@ -31,6 +31,7 @@
 #include "GameRemi/RemiCommands.h"
 #include "GameSakongH/GameSakongHCommands.h"
 #include "GameSakongH/GameSakongHCtrl.h"
+#include "GameSusun/GameSusunCtrl.h"
 #include "GameSusun/SusunCommands.h"
 #include "Net/CommandCatalog.h"
 
@@ -63,6 +64,7 @@ void RegisterFeatures() {
   dice::RegisterGameHiloH();
   gaple::RegisterGameGaple();
   remi::RegisterGameRemi();
+  susun::RegisterGameSusun();
 }
 
 std::span<const CommandTable* const> CommandTables() {

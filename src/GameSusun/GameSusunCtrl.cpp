@@ -1,0 +1,211 @@
+#include "GameSusun/GameSusunCtrl.h"
+
+#include <algorithm>
+
+#include "Common/Amount.h"
+#include "Common/Destinations/Games.h"
+#include "Common/EventMessage.h"
+#include "Common/SoundName.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/PromptBox.h"
+#include "Controller/UpgradeCtrl.h"
+#include "GameBase/ChatControl.h"
+#include "GameBase/MenuControl.h"
+#include "GameBase/PropControl.h"
+#include "GameBase/TurnTable/SeatControl.h"
+#include "GameBase/TurnTable/SeatPlace.h"
+#include "GameBase/TurnTable/TurnRoomControl.h"
+#include "GameSusun/SusunTalk.h"
+#include "Host/Runtime/EventBus.h"
+#include "Host/Runtime/Task.h"
+#include "Host/Scene/SoundManager.h"
+#include "Http/Data/GamePlayer.h"
+#include "Net/Proto/GlobalProtobuf.pb.h"
+#include "View/GameSusun/GameSusunView.h"
+
+namespace meja::susun {
+namespace {
+
+constexpr GameType kTypes[] = {GameType::GameSusun};
+
+// The table keeps no room of its own: a change of table names none.
+constexpr TableRules kTable{.types = kTypes,
+                            .loginSuccess = SERVER_MSGSU_LOGINROOM_SUCCESS,
+                            .leaveReply = SERVER_MSGSU_REP_LEAVE_ROOM,
+                            .changeNamesRoom = false};
+
+constexpr TurnRoomRules kRoomRules{
+    .waitPanel = WaitPanel::AfterSync,
+    .hasTurnAlarm = true,
+    .hasBetweenGames = false,
+    .hasStartEffect = false,
+    .hasPassEffect = false,
+    .hasEndTypes = false,
+    .shakeFrom = 0,
+};
+
+RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
+  return RoomValues::From(login.room_config());
+}
+
+}  // namespace
+
+void RegisterGameSusun() { Module<GameSusunCtrl>(); }
+
+GameSusunCtrl::GameSusunCtrl() : TableCtrl(kTable) {
+  ListenForEntry<LoginRoomSuccessRepMsg>(
+      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); }, ReadRoom);
+}
+
+GameSusunCtrl::~GameSusunCtrl() = default;
+
+void GameSusunCtrl::AddEvent() {
+  Handle(SERVER_MSGSU_USER_SITDOWN, &GameSusunCtrl::OnPlayerSitDownHandler);
+  Handle(GameServerCmd::Player_StandUp_Push, &GameSusunCtrl::OnPlayerStandUpHandler);
+  Handle(SERVER_MSGSU_GAME_START, &GameSusunCtrl::OnStartGameHandler);
+  Handle(SERVER_MSGSU_GAME_OVER, &GameSusunCtrl::OnGameOverHandler);
+  Handle(SERVER_MSGSU_DEAL_CARDS, &GameSusunCtrl::OnPokerDealHandler);
+  Handle(SERVER_MSGSU_START_CHANGE, &GameSusunCtrl::OnPokerOrderHandler);
+  Handle(SERVER_MSGSU_FINISH_CHANGE, &GameSusunCtrl::OnPokerFinishHandler);
+  Handle(SERVER_MSGSU_REP_GROUP_TIP, &GameSusunCtrl::OnGroupTipsHandler);
+  Handle(GameServerCmd::User_Info_Modify, &GameSusunCtrl::OnUserInfoHandler);
+}
+
+void GameSusunCtrl::CreateControls(Node scene) {
+  const GameSusunView view{scene};
+  AddControl<MenuControl>(view.menuLayer, kMenu);
+  room_ = &AddControl<TurnRoomControl>(view.roomLayer, kRoomRules, [this] { return seats_; });
+  // ---- The cards and rows (view.pokerLayer, poker_), then the seats (view.seatLayer, seats_):
+  // each seat takes the hand of its own place from the cards. ----
+  // ---- End of the cards and the seats. ----
+  // ---- The arrangement panel (view.operateLayer, operate_). ----
+  // ---- End of the arrangement panel. ----
+  AddControl<ChatControl>(view.propLayer, kChat);
+  // ---- The effects of the show (view.effectLayer, effects_) and the chips (view.chipsLayer,
+  // chips_). ----
+  // ---- End of the effects and the chips. ----
+  AddControl<PropControl>(kProps);
+}
+
+void GameSusunCtrl::OnClosed() {
+  phase_ = Phase::None;
+  room_ = nullptr;
+  poker_ = nullptr;
+  seats_ = nullptr;
+  operate_ = nullptr;
+  effects_ = nullptr;
+  chips_ = nullptr;
+}
+
+bool GameSusunCtrl::IsPlayingSelf() const {
+  const SeatPlace* self = seats_ ? seats_->GetSelfSeat() : nullptr;
+  return self && self->IsPlaying();
+}
+
+void GameSusunCtrl::StopShows() {
+  settlement_.Clear();
+  // [show] chips_->Release();
+  // [seats] seats_->ResetAll();
+  // [cards] poker_->Recycle();
+  // [show] effects_->Reset();
+}
+
+// The arranging ends without a word to the server, and the opponents' shuffling stops.
+void GameSusunCtrl::ShowKickout(int reason) {
+  // [panel] operate_->Reset();
+  // [cards] poker_->StopAnimation();
+  TableCtrl::ShowKickout(reason);
+}
+
+// The whole table again: at the entry, after a change of table or a seat taken, and after a
+// reconnection.
+void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
+  config_ = login.room_config();
+  StopShows();
+  // [seats] seats_->ResetSeats();
+  room_->Reset();
+  // [panel] operate_->Reset();
+  room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
+  // [seats] seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
+  room_->SetRoomInfo(kNoSeat, /*isSync=*/true);
+  room_->StartCountdown(login.room_info().count_down());
+  // [panel] operate_->SetControl(the own seat's state, login.room_info().count_down());
+  // [cards] poker_->SyncHandPokers(the seats' hands);
+  if (IsSeated()) {
+    Module<RoomRewardsCtrl>().StartPlayboxCountdown();
+  } else {
+    Module<RoomRewardsCtrl>().EndPlayboxCountdown();
+  }
+  if (login.login_type() == LOGIN_TYPE_CHANGE_ROOM) {
+    Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
+  }
+}
+
+void GameSusunCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
+  // [seats] seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
+  static_cast<void>(push);
+  room_->SetRoomInfo(kNoSeat, /*isSync=*/false);
+}
+
+// The own seat's stand-up leaves the arranging as it is until the game's end or the next sync.
+void GameSusunCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) {
+  // [seats] seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
+  room_->SetRoomInfo(kNoSeat, /*isSync=*/false);
+  if (push.uid() == Player().playerId) Module<RoomRewardsCtrl>().EndPlayboxCountdown();
+}
+
+// The arrangement panel stays as it is.
+void GameSusunCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
+  phase_ = Phase::Start;
+  soundMgr().PlayEffect(SoundName::SusunGameStart);
+  StopShows();
+  room_->Reset();
+  // [seats] seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
+  room_->StartCountdown(start.room_info().count_down());
+}
+
+void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
+  // [cards] the own hand takes deal.poker_data() when the player has a seat with a hand;
+  // [show] poker_->DealHandCards(the listed seats);
+  static_cast<void>(deal);
+}
+
+void GameSusunCtrl::OnPokerOrderHandler(const StartExchangPokerPushMsg& order) {
+  // [cards] poker_->UpdateHandPokers(the special hands and the arranging states);
+  room_->StartCountdown(order.count_down());
+  // [panel] operate_->SetControl(order.count_down());
+}
+
+void GameSusunCtrl::OnPokerFinishHandler(const FinishExchangPosPushMsg& finish) {
+  // [cards] poker_->OrderPokerFinish(finish.seat_id());
+  if (finish.uid() == Player().playerId) {
+    // [panel] operate_->Reset();
+  }
+}
+
+// The count of props changes silently: nothing else shows it while the panel is open.
+void GameSusunCtrl::OnGroupTipsHandler(const PokerGroupTips& tips) {
+  Player().trimtool = std::max(tips.prop_cnt(), 0);
+  // [panel] operate_->SetGroupTipsView(the suggestions of tips.poker_data());
+}
+
+void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
+  phase_ = Phase::Result;
+  room_->StopCountdown();
+  // [cards] poker_->StopAnimation();
+  // [seats] seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
+  // [seats] publish Game_Result when the own seat plays;
+  Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
+  const ShowRates rates = ShowRates::From(result.calcu_process());
+  static_cast<void>(rates);
+  settlement_.Clear();
+  // [show] settlement_.Run(the show of result at these rates);
+}
+
+void GameSusunCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
+  // [seats] seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
+  static_cast<void>(push);
+}
+
+}  // namespace meja::susun

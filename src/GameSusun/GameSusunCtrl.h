@@ -1,0 +1,80 @@
+// The Susun table, from its login success to the leave: four seats, thirteen cards each, arranged
+// in three rows that the server compares row by row. The server decides every rule; the controller
+// reads its pushes once and hands them to the controls, and runs the show of a game's end.
+#pragma once
+
+#include "GameBase/TableCtrl.h"
+#include "GameSusun/ShowRates.h"
+#include "Net/Proto/RoomServerSusun.pb.h"
+
+namespace meja {
+class ChipsControl;
+class SeatControl;
+class SomeStandUpPushMsg;
+class TurnRoomControl;
+}  // namespace meja
+
+namespace meja::susun {
+
+class EffectControl;
+class OperateControl;
+class PokerControl;
+
+class GameSusunCtrl : public TableCtrl {
+ public:
+  // Where the table's game stands. A sync changes nothing of it.
+  enum class Phase { None, Start, Result };
+
+  static constexpr double kChangedTableSeconds = 2;
+
+  GameSusunCtrl();
+  ~GameSusunCtrl() override;
+
+  Phase phase() const { return phase_; }
+  const RoomConfig& config() const { return config_; }
+  // Whether the show of a game's end still runs.
+  bool IsShowingResult() const { return !settlement_.IsEmpty(); }
+
+  // Only while the table is up.
+  TurnRoomControl& room() const { return *room_; }
+
+ private:
+  std::string_view Scene() const override { return "GameSusunView"; }
+  void AddEvent() override;
+  void CreateControls(Node scene) override;
+  void ShowKickout(int reason) override;
+  void OnClosed() override;
+
+  void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
+  void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
+  void OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push);
+  void OnStartGameHandler(const StartGamePushMsg& start);
+  void OnGameOverHandler(const GameOverPushMsg& result);
+  void OnPokerDealHandler(const DealPokerPushMsg& deal);
+  void OnPokerOrderHandler(const StartExchangPokerPushMsg& order);
+  void OnPokerFinishHandler(const FinishExchangPosPushMsg& finish);
+  void OnGroupTipsHandler(const PokerGroupTips& tips);
+  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
+
+  // Whether the player holds a seat that plays the game.
+  bool IsPlayingSelf() const;
+  // Every show, deal and effect of the table stops where it stands.
+  void StopShows();
+
+  Phase phase_ = Phase::None;
+  RoomConfig config_;
+  // The show of a game's end: a sync, the next start, the next game over and the close stop it.
+  Scope settlement_{visit()};
+
+  // ---- The controls, in the order that they are built. ----
+  TurnRoomControl* room_ = nullptr;
+  PokerControl* poker_ = nullptr;
+  SeatControl* seats_ = nullptr;
+  OperateControl* operate_ = nullptr;
+  EffectControl* effects_ = nullptr;
+  ChipsControl* chips_ = nullptr;
+};
+
+void RegisterGameSusun();
+
+}  // namespace meja::susun
