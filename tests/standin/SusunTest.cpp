@@ -168,6 +168,9 @@ TEST(SusunRules, ScoresRowsShotsTheAllShotAndSpecialHandsInTheOrderOfTheShow) {
   EXPECT_EQ(paid[0].total, 72);
   EXPECT_EQ(paid[1].total, -36);
   EXPECT_EQ(paid[1].from[3], 0);
+  // Each special hand is shown, also one that wins nothing.
+  EXPECT_TRUE(paid[2].specials.empty());
+  EXPECT_DOUBLE_EQ(SusunRoom::ShowSeconds(paid), 17 + 3 * 5.2);
   EXPECT_EQ(ScoreSusun({{1, kShootingDeal.at(0), kNoSpecial}}).at(0).total, 0);
 }
 

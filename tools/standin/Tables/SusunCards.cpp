@@ -202,6 +202,7 @@ std::vector<SusunPlayerOut> ScoreSusun(const std::vector<SusunPlayerIn>& players
   };
   for (int i = 0; i < count; ++i) {
     out[i].seat = players[i].seat;
+    out[i].special = players[i].special;
     if (players[i].special == kNoSpecial) out[i].rows = JudgeRows(players[i].hand);
   }
   const auto compares = [&](int i) { return players[i].special == kNoSpecial; };

@@ -75,6 +75,7 @@ struct SusunPlayerIn {
 
 struct SusunPlayerOut {
   int seat = 0;
+  int special = kNoSpecial;
   SusunRows rows;
   std::array<int, kSusunRows> rowPoints{};  // Of the rows themselves.
   std::array<int, kSusunRows> rowBonus{};

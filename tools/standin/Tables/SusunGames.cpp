@@ -1,13 +1,9 @@
 // The Susun rooms' games, seats and messages.
 #include <algorithm>
-#include <cmath>
-#include <set>
 
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/RoomServerSusun.pb.h"
-#include "standin/RoomLevels.h"
-#include "standin/Tables/Bots.h"
 #include "standin/Tables/RoomRecords.h"
 #include "standin/Tables/SusunRoom.h"
 
@@ -61,7 +57,7 @@ double SusunRoom::ShowSeconds(const std::vector<SusunPlayerOut>& scores) {
   for (const SusunPlayerOut& one : scores) {
     seconds += kSusunShotSeconds * static_cast<double>(one.shots.size());
     if (!one.allShot.empty()) seconds += kSusunAllShotSeconds;
-    if (!one.specials.empty()) seconds += kSusunSpecialSeconds;
+    if (one.special != kNoSpecial) seconds += kSusunSpecialSeconds;
   }
   return seconds;
 }
