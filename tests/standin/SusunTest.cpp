@@ -514,10 +514,14 @@ TEST_F(StandInSusun, StandsUpAPlayerWithTooLittleGoldWhoWatchesUntilHeSitsAgain)
   EXPECT_EQ(stood.reason(), ERROR_LESS_MONEY_STANDUP);
   EXPECT_EQ(stood.user_money(), player.gold.balance());
   EXPECT_EQ(mySeat(), kNotSeated);
-  // The bots play on and leave him the seat.
+  // The bots play on and leave him the seat; coming back he still watches.
   const auto start = Await<StartGamePushMsg>(SERVER_MSGSU_GAME_START);
   EXPECT_EQ(start.player_info_size(), 3);
   EXPECT_EQ(table->seats()[3], nullptr);
+  Enter(GameType::GameSusun, table->id(), 1);
+  EXPECT_EQ(room(), table);
+  EXPECT_EQ(mySeat(), kNotSeated);
+  EXPECT_EQ(Last<LoginRoomSuccessRepMsg>(SERVER_MSGSU_LOGINROOM_SUCCESS).player_info_size(), 3);
   UserSitDownReqMsg sit;
   sit.set_seat_id(3);
   Ask(CLIENT_MSGSU_REQUEST_SITDOWN, sit);
