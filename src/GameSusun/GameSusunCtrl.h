@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameBase/TableCtrl.h"
+#include "GameSusun/OperateControl.h"
 #include "GameSusun/ShowRates.h"
 #include "Net/Proto/RoomServerSusun.pb.h"
 
@@ -17,7 +18,6 @@ class TurnRoomControl;
 namespace meja::susun {
 
 class EffectControl;
-class OperateControl;
 class PokerControl;
 
 class GameSusunCtrl : public TableCtrl {
@@ -37,6 +37,7 @@ class GameSusunCtrl : public TableCtrl {
 
   // Only while the table is up.
   TurnRoomControl& room() const { return *room_; }
+  OperateControl& operate() const { return *operate_; }
 
  private:
   std::string_view Scene() const override { return "GameSusunView"; }
@@ -61,9 +62,14 @@ class GameSusunCtrl : public TableCtrl {
   bool IsPlayingSelf() const;
   // Every show, deal and effect of the table stops where it stands.
   void StopShows();
+  // [panel] What the arrangement panel reads and changes of the own hand.
+  OperateHooks PanelHooks();
 
   Phase phase_ = Phase::None;
   RoomConfig config_;
+  // [panel] The player's own thirteen from the deal or the sync, and whether he arranges them.
+  std::optional<ArrangedHand> ownHand_;
+  bool isArranging_ = false;
   // The show of a game's end: a sync, the next start, the next game over and the close stop it.
   Scope settlement_{visit()};
 
