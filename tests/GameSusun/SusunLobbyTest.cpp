@@ -36,6 +36,7 @@ TEST_F(SusunLobby, TheLobbysTileLeadsToASusunRoom) {
   ASSERT_TRUE(EnterByLobbyTile(GameType::GameSusun));
   EXPECT_TRUE(room());
   EXPECT_EQ(game().config().game_id(), GameId(GameType::GameSusun));
+  Advance(1s);
   Shot("susun-room");
   LeaveRoom();
 }
