@@ -1,11 +1,24 @@
 #include "GameBase/RulesBox.h"
 
+#include <map>
 #include <string>
 
 #include "Common/SoundName.h"
 #include "Host/Scene/SoundManager.h"
 
 namespace meja {
+namespace {
+
+std::map<std::string, std::function<void(Node)>, std::less<>>& Fillers() {
+  static std::map<std::string, std::function<void(Node)>, std::less<>> fillers;
+  return fillers;
+}
+
+}  // namespace
+
+void RulesBox::SetFiller(std::string_view prefab, std::function<void(Node root)> fill) {
+  Fillers()[std::string(prefab)] = std::move(fill);
+}
 
 void RulesBox::OnCreate() {
   for (const Node& area : {view_.pokerDesc, view_.mask}) AddClick(area, [this] { Dismiss(); });
@@ -21,6 +34,9 @@ void RulesBox::OnCreate() {
     });
   }
   if (!pages_.empty()) ShowTab(1);
+  if (const auto filler = Fillers().find(request_.prefab); filler != Fillers().end()) {
+    filler->second(view_.root);
+  }
 }
 
 void RulesBox::ShowTab(int tab) {

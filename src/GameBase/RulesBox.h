@@ -2,6 +2,7 @@
 // tab for each, "Tabs/Tab1" onwards over the pages "PokerDesc_1" onwards, and opens on the first.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Controller/Dialog.h"
@@ -17,6 +18,8 @@ class RulesBox : public Dialog<RulesSheet, RulesRequest> {
  public:
   // The page shown, from 1; 0 for a sheet without tabs.
   int currentTab() const { return current_; }
+  // What a game writes into its sheet at every opening, such as a list of payouts.
+  static void SetFiller(std::string_view prefab, std::function<void(Node root)> fill);
 
  private:
   struct Page {

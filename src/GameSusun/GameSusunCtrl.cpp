@@ -16,6 +16,8 @@
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/SeatPlace.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
+#include "GameSusun/OperateControl.h"
+#include "GameSusun/SusunRules.h"
 #include "GameSusun/SusunSeating.h"
 #include "GameSusun/SusunTalk.h"
 #include "Host/Runtime/EventBus.h"
@@ -52,7 +54,10 @@ RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
 
 }  // namespace
 
-void RegisterGameSusun() { Module<GameSusunCtrl>(); }
+void RegisterGameSusun() {
+  Module<GameSusunCtrl>();
+  RegisterSusunRules();
+}
 
 GameSusunCtrl::GameSusunCtrl() : TableCtrl(kTable) {
   ListenForEntry<LoginRoomSuccessRepMsg>(
@@ -83,6 +88,7 @@ void GameSusunCtrl::CreateControls(Node scene) {
   seats_->KeepOffsetIn(seatOffset_);
   // ---- End of the cards and the seats. ----
   // ---- The arrangement panel (view.operateLayer, operate_). ----
+  operate_ = &AddControl<OperateControl>(view.operateLayer, PanelHooks());
   // ---- End of the arrangement panel. ----
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The effects of the show (view.effectLayer, effects_) and the chips (view.chipsLayer,
@@ -116,7 +122,7 @@ void GameSusunCtrl::StopShows() {
 
 // The arranging ends without a word to the server, and the opponents' shuffling stops.
 void GameSusunCtrl::ShowKickout(int reason) {
-  // [panel] operate_->Reset();
+  operate_->Reset();
   // [cards] poker_->StopAnimation();
   TableCtrl::ShowKickout(reason);
 }
@@ -128,12 +134,24 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   StopShows();
   seats_->ResetSeats();
   room_->Reset();
-  // [panel] operate_->Reset();
+  operate_->Reset();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
   seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
   room_->SetRoomInfo(kNoSeat, /*isSync=*/true);
   room_->StartCountdown(login.room_info().count_down());
-  // [panel] operate_->SetControl(the own seat's state, login.room_info().count_down());
+  // [panel] The own hand as the sync gives it, arranged when the player still arranges it.
+  ownHand_.reset();
+  isArranging_ = false;
+  for (const PlayerInfo& player : login.player_info()) {
+    if (player.uid() != Player().playerId || player.seat_id() < 0) continue;
+    if (player.poker_data().poker_data_size() == kHandSize) {
+      ownHand_ = ArrangedHand{
+          {player.poker_data().poker_data().begin(), player.poker_data().poker_data().end()},
+          player.poker_data().special_type()};
+    }
+    isArranging_ = player.base_info().user_status() == USER_STATE_DEALCARDS;
+  }
+  operate_->SetControl(login.room_info().count_down());
   // [cards] poker_->SyncHandPokers(the seats' hands);
   if (IsSeated()) {
     Module<RoomRewardsCtrl>().StartPlayboxCountdown();
@@ -168,6 +186,12 @@ void GameSusunCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 }
 
 void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
+  // [panel] Until the seats hold the hand.
+  if (deal.poker_data().poker_data_size() == kHandSize) {
+    ownHand_ =
+        ArrangedHand{{deal.poker_data().poker_data().begin(), deal.poker_data().poker_data().end()},
+                     deal.poker_data().special_type()};
+  }
   // [cards] the own hand takes deal.poker_data() when the player has a seat with a hand;
   // [show] poker_->DealHandCards(the listed seats);
   static_cast<void>(deal);
@@ -176,25 +200,38 @@ void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
 void GameSusunCtrl::OnPokerOrderHandler(const StartExchangPokerPushMsg& order) {
   // [cards] poker_->UpdateHandPokers(the special hands and the arranging states);
   room_->StartCountdown(order.count_down());
-  // [panel] operate_->SetControl(order.count_down());
+  isArranging_ = ownHand_.has_value();
+  operate_->SetControl(order.count_down());
 }
 
 void GameSusunCtrl::OnPokerFinishHandler(const FinishExchangPosPushMsg& finish) {
   // [cards] poker_->OrderPokerFinish(finish.seat_id());
   if (finish.uid() == Player().playerId) {
-    // [panel] operate_->Reset();
+    isArranging_ = false;
+    operate_->Reset();
   }
 }
 
 // The count of props changes silently: nothing else shows it while the panel is open.
 void GameSusunCtrl::OnGroupTipsHandler(const PokerGroupTips& tips) {
   Player().trimtool = std::max(tips.prop_cnt(), 0);
-  // [panel] operate_->SetGroupTipsView(the suggestions of tips.poker_data());
+  std::vector<Suggestion> suggestions;
+  for (const PokerData& data : tips.poker_data()) {
+    if (std::ssize(suggestions) == kSuggestions) break;
+    Suggestion& suggestion = suggestions.emplace_back();
+    suggestion.codes.assign(data.poker_data().begin(), data.poker_data().end());
+    suggestion.special = data.special_type();
+    for (const PokerGroup& row : data.poker_group())
+      suggestion.rowTypes.push_back(row.poker_type());
+  }
+  operate_->SetGroupTipsView(suggestions);
 }
 
 void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   phase_ = Phase::Result;
   room_->StopCountdown();
+  isArranging_ = false;
+  operate_->Reset();
   // [cards] poker_->StopAnimation();
   const bool wasPlaying = IsPlayingSelf();
   seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
@@ -208,6 +245,22 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   static_cast<void>(rates);
   settlement_.Clear();
   // [show] settlement_.Run(the show of result at these rates);
+}
+
+OperateHooks GameSusunCtrl::PanelHooks() {
+  return {
+      .arrangingHand = [this] { return isArranging_ ? ownHand_ : std::nullopt; },
+      .swapInHand =
+          [this](int m, int n) {
+            if (ownHand_ && std::ssize(ownHand_->codes) == kHandSize) {
+              std::swap(ownHand_->codes[m - 1], ownHand_->codes[n - 1]);
+            }
+          },
+      .takeSuggestion =
+          [this](const Suggestion& suggestion) {
+            if (ownHand_) *ownHand_ = {suggestion.codes, suggestion.special};
+          },
+  };
 }
 
 void GameSusunCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {

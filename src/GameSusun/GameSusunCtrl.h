@@ -5,6 +5,7 @@
 
 #include "GameBase/Seats/SeatOffset.h"
 #include "GameBase/TableCtrl.h"
+#include "GameSusun/OperateControl.h"
 #include "GameSusun/ShowRates.h"
 #include "Net/Proto/RoomServerSusun.pb.h"
 
@@ -18,7 +19,6 @@ class TurnRoomControl;
 namespace meja::susun {
 
 class EffectControl;
-class OperateControl;
 class PokerControl;
 
 class GameSusunCtrl : public TableCtrl {
@@ -38,6 +38,7 @@ class GameSusunCtrl : public TableCtrl {
 
   // Only while the table is up.
   TurnRoomControl& room() const { return *room_; }
+  OperateControl& operate() const { return *operate_; }
 
  private:
   std::string_view Scene() const override { return "GameSusunView"; }
@@ -61,12 +62,17 @@ class GameSusunCtrl : public TableCtrl {
   bool IsPlayingSelf() const;
   // Every show, deal and effect of the table stops where it stands.
   void StopShows();
+  // [panel] What the arrangement panel reads and changes of the own hand.
+  OperateHooks PanelHooks();
 
   Phase phase_ = Phase::None;
   RoomConfig config_;
   // The turn of the seats from the last sync that seated the player: one who comes back to watch
   // sees the table as he left it.
   SeatOffset seatOffset_{4};
+  // [panel] The player's own thirteen from the deal or the sync, and whether he arranges them.
+  std::optional<ArrangedHand> ownHand_;
+  bool isArranging_ = false;
   // The show of a game's end: a sync, the next start, the next game over and the close stop it.
   Scope settlement_{visit()};
 

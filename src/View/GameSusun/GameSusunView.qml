@@ -28,7 +28,7 @@ FullView {
     // The chips that fly at the end of a game.
     FullView { objectName: "ChipsLayer" }
     // The arrangement panel.
-    FullView { objectName: "OperateLayer" }
+    SusunOperate { objectName: "OperateLayer" }
     FullView { objectName: "PropLayer" }
     TableMenuView { objectName: "MenuLayer" }
 }

@@ -56,6 +56,8 @@ TEST_F(LobbyGames, EveryProductShowsItsLayoutAndEntersItsMainGame) {
     RestartClient();
     server.ForgetTraffic();
     EnterProduct(product.id);
+    // The player has seen Susun's first-play guide, which would take the first tap.
+    Cache().SetValue("SusunGuide", "SusunGuide");
     Shot(Format("lobby-product-%s", product.id));
     EXPECT_EQ(IsShown("RankView"), product.hasStrip);
     EXPECT_EQ(server.Calls("Rank.wealth") > 0, product.hasStrip);
