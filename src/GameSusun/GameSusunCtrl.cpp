@@ -18,6 +18,7 @@
 #include "GameBase/TurnTable/TurnRoomControl.h"
 #include "GameSusun/OperateControl.h"
 #include "GameSusun/SusunRules.h"
+#include "GameSusun/SusunSeating.h"
 #include "GameSusun/SusunTalk.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
@@ -54,10 +55,18 @@ constexpr TurnRoomRules kRoomRules{
 
 // Whether the game over says that the player won or broke even. An entry without money counts as
 // even.
-bool HasWon(const GameOverPushMsg& result) {
+const PlayerInfo* FindOwn(const GameOverPushMsg& result) {
   const auto own = std::ranges::find(result.player_info(), static_cast<int>(Player().playerId),
                                      &PlayerInfo::uid);
-  return own == result.player_info().end() || own->money_info().all_addmoney() >= 0;
+  return own == result.player_info().end() ? nullptr : &*own;
+}
+
+bool IsListed(const GameOverPushMsg& result) { return FindOwn(result) != nullptr; }
+
+// A game that ends even counts as won.
+bool HasWon(const GameOverPushMsg& result) {
+  const PlayerInfo* own = FindOwn(result);
+  return !own || own->money_info().all_addmoney() >= 0;
 }
 
 RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
@@ -96,6 +105,8 @@ void GameSusunCtrl::CreateControls(Node scene) {
   room_ = &AddControl<TurnRoomControl>(view.roomLayer, kRoomRules, [this] { return seats_; });
   // ---- The cards and rows (view.pokerLayer, poker_), then the seats (view.seatLayer, seats_):
   // each seat takes the hand of its own place from the cards. ----
+  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeatRules);
+  seats_->KeepOffsetIn(seatOffset_);
   // ---- End of the cards and the seats. ----
   // ---- The arrangement panel (view.operateLayer, operate_). ----
   operate_ = &AddControl<OperateControl>(view.operateLayer, PanelHooks());
@@ -125,7 +136,7 @@ bool GameSusunCtrl::IsPlayingSelf() const {
 void GameSusunCtrl::StopShows() {
   settlement_.Clear();
   // [show] chips_->Release();
-  // [seats] seats_->ResetAll();
+  seats_->Reset();
   // [cards] poker_->Recycle();
   // [show] effects_->Reset();
 }
@@ -142,11 +153,11 @@ void GameSusunCtrl::ShowKickout(int reason) {
 void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   StopShows();
-  // [seats] seats_->ResetSeats();
+  seats_->ResetSeats();
   room_->Reset();
   operate_->Reset();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
-  // [seats] seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
+  seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
   SetRoomInfo(login.room_info());
   // [panel] The own hand as the sync gives it, arranged when the player still arranges it.
   ownHand_.reset();
@@ -180,14 +191,13 @@ void GameSusunCtrl::SetRoomInfo(const RoomInfo& info) {
 }
 
 void GameSusunCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
-  // [seats] seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
-  static_cast<void>(push);
+  seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
   room_->SetWaitGame();
 }
 
 // The own seat's stand-up leaves the arranging as it is until the game's end or the next sync.
 void GameSusunCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) {
-  // [seats] seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
   room_->SetWaitGame();
   if (push.uid() == Player().playerId) Module<RoomRewardsCtrl>().EndPlayboxCountdown();
 }
@@ -198,7 +208,7 @@ void GameSusunCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   soundMgr().PlayEffect(SoundName::SusunGameStart);
   StopShows();
   room_->Reset();
-  // [seats] seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
+  seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
   SetRoomInfo(start.room_info());
 }
 
@@ -250,8 +260,11 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   isArranging_ = false;
   operate_->Reset();
   // [cards] poker_->StopAnimation();
-  // [seats] seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
-  if (IsPlayingSelf()) Bus().Publish(EventMessage::Game_Result, HasWon(result), Games().Type());
+  const bool wasPlaying = IsPlayingSelf();
+  seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
+  if (wasPlaying && IsListed(result)) {
+    Bus().Publish(EventMessage::Game_Result, HasWon(result), Games().Type());
+  }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const ShowRates rates = ShowRates::From(result.calcu_process());
   static_cast<void>(rates);
@@ -276,8 +289,7 @@ OperateHooks GameSusunCtrl::PanelHooks() {
 }
 
 void GameSusunCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  // [seats] seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
-  static_cast<void>(push);
+  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 }  // namespace meja::susun

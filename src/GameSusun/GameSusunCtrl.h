@@ -3,6 +3,7 @@
 // reads its pushes once and hands them to the controls, and runs the show of a game's end.
 #pragma once
 
+#include "GameBase/Seats/SeatOffset.h"
 #include "GameBase/TableCtrl.h"
 #include "GameSusun/OperateControl.h"
 #include "GameSusun/ShowRates.h"
@@ -67,6 +68,9 @@ class GameSusunCtrl : public TableCtrl {
 
   Phase phase_ = Phase::None;
   RoomConfig config_;
+  // The turn of the seats from the last sync that seated the player: one who comes back to watch
+  // sees the table as he left it.
+  SeatOffset seatOffset_{4};
   // [panel] The player's own thirteen from the deal or the sync, and whether he arranges them.
   std::optional<ArrangedHand> ownHand_;
   bool isArranging_ = false;

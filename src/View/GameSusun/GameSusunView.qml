@@ -18,7 +18,7 @@ FullView {
     }
 
     // The four seats, the player's own at the bottom.
-    FullView { objectName: "SeatLayer" }
+    SusunSeatsLayer { objectName: "SeatLayer" }
     // The rows of cards in front of each seat.
     FullView { objectName: "PokerLayer" }
     // The room label, the alarm, the waiting notice, the change-table box and the game-over banner.
