@@ -11,12 +11,20 @@
 #include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/ChatControl.h"
+#include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/SeatPlace.h"
+#include "GameBase/TurnTable/SettleSeats.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
+#include "GameSusun/ComparisonShow.h"
+#include "GameSusun/EffectControl.h"
+#include "GameSusun/HandReaders.h"
 #include "GameSusun/OperateControl.h"
+#include "GameSusun/PokerControl.h"
+#include "GameSusun/SeatBanners.h"
+#include "GameSusun/SusunResult.h"
 #include "GameSusun/SusunRules.h"
 #include "GameSusun/SusunSeating.h"
 #include "GameSusun/SusunTalk.h"
@@ -105,7 +113,10 @@ void GameSusunCtrl::CreateControls(Node scene) {
   room_ = &AddControl<TurnRoomControl>(view.roomLayer, kRoomRules, [this] { return seats_; });
   // ---- The cards and rows (view.pokerLayer, poker_), then the seats (view.seatLayer, seats_):
   // each seat takes the hand of its own place from the cards. ----
-  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeatRules);
+  poker_ = &AddControl<PokerControl>(view.pokerLayer);
+  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeatRules, [this](int place) -> TurnHand* {
+    return &poker_->GetHandPoker(place);
+  });
   seats_->KeepOffsetIn(seatOffset_);
   // ---- End of the cards and the seats. ----
   // ---- The arrangement panel (view.operateLayer, operate_). ----
@@ -114,6 +125,17 @@ void GameSusunCtrl::CreateControls(Node scene) {
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The effects of the show (view.effectLayer, effects_) and the chips (view.chipsLayer,
   // chips_). ----
+  effects_ = &AddControl<EffectControl>(view.effectLayer, *seats_);
+  banners_ = &AddControl<SeatBanners>(view.effectLayer, *seats_, poker_->Anchors());
+  poker_->BindSeats(*seats_, *banners_);
+  chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), TurnTableChipRules());
+  show_ = &AddControl<ComparisonShow>(ShowParts{
+      .poker = *poker_,
+      .seats = *seats_,
+      .banners = *banners_,
+      .effects = *effects_,
+      .chips = *chips_,
+      .overBanner = [this](bool shown, double rate) { room_->SetOverGame(shown, rate); }});
   // ---- End of the effects and the chips. ----
   AddControl<PropControl>(kProps);
 }
@@ -125,7 +147,9 @@ void GameSusunCtrl::OnClosed() {
   seats_ = nullptr;
   operate_ = nullptr;
   effects_ = nullptr;
+  banners_ = nullptr;
   chips_ = nullptr;
+  show_ = nullptr;
 }
 
 bool GameSusunCtrl::IsPlayingSelf() const {
@@ -135,16 +159,23 @@ bool GameSusunCtrl::IsPlayingSelf() const {
 
 void GameSusunCtrl::StopShows() {
   settlement_.Clear();
-  // [show] chips_->Release();
+  chips_->Release();
   seats_->Reset();
-  // [cards] poker_->Recycle();
-  // [show] effects_->Reset();
+  banners_->ResetAll();
+  poker_->Recycle();
+  effects_->Reset();
+}
+
+PokerHand* GameSusunCtrl::OwnHand() const {
+  const SeatPlace* self = seats_->GetSelfSeat();
+  return self && self->index() < PokerControl::kHandCount ? &poker_->GetHandPoker(self->index())
+                                                          : nullptr;
 }
 
 // The arranging ends without a word to the server, and the opponents' shuffling stops.
 void GameSusunCtrl::ShowKickout(int reason) {
   operate_->Reset();
-  // [cards] poker_->StopAnimation();
+  poker_->StopAnimation();
   TableCtrl::ShowKickout(reason);
 }
 
@@ -172,7 +203,7 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
     isArranging_ = player.base_info().user_status() == USER_STATE_DEALCARDS;
   }
   operate_->SetControl(login.room_info().count_down());
-  // [cards] poker_->SyncHandPokers(the seats' hands);
+  poker_->SyncHandPokers();
   if (IsSeated()) {
     Module<RoomRewardsCtrl>().StartPlayboxCountdown();
   } else {
@@ -219,20 +250,21 @@ void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
         ArrangedHand{{deal.poker_data().poker_data().begin(), deal.poker_data().poker_data().end()},
                      deal.poker_data().special_type()};
   }
-  // [cards] the own hand takes deal.poker_data() when the player has a seat with a hand;
-  // [show] poker_->DealHandCards(the listed seats);
-  static_cast<void>(deal);
+  if (PokerHand* own = OwnHand(); own && deal.has_poker_data()) {
+    own->hand().SetPokerData(ReadHandData(deal.poker_data()));
+  }
+  poker_->DealHandCards({deal.seat_id().begin(), deal.seat_id().end()});
 }
 
 void GameSusunCtrl::OnPokerOrderHandler(const StartExchangPokerPushMsg& order) {
-  // [cards] poker_->UpdateHandPokers(the special hands and the arranging states);
+  poker_->UpdateHandPokers(ReadArrangingSeats(order));
   room_->StartCountdown(order.count_down());
   isArranging_ = ownHand_.has_value();
   operate_->SetControl(order.count_down());
 }
 
 void GameSusunCtrl::OnPokerFinishHandler(const FinishExchangPosPushMsg& finish) {
-  // [cards] poker_->OrderPokerFinish(finish.seat_id());
+  poker_->OrderPokerFinish(finish.seat_id());
   if (finish.uid() == Player().playerId) {
     isArranging_ = false;
     operate_->Reset();
@@ -259,7 +291,7 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   room_->StopCountdown();
   isArranging_ = false;
   operate_->Reset();
-  // [cards] poker_->StopAnimation();
+  poker_->StopAnimation();
   const bool wasPlaying = IsPlayingSelf();
   seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
   if (wasPlaying && IsListed(result)) {
@@ -267,9 +299,8 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const ShowRates rates = ShowRates::From(result.calcu_process());
-  static_cast<void>(rates);
-  settlement_.Clear();
-  // [show] settlement_.Run(the show of result at these rates);
+  // A show that still runs stops before this one starts.
+  settlement_.Restart(show_->Show(SusunResult::From(result), rates));
 }
 
 OperateHooks GameSusunCtrl::PanelHooks() {

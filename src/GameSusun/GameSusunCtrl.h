@@ -18,8 +18,11 @@ class TurnRoomControl;
 
 namespace meja::susun {
 
+class ComparisonShow;
 class EffectControl;
 class PokerControl;
+class PokerHand;
+class SeatBanners;
 
 class GameSusunCtrl : public TableCtrl {
  public:
@@ -63,6 +66,8 @@ class GameSusunCtrl : public TableCtrl {
   bool IsPlayingSelf() const;
   // Every show, deal and effect of the table stops where it stands.
   void StopShows();
+  // The hand of the player's own seat, if he has one.
+  PokerHand* OwnHand() const;
   // [panel] What the arrangement panel reads and changes of the own hand.
   OperateHooks PanelHooks();
 
@@ -83,7 +88,9 @@ class GameSusunCtrl : public TableCtrl {
   SeatControl* seats_ = nullptr;
   OperateControl* operate_ = nullptr;
   EffectControl* effects_ = nullptr;
+  SeatBanners* banners_ = nullptr;
   ChipsControl* chips_ = nullptr;
+  ComparisonShow* show_ = nullptr;
 };
 
 void RegisterGameSusun();
