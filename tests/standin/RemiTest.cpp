@@ -82,8 +82,8 @@ TEST(RemiRules, FindsTheTwoMeldsThatCoverTheMostCards) {
             (std::vector<int>{Card(S, 2), Card(H, 2), Card(H, 3), Card(S, 14)}));
   EXPECT_EQ(Ordered(hand, RemiOrder::BySequence),
             (std::vector<int>{Card(S, 2), Card(S, 14), Card(H, 2), Card(H, 3)}));
-  EXPECT_EQ(RemiDeck().size(), 52u);
-  EXPECT_TRUE(std::ranges::all_of(RemiDeck(), IsCard));
+  EXPECT_EQ(FullDeck().size(), 52u);
+  EXPECT_TRUE(std::ranges::all_of(FullDeck(), IsCard));
   EXPECT_FALSE(IsCard(0));
   EXPECT_FALSE(IsCard(Card(5, 2)));
   EXPECT_FALSE(IsCard(Card(S, 15)));

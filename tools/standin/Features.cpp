@@ -30,6 +30,7 @@ void AddFeatures(Server& server) {
   FEATURE(DiceGames);
   FEATURE(GapleGames);
   FEATURE(RemiGames);
+  FEATURE(SusunGames);
   FEATURE(Matches);
   FEATURE(Seasons);
   FEATURE(Store);

@@ -35,11 +35,9 @@ int BestTile(const std::vector<int>& playable) {
 GapleRoom::GapleRoom(Server& server, RoomSetup setup, int64_t ante)
     : TurnRoom(server, setup, kGapleSeats, ante, SERVER_MSGGAPLE_SYS_MANAGED_FLAG) {
   const GapleScript& script = server.State<GapleScript>();
-  const int playerSeat = script.playerSeat.value_or(server.random().Int(0, kGapleSeats - 1));
-  FillBotSeats();
-  seatList().at(playerSeat) = nullptr;  // Kept for the player who opens the room.
   Listen();
-  StartTalk({.chat = CLIENT_MSGGAPLE_USER_CHAT,
+  OpenTable(script.playerSeat.value_or(server.random().Int(0, kGapleSeats - 1)),
+            {.chat = CLIENT_MSGGAPLE_USER_CHAT,
              .tip = 0,
              .tipped = 0,
              .prop = CLIENT_MSGGAPLE_REQUEST_FACEPROP,
@@ -77,15 +75,9 @@ void GapleRoom::Listen() {
   OnCommand(CLIENT_MSGGAPLE_REQ_NOTE_TIP, [this](Account& player) { UseCounter(player); });
   // Every seated player is dealt into the next game; the answer only says that he stays.
   OnCommand(CLIENT_MSGGAPLE_PLAY_AGAIN, [](Account&) {});
-  OnCommand(GameServerCmd::User_InfoModify_Rep, [this](Account& player) {
-    const int seat = SeatOf(player);
-    if (seat == kNotSeated) return;
-    ModifyUserInfoPushMsg push;
-    for (const Account* viewer : players()) {
-      Describe(*push.mutable_new_info(), seat, *viewer);
-      server().Push(*viewer, GameServerCmd::User_Info_Modify, push);
-    }
-  });
+  ListenForInfoReport<ModifyUserInfoPushMsg>(
+      GameServerCmd::User_Info_Modify,
+      [this](PlayerInfo& info, int seat, const Account& viewer) { Describe(info, seat, viewer); });
 }
 
 void GapleRoom::OnEnter(Account& player, int loginType) {
@@ -116,7 +108,7 @@ void GapleRoom::OnEnter(Account& player, int loginType) {
 
 void GapleRoom::Sit(int seat, Account& who) {
   seatList()[seat] = &who;
-  table_[seat] = Place{};
+  ClearPlace(seat);
   SomeSitDownPushMsg push;
   for (const Account* viewer : players()) {
     if (viewer == &who) continue;
@@ -127,7 +119,7 @@ void GapleRoom::Sit(int seat, Account& who) {
 
 void GapleRoom::StandUp(int seat) {
   Account* const who = std::exchange(seatList().at(seat), nullptr);
-  table_[seat] = Place{};
+  ClearPlace(seat);
   if (!who) return;
   SomeoneStandUpPushMsg push;
   push.set_uid(who->id);

@@ -78,6 +78,7 @@ class GapleRoom : public TurnRoom {
   double ThinkSeconds() override;
   void Sit(int seat, Account& who) override;
   void StandUp(int seat) override;
+  void ClearPlace(int seat) override { table_.at(seat) = Place{}; }
   void PlayFor(int seat) override;
 
   void Listen();

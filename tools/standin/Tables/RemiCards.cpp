@@ -50,7 +50,7 @@ bool Share(const std::vector<int>& a, const std::vector<int>& b) {
 
 }  // namespace
 
-std::vector<int> RemiDeck() {
+std::vector<int> FullDeck() {
   std::vector<int> deck;
   for (int suit = 1; suit <= kSuits; ++suit) {
     for (int rank = kLowestRank; rank <= kAce; ++rank) deck.push_back(Card(suit, rank));

@@ -1,5 +1,5 @@
-// The 52 cards that Remi plays with, and the stand-in's rules for its melds. A card travels as its
-// code, the suit times 256 plus the rank: suits 1 to 4, ranks 2 to 14, the ace 14.
+// The 52 cards that Remi and Susun play with, and the stand-in's rules for Remi's melds. A card
+// travels as its code, the suit times 256 plus the rank: suits 1 to 4, ranks 2 to 14, the ace 14.
 //
 // A meld is a set, three or four cards of one rank, or a run, three or more cards of one suit in a
 // row, the ace only after the king. A hand shows at most two melds, which never share a card.
@@ -22,7 +22,7 @@ constexpr bool IsCard(int code) {
          RankOf(code) <= kAce;
 }
 
-std::vector<int> RemiDeck();
+std::vector<int> FullDeck();
 
 // The two melds that cover the most cards of a hand, the second empty when one is all it has.
 struct RemiMelds {

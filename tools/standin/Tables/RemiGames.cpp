@@ -38,17 +38,8 @@ int ButtonOf(RemiRoom::Step step) {
 RemiRoom::RemiRoom(Server& server, RoomSetup setup, int64_t ante)
     : TurnRoom(server, setup, kRemiSeats, ante, Change_ManageredStatus_Push) {
   const RemiScript& script = server.State<RemiScript>();
-  const int playerSeat = script.playerSeat.value_or(server.random().Int(0, kRemiSeats - 1));
-  FillBotSeats();
-  seatList().at(playerSeat) = nullptr;  // Kept for the player who opens the room.
   Listen();
-  StartTalk({.chat = RoomChat_Msg_Req,
-             .tip = 0,
-             .tipped = 0,
-             .prop = Prop_ToPlayer_Req,
-             .propFlew = Prop_ToPlayer_Res,
-             .dealerProp = 0,
-             .dealerPropFlew = 0},
+  OpenTable(script.playerSeat.value_or(server.random().Int(0, kRemiSeats - 1)), kSharedTalk,
             [this] { return this->server().State<RemiScript>().chatter; });
   Next(kFirstReadySeconds, [this] { Ready(); });
 }
@@ -74,14 +65,7 @@ void RemiRoom::Listen() {
                             [this](Account& player, const UserSitDownReq& ask) {
                               TakeSeat(player, ask.has_seat_id() ? ask.seat_id() : kNotSeated);
                             });
-  OnCommand(User_StandUp_Req, [this](Account& player) {
-    const int seat = SeatOf(player);
-    if (seat == kNotSeated) return;
-    if (IsInHand() && table_[seat].playing) {
-      return server().PushError(player, ERROR_FORBID_STANDUP_PLAYING);
-    }
-    StandUp(seat);
-  });
+  ListenForStandUp();
   OnCommand<GetCardReq>(CLIENT_MSG_REMI_REQ_GET_CARD, [this](Account& player,
                                                              const GetCardReq& ask) {
     const int seat = SeatOf(player);
@@ -130,32 +114,13 @@ void RemiRoom::Listen() {
     if (const int seat = SeatOf(player); seat != kNotSeated) SetManaged(seat, false);
   });
   OnCommand(Logout_Room_Req, [this](Account& player) { LeaveWithAnswer(player); });
-  OnCommand(User_InfoModify_Rep, [this](Account& player) {
-    const int seat = SeatOf(player);
-    if (seat == kNotSeated) return;
-    ModifyUserInfoPushMsg push;
-    for (const Account* viewer : players()) {
-      Describe(*push.mutable_new_info(), seat, *viewer);
-      server().Push(*viewer, User_Info_Modify, push);
-    }
-  });
+  ListenForInfoReport<ModifyUserInfoPushMsg>(
+      User_Info_Modify,
+      [this](PlayerInfo& info, int seat, const Account& viewer) { Describe(info, seat, viewer); });
 }
 
 void RemiRoom::OnEnter(Account& player, int loginType) {
-  if (const int seat = SeatOf(player); seat != kNotSeated) {
-    table_[seat].left = false;
-  } else if (server().State<RemiScript>().seatsWhoEnters) {
-    int free = FreeSeat();
-    // A bot makes room between hands.
-    for (int place = 0; place < kRemiSeats && free == kNotSeated && !IsInHand(); ++place) {
-      if (seats()[place]->isBot) {
-        StandUp(place);
-        free = place;
-      }
-    }
-    // Without a seat, or the gold for one, he watches.
-    if (free != kNotSeated && player.gold.balance() >= leastMoney()) Sit(free, player);
-  }
+  SeatWhoEnters(player, server().State<RemiScript>().seatsWhoEnters);
   PushSync(player, loginType);
   const int seat = SeatOf(player);
   if (seat != kNotSeated && table_[seat].managed) PushManagedFlag(player, seat);
@@ -175,30 +140,12 @@ void RemiRoom::Sit(int seat, Account& who) {
 // A watching player takes a free seat: the whole table hears it, and he gets the table again, now
 // from his seat. He plays from the next hand on.
 void RemiRoom::TakeSeat(Account& player, int seat) {
-  if (SeatOf(player) != kNotSeated || seat < 0 || seat >= kRemiSeats) {
-    return server().PushError(player, ERROR_INVALID_SEAT_ID);
-  }
-  if (seats()[seat]) return server().PushError(player, ERROR_SEAT_NOT_EMPTY);
-  if (player.gold.balance() < leastMoney()) {
-    return server().PushError(player, ERROR_SITDOWN_LESS_MONEY, {leastMoney()});
-  }
+  if (!MayTakeSeat(player, seat)) return;
   Sit(seat, player);
   SitDownRsp answer;
   Describe(*answer.mutable_user_info(), seat, player);
   server().Push(player, SERVER_MSG_REMI_RSP_SITDOWN, answer);
   PushSync(player, remi::LOGIN_TYPE_UNKOWN);
-}
-
-void RemiRoom::StandUpFor(int seat, int reason) {
-  Account* const who = std::exchange(seatList().at(seat), nullptr);
-  table_[seat] = Place{};
-  if (!who) return;
-  SomeStandUpPushMsg push;
-  push.set_uid(who->id);
-  push.set_seat_id(seat);
-  if (reason != 0) push.set_reason(reason);
-  push.set_user_money(who->gold.balance());
-  PushAll(Player_StandUp_Push, push);
 }
 
 // Players who cannot pay a hand stand up, the bots are seen to, and with two seats that can play
@@ -209,12 +156,7 @@ void RemiRoom::Ready() {
     Next(1, [this] { Ready(); });
   };
   if (!server().State<RemiScript>().dealing) return wait();
-  for (int seat = 0; seat < kRemiSeats; ++seat) {
-    const Account* const who = seats()[seat];
-    if (who && !who->isBot && who->gold.balance() < leastMoney()) {
-      StandUpFor(seat, ERROR_LESS_MONEY_STANDUP);
-    }
-  }
+  StandUpWhoCannotPay();
   FillBotSeats();
   if (std::ranges::count_if(seats(), [](Account* who) { return who != nullptr; }) < 2) {
     return wait();
@@ -275,7 +217,7 @@ void RemiRoom::Deal() {
     onTop = script.drawPiles.front();
     script.drawPiles.pop_front();
   }
-  std::vector<int> rest = RemiDeck();
+  std::vector<int> rest = FullDeck();
   for (const auto& [seat, cards] : stacked) {
     for (const int card : cards) std::erase(rest, card);
   }

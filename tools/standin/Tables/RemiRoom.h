@@ -91,11 +91,11 @@ class RemiRoom : public TurnRoom {
   double ThinkSeconds() override;
   void Sit(int seat, Account& who) override;
   void StandUp(int seat) override { StandUpFor(seat, 0); }
+  void ClearPlace(int seat) override { table_.at(seat) = Place{}; }
   void PlayFor(int seat) override;
 
   void Listen();
   void TakeSeat(Account& player, int seat);
-  void StandUpFor(int seat, int reason);
 
   void Ready();
   void StartGame();

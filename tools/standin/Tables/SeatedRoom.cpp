@@ -37,12 +37,12 @@ void SeatedRoom::CountRound(const std::map<const Account*, int64_t>& net) {
   }
 }
 
-void SeatedRoom::LeaveWithAnswer(Account& player) {
+void SeatedRoom::LeaveWithAnswer(Account& player, int answerCommand) {
   server().rooms().Leave(player);
   LeaveRoomRepMsg reply;
   reply.set_money(player.gold.balance());
   FillExp(reply, player);
-  server().Push(player, GameServerCmd::Logout_Room_Res, reply);
+  server().Push(player, answerCommand, reply);
 }
 
 void OnSeatedGame(Server& server, GameType game,

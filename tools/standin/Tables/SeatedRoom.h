@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Net/GameServerCmd.h"
 #include "standin/Core/Server.h"
 
 namespace meja::standin {
@@ -33,7 +34,7 @@ class SeatedRoom : public Room {
   // Counts a won or lost round, and its experience, for each who played.
   void CountRound(const std::map<const Account*, int64_t>& net);
   // Takes the player out of the room, and tells him his gold and experience after it.
-  void LeaveWithAnswer(Account& player);
+  void LeaveWithAnswer(Account& player, int answerCommand = GameServerCmd::Logout_Room_Res);
 
  private:
   std::vector<Account*> seats_;

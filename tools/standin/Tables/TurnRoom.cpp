@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "standin/RoomLevels.h"
 
@@ -20,7 +21,9 @@ TurnRoom::~TurnRoom() = default;
 
 int64_t TurnRoom::leastMoney() const { return GetRoomLevel(game(), level()).minCarry; }
 
-void TurnRoom::StartTalk(TalkCommands commands, std::function<bool()> chatters) {
+void TurnRoom::OpenTable(int playerSeat, TalkCommands commands, std::function<bool()> chatters) {
+  FillBotSeats();
+  seatList().at(playerSeat) = nullptr;
   talk_ = std::make_unique<AreaTalk>(
       *this, commands,
       TalkRules{.charge = [this](Account& player, int64_t price, const char* reason,
@@ -93,6 +96,70 @@ bool TurnRoom::Charge(Account& player, int64_t price, const char* reason, int re
   return true;
 }
 
+void TurnRoom::StandUpFor(int seat, int reason) {
+  Account* const who = std::exchange(seatList().at(seat), nullptr);
+  ClearPlace(seat);
+  if (!who) return;
+  SomeStandUpPushMsg push;
+  push.set_uid(who->id);
+  push.set_seat_id(seat);
+  if (reason != 0) push.set_reason(reason);
+  push.set_user_money(who->gold.balance());
+  PushAll(GameServerCmd::Player_StandUp_Push, push);
+}
+
+void TurnRoom::StandUpWhoCannotPay() {
+  for (int seat = 0; seat < std::ssize(seats()); ++seat) {
+    const Account* const who = seats()[seat];
+    if (who && !who->isBot && who->gold.balance() < leastMoney()) {
+      StandUpFor(seat, ERROR_LESS_MONEY_STANDUP);
+    }
+  }
+}
+
+void TurnRoom::ListenForStandUp() {
+  OnCommand(GameServerCmd::User_StandUp_Req, [this](Account& player) {
+    const int seat = SeatOf(player);
+    if (seat == kNotSeated) return;
+    if (IsInHand() && PlaceOf(seat).playing) {
+      return server().PushError(player, ERROR_FORBID_STANDUP_PLAYING);
+    }
+    StandUp(seat);
+  });
+}
+
+void TurnRoom::SeatWhoEnters(Account& player, bool seatsWhoEnters) {
+  if (const int seat = SeatOf(player); seat != kNotSeated) {
+    PlaceOf(seat).left = false;
+    return;
+  }
+  if (!seatsWhoEnters) return;
+  int free = FreeSeat();
+  for (int place = 0; place < std::ssize(seats()) && free == kNotSeated && !IsInHand(); ++place) {
+    if (seats()[place]->isBot) {
+      StandUp(place);
+      free = place;
+    }
+  }
+  if (free != kNotSeated && player.gold.balance() >= leastMoney()) Sit(free, player);
+}
+
+bool TurnRoom::MayTakeSeat(Account& player, int seat) {
+  if (SeatOf(player) != kNotSeated || seat < 0 || seat >= std::ssize(seats())) {
+    server().PushError(player, ERROR_INVALID_SEAT_ID);
+    return false;
+  }
+  if (seats()[seat]) {
+    server().PushError(player, ERROR_SEAT_NOT_EMPTY);
+    return false;
+  }
+  if (player.gold.balance() < leastMoney()) {
+    server().PushError(player, ERROR_SITDOWN_LESS_MONEY, {leastMoney()});
+    return false;
+  }
+  return true;
+}
+
 void TurnRoom::Next(double seconds, std::function<void()> step) {
   step_.Clear();
   server().After(step_, seconds, std::move(step));
@@ -128,7 +195,7 @@ void TurnRoom::SetManaged(int seat, bool managed) {
   push.set_uid(who.id);
   push.set_seat_id(seat);
   push.set_status(managed ? 1 : 2);
-  PushAll(managedFlagCommand_, push);
+  if (managedFlagCommand_ != 0) PushAll(managedFlagCommand_, push);
   if (!changed || managed || !AreTurnsUnderWay() || turn_ != seat) return;
   // Back in his hands, with what is left of the turn.
   deadline_ = std::max(deadline_, server().time() + kLeastTurnAfterCancel);
@@ -136,6 +203,7 @@ void TurnRoom::SetManaged(int seat, bool managed) {
 }
 
 void TurnRoom::PushManagedFlag(const Account& to, int seat) {
+  if (managedFlagCommand_ == 0) return;
   ChangeManageredStatusPushMsg push;
   push.set_uid(to.id);
   push.set_seat_id(seat);

@@ -9,12 +9,21 @@
 #include <functional>
 #include <memory>
 
+#include "Net/GameServerCmd.h"
 #include "standin/Tables/AreaTalk.h"
 #include "standin/Tables/SeatedRoom.h"
 
 namespace meja::standin {
 
 inline constexpr double kManagedSeconds = 1;  // Of a turn that the server plays for a player.
+// The chat and props of a table that speaks the shared commands for them.
+inline constexpr TalkCommands kSharedTalk{.chat = GameServerCmd::RoomChat_Msg_Req,
+                                          .tip = 0,
+                                          .tipped = 0,
+                                          .prop = GameServerCmd::Prop_ToPlayer_Req,
+                                          .propFlew = GameServerCmd::Prop_ToPlayer_Res,
+                                          .dealerProp = 0,
+                                          .dealerPropFlew = 0};
 
 class TurnRoom : public SeatedRoom {
  public:
@@ -35,6 +44,7 @@ class TurnRoom : public SeatedRoom {
     bool left = false;     // The player left during the hand, which plays on for him.
   };
 
+  // A table whose client shows no managed flag has a `managedFlagCommand` of 0.
   TurnRoom(Server& server, RoomSetup setup, int seats, int64_t ante, int managedFlagCommand);
   ~TurnRoom() override;
 
@@ -50,13 +60,42 @@ class TurnRoom : public SeatedRoom {
   virtual void Sit(int seat, Account& who) = 0;
   virtual void StandUp(int seat) = 0;
 
-  void StartTalk(TalkCommands commands, std::function<bool()> chatters);
+  // Bots take every seat but the one kept for the player who opens the room, and the table talks.
+  void OpenTable(int playerSeat, TalkCommands commands, std::function<bool()> chatters);
   int FreeSeat() const;
   int NextPlaying(int after) const;
   // Bots who cannot pay a hand make way for others, and empty seats take bots.
   void FillBotSeats();
   // Debits the price to the room, or pushes the refusal and answers false.
   bool Charge(Account& player, int64_t price, const char* reason, int refusal);
+
+  // For the tables whose stand-up is the shared push: the seat's place in the hand is forgotten,
+  // and the whole table hears it, with the reason when the server stood him up.
+  virtual void ClearPlace(int seat) = 0;
+  void StandUpFor(int seat, int reason);
+  // Players who cannot pay a hand stand up, for lack of money, and watch.
+  void StandUpWhoCannotPay();
+  // The stand-up request, refused to a player dealt into the hand under way.
+  void ListenForStandUp();
+  // Seats whoever enters on a free seat when he has the room's least money, a bot making room
+  // between hands, or takes him back to his own; else he watches. Without `seatsWhoEnters` he
+  // always watches.
+  void SeatWhoEnters(Account& player, bool seatsWhoEnters);
+  // Whether a watching player may take the seat he asked for; else pushes the refusal.
+  bool MayTakeSeat(Account& player, int seat);
+  // The seat's record anew to every viewer, after the player's own report of his card.
+  template <class Push, class Describe>
+  void ListenForInfoReport(int pushCommand, Describe describe) {
+    OnCommand(GameServerCmd::User_InfoModify_Rep, [this, pushCommand, describe](Account& player) {
+      const int seat = SeatOf(player);
+      if (seat == kNotSeated) return;
+      Push push;
+      for (const Account* viewer : players()) {
+        describe(*push.mutable_new_info(), seat, *viewer);
+        server().Push(*viewer, pushCommand, push);
+      }
+    });
+  }
 
   // The next step of the room, which replaces the one before.
   void Next(double seconds, std::function<void()> step);
