@@ -1,8 +1,5 @@
 #include "GameRemi/HandLayout.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace meja::remi {
 namespace {
 
@@ -14,12 +11,6 @@ constexpr double kRevealStep = 30;
 constexpr double kTopRevealDrop = 100;
 constexpr double kSideRevealGap = 35;
 
-// The unit up vector turned anticlockwise by the angle.
-Vec2 Up(double degrees) {
-  const double radians = degrees * std::numbers::pi / 180;
-  return {-std::sin(radians), std::cos(radians)};
-}
-
 }  // namespace
 
 SlotPose SlotAt(int place, int count, int slot) {
@@ -30,7 +21,7 @@ SlotPose SlotAt(int place, int count, int slot) {
   if (place == kLeft) angle = (half - 90) - turn;
   if (place == kRight) angle = (90 - half) + turn;
   if (place == kTop) angle = (half - 180) - turn;
-  return {Up(angle) * kFanRadius, angle};
+  return {UpTurnedBy(angle) * kFanRadius, angle};
 }
 
 Vec2 RevealStart(int place) { return {0, place == kTop ? -kTopRevealDrop : 0}; }

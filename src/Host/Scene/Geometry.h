@@ -1,7 +1,9 @@
 // Points, sizes and colours on the stage.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace meja {
 
@@ -16,6 +18,12 @@ struct Vec2 {
 };
 
 inline constexpr Vec2 kStageSize{1280, 720};
+
+// The unit vector that points up, turned anticlockwise by the angle: where a card of a fan stands.
+inline Vec2 UpTurnedBy(double degrees) {
+  const double radians = degrees * std::numbers::pi / 180;
+  return {-std::sin(radians), std::cos(radians)};
+}
 
 // Each channel runs from 0 to 1.
 struct Color {
