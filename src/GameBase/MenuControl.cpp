@@ -61,7 +61,7 @@ MenuControl::MenuControl(TableCtrl& table, Node layer, MenuRules rules)
     if (rules_.hasRoomActivity) Navigate().Open(ShowRoomActivityStep{view_.btnRoomActivity});
     if (rules_.hasMiniSlot) Navigate().Open(ShowMiniSlotStep{view_.btnBar});
   }
-  Module<RoomRewardsCtrl>().New(view_.btnChest);
+  Module<RoomRewardsCtrl>().New(rules_.rewardsBesideChest ? view_.btnChest : Node{});
 
   ShowSignalAndTime();
   scope().Every(rules_.indicatorSeconds, [this](double) { ShowSignalAndTime(); });

@@ -28,6 +28,8 @@ struct MenuRules {
   // Whether leaving, standing up or changing table may ask first, as when it would lose a bet. The
   // turn tables let the player go at once.
   bool asksBeforeLeaving = true;
+  // Whether the room rewards box opens beside the chest button, or where it was laid out.
+  bool rewardsBesideChest = true;
   // Leaving, standing up and changing table ignore a tap that follows the last one sooner.
   double debounceSeconds = 0;
   // How often the network sign and the clock are redrawn.

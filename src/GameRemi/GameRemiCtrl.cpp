@@ -16,6 +16,7 @@
 #include "GameBase/TurnTable/HostedPlay.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/SeatPlace.h"
+#include "GameBase/TurnTable/SettleSeats.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
 #include "GameRemi/AccountRemiView.h"
 #include "GameRemi/CardReaders.h"
@@ -120,7 +121,7 @@ void GameRemiCtrl::CreateControls(Node scene) {
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The chips (view.chipsLayer), the first-play hint (view.guideLayer) and the settlement
   // box. ----
-  chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), RemiChipRules());
+  chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), TurnTableChipRules());
   guide_ = &AddControl<GuideGameControl>(view.guideLayer);
   account_ = &AddControl<AccountRemiControl>(scene, *poker_);
   // ---- End of the chips, the hint and the settlement box. ----

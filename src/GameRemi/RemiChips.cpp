@@ -1,33 +1,17 @@
 #include "GameRemi/RemiChips.h"
 
-#include <algorithm>
+#include <utility>
+
+#include "GameBase/TurnTable/SettleSeats.h"
 
 namespace meja::remi {
 
-const ChipRules& RemiChipRules() {
-  static const ChipRules kRules{
-      .units = CompleteChipUnits(), .scatter = {80, 60}, .shareSeconds = 0.5};
-  return kRules;
-}
-
 SettleHooks SeatHooks(SeatControl& seats, const RemiResult& result) {
-  return {
-      .paid =
-          [&seats, players = result.players](const SeatChange& loser) {
-            const auto found = std::ranges::find_if(players, [&](const RemiResultPlayer& player) {
-              return player.seatId == loser.seatId && player.playerId == loser.playerId;
-            });
-            if (found == players.end() || !found->money) return;
-            seats.UpdatePlayer(loser.playerId, loser.seatId, {.playerMoney = found->money});
-          },
-      .collected =
-          [&seats](const SeatChange& winner) {
-            SeatRecord record;
-            record.playerId = winner.playerId;
-            record.seatId = winner.seatId;
-            seats.PlayAccountEffect({&record, 1});
-          },
-  };
+  std::vector<SettledMoney> after;
+  for (const RemiResultPlayer& player : result.players) {
+    after.push_back({.playerId = player.playerId, .seatId = player.seatId, .money = player.money});
+  }
+  return SettleSeatHooks(seats, std::move(after));
 }
 
 }  // namespace meja::remi

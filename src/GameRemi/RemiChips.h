@@ -1,5 +1,4 @@
-// The chips of the Remi table: a narrower heap than the kit's, every unit of the 1-2-5 series, and
-// shares that leave quickly. At a hand's end the seats follow them: a loser's money drops as his
+// The chips of the Remi table at a hand's end, which the seats follow: a loser's money drops as his
 // chips leave, and a winner's label rises as the last of his arrive.
 #pragma once
 
@@ -8,8 +7,6 @@
 #include "GameRemi/RemiResult.h"
 
 namespace meja::remi {
-
-const ChipRules& RemiChipRules();
 
 // What the seats do as the result's chips fly. They last as long as the seats.
 SettleHooks SeatHooks(SeatControl& seats, const RemiResult& result);

@@ -11,13 +11,22 @@
 #include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/ChatControl.h"
+#include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/SeatPlace.h"
+#include "GameBase/TurnTable/SettleSeats.h"
 #include "GameBase/TurnTable/TurnRoomControl.h"
 #include "GameSusun/OperateControl.h"
 #include "GameSusun/SusunRules.h"
+#include "GameSusun/ComparisonShow.h"
+#include "GameSusun/EffectControl.h"
+#include "GameSusun/HandReaders.h"
+#include "GameSusun/PokerControl.h"
+#include "GameSusun/SeatBanners.h"
+#include "GameSusun/SusunResult.h"
+#include "GameSusun/SusunSeating.h"
 #include "GameSusun/SusunTalk.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Task.h"
@@ -37,15 +46,27 @@ constexpr TableRules kTable{.types = kTypes,
                             .leaveReply = SERVER_MSGSU_REP_LEAVE_ROOM,
                             .changeNamesRoom = false};
 
+// The room label, the table's alarm in the middle, which neither shakes nor rings (the panel has
+// its own), the waiting notice, the change-table box and the game-over banner.
 constexpr TurnRoomRules kRoomRules{
-    .waitPanel = WaitPanel::AfterSync,
+    .waitPanel = WaitPanel::ReadyOrFull,
     .hasTurnAlarm = true,
     .hasBetweenGames = false,
     .hasStartEffect = false,
     .hasPassEffect = false,
     .hasEndTypes = false,
+    .hasOverBanner = true,
+    .overSound = SoundName::SusunCompareStart,
     .shakeFrom = 0,
 };
+
+// Whether the game over says that the player won or broke even. An entry without money counts as
+// even.
+bool HasWon(const GameOverPushMsg& result) {
+  const auto own = std::ranges::find(result.player_info(), static_cast<int>(Player().playerId),
+                                     &PlayerInfo::uid);
+  return own == result.player_info().end() || own->money_info().all_addmoney() >= 0;
+}
 
 RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
   return RoomValues::From(login.room_config());
@@ -83,6 +104,11 @@ void GameSusunCtrl::CreateControls(Node scene) {
   room_ = &AddControl<TurnRoomControl>(view.roomLayer, kRoomRules, [this] { return seats_; });
   // ---- The cards and rows (view.pokerLayer, poker_), then the seats (view.seatLayer, seats_):
   // each seat takes the hand of its own place from the cards. ----
+  poker_ = &AddControl<PokerControl>(view.pokerLayer);
+  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeatRules, [this](int place) -> TurnHand* {
+    return &poker_->GetHandPoker(place);
+  });
+  seats_->KeepOffsetIn(seatOffset_);
   // ---- End of the cards and the seats. ----
   // ---- The arrangement panel (view.operateLayer, operate_). ----
   operate_ = &AddControl<OperateControl>(view.operateLayer, PanelHooks());
@@ -90,6 +116,17 @@ void GameSusunCtrl::CreateControls(Node scene) {
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The effects of the show (view.effectLayer, effects_) and the chips (view.chipsLayer,
   // chips_). ----
+  effects_ = &AddControl<EffectControl>(view.effectLayer, *seats_);
+  banners_ = &AddControl<SeatBanners>(view.effectLayer, *seats_, poker_->Anchors());
+  poker_->BindSeats(*seats_, *banners_);
+  chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), TurnTableChipRules());
+  show_ = &AddControl<ComparisonShow>(ShowParts{
+      .poker = *poker_,
+      .seats = *seats_,
+      .banners = *banners_,
+      .effects = *effects_,
+      .chips = *chips_,
+      .overBanner = [this](bool shown, double rate) { room_->SetOverGame(shown, rate); }});
   // ---- End of the effects and the chips. ----
   AddControl<PropControl>(kProps);
 }
@@ -101,7 +138,9 @@ void GameSusunCtrl::OnClosed() {
   seats_ = nullptr;
   operate_ = nullptr;
   effects_ = nullptr;
+  banners_ = nullptr;
   chips_ = nullptr;
+  show_ = nullptr;
 }
 
 bool GameSusunCtrl::IsPlayingSelf() const {
@@ -111,16 +150,22 @@ bool GameSusunCtrl::IsPlayingSelf() const {
 
 void GameSusunCtrl::StopShows() {
   settlement_.Clear();
-  // [show] chips_->Release();
-  // [seats] seats_->ResetAll();
-  // [cards] poker_->Recycle();
-  // [show] effects_->Reset();
+  chips_->Release();
+  banners_->ResetAll();
+  poker_->Recycle();
+  effects_->Reset();
+}
+
+PokerHand* GameSusunCtrl::OwnHand() const {
+  const SeatPlace* self = seats_->GetSelfSeat();
+  return self && self->index() < PokerControl::kHandCount ? &poker_->GetHandPoker(self->index())
+                                                          : nullptr;
 }
 
 // The arranging ends without a word to the server, and the opponents' shuffling stops.
 void GameSusunCtrl::ShowKickout(int reason) {
   operate_->Reset();
-  // [cards] poker_->StopAnimation();
+  poker_->StopAnimation();
   TableCtrl::ShowKickout(reason);
 }
 
@@ -129,13 +174,11 @@ void GameSusunCtrl::ShowKickout(int reason) {
 void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   StopShows();
-  // [seats] seats_->ResetSeats();
+  seats_->ResetSeats();
+  seats_->Reset();
   room_->Reset();
   operate_->Reset();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
-  // [seats] seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
-  room_->SetRoomInfo(kNoSeat, /*isSync=*/true);
-  room_->StartCountdown(login.room_info().count_down());
   // [panel] The own hand as the sync gives it, arranged when the player still arranges it.
   ownHand_.reset();
   isArranging_ = false;
@@ -149,7 +192,9 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
     isArranging_ = player.base_info().user_status() == USER_STATE_DEALCARDS;
   }
   operate_->SetControl(login.room_info().count_down());
-  // [cards] poker_->SyncHandPokers(the seats' hands);
+  seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
+  SetRoomInfo(login.room_info());
+  poker_->SyncHandPokers();
   if (IsSeated()) {
     Module<RoomRewardsCtrl>().StartPlayboxCountdown();
   } else {
@@ -160,16 +205,22 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   }
 }
 
+// The alarm counts what is left of the phase; the waiting notice and the change-table box follow
+// the seats.
+void GameSusunCtrl::SetRoomInfo(const RoomInfo& info) {
+  room_->SetRoomInfo(kNoSeat, /*isSync=*/true);
+  room_->StartCountdown(std::max(info.count_down(), 0));
+}
+
 void GameSusunCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
-  // [seats] seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
-  static_cast<void>(push);
-  room_->SetRoomInfo(kNoSeat, /*isSync=*/false);
+  seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
+  room_->SetWaitGame();
 }
 
 // The own seat's stand-up leaves the arranging as it is until the game's end or the next sync.
 void GameSusunCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) {
-  // [seats] seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
-  room_->SetRoomInfo(kNoSeat, /*isSync=*/false);
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id(), push.reason());
+  room_->SetWaitGame();
   if (push.uid() == Player().playerId) Module<RoomRewardsCtrl>().EndPlayboxCountdown();
 }
 
@@ -179,8 +230,8 @@ void GameSusunCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   soundMgr().PlayEffect(SoundName::SusunGameStart);
   StopShows();
   room_->Reset();
-  // [seats] seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
-  room_->StartCountdown(start.room_info().count_down());
+  seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
+  SetRoomInfo(start.room_info());
 }
 
 void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
@@ -190,20 +241,21 @@ void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
         ArrangedHand{{deal.poker_data().poker_data().begin(), deal.poker_data().poker_data().end()},
                      deal.poker_data().special_type()};
   }
-  // [cards] the own hand takes deal.poker_data() when the player has a seat with a hand;
-  // [show] poker_->DealHandCards(the listed seats);
-  static_cast<void>(deal);
+  if (PokerHand* own = OwnHand(); own && deal.has_poker_data()) {
+    own->hand().SetPokerData(ReadHandData(deal.poker_data()));
+  }
+  poker_->DealHandCards({deal.seat_id().begin(), deal.seat_id().end()});
 }
 
 void GameSusunCtrl::OnPokerOrderHandler(const StartExchangPokerPushMsg& order) {
-  // [cards] poker_->UpdateHandPokers(the special hands and the arranging states);
+  poker_->UpdateHandPokers(ReadArrangingSeats(order));
   room_->StartCountdown(order.count_down());
   isArranging_ = ownHand_.has_value();
   operate_->SetControl(order.count_down());
 }
 
 void GameSusunCtrl::OnPokerFinishHandler(const FinishExchangPosPushMsg& finish) {
-  // [cards] poker_->OrderPokerFinish(finish.seat_id());
+  poker_->OrderPokerFinish(finish.seat_id());
   if (finish.uid() == Player().playerId) {
     isArranging_ = false;
     operate_->Reset();
@@ -230,14 +282,13 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   room_->StopCountdown();
   isArranging_ = false;
   operate_->Reset();
-  // [cards] poker_->StopAnimation();
-  // [seats] seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
-  // [seats] publish Game_Result when the own seat plays;
+  poker_->StopAnimation();
+  seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
+  if (IsPlayingSelf()) Bus().Publish(EventMessage::Game_Result, HasWon(result), Games().Type());
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const ShowRates rates = ShowRates::From(result.calcu_process());
-  static_cast<void>(rates);
-  settlement_.Clear();
-  // [show] settlement_.Run(the show of result at these rates);
+  // A show that still runs stops before this one starts.
+  settlement_.Restart(show_->Show(SusunResult::From(result), rates));
 }
 
 OperateHooks GameSusunCtrl::PanelHooks() {
@@ -257,8 +308,7 @@ OperateHooks GameSusunCtrl::PanelHooks() {
 }
 
 void GameSusunCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  // [seats] seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
-  static_cast<void>(push);
+  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 }  // namespace meja::susun

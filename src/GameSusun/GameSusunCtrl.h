@@ -3,6 +3,7 @@
 // reads its pushes once and hands them to the controls, and runs the show of a game's end.
 #pragma once
 
+#include "GameBase/Seats/SeatOffset.h"
 #include "GameBase/TableCtrl.h"
 #include "GameSusun/OperateControl.h"
 #include "GameSusun/ShowRates.h"
@@ -17,8 +18,11 @@ class TurnRoomControl;
 
 namespace meja::susun {
 
+class ComparisonShow;
 class EffectControl;
 class PokerControl;
+class PokerHand;
+class SeatBanners;
 
 class GameSusunCtrl : public TableCtrl {
  public:
@@ -47,6 +51,7 @@ class GameSusunCtrl : public TableCtrl {
   void OnClosed() override;
 
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
+  void SetRoomInfo(const RoomInfo& info);
   void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
   void OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push);
   void OnStartGameHandler(const StartGamePushMsg& start);
@@ -63,6 +68,8 @@ class GameSusunCtrl : public TableCtrl {
   void StopShows();
   // [panel] What the arrangement panel reads and changes of the own hand.
   OperateHooks PanelHooks();
+  // The hand of the player's own seat, if he has one.
+  PokerHand* OwnHand() const;
 
   Phase phase_ = Phase::None;
   RoomConfig config_;
@@ -76,9 +83,12 @@ class GameSusunCtrl : public TableCtrl {
   TurnRoomControl* room_ = nullptr;
   PokerControl* poker_ = nullptr;
   SeatControl* seats_ = nullptr;
+  SeatOffset seatOffset_{4};  // The turn of the table, kept between visits.
   OperateControl* operate_ = nullptr;
   EffectControl* effects_ = nullptr;
+  SeatBanners* banners_ = nullptr;
   ChipsControl* chips_ = nullptr;
+  ComparisonShow* show_ = nullptr;
 };
 
 void RegisterGameSusun();

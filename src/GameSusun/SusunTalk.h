@@ -10,10 +10,11 @@
 namespace meja::susun {
 
 // Leaving, standing up and changing table go at once, and share one guard against a quick second
-// tap.
+// tap. The room rewards box opens where it was laid out.
 inline constexpr MenuRules kMenu = TurnMenuRules({.standUp = GameServerCmd::User_StandUp_Req,
                                                   .payScene = PaymentScene::Fastpay_SusunPayBtn,
-                                                  .rulesView = "PokerDescSusunView"});
+                                                  .rulesView = "PokerDescSusunView",
+                                                  .rewardsBesideChest = false});
 
 // A spectator is told that he may not chat; his props go nowhere, without a word.
 inline constexpr ChatRules kChat{.spectators = SpectatorRule::Notice};

@@ -32,6 +32,12 @@ SeatControl::SeatControl(TableCtrl& table, Node layer, TurnSeatRules rules,
   Bus().Listen(scope(), EventMessage::Update_Player, [this] { UpdateSelf(); });
 }
 
+void SeatControl::KeepOffsetIn(SeatOffset& kept) {
+  if (!rules_.keepsOffset || kept.count() != offset_.count()) return;
+  kept_ = &kept;
+  offset_ = kept;
+}
+
 SeatPlace* SeatControl::GetPlayerSeat(int seatId) const {
   const auto place = offset_.PlaceOf(seatId);
   return place ? seats_[*place].get() : nullptr;
@@ -59,6 +65,7 @@ void SeatControl::SyncSeatPlayers(std::span<const SeatRecord> players) {
   if (listed || !rules_.keepsOffset) {
     offset_.TurnTo(listed ? std::optional(own->seatId) : std::nullopt);
   }
+  if (kept_) *kept_ = offset_;
   if (!rules_.selfSeatFixed) self_ = listed ? seats_.front().get() : nullptr;
   for (const SeatRecord& record : players) {
     SeatPlace* seat = GetPlayerSeat(record.seatId);
@@ -210,6 +217,7 @@ void SeatControl::OnClose() {
   Boxes().Withdraw(_txt(kAnotherRoom));
   for (const auto& seat : seats_) seat->OnClose();
   self_ = nullptr;
+  kept_ = nullptr;
   offset_.Reset();
 }
 

@@ -31,6 +31,10 @@ class SeatControl : public SeatSet {
   const TurnSeatRules& rules() const { return rules_; }
   const SeatOffset& offset() const { return offset_; }
 
+  // Where the rules keep the offset, the table may keep it between visits too: the seats start from
+  // it and leave their own in it at every sync.
+  void KeepOffsetIn(SeatOffset& kept);
+
   int SeatCount() const final { return offset_.count(); }
   // By server seat id; null for one that names no seat.
   SeatPlace* GetPlayerSeat(int seatId) const override;
@@ -89,6 +93,7 @@ class SeatControl : public SeatSet {
   Node layer_;
   TurnSeatRules rules_;
   SeatOffset offset_;
+  SeatOffset* kept_ = nullptr;
   std::vector<std::unique_ptr<SeatPlace>> seats_;  // By screen place.
   SeatPlace* self_ = nullptr;
 };

@@ -1,10 +1,13 @@
 #include "GameBase/TurnTable/SeatPlace.h"
 
+#include <algorithm>
+
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
 #include "Common/Whereabouts.h"
 #include "Controller/Dialog/Room/GameBoxCtrl.h"
 #include "GameBase/TurnTable/SeatControl.h"
+#include "Host/Scene/ResourceManager.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Data/GamePlayer.h"
 
@@ -40,6 +43,20 @@ SeatPlace::SeatPlace(SeatControl& seats, Node widget, int place)
   view_.root.SetActive(false);
 }
 
+void SeatPlace::SetStatus(SeatState status) {
+  status_ = status;
+  ShowStateLabel();
+}
+
+void SeatPlace::ShowStateLabel() {
+  const auto& labels = seats_.rules().stateLabels;
+  const auto label = std::ranges::find(labels, status_, &SeatStateLabel::state);
+  view_.orderState.SetActive(label != labels.end());
+  if (label == labels.end()) return;
+  view_.orderState.SetLabel(_txt(label->text));
+  view_.orderState.Set("gold", label->gold);
+}
+
 bool SeatPlace::IsPlaying() const { return seats_.rules().playing.Has(status_); }
 
 void SeatPlace::BindHandPoker(TurnHand& hand) {
@@ -52,7 +69,7 @@ void SeatPlace::OnEmptySeatClick() { seats_.OnEmptySeatClick(place_); }
 void SeatPlace::SetPlayerInfo(const SeatRecord& record, bool writesMoney) {
   player_.playerId = record.playerId;
   player_.seatId = record.seatId;
-  status_ = record.status.value_or(status_);
+  if (record.status) SetStatus(*record.status);
   if (record.publicInfo) {
     // Info that is no JSON gives the default name and photo.
     SetPublicInfo(*record.publicInfo);
@@ -91,6 +108,7 @@ void SeatPlace::ClearPlayer() {
   view_.root.SetActive(false);
   face_.iconShielding.SetActive(false);
   face_.iconGift.SetActive(false);
+  view_.orderState.SetActive(false);
   if (seats_.rules().selfSeatFixed) return;
   // Where one may sit down next, the seat forgets its player wholly and shows the place to sit.
   status_ = SeatState::Unknown;
@@ -200,6 +218,7 @@ void SeatPlace::Reset() {
   view_.goldAnimat.KillTweens();
   view_.goldAnimat.SetActive(false);
   view_.winEffect.SetActive(false);
+  view_.orderState.SetActive(false);
   // The turn's ring and the running score; both show only where the game has them.
   view_.progress.StopFillSprite();
   HideScore();

@@ -18,7 +18,8 @@ class SeatPlace : public SeatFace {
 
   int index() const { return place_; }
   SeatState status() const { return status_; }
-  void SetStatus(SeatState status) { status_ = status; }
+  // Also names the state under the seat, where the table's rules name it.
+  void SetStatus(SeatState status);
   int vipLv() const { return player_.userInfo.vipLv; }
   int64_t winTimes() const { return winTimes_; }
   int64_t loseTimes() const { return loseTimes_; }
@@ -63,6 +64,7 @@ class SeatPlace : public SeatFace {
  private:
   void OnEmptySeatClick() override;
   void ShowSeat();
+  void ShowStateLabel();
 
   SeatControl& seats_;
   TurnSeatView view_;

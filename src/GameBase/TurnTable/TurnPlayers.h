@@ -21,7 +21,9 @@ SeatRecord ReadTurnPlayer(const Player& player, SeatStateReader readState) {
   if (player.has_money_info()) {
     const auto& money = player.money_info();
     if (money.has_user_money()) record.playerMoney = Balance(money.user_money());
-    if (money.has_cur_addmoney()) record.addMoney = Amount(money.cur_addmoney());
+    if constexpr (requires { money.cur_addmoney(); }) {
+      if (money.has_cur_addmoney()) record.addMoney = Amount(money.cur_addmoney());
+    }
     if constexpr (requires { money.all_addmoney(); }) {
       if (money.has_all_addmoney()) record.allAddMoney = Amount(money.all_addmoney());
     }

@@ -16,6 +16,8 @@ constexpr double kPointerSeconds = 0.3;
 constexpr double kPointerOwnScale = 0.8;
 constexpr double kWinEffectSeconds = 0.5;
 constexpr double kWinEffectOtherScale = 0.6;
+constexpr double kOverPulseSeconds = 0.5;
+constexpr double kOverPulseFrom = 1.4;
 // In front of each screen place, from the middle of the layer.
 constexpr Vec2 kWinEffectAt[] = {{0, -88}, {-340, 63}, {0, 175}, {340, 63}};
 // From the middle: the panel for a seated player and a watcher, and the change-table button. Both
@@ -52,7 +54,8 @@ TurnRoomControl::TurnRoomControl(TableCtrl& table, Node layer, TurnRoomRules rul
       waitStart_(Optional(layer, rules.hasBetweenGames, "WaitStart")),
       rounder_(Optional(layer, rules.hasTurnPointer, "Rounder")),
       winEffect_(Optional(layer, rules.hasWinEffect, "PokerWinEffect")),
-      btnTable_(Optional(layer, rules.waitPanel == WaitPanel::BySeats, "BtnTable")),
+      btnTable_(Optional(layer, rules.waitPanel != WaitPanel::AfterSync, "BtnTable")),
+      gameOver_(Optional(layer, rules.hasOverBanner, "GameOver")),
       alarmCount_(Optional(alarm_, rules.hasTurnAlarm, "LbTime"), {.roundsDown = true}),
       gosCount_(Optional(waitStart_, rules.hasBetweenGames, "CountDown"), {.roundsDown = true}) {
   banker_.SetActive(false);
@@ -65,6 +68,7 @@ TurnRoomControl::TurnRoomControl(TableCtrl& table, Node layer, TurnRoomRules rul
   rounder_.SetActive(false);
   winEffect_.SetActive(false);
   btnTable_.SetActive(false);
+  gameOver_.SetActive(false);
   // A watcher's way to another table; the tap sounds as every table control's does.
   if (btnTable_) AddClick(btnTable_, [] { Games().ChangeTable(); });
   Reset();
@@ -72,6 +76,7 @@ TurnRoomControl::TurnRoomControl(TableCtrl& table, Node layer, TurnRoomRules rul
 
 void TurnRoomControl::SetRoomConfig(int roomId, int64_t ante) {
   tableInfo_.SetLabel(Format(_txt("房间ID：%s   底注：%s"), roomId, numberFormat(ante)));
+  SetOverGame(false);
 }
 
 void TurnRoomControl::SetRoomInfo(int bankerSeatId, bool isSync, bool isSettling) {
@@ -81,11 +86,13 @@ void TurnRoomControl::SetRoomInfo(int bankerSeatId, bool isSync, bool isSettling
   if (seat) banker_.MoveWorld(kBankerMoveSeconds, seat->GetBankerPosition());
   StopAccountType();
   gamePass_.SetActive(false);
-  if (rules_.waitPanel == WaitPanel::BySeats) return SetWaitGame();
-  SetWaitAfterSync(isSync);
+  if (rules_.waitPanel == WaitPanel::AfterSync) return SetWaitAfterSync(isSync);
+  SetWaitGame();
 }
 
 void TurnRoomControl::SetWaitGame() {
+  // The alarm counts on: the seats change while it runs.
+  if (rules_.waitPanel == WaitPanel::ReadyOrFull) return SetWaitOrFull();
   Reset();
   const SeatControl* seats = this->seats();
   if (!seats) return;
@@ -114,6 +121,21 @@ void TurnRoomControl::SetWaitAfterSync(bool isSync) {
   const bool alone = seats->GetNumberOfPlayer() == 1;
   waitLabel_.SetLabel(_txt(alone ? rules_.waitAlone : rules_.waitOthers));
   waitGame_.SetActive(true);
+}
+
+void TurnRoomControl::SetWaitOrFull() {
+  const SeatControl* seats = this->seats();
+  const SeatPlace* self = seats ? seats->GetSelfSeat() : nullptr;
+  const bool waits = self && self->status() == SeatState::Ready;
+  const bool full = seats && !self && seats->IsTableFull();
+  waitGame_.SetActive(false);
+  btnTable_.SetActive(false);
+  if (waits) {
+    const bool alone = seats->GetNumberOfPlayer() == 1;
+    ShowWaiting(alone ? rules_.waitAlone : rules_.waitOthers, kWaitSeated);
+  } else if (full) {
+    btnTable_.SetLocalPosition(kChangeTableAt);
+  }
 }
 
 void TurnRoomControl::SetGameStart() {
@@ -150,6 +172,8 @@ void TurnRoomControl::StartCountdown(double seconds) {
   if (!rules_.hasTurnAlarm) return;
   StopCountdown();
   mode_ = Mode::Alarm;
+  // Nothing left to count: the alarm stays hidden.
+  if (seconds <= 0) return;
   alarm_.SetActive(true);
   alarmCount_.Start(
       seconds, [this] { StopCountdown(); }, [this](int second) { OnAlarmSecond(second); });
@@ -236,11 +260,23 @@ void TurnRoomControl::CloseWinEffect() {
   winEffect_.SetActive(false);
 }
 
+void TurnRoomControl::SetOverGame(bool shown, double rate) {
+  if (!rules_.hasOverBanner) return;
+  gameOver_.KillTweens();
+  if (!shown) return gameOver_.SetActive(false);
+  soundMgr().PlayEffect(rules_.overSound);
+  gameOver_.SetActive(true);
+  gameOver_.SetScale(kOverPulseFrom);
+  gameOver_.Scale(kOverPulseSeconds * rate, 1);
+}
+
 void TurnRoomControl::Reset() {
   StopCountdown();
   roundId_.reset();
   ownTurn_ = false;
-  if (rules_.waitPanel != WaitPanel::BySeats) return;
+  // A show cut short by the next game takes its banner with it.
+  SetOverGame(false);
+  if (rules_.waitPanel == WaitPanel::AfterSync) return;
   btnTable_.SetActive(false);
   waitGame_.SetActive(false);
   CloseWinEffect();

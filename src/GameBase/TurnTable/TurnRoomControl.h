@@ -54,6 +54,9 @@ class TurnRoomControl : public TableControl {
   // The winner's effect in front of a screen place, 0 the player's own.
   void PlayWinEffect(int place);
   void CloseWinEffect();
+  // The banner that opens the show of a game's end: shown, it sounds and pulses for 0.5 s times
+  // the rate.
+  void SetOverGame(bool shown, double rate = 1);
   // Stops the counter. Where the panel goes by the seats, it hides with the button, the winner's
   // effect and the pointer.
   void Reset();
@@ -63,6 +66,7 @@ class TurnRoomControl : public TableControl {
 
   SeatControl* seats() const { return seats_ ? seats_() : nullptr; }
   void SetWaitAfterSync(bool isSync);
+  void SetWaitOrFull();
   void ShowWaiting(std::string_view text, Vec2 place);
   void OnAlarmSecond(int second);
   void OnClose() override;
@@ -85,6 +89,7 @@ class TurnRoomControl : public TableControl {
   Node rounder_;
   Node winEffect_;
   Node btnTable_;
+  Node gameOver_;
   Countdown alarmCount_;
   Countdown gosCount_;
   Mode mode_ = Mode::Alarm;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "Common/PaymentScene.h"
@@ -13,6 +14,14 @@ namespace meja {
 
 // Which money change of the game-over record counts the game as won or lost.
 enum class TallyField { AllAddMoney, CurAddMoney };
+
+// What the label under a seat says while its player is in a state, and whether in gold or in the
+// plain grey-white.
+struct SeatStateLabel {
+  SeatState state;
+  std::string_view text;
+  bool gold = false;
+};
 
 struct TurnSeatRules {
   int seatCount = 4;
@@ -39,11 +48,14 @@ struct TurnSeatRules {
   // stood up for lack of money and lacks even the bankrupt line.
   PaymentScene sitDownScene = PaymentScene::None;
   PaymentScene bankruptScene = PaymentScene::None;
-  // A sync that does not list the player keeps the turn of the last one that did; otherwise the
-  // seats show as the server numbers them.
+  // A sync that does not list the player keeps the turn of the last one that did, also that of an
+  // earlier visit where the table keeps it between visits; otherwise the seats show as the server
+  // numbers them.
   bool keepsOffset = false;
   // The player's own seat greets him when a sync seats him.
   bool sitdownAnim = false;
+  // Where the seat names what its player is doing; in any other state the label hides.
+  std::span<const SeatStateLabel> stateLabels = {};
 };
 
 // The end-type banner's sprite for each end type from 1; the first also stands for none.
@@ -56,6 +68,9 @@ enum class WaitPanel {
   // Whenever the table asks: to a seated player while seats are free or the table settles, and to
   // a watcher always, with the change-table button.
   BySeats,
+  // Whenever the table asks: to a seated player who waits for the next game, with the texts for one
+  // alone and among others; a watcher at a full table gets the change-table button alone.
+  ReadyOrFull,
 };
 
 struct TurnRoomRules {
@@ -77,6 +92,9 @@ struct TurnRoomRules {
   bool hasTurnPointer = false;
   // The winner's effect in front of his seat, where the seats have none of their own.
   bool hasWinEffect = false;
+  // The banner that opens the show of a game's end, with its sound.
+  bool hasOverBanner = false;
+  std::string_view overSound;
   EndTypeSprites endTypes = {"single_x1", "double_x2", "triple_x3", "quartet_x4", "dead_end_x1"};
   // The player's last seconds of a turn: from this whole second down the alarm shakes and rings.
   int shakeFrom = 3;

@@ -18,13 +18,13 @@ FullView {
     }
 
     // The four seats, the player's own at the bottom.
-    FullView { objectName: "SeatLayer" }
+    SusunSeatsLayer { objectName: "SeatLayer" }
     // The rows of cards in front of each seat.
-    FullView { objectName: "PokerLayer" }
+    SusunPokerLayer { objectName: "PokerLayer" }
     // The room label, the alarm, the waiting notice, the change-table box and the game-over banner.
     TurnRoomLayer { objectName: "RoomLayer" }
-    // The busts, the shots and the special hands of the show.
-    FullView { objectName: "EffectLayer" }
+    // The busts, the shots, the row banners, the scores and the special hands of the show.
+    SusunEffectLayer { objectName: "EffectLayer" }
     // The chips that fly at the end of a game.
     FullView { objectName: "ChipsLayer" }
     // The arrangement panel.

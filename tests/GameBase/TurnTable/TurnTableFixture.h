@@ -22,13 +22,16 @@ class TurnTableFixture : public ScriptedGaple {
     heard = HeardSounds::Listen();
     sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
     // As at the table, the room layer lies over the seats.
-    seatLayer = viewMgr().CreatePrefab("GapleSeatsLayer", sheet);
+    seatLayer = viewMgr().CreatePrefab(SeatsLayerPrefab(), sheet);
     roomLayer = viewMgr().CreatePrefab("TurnRoomLayer", sheet);
     table = std::make_unique<StandInTable>();
     room = std::make_unique<TurnRoomControl>(*table, roomLayer, TurnRoomRules{},
                                              [this] { return seats.get(); });
     seats = std::make_unique<SeatControl>(*table, seatLayer, TurnSeatRules{});
   }
+
+  // Another table's seats lie elsewhere on it.
+  virtual const char* SeatsLayerPrefab() const { return "GapleSeatsLayer"; }
 
   void TearDown() override {
     room->Close();

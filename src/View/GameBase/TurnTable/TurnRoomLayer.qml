@@ -1,5 +1,6 @@
 // The room layer of a turn table: the room label, the banker mark, the turn alarm, the waiting
-// panel, the countdown to the next game, the start and pass effects, and the end-type banner; at a
+// panel, the countdown to the next game, the start and pass effects, the end-type banner and the
+// banner that opens the show of a game's end; at a
 // table where one may watch, the change-table button, and where turns go round, the pointer in the
 // middle and the winner's effect. The table moves the mark, the alarm, the pass effect and the
 // winner's effect to the seats, the waiting panel and the button to where the moment wants them;
@@ -276,6 +277,32 @@ FullView {
             objectName: "tween"
 
             NumberAnimation { target: banner; property: "scale"; from: 2; to: 1; duration: 300; easing.type: Easing.OutBack }
+        }
+    }
+
+    Item {
+        objectName: "GameOver"
+        x: 440
+        y: 285
+        width: 400
+        height: 120
+        visible: false
+
+        Sprite {
+            anchors.fill: parent
+            atlas: "turntable"
+            sprite: "compare_plate"
+        }
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 48
+            height: parent.height - 24
+            size: 52
+            bold: true
+            color: "#fff4c2"
+            style: Text.Outline
+            styleColor: "#3a0a0a"
+            caption: _txt("Compare!")
         }
     }
 }

@@ -23,6 +23,7 @@ struct TurnSeatView {
   Node totalScore = root.Child("TotalScore");
   Node scoreBg = root.Child("TotalScore/ScoreBg");
   Node sitdownAnim = root.Child("SitdownAnim");
+  Node orderState = root.Child("OrderState");
 };
 
 // "PlayerSeat_0", the player's own at the bottom, and the others on around the table.

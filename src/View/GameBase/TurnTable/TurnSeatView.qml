@@ -66,6 +66,33 @@ SeatFaceView {
         }
     }
 
+    // What the player is doing, across the foot of the photo, where the table names it.
+    Rectangle {
+        id: orderState
+        objectName: "OrderState"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: seat.height - height - 4
+        z: 4
+        width: 116
+        height: 26
+        radius: 13
+        color: "#cc0b1026"
+        border.color: gold ? Theme.gold : Theme.line
+        visible: false
+
+        property string caption
+        property bool gold: false
+
+        Label {
+            anchors.fill: parent
+            anchors.leftMargin: 6
+            anchors.rightMargin: 6
+            size: 16
+            bold: true
+            color: orderState.gold ? Theme.gold : "#e6e9f5"
+            caption: orderState.caption
+        }
+    }
     Item {
         id: score
         objectName: "TotalScore"

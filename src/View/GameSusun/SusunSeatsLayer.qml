@@ -1,0 +1,33 @@
+// The four seats of the Susun table, going round clockwise: the player's own at the bottom left of
+// his rows, then left, top and right, each beside the place where its thirteen cards lie. A free
+// seat shows as a place to sit while the player watches.
+import QtQuick
+import Kit
+import "../GameBase/TurnTable"
+
+FullView {
+    TurnSeatView {
+        objectName: "PlayerSeat_0"
+        at: Qt.point(330, 630)
+        plateSide: -1
+        giftSide: 1
+        scoreAt: Qt.point(0, 70)
+    }
+    TurnSeatView {
+        objectName: "PlayerSeat_1"
+        at: Qt.point(92, 318)
+        giftSide: 1
+    }
+    TurnSeatView {
+        objectName: "PlayerSeat_2"
+        at: Qt.point(420, 86)
+        plateSide: -1
+        giftSide: 1
+        scoreAt: Qt.point(0, -64)
+    }
+    TurnSeatView {
+        objectName: "PlayerSeat_3"
+        at: Qt.point(1188, 318)
+        giftSide: -1
+    }
+}
