@@ -151,6 +151,7 @@ bool GameSusunCtrl::IsPlayingSelf() const {
 void GameSusunCtrl::StopShows() {
   settlement_.Clear();
   chips_->Release();
+  seats_->Reset();
   banners_->ResetAll();
   poker_->Recycle();
   effects_->Reset();
@@ -283,8 +284,9 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   isArranging_ = false;
   operate_->Reset();
   poker_->StopAnimation();
+  const bool wasPlaying = IsPlayingSelf();
   seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
-  if (IsPlayingSelf()) Bus().Publish(EventMessage::Game_Result, HasWon(result), Games().Type());
+  if (wasPlaying) Bus().Publish(EventMessage::Game_Result, HasWon(result), Games().Type());
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const ShowRates rates = ShowRates::From(result.calcu_process());
   // A show that still runs stops before this one starts.

@@ -15,14 +15,6 @@ namespace {
 
 class RemiSeats : public ScriptedRemi {
  protected:
-  void StandsUp(int64_t uid, int seatId, int reason = 0) {
-    SomeStandUpPushMsg push;
-    push.set_uid(static_cast<int>(uid));
-    push.set_seat_id(seatId);
-    if (reason != 0) push.set_reason(reason);
-    Hear(GameServerCmd::Player_StandUp_Push, push);
-  }
-
   int SitsAsked() const { return server.Count(remi::CLIENT_MSG_REMI_REQ_SIT); }
   SeatControl& seats() { return game().seats(); }
 };
@@ -69,22 +61,17 @@ TEST_F(RemiSeats, AStandUpForLackOfMoneyOffersAnotherRoomAndThePlayerSitsAgain) 
   Join(UsualRoom());
   Config().bankruptMoney = 5'000;
   Player().money = 8'000;
-  StandsUp(UidAt(3), 3, ERROR_LESS_MONEY_STANDUP);
+  HearStandUp(UidAt(3), 3, ERROR_LESS_MONEY_STANDUP);
   Advance(0.4s);
   EXPECT_FALSE(IsShown("ConfirmBox")) << "another player's stand-up";
   EXPECT_EQ(Label("WaitGame/Label"), _txt("等待玩家进入"));
 
-  StandsUp(Player().playerId, kOwnSeat, ERROR_LESS_MONEY_STANDUP);
+  HearStandUp(Player().playerId, kOwnSeat, ERROR_LESS_MONEY_STANDUP);
   Advance(0.4s);
   EXPECT_EQ(seats().GetSelfSeat(), nullptr);
-  ASSERT_TRUE(IsShown("ConfirmBox"));
-  EXPECT_EQ(Label("ConfirmBox/LbMessage"), _txt("老板,您的金币不足,建议您更换适合的场次玩牌哦"));
   EXPECT_EQ(Label("WaitGame/Label"), _txt("您当前处于旁观状态..."));
   EXPECT_TRUE(IsShown("PlayerSeat_0/SpaceSeat")) << "his place is free to sit on again";
-  Shot("remi-low-money");
-  Tap("ConfirmBox/BtnCancel");
-  Advance(0.4s);
-  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1) << "\"换场\" changes the table";
+  ChangeRoomForLackOfMoney("remi-low-money");
 
   // He stays, taps his old place, and the server seats him again.
   Tap("PlayerSeat_0/SpaceSeat");

@@ -11,6 +11,7 @@
 #include "GameSusun/SusunSeating.h"
 #include "Http/Data/GameConfig.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
+#include "Support/ScriptedSeats.h"
 
 namespace meja {
 namespace {
@@ -42,28 +43,16 @@ class SusunSeatsTest : public TurnTableFixture {
   }
 
   static susun::PlayerInfo Susun(int seatId, int64_t uid = 0,
-                                 susun::EUSERSTATE status = susun::USER_STATE_READY) {
-    constexpr const char* kNames[] = {"Dewi", "Budi", "Kanya", "Agus"};
+                                 int status = susun::USER_STATE_READY) {
     susun::PlayerInfo player;
-    player.set_uid(static_cast<int>(uid != 0 ? uid : UidAt(seatId)));
-    player.set_seat_id(seatId);
-    player.mutable_base_info()->set_user_status(status);
-    player.mutable_base_info()->set_user_info(
-        uid == Player().playerId ? Player().ToString()
-                                 : PlayerPublicInfo{.name = kNames[(seatId + 4) % 4]}.ToString());
-    player.mutable_money_info()->set_user_money(1'000'000);
+    scripted::SeatOther(player, static_cast<int>(uid != 0 ? uid : UidAt(seatId)), seatId, status);
+    if (uid == Player().playerId) player.mutable_base_info()->set_user_info(Player().ToString());
     return player;
   }
   static susun::PlayerInfo Mine(int seatId) { return Susun(seatId, Player().playerId); }
 
-  // As the table sync does it.
   void SyncSusun(const std::vector<susun::PlayerInfo>& players) {
-    std::vector<SeatRecord> records;
-    for (const susun::PlayerInfo& player : players) records.push_back(susun::ReadPlayer(player));
-    seats->ResetSeats();
-    seats->Reset();
-    seats->SyncSeatPlayers(records);
-    Advance(0.5s);
+    Sync(Records(players, susun::ReadPlayer));
   }
 
   int SitsAsked() const { return server.Count(susun::CLIENT_MSGSU_REQUEST_SITDOWN); }
@@ -129,21 +118,21 @@ TEST_F(SusunSeatsTest, TheGameOverCountsAndShowsWhatTheWholeGameBrought) {
                            Case{-2'000, "", "-2,000", 1, 2}}) {
     susun::PlayerInfo over = Mine(0);
     over.mutable_base_info()->set_user_status(susun::USER_STATE_VS_POKER);
-    over.mutable_money_info()->set_user_money(1'000'000 + game.allAddMoney);
+    over.mutable_money_info()->set_user_money(1'800'000 + game.allAddMoney);
     over.mutable_money_info()->set_all_addmoney(game.allAddMoney);
     const SeatRecord record = susun::ReadPlayer(over);
     seats->AccountSeatPlayers(std::vector{record});
-    EXPECT_EQ(Label(Place(0, "LbChips")), "1,000,000") << "the chips fly first";
+    EXPECT_EQ(Label(Place(0, "LbChips")), "1,800,000") << "the chips fly first";
     seats->PlayAccountEffect(record);
     EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), game.win);
     EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldLose")), game.lose);
-    EXPECT_EQ(Label(Place(0, "LbChips")), numberFormat(1'000'000 + game.allAddMoney));
+    EXPECT_EQ(Label(Place(0, "LbChips")), numberFormat(1'800'000 + game.allAddMoney));
     const auto stat = GetGameData(Player().gameInfo, GameType::GameSusun);
     ASSERT_TRUE(stat.has_value());
     EXPECT_EQ(stat->won_times, game.won) << game.allAddMoney;
     EXPECT_EQ(stat->lost_times, game.lost) << game.allAddMoney;
     seats->Reset();
-    seats->UpdatePlayer(Player().playerId, 0, {.playerMoney = 1'000'000});
+    seats->UpdatePlayer(Player().playerId, 0, {.playerMoney = 1'800'000});
   }
 }
 

@@ -16,7 +16,7 @@ void SeatOther(PlayerInfo& player, int uid, int seatId, int status) {
   player.set_seat_id(seatId);
   player.mutable_base_info()->set_user_status(status);
   player.mutable_base_info()->set_user_info(
-      PlayerPublicInfo{.name = kNames[seatId % 4], .sex = seatId % 2}.ToString());
+      PlayerPublicInfo{.name = kNames[(seatId % 4 + 4) % 4], .sex = seatId % 2}.ToString());
   player.mutable_base_info()->set_win_tms(4);
   player.mutable_base_info()->set_lose_tms(3);
   player.mutable_money_info()->set_user_money(1'800'000 + seatId * 100'000);

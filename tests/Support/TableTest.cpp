@@ -157,6 +157,25 @@ void TableTest::HearLeaveReply(int command) {
   Hear(command, reply);
 }
 
+void TableTest::HearStandUp(int64_t uid, int seatId, int reason) {
+  SomeStandUpPushMsg push;
+  push.set_uid(static_cast<int>(uid));
+  push.set_seat_id(seatId);
+  if (reason != 0) push.set_reason(reason);
+  Hear(GameServerCmd::Player_StandUp_Push, push);
+}
+
+void TableTest::ChangeRoomForLackOfMoney(std::string_view shot) {
+  ASSERT_TRUE(IsShown("ConfirmBox"));
+  EXPECT_EQ(Label("ConfirmBox/LbMessage"), _txt("老板,您的金币不足,建议您更换适合的场次玩牌哦"));
+  Shot(shot);
+  const int before = server.Count(GameServerCmd::Change_Table_Req);
+  Tap("ConfirmBox/BtnCancel");
+  Advance(0.4s);
+  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), before + 1)
+      << "\"换场\" changes the table";
+}
+
 void TableTest::HearManaged(int command, int seatId, int status, int64_t uid) {
   ChangeManageredStatusPushMsg push;
   push.set_uid(static_cast<int>(uid));

@@ -35,6 +35,12 @@ class TableTest : public OnlineTest {
   void SpinTheFruitSlot(std::string_view shot);
   // The server lets the player go, with his money as it is.
   void HearLeaveReply(int command);
+  // The shared stand-up push: the player `uid` has left the seat, for the server's `reason` (0:
+  // none given).
+  void HearStandUp(int64_t uid, int seatId, int reason = 0);
+  // The box after the player's own stand-up for lack of money, when he has enough for the bankrupt
+  // line: it offers another room, and its "换场" asks the server for another table.
+  void ChangeRoomForLackOfMoney(std::string_view shot);
   // The server plays the player's turns (status 1) or no longer does (2), for the player `uid`.
   void HearManaged(int command, int seatId, int status, int64_t uid);
   // Answers the message box, and lets it close.

@@ -8,9 +8,10 @@ import "../GameBase/TurnTable"
 FullView {
     TurnSeatView {
         objectName: "PlayerSeat_0"
-        at: Qt.point(330, 630)
-        plateSide: -1
-        giftSide: 1
+        // Right of the chat and props buttons, the plate on the far side from them.
+        at: Qt.point(256, 630)
+        plateSide: 1
+        giftSide: -1
         scoreAt: Qt.point(0, 70)
     }
     TurnSeatView {

@@ -44,19 +44,26 @@ class TurnTableFixture : public ScriptedGaple {
     ScriptedGaple::TearDown();
   }
 
-  static std::vector<SeatRecord> Records(const std::vector<gaple::PlayerInfo>& players) {
+  // A table's players as its reader makes them the kit's records.
+  template <class PlayerInfo>
+  static std::vector<SeatRecord> Records(const std::vector<PlayerInfo>& players,
+                                         SeatRecord (*read)(const PlayerInfo&)) {
     std::vector<SeatRecord> records;
-    for (const gaple::PlayerInfo& player : players) records.push_back(gaple::ReadPlayer(player));
+    for (const PlayerInfo& player : players) records.push_back(read(player));
     return records;
+  }
+  static std::vector<SeatRecord> Records(const std::vector<gaple::PlayerInfo>& players) {
+    return Records(players, gaple::ReadPlayer);
   }
 
   // As the table sync does it.
-  void Sync(const std::vector<gaple::PlayerInfo>& players) {
+  void Sync(std::span<const SeatRecord> records) {
     seats->ResetSeats();
     seats->Reset();
-    seats->SyncSeatPlayers(Records(players));
+    seats->SyncSeatPlayers(records);
     Advance(0.5s);
   }
+  void Sync(const std::vector<gaple::PlayerInfo>& players) { Sync(Records(players)); }
 
   // "PlayerSeat_0" is the player's own place.
   static std::string Place(int place, std::string_view part = {}) {

@@ -54,12 +54,7 @@ class WatchingSeatsTest : public TurnTableFixture {
   static remi::PlayerInfo Mine(int seatId) { return Remi(seatId, Player().playerId); }
 
   void SyncRemi(const std::vector<remi::PlayerInfo>& players) {
-    std::vector<SeatRecord> records;
-    for (const remi::PlayerInfo& player : players) records.push_back(remi::ReadPlayer(player));
-    seats->ResetSeats();
-    seats->Reset();
-    seats->SyncSeatPlayers(records);
-    Advance(0.5s);
+    Sync(Records(players, remi::ReadPlayer));
   }
 
   int SitsAsked() const { return server.Count(remi::CLIENT_MSG_REMI_REQ_SIT); }
