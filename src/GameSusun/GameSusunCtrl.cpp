@@ -180,6 +180,8 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   room_->Reset();
   operate_->Reset();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
+  seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
+  SetRoomInfo(login.room_info());
   // [panel] The own hand as the sync gives it, arranged when the player still arranges it.
   ownHand_.reset();
   isArranging_ = false;
@@ -193,8 +195,6 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
     isArranging_ = player.base_info().user_status() == USER_STATE_DEALCARDS;
   }
   operate_->SetControl(login.room_info().count_down());
-  seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
-  SetRoomInfo(login.room_info());
   poker_->SyncHandPokers();
   if (IsSeated()) {
     Module<RoomRewardsCtrl>().StartPlayboxCountdown();

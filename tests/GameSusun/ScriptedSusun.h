@@ -138,24 +138,29 @@ class ScriptedSusun : public TableTest {
 
   susun::GameSusunCtrl& game() { return Module<susun::GameSusunCtrl>(); }
 
-  // A new game for the four seats (or those given), each then arranging.
-  void StartsGame(const std::vector<int>& seats = {0, 1, kOwnSeat, 3}, int countDown = 0) {
+  // A new game for the four seats (or those given), each then arranging; the player at seat 2
+  // unless he watches.
+  void StartsGame(const std::vector<int>& seats = {0, 1, kOwnSeat, 3}, int countDown = 0,
+                  bool watching = false) {
     susun::StartGamePushMsg start;
     start.mutable_room_info()->set_room_status(susun::TABLE_STATE_DEALCARDS);
     start.mutable_room_info()->set_count_down(countDown);
     for (const int seat : seats) {
-      *start.add_player_info() = seat == kOwnSeat ? Me(seat, susun::USER_STATE_DEALCARDS)
-                                                  : Other(seat, susun::USER_STATE_DEALCARDS);
+      *start.add_player_info() = seat == kOwnSeat && !watching
+                                     ? Me(seat, susun::USER_STATE_DEALCARDS)
+                                     : Other(seat, susun::USER_STATE_DEALCARDS);
     }
     Hear(susun::SERVER_MSGSU_GAME_START, start);
   }
 
-  // The deal to the listed seats; the player's own thirteen when he is dealt in.
+  // The deal to the listed seats; the player's own thirteen when he is dealt in (none: he watches).
   void Deals(const std::vector<int>& seats = {0, 1, kOwnSeat, 3},
              const std::vector<int>& cards = OwnHand(), int special = 0) {
     susun::DealPokerPushMsg deal;
     for (const int seat : seats) deal.add_seat_id(seat);
-    if (std::ranges::count(seats, kOwnSeat) > 0) *deal.mutable_poker_data() = Hand(cards, special);
+    if (std::ranges::count(seats, kOwnSeat) > 0 && !cards.empty()) {
+      *deal.mutable_poker_data() = Hand(cards, special);
+    }
     Hear(susun::SERVER_MSGSU_DEAL_CARDS, deal);
   }
 

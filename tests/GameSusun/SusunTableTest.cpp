@@ -58,6 +58,23 @@ TEST_F(SusunTable, PushesDuringTheLoadFollowTheSync) {
   ExpectNothingLeft();
 }
 
+// A second login success during the load is a second sync, after the first.
+TEST_F(SusunTable, ASecondLoginDuringTheLoadSyncsAgain) {
+  AskForRoom(GameType::GameSusun, kRoomId);
+  server.Push(susun::SERVER_MSGSU_LOGINROOM_SUCCESS, UsualRoom());
+  susun::LoginRoomSuccessRepMsg second = ArrangingRoom(20);
+  second.mutable_room_config()->set_room_id(kRoomId + 2);
+  server.Push(susun::SERVER_MSGSU_LOGINROOM_SUCCESS, second);
+  AdvanceUntil([this] { return game().IsReady(); });
+  Frame();
+  EXPECT_EQ(game().config().room_id(), kRoomId + 2);
+  EXPECT_EQ(Label("RoomLayer/RoomBoard/TableInfo"),
+            Format(_txt("房间ID：%s   底注：%s"), kRoomId + 2, numberFormat(kAnte)));
+  EXPECT_EQ(Label("RoomLayer/AlarmClock/LbTime"), "19");
+  Leave();
+  ExpectNothingLeft();
+}
+
 // A close during the load drops what waited and the entry itself: the next entry shows its own
 // table, and none of the closed one's frames come after it.
 TEST_F(SusunTable, AClosedLoadLeavesNothingForTheNextEntry) {

@@ -27,6 +27,8 @@ constexpr Vec2 kWinEffectAt[] = {{0, -88}, {-340, 63}, {0, 175}, {340, 63}};
 constexpr Vec2 kWaitSeated = {0, -80};
 constexpr Vec2 kWaitWatching = {0, -100};
 constexpr Vec2 kChangeTableAt = {-365, -270};
+// Where a watcher of a full table is offered another: right of the bottom seat, clear of its rows.
+constexpr Vec2 kFullTableChangeAt = {420, -270};
 
 Node Optional(Node layer, bool has, std::string_view path) {
   return has ? layer.Child(path) : Node{};
@@ -134,7 +136,7 @@ void TurnRoomControl::SetWaitOrFull() {
     const bool alone = seats->GetNumberOfPlayer() == 1;
     ShowWaiting(alone ? rules_.waitAlone : rules_.waitOthers, kWaitSeated);
   } else if (full) {
-    btnTable_.SetLocalPosition(kChangeTableAt);
+    btnTable_.SetLocalPosition(kFullTableChangeAt);
   }
 }
 
@@ -286,6 +288,7 @@ void TurnRoomControl::Reset() {
 
 void TurnRoomControl::OnClose() {
   StopCountdown();
+  SetOverGame(false);
   roundId_.reset();
   ownTurn_ = false;
 }
