@@ -56,7 +56,7 @@ TEST_F(SusunMenu, LeavingAndChangingTableGoAtOnceBehindOneGuard) {
   TapInMenu("BtnLeave");
   TapInMenu("BtnLeave");
   EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1) << "once for two quick taps";
-  EXPECT_FALSE(IsShown("BtnSubmit")) << "without a question";
+  EXPECT_FALSE(IsShown("ConfirmBox")) << "without a question";
   HearLeaveReply(susun::SERVER_MSGSU_REP_LEAVE_ROOM);
   EXPECT_FALSE(Games().GetCurrentGame());
   ExpectNothingLeft();

@@ -210,10 +210,11 @@ TEST_F(SusunTable, MessagesWithTheirFieldsLeftOut) {
 }
 
 // The table's alarm counts down what is left of the phase in whole seconds, hides at its end, and
-// stays hidden for a count of 0 or none; it never rings.
+// stays hidden for a count of 0 or none; it never rings (the panel's alarm is the player's).
 TEST_F(SusunTable, TheAlarmCountsThePhaseSilently) {
   const auto heard = HeardSounds::Listen();
-  Join(ArrangingRoom(4));
+  Join(Room({Other(0, susun::USER_STATE_DEALCARDS), Other(1, susun::USER_STATE_DEALCARDS)},
+            susun::TABLE_STATE_DEALCARDS, 4));
   ASSERT_TRUE(AlarmShows());
   EXPECT_EQ(AlarmLabel(), "3");
   Advance(1.5s);

@@ -54,7 +54,7 @@ Changes ChangesOf(const std::vector<SusunScoreChange>& changes) {
   return list;
 }
 
-TEST(SusunRules, KnowsTheSpecialHands) {
+TEST(StandInSusunRules, KnowsTheSpecialHands) {
   std::vector<int> dragon;
   for (int rank = 2; rank <= A; ++rank) dragon.push_back(Card(rank % 2 == 0 ? S : H, rank));
   std::vector<int> suitedDragon;
@@ -100,7 +100,7 @@ TEST(SusunRules, KnowsTheSpecialHands) {
   EXPECT_EQ(SpecialPoints(kNoSpecial), 0);
 }
 
-TEST(SusunRules, SuggestsArrangementsInOrderTheStrongestFirst) {
+TEST(StandInSusunRules, SuggestsArrangementsInOrderTheStrongestFirst) {
   for (const auto& [seat, hand] : kShootingDeal) {
     const auto suggested = Arrangements(hand, kSusunSuggestions);
     ASSERT_FALSE(suggested.empty()) << seat;
@@ -125,7 +125,7 @@ TEST(SusunRules, SuggestsArrangementsInOrderTheStrongestFirst) {
 
 // The scores in the order of the show: the rows, each seat's shots, the all-shot, the special
 // hands. Each change names the totals after it, which add up to nothing.
-TEST(SusunRules, ScoresRowsShotsTheAllShotAndSpecialHandsInTheOrderOfTheShow) {
+TEST(StandInSusunRules, ScoresRowsShotsTheAllShotAndSpecialHandsInTheOrderOfTheShow) {
   const auto scores = ScoreSusun(ShootingPlayers());
   ASSERT_EQ(scores.size(), 4u);
   const auto& [first, bust, third, special] = std::tie(scores[0], scores[1], scores[2], scores[3]);
