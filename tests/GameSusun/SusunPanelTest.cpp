@@ -35,7 +35,7 @@ class SusunPanel : public ScriptedSusun {
   void DragCard(int from, int onto) {
     const Node card = panel().CardAt(from);
     const Node target = panel().CardAt(onto);
-    Drag(card.Name(), target.Position() - card.Position());
+    Drag("PokerView/" + card.Name(), target.Position() - card.Position());
   }
 
   static std::vector<std::array<int, 4>> Records(const UserExchangPosReqMsg& message) {

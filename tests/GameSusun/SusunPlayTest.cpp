@@ -307,7 +307,6 @@ TEST_F(SusunPlay, WatchesSitsIsStoodUpForTooLittleGoldAndSitsAgain) {
 // The change of table, chat and a prop, the rules from the table and from the room list, all with
 // the gold in step.
 TEST_F(SusunPlay, ChangesTableChatsThrowsAPropAndReadsTheRules) {
-  script().dealing = false;  // The table waits while the player reads and talks.
   EnterRoom();
   const int roomId = standIn()->id();
   TapInMenu("BtnPokers");
@@ -323,7 +322,6 @@ TEST_F(SusunPlay, ChangesTableChatsThrowsAPropAndReadsTheRules) {
                    "PlayerSeat_1");
   ExpectGoldInStep();
 
-  script().dealing = true;
   PlayAGame();
   TapInMenu("BtnTable");
   ASSERT_TRUE(AdvanceUntil([&] { return standIn() && standIn()->id() != roomId; }, 10s));

@@ -17,7 +17,8 @@ FullView {
 
     Item {
         objectName: "PokerHeap"
-        x: 640 - width / 2
+        // Beside the table's alarm, which counts the start of a game in the middle.
+        x: 520 - width / 2
         y: 360 - height / 2
         width: 64
         height: 90
