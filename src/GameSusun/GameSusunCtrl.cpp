@@ -62,10 +62,18 @@ constexpr TurnRoomRules kRoomRules{
 
 // Whether the game over says that the player won or broke even. An entry without money counts as
 // even.
-bool HasWon(const GameOverPushMsg& result) {
+const PlayerInfo* FindOwn(const GameOverPushMsg& result) {
   const auto own = std::ranges::find(result.player_info(), static_cast<int>(Player().playerId),
                                      &PlayerInfo::uid);
-  return own == result.player_info().end() || own->money_info().all_addmoney() >= 0;
+  return own == result.player_info().end() ? nullptr : &*own;
+}
+
+bool IsListed(const GameOverPushMsg& result) { return FindOwn(result) != nullptr; }
+
+// A game that ends even counts as won.
+bool HasWon(const GameOverPushMsg& result) {
+  const PlayerInfo* own = FindOwn(result);
+  return !own || own->money_info().all_addmoney() >= 0;
 }
 
 RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
@@ -286,7 +294,9 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   poker_->StopAnimation();
   const bool wasPlaying = IsPlayingSelf();
   seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
-  if (wasPlaying) Bus().Publish(EventMessage::Game_Result, HasWon(result), Games().Type());
+  if (wasPlaying && IsListed(result)) {
+    Bus().Publish(EventMessage::Game_Result, HasWon(result), Games().Type());
+  }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const ShowRates rates = ShowRates::From(result.calcu_process());
   // A show that still runs stops before this one starts.
