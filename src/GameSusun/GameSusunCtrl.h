@@ -42,6 +42,7 @@ class GameSusunCtrl : public TableCtrl {
   // Only while the table is up.
   TurnRoomControl& room() const { return *room_; }
   OperateControl& operate() const { return *operate_; }
+  PokerControl& poker() const { return *poker_; }
 
  private:
   std::string_view Scene() const override { return "GameSusunView"; }
@@ -66,16 +67,13 @@ class GameSusunCtrl : public TableCtrl {
   bool IsPlayingSelf() const;
   // Every show, deal and effect of the table stops where it stands.
   void StopShows();
-  // [panel] What the arrangement panel reads and changes of the own hand.
+  // What the arrangement panel reads and changes of the own hand.
   OperateHooks PanelHooks();
   // The hand of the player's own seat, if he has one.
   PokerHand* OwnHand() const;
 
   Phase phase_ = Phase::None;
   RoomConfig config_;
-  // [panel] The player's own thirteen from the deal or the sync, and whether he arranges them.
-  std::optional<ArrangedHand> ownHand_;
-  bool isArranging_ = false;
   // The show of a game's end: a sync, the next start, the next game over and the close stop it.
   Scope settlement_{visit()};
 

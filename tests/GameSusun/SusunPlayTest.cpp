@@ -14,6 +14,8 @@
 #include "Controller/GameCtrl.h"
 #include "GameSusun/GameSusunCtrl.h"
 #include "GameSusun/OperateControl.h"
+#include "GameSusun/PokerControl.h"
+#include "GameSusun/PokerHand.h"
 #include "GameSusun/RowCheck.h"
 #include "GameSusun/SusunRules.h"
 #include "Http/Data/GameConfig.h"
@@ -123,7 +125,14 @@ class SusunPlay : public TableTest {
     ExpectTheServersHand();
   }
 
-  // Submits by the panel's button, whatever the rows; the panel goes at the server's word.
+  // The own seat's hand on the table, at the bottom, in position order.
+  std::vector<int> SeatHand() {
+    const auto codes = game().poker().GetHandPoker(0).hand().ToValues();
+    return {codes.begin(), codes.end()};
+  }
+
+  // Submits by the panel's button, whatever the rows; the panel goes at the server's word, and
+  // the seat's hand on the table lies in the rows submitted.
   void Submit() {
     const std::vector<int> codes = panel().PanelCodes();
     Tap("PokerView/BtnSubmit");
@@ -132,6 +141,7 @@ class SusunPlay : public TableTest {
     ASSERT_TRUE(AdvanceUntil([&] { return !panel().IsOpen(); }, 3s));
     Advance(0.5s);
     EXPECT_FALSE(IsShown("PokerView"));
+    EXPECT_EQ(SeatHand(), codes) << "the seat shows the rows that the player made";
   }
 
   // From the game over, the show runs to its chips and the next game starts: the gold then is the
