@@ -184,7 +184,6 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
   StopShows();
   seats_->ResetSeats();
-  seats_->Reset();
   room_->Reset();
   operate_->Reset();
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));

@@ -81,7 +81,6 @@ class GameSusunCtrl : public TableCtrl {
   TurnRoomControl* room_ = nullptr;
   PokerControl* poker_ = nullptr;
   SeatControl* seats_ = nullptr;
-  SeatOffset seatOffset_{4};  // The turn of the table, kept between visits.
   OperateControl* operate_ = nullptr;
   EffectControl* effects_ = nullptr;
   SeatBanners* banners_ = nullptr;

@@ -35,6 +35,7 @@ class SusunPanel : public ScriptedSusun {
   void DragCard(int from, int onto) {
     const Node card = panel().CardAt(from);
     const Node target = panel().CardAt(onto);
+    // The table's card layer names its hands "Poker_0" to "Poker_3" too.
     Drag("PokerView/" + card.Name(), target.Position() - card.Position());
   }
 

@@ -1,6 +1,6 @@
 // The card layer of the Susun table: the anchors of the four hands (the player's own at the
-// bottom, then left, top and right; each the foot of its fans), the heap in the middle that the
-// deal comes from, and the big banner of a special hand.
+// bottom, then left, top and right; each the foot of its fans), the heap that the
+// deal comes from, left of the alarm in the middle, and the big banner of a special hand.
 import QtQuick
 import Kit
 
@@ -17,7 +17,6 @@ FullView {
 
     Item {
         objectName: "PokerHeap"
-        // Beside the table's alarm, which counts the start of a game in the middle.
         x: 520 - width / 2
         y: 360 - height / 2
         width: 64
