@@ -67,13 +67,16 @@ class GameSusunCtrl : public TableCtrl {
   bool IsPlayingSelf() const;
   // Every show, deal and effect of the table stops where it stands.
   void StopShows();
-  // What the arrangement panel reads and changes of the own hand.
-  OperateHooks PanelHooks();
   // The hand of the player's own seat, if he has one.
   PokerHand* OwnHand() const;
+  // What the arrangement panel reads and changes of the own hand.
+  OperateHooks PanelHooks();
 
   Phase phase_ = Phase::None;
   RoomConfig config_;
+  // The turn of the seats from the last sync that seated the player: one who comes back to watch
+  // sees the table as he left it.
+  SeatOffset seatOffset_{4};
   // The show of a game's end: a sync, the next start, the next game over and the close stop it.
   Scope settlement_{visit()};
 
