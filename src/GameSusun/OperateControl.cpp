@@ -72,7 +72,8 @@ OperateControl::OperateControl(TableCtrl& table, Node layer, OperateHooks hooks)
   root_.SetActive(false);
   descript_.SetLabel(_txt(kTips[0]));
   // Each click closes the tip box as well.
-  AddClick(btnSubmit_, [this] {
+  // The submit plays its own click sound: the countdown submits without one.
+  btnSubmit_.AddClick(scope(), [this] {
     CloseGuide();
     OnSubmit(true);
   });

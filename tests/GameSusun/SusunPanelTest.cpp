@@ -128,7 +128,9 @@ TEST_F(SusunPanel, TheRowsAreCheckedAfterEveryChangeAndAWrongArrangementIsSubmit
   Advance(0.5s);
   Shot("susun-panel-wrong-row");
 
+  auto heard = HeardSounds::Listen();
   Tap("BtnSubmit");
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Touch), 1);
   ASSERT_EQ(server.Count(susun::CLIENT_MSGSU_FINISH_CHANGE), 1);
   const auto submitted = server.Last<UserFinishExchangReqMsg>(susun::CLIENT_MSGSU_FINISH_CHANGE);
   EXPECT_TRUE(submitted.user_click());
