@@ -155,6 +155,19 @@ void OperateControl::MarkCard(PanelCard& card, bool mark) {
 void OperateControl::CheckRows() {
   std::array<RowCard, kHandSize> hand;
   for (int index = 0; index < kHandSize; ++index) hand[index] = RowCardOf(cards_[index].code);
+  // The check judges thirteen known cards only: a hand that the server sent without its faces
+  // names no rows rather than judging the backs.
+  const bool known = std::ranges::all_of(hand, [](const RowCard& card) {
+    return card.value >= 2 && card.value <= 14 && card.color >= 1 && card.color <= 4;
+  });
+  if (!known) {
+    for (int row = 0; row < kRowCount; ++row) {
+      orderStates_[row].SetActive(false);
+      orderLabels_[row].SetLabel("");
+    }
+    for (PanelCard& card : cards_) MarkCard(card, false);
+    return;
+  }
   const RowVerdict rows = VerifyPokers(hand);
   for (int row = 0; row < kRowCount; ++row) {
     const bool isRight = rows.results[row] != PokerType::Fault;
