@@ -157,10 +157,7 @@ void OperateControl::CheckRows() {
   for (int index = 0; index < kHandSize; ++index) hand[index] = RowCardOf(cards_[index].code);
   // The check judges thirteen known cards only: a hand that the server sent without its faces
   // names no rows rather than judging the backs.
-  const bool known = std::ranges::all_of(hand, [](const RowCard& card) {
-    return card.value >= 2 && card.value <= 14 && card.color >= 1 && card.color <= 4;
-  });
-  if (!known) {
+  if (!std::ranges::all_of(hand, IsKnownCard)) {
     for (int row = 0; row < kRowCount; ++row) {
       orderStates_[row].SetActive(false);
       orderLabels_[row].SetLabel("");
