@@ -36,7 +36,7 @@ TEST_F(SusunRules, TheRulesBoxListsTheTwelvePayoutsFromTheTableAndTheRoomList) {
     if (!expected.empty()) expected += '\n';
     expected += Format(_txt("赢取每家%s"), payout);
   }
-  EXPECT_EQ(Label("PokerDesc_2/Label_1/Label"), expected);
+  EXPECT_EQ(Label("PokerDesc_2/PokerDesc_2/Label_1"), expected);
   Shot("susun-rules-2");
   Tap("Tab3");
   Shot("susun-rules-3");
@@ -52,7 +52,7 @@ TEST_F(SusunRules, TheRulesBoxListsTheTwelvePayoutsFromTheTableAndTheRoomList) {
   ASSERT_TRUE(IsShown("PokerDescSusunView"));
   EXPECT_TRUE(IsShown("PokerDesc_1"));
   Tap("Tab2");
-  EXPECT_EQ(Label("PokerDesc_2/Label_1/Label"), expected);
+  EXPECT_EQ(Label("PokerDesc_2/PokerDesc_2/Label_1"), expected);
 }
 
 TEST_F(SusunRules, TheGuideShowsOnceAndItsButtonEntersUntilTheLoginSuccessClosesIt) {
