@@ -2,6 +2,8 @@
 #include "Common/Functions.h"
 #include "Common/PlayerCache.h"
 #include "Controller/GameCtrl.h"
+#include "Controller/GameLoadingCtrl.h"
+#include "Controller/Lobby/LobbyTest.h"
 #include "GameBase/RulesBox.h"
 #include "GameSusun/ScriptedSusun.h"
 #include "GameSusun/SusunRules.h"
@@ -97,6 +99,43 @@ TEST_F(SusunRules, TheBackKeyClosesTheGuideWithoutEnteringAndAPoorPlayerSeesItLa
   EXPECT_FALSE(IsShown("SusunGuideView"));
   EXPECT_EQ(RoomLogins(), 0);
   EXPECT_FALSE(TapsSusun());
+}
+
+// The room list's quick play asks the guide as the lobby's tile does; a row that the player chose
+// enters without it.
+class SusunGuideFromTheRoomList : public LobbyTest {};
+
+TEST_F(SusunGuideFromTheRoomList, QuickPlayOpensTheGuideAndAChosenRowEntersWithoutIt) {
+  EnterProduct();
+  while (!TryTap(Widget("Game_12/TableSelect"))) {
+    ASSERT_TRUE(IsShown("BtnRight")) << "no page of the lobby offers Susun's room list";
+    Tap("BtnRight");
+    Advance(1s);
+  }
+  Advance(1s);
+  OnlineUserCntPushMsg levels;
+  levels.set_game_id(GameId(GameType::GameSusun));
+  for (const int level : {1, 2, 3}) levels.add_place_info()->set_level(level);
+  server.Push(GameServerCmd::Online_User_Push, levels);
+  Frame();
+
+  Tap("BtnQuickPlay");
+  Advance(1s);
+  EXPECT_TRUE(IsShown("SusunGuideView"));
+  EXPECT_EQ(RoomLogins(), 0) << "the guide's button enters";
+  Back();
+  Advance(1s);
+  EXPECT_FALSE(IsShown("SusunGuideView"));
+  EXPECT_TRUE(IsShown("TableView")) << "the back key goes no further than the guide";
+
+  Cache().SetValue(susun::kSusunGuideKey, "");
+  Advance(1s);
+  Tap("Table_2");
+  Module<GameLoadingCtrl>().Close();
+  EXPECT_EQ(RoomLogins(), 1);
+  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_level(), 2);
+  Advance(1s);
+  EXPECT_FALSE(IsShown("SusunGuideView")) << "a chosen room asks nothing";
 }
 
 }  // namespace
