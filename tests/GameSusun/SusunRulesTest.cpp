@@ -3,11 +3,11 @@
 #include "Common/PlayerCache.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/GameLoadingCtrl.h"
-#include "Controller/Lobby/LobbyTest.h"
 #include "GameBase/RulesBox.h"
 #include "GameSusun/ScriptedSusun.h"
 #include "GameSusun/SusunRules.h"
 #include "Http/Data/GameConfig.h"
+#include "Net/Proto/ProxyServer.pb.h"
 
 namespace meja {
 namespace {
@@ -103,26 +103,21 @@ TEST_F(SusunRules, TheBackKeyClosesTheGuideWithoutEnteringAndAPoorPlayerSeesItLa
 
 // The room list's quick play asks the guide as the lobby's tile does; a row that the player chose
 // enters without it.
-class SusunGuideFromTheRoomList : public LobbyTest {};
+class SusunGuideFromTheRoomList : public TableTest {
+ protected:
+  void SetUp() override {
+    OnlineTest::SetUp();
+    EnterLobby();
+  }
+};
 
 TEST_F(SusunGuideFromTheRoomList, QuickPlayOpensTheGuideAndAChosenRowEntersWithoutIt) {
-  EnterProduct();
-  while (!TryTap(Widget("Game_12/TableSelect"))) {
-    ASSERT_TRUE(IsShown("BtnRight")) << "no page of the lobby offers Susun's room list";
-    Tap("BtnRight");
-    Advance(1s);
-  }
-  Advance(1s);
-  OnlineUserCntPushMsg levels;
-  levels.set_game_id(GameId(GameType::GameSusun));
-  for (const int level : {1, 2, 3}) levels.add_place_info()->set_level(level);
-  server.Push(GameServerCmd::Online_User_Push, levels);
-  Frame();
-
+  ASSERT_TRUE(OpenRoomList(GameType::GameSusun, _txt("十三张")));
+  const int logins = server.Count(GameServerCmd::Login_Room_Req);
   Tap("BtnQuickPlay");
   Advance(1s);
   EXPECT_TRUE(IsShown("SusunGuideView"));
-  EXPECT_EQ(RoomLogins(), 0) << "the guide's button enters";
+  EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), logins) << "the guide's button enters";
   Back();
   Advance(1s);
   EXPECT_FALSE(IsShown("SusunGuideView"));
@@ -130,12 +125,17 @@ TEST_F(SusunGuideFromTheRoomList, QuickPlayOpensTheGuideAndAChosenRowEntersWitho
 
   Cache().SetValue(susun::kSusunGuideKey, "");
   Advance(1s);
-  Tap("Table_2");
+  NoteLobby();
+  Tap("Table_1");
   Module<GameLoadingCtrl>().Close();
-  EXPECT_EQ(RoomLogins(), 1);
-  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_level(), 2);
-  Advance(1s);
+  EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), logins + 1);
+  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_level(), 1);
+  ASSERT_TRUE(AdvanceUntil(
+      [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }, 10s));
   EXPECT_FALSE(IsShown("SusunGuideView")) << "a chosen room asks nothing";
+  TapInMenu("BtnLeave");
+  ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }));
+  ExpectNothingLeft();
 }
 
 }  // namespace
