@@ -130,7 +130,9 @@ FullView {
             }
             Item {
                 objectName: "AlarmClock"
-                x: 12
+                // At the top right: slid left beside the suggestions, the panel's top left lies
+                // under the table's fruit bar.
+                x: parent.width - width - 12
                 y: 12
                 width: 76
                 height: 76
