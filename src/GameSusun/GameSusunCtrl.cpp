@@ -243,7 +243,9 @@ void GameSusunCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 }
 
 void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
-  // [panel] Until the seats hold the hand.
+  // [panel] Until the seats hold the hand. A deal without the player's cards leaves him none: the
+  // last game's are his no longer.
+  ownHand_.reset();
   if (deal.poker_data().poker_data_size() == kHandSize) {
     ownHand_ =
         ArrangedHand{{deal.poker_data().poker_data().begin(), deal.poker_data().poker_data().end()},
@@ -258,7 +260,11 @@ void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
 void GameSusunCtrl::OnPokerOrderHandler(const StartExchangPokerPushMsg& order) {
   poker_->UpdateHandPokers(ReadArrangingSeats(order));
   room_->StartCountdown(order.count_down());
-  isArranging_ = ownHand_.has_value();
+  // Only a seat that the push names arranges.
+  const SeatPlace* self = seats_->GetSelfSeat();
+  isArranging_ =
+      ownHand_ && self &&
+      std::ranges::count(order.special_info(), self->seatId(), &ExchangInfo::seat_id) > 0;
   operate_->SetControl(order.count_down());
 }
 
