@@ -44,22 +44,7 @@ TEST_F(RemiRoom, TheLobbysTileLeadsToARemiRoom) {
 }
 
 TEST_F(RemiRoom, ARowOfTheRoomListLeadsToARemiRoomOfItsLevel) {
-  while (!TryTap(Widget("Game_13/TableSelect"))) {
-    ASSERT_TRUE(IsShown("BtnRight")) << "no page of the lobby offers Remi's room list";
-    Tap("BtnRight");
-    Advance(1s);
-  }
-  Advance(1s);
-  EXPECT_EQ(Label("TableView/LbTitle"), _txt("Remi"));
-  ASSERT_TRUE(AdvanceUntil([this] { return IsShown("Table_1"); }));
-  // The list stays open under the table, and the close comes back to it.
-  NoteLobby();
-  Tap("Table_1");
-  Module<GameLoadingCtrl>().Close();
-  ASSERT_TRUE(AdvanceUntil(
-      [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }, 10s));
-  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_id(), GameId(GameType::GameRemi));
-  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_level(), 1);
+  ASSERT_TRUE(EnterByRoomList(GameType::GameRemi, _txt("Remi")));
   EXPECT_TRUE(room());
   LeaveRoom();
 }

@@ -42,21 +42,7 @@ TEST_F(SusunLobby, TheLobbysTileLeadsToASusunRoom) {
 }
 
 TEST_F(SusunLobby, ARowOfTheRoomListLeadsToASusunRoomOfItsLevel) {
-  while (!TryTap(Widget("Game_12/TableSelect"))) {
-    ASSERT_TRUE(IsShown("BtnRight")) << "no page of the lobby offers Susun's room list";
-    Tap("BtnRight");
-    Advance(1s);
-  }
-  Advance(1s);
-  EXPECT_EQ(Label("TableView/LbTitle"), _txt("十三张"));
-  ASSERT_TRUE(AdvanceUntil([this] { return IsShown("Table_1"); }));
-  NoteLobby();
-  Tap("Table_1");
-  Module<GameLoadingCtrl>().Close();
-  ASSERT_TRUE(AdvanceUntil(
-      [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }, 10s));
-  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_id(), GameId(GameType::GameSusun));
-  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_level(), 1);
+  ASSERT_TRUE(EnterByRoomList(GameType::GameSusun, _txt("十三张")));
   EXPECT_TRUE(room());
   LeaveRoom();
 }

@@ -10,6 +10,7 @@
 #include "Host/Scene/GameManager.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
+#include "Net/Proto/ProxyServer.pb.h"
 #include "standin/Core/Room.h"
 
 namespace meja {
@@ -57,6 +58,32 @@ bool TableTest::EnterByLobbyTile(GameType game) {
   EXPECT_TRUE(room && room->game() == game) << tile;
   EXPECT_EQ(Where().type, game);
   return room && room->game() == game;
+}
+
+bool TableTest::EnterByRoomList(GameType game, std::string_view title) {
+  const std::string tile = Format("Game_%d/TableSelect", GameId(game));
+  while (!TryTap(Widget(tile))) {
+    if (!IsShown("BtnRight")) {
+      ADD_FAILURE() << "no page of the lobby offers " << tile;
+      return false;
+    }
+    Tap("BtnRight");
+    Advance(1s);
+  }
+  Advance(1s);
+  EXPECT_EQ(Label("TableView/LbTitle"), title);
+  if (!AdvanceUntil([this] { return IsShown("Table_1"); })) return false;
+  // The list stays open under the table, and the close comes back to it.
+  NoteLobby();
+  Tap("Table_1");
+  Module<GameLoadingCtrl>().Close();
+  if (!AdvanceUntil([] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); },
+                    10s)) {
+    return false;
+  }
+  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_id(), GameId(game));
+  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_level(), 1);
+  return true;
 }
 
 void TableTest::ChatAndSendAProp(int chatRequest, int propRequest, std::string_view seat) {

@@ -63,6 +63,9 @@ class TableTest : public OnlineTest {
   // Taps the game's tile, paging the lobby to it, and waits until its table is ready. False, and
   // a failure, when no page shows the tile, no table comes, or the room is not that game's.
   bool EnterByLobbyTile(GameType game);
+  // Opens the game's room list from its tile, which must be titled `title`, and enters its first
+  // row: the room of level 1. False, and a failure, where any of it does not come.
+  bool EnterByRoomList(GameType game, std::string_view title);
 
  private:
   void AwaitTable();
