@@ -260,10 +260,11 @@ void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
 void GameSusunCtrl::OnPokerOrderHandler(const StartExchangPokerPushMsg& order) {
   poker_->UpdateHandPokers(ReadArrangingSeats(order));
   room_->StartCountdown(order.count_down());
-  // Only a seat that the push names arranges.
+  // Only a seat that the push names arranges, and a special hand needs no arranging.
   const SeatPlace* self = seats_->GetSelfSeat();
+  const PokerHand* own = OwnHand();
   isArranging_ =
-      ownHand_ && self &&
+      ownHand_ && own && own->IsOrderBy() &&
       std::ranges::count(order.special_info(), self->seatId(), &ExchangInfo::seat_id) > 0;
   operate_->SetControl(order.count_down());
 }

@@ -38,5 +38,21 @@ TEST_F(SusunRound, AGameThatThePlayerIsNotDealtIntoOpensNoPanel) {
   }
 }
 
+// A special hand needs no arranging: its seat is done at once, and the panel stays shut.
+TEST_F(SusunRound, AnOwnSpecialHandOpensNoPanel) {
+  constexpr int kSixPairs = 3;
+  Join(UsualRoom());
+  StartsGame();
+  Deals({0, 1, kOwnSeat, 3}, OwnHand(), kSixPairs);
+  StartsArranging(kArrangeSeconds, {0, 1, kOwnSeat, 3}, {{kOwnSeat, kSixPairs}});
+  Frame();
+  EXPECT_FALSE(IsShown("OperatePanel"));
+  EXPECT_EQ(Label("PlayerSeat_0/OrderState"), _txt("已完成"));
+  Advance(std::chrono::seconds(kArrangeSeconds + 1));
+  EXPECT_EQ(server.Count(susun::CLIENT_MSGSU_FINISH_CHANGE), 0);
+  Leave();
+  ExpectNothingLeft();
+}
+
 }  // namespace
 }  // namespace meja
