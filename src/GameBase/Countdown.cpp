@@ -11,6 +11,8 @@ void Countdown::Start(double seconds, std::function<void()> ended,
   left_ = seconds;
   running_ = true;
   if (look_.roundsDown) {
+    // The first frame shows the whole seconds left, even the last one's 0.
+    shown_ = -1;
     label_.SetLabel("");
   } else {
     Show(static_cast<int>(std::ceil(std::max(left_, 0.0))));

@@ -46,7 +46,7 @@ constexpr TableRules kTable{.types = kTypes,
                             .leaveReply = SERVER_MSGSU_REP_LEAVE_ROOM,
                             .changeNamesRoom = false};
 
-// The room label, the table's alarm in the middle, which neither shakes nor rings (the panel has
+// The room label, the table's alarm beside the deck, which neither shakes nor rings (the panel has
 // its own), the waiting notice, the change-table box and the game-over banner.
 constexpr TurnRoomRules kRoomRules{
     .waitPanel = WaitPanel::ReadyOrFull,
@@ -55,6 +55,7 @@ constexpr TurnRoomRules kRoomRules{
     .hasStartEffect = false,
     .hasPassEffect = false,
     .hasEndTypes = false,
+    .alarmAside = true,
     .hasOverBanner = true,
     .overSound = SoundName::SusunCompareStart,
     .shakeFrom = 0,

@@ -29,6 +29,8 @@ constexpr Vec2 kWaitWatching = {0, -100};
 constexpr Vec2 kChangeTableAt = {-365, -270};
 // Where a watcher of a full table is offered another: right of the bottom seat, clear of its rows.
 constexpr Vec2 kFullTableChangeAt = {420, -270};
+// Between the top seat's place and the right one's, clear of the deck in the middle.
+constexpr Vec2 kAlarmAsideAt = {250, 200};
 
 Node Optional(Node layer, bool has, std::string_view path) {
   return has ? layer.Child(path) : Node{};
@@ -60,6 +62,7 @@ TurnRoomControl::TurnRoomControl(TableCtrl& table, Node layer, TurnRoomRules rul
       gameOver_(Optional(layer, rules.hasOverBanner, "GameOver")),
       alarmCount_(Optional(alarm_, rules.hasTurnAlarm, "LbTime"), {.roundsDown = true}),
       gosCount_(Optional(waitStart_, rules.hasBetweenGames, "CountDown"), {.roundsDown = true}) {
+  if (rules.alarmAside) alarm_.SetLocalPosition(kAlarmAsideAt);
   banker_.SetActive(false);
   alarm_.SetActive(false);
   waitGame_.SetActive(false);

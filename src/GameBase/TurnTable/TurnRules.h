@@ -92,6 +92,8 @@ struct TurnRoomRules {
   bool hasTurnPointer = false;
   // The winner's effect in front of his seat, where the seats have none of their own.
   bool hasWinEffect = false;
+  // The turn alarm stands aside, above and right of the middle, where a deck lies.
+  bool alarmAside = false;
   // The banner that opens the show of a game's end, with its sound.
   bool hasOverBanner = false;
   std::string_view overSound;
