@@ -190,18 +190,6 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   room_->SetRoomConfig(config_.room_id(), Amount(config_.room_ante()));
   seats_->SyncSeatPlayers(ReadPlayers(login.player_info()));
   SetRoomInfo(login.room_info());
-  // [panel] The own hand as the sync gives it, arranged when the player still arranges it.
-  ownHand_.reset();
-  isArranging_ = false;
-  for (const PlayerInfo& player : login.player_info()) {
-    if (player.uid() != Player().playerId || player.seat_id() < 0) continue;
-    if (player.poker_data().poker_data_size() == kHandSize) {
-      ownHand_ = ArrangedHand{
-          {player.poker_data().poker_data().begin(), player.poker_data().poker_data().end()},
-          player.poker_data().special_type()};
-    }
-    isArranging_ = player.base_info().user_status() == USER_STATE_DEALCARDS;
-  }
   operate_->SetControl(login.room_info().count_down());
   poker_->SyncHandPokers();
   if (IsSeated()) {
@@ -244,14 +232,6 @@ void GameSusunCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 }
 
 void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
-  // [panel] Until the seats hold the hand. A deal without the player's cards leaves him none: the
-  // last game's are his no longer.
-  ownHand_.reset();
-  if (deal.poker_data().poker_data_size() == kHandSize) {
-    ownHand_ =
-        ArrangedHand{{deal.poker_data().poker_data().begin(), deal.poker_data().poker_data().end()},
-                     deal.poker_data().special_type()};
-  }
   if (PokerHand* own = OwnHand(); own && deal.has_poker_data()) {
     own->hand().SetPokerData(ReadHandData(deal.poker_data()));
   }
@@ -261,19 +241,12 @@ void GameSusunCtrl::OnPokerDealHandler(const DealPokerPushMsg& deal) {
 void GameSusunCtrl::OnPokerOrderHandler(const StartExchangPokerPushMsg& order) {
   poker_->UpdateHandPokers(ReadArrangingSeats(order));
   room_->StartCountdown(order.count_down());
-  // Only a seat that the push names arranges, and a special hand needs no arranging.
-  const SeatPlace* self = seats_->GetSelfSeat();
-  const PokerHand* own = OwnHand();
-  isArranging_ =
-      ownHand_ && own && own->IsOrderBy() &&
-      std::ranges::count(order.special_info(), self->seatId(), &ExchangInfo::seat_id) > 0;
   operate_->SetControl(order.count_down());
 }
 
 void GameSusunCtrl::OnPokerFinishHandler(const FinishExchangPosPushMsg& finish) {
   poker_->OrderPokerFinish(finish.seat_id());
   if (finish.uid() == Player().playerId) {
-    isArranging_ = false;
     operate_->Reset();
   }
 }
@@ -296,7 +269,6 @@ void GameSusunCtrl::OnGroupTipsHandler(const PokerGroupTips& tips) {
 void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   phase_ = Phase::Result;
   room_->StopCountdown();
-  isArranging_ = false;
   operate_->Reset();
   poker_->StopAnimation();
   const bool wasPlaying = IsPlayingSelf();
@@ -310,18 +282,26 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   settlement_.Restart(show_->Show(SusunResult::From(result), rates));
 }
 
+// The panel reads and changes the own seat's hand, the one record of it that the table shows.
 OperateHooks GameSusunCtrl::PanelHooks() {
   return {
-      .arrangingHand = [this] { return isArranging_ ? ownHand_ : std::nullopt; },
+      .arrangingHand = [this]() -> std::optional<ArrangedHand> {
+        PokerHand* own = OwnHand();
+        if (!own || !own->IsOrderBy() || !own->hand().HasCodes()) return std::nullopt;
+        const auto codes = own->hand().ToValues();
+        return ArrangedHand{{codes.begin(), codes.end()}, own->hand().specialType()};
+      },
       .swapInHand =
           [this](int m, int n) {
-            if (ownHand_ && std::ssize(ownHand_->codes) == kHandSize) {
-              std::swap(ownHand_->codes[m - 1], ownHand_->codes[n - 1]);
-            }
+            if (PokerHand* own = OwnHand()) own->SwapPoker(m, n);
           },
       .takeSuggestion =
           [this](const Suggestion& suggestion) {
-            if (ownHand_) *ownHand_ = {suggestion.codes, suggestion.special};
+            PokerHand* own = OwnHand();
+            if (!own) return;
+            HandData data{.codes = suggestion.codes, .specialType = suggestion.special};
+            for (const int type : suggestion.rowTypes) data.groups.push_back({.pokerType = type});
+            own->hand().ApplySuggestion(data);
           },
   };
 }

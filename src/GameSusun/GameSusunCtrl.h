@@ -42,6 +42,7 @@ class GameSusunCtrl : public TableCtrl {
   // Only while the table is up.
   TurnRoomControl& room() const { return *room_; }
   OperateControl& operate() const { return *operate_; }
+  PokerControl& poker() const { return *poker_; }
 
  private:
   std::string_view Scene() const override { return "GameSusunView"; }
@@ -68,7 +69,7 @@ class GameSusunCtrl : public TableCtrl {
   void StopShows();
   // The hand of the player's own seat, if he has one.
   PokerHand* OwnHand() const;
-  // [panel] What the arrangement panel reads and changes of the own hand.
+  // What the arrangement panel reads and changes of the own hand.
   OperateHooks PanelHooks();
 
   Phase phase_ = Phase::None;
@@ -76,9 +77,6 @@ class GameSusunCtrl : public TableCtrl {
   // The turn of the seats from the last sync that seated the player: one who comes back to watch
   // sees the table as he left it.
   SeatOffset seatOffset_{4};
-  // [panel] The player's own thirteen from the deal or the sync, and whether he arranges them.
-  std::optional<ArrangedHand> ownHand_;
-  bool isArranging_ = false;
   // The show of a game's end: a sync, the next start, the next game over and the close stop it.
   Scope settlement_{visit()};
 

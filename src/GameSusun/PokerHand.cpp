@@ -65,10 +65,10 @@ PokerHand::~PokerHand() { hand_.RemoveWatcher(*this); }
 
 void PokerHand::BindSeatPlace(SeatPlace& seat) { seat_ = &seat; }
 
+// The seat's record names the special hand too: a sync must show it as the deal's start did.
 void PokerHand::SetPokerData(const SeatCards& cards) {
-  hand_.SetBasePokerData({.codes = cards.pokerValue,
-                          .specialType = hand_.specialType(),
-                          .groups = hand_.pokerGroup()});
+  hand_.SetBasePokerData(
+      {.codes = cards.pokerValue, .specialType = cards.pokerType, .groups = hand_.pokerGroup()});
 }
 
 PlayingCard& PokerHand::CardAtPosition(int position) {

@@ -254,6 +254,29 @@ TEST_F(SusunShow, ASecondGameOverStopsTheFirstShowAndACloseStopsTheSecond) {
   ExpectNothingLeft();
 }
 
+TEST_F(SusunShow, ASyncShowsTheSpecialHandsThatTheSeatsRecordsName) {
+  // Seat 1 holds a special hand while the server still counts him arranging; seat 3 has finished
+  // with one.
+  susun::LoginRoomSuccessRepMsg room = ArrangingRoom();
+  for (susun::PlayerInfo& player : *room.mutable_player_info()) {
+    if (player.seat_id() == 1) player.mutable_poker_data()->set_special_type(3);
+    if (player.seat_id() == 3) {
+      player.mutable_base_info()->set_user_status(susun::USER_STATE_FINICARDS);
+      player.mutable_poker_data()->set_special_type(5);
+    }
+  }
+  Join(room);
+  EXPECT_EQ(Label(Format("PlayerSeat_%d/OrderState", PlaceOf(1))), _txt("已完成"));
+  EXPECT_EQ(Label(Format("PlayerSeat_%d/OrderState", PlaceOf(0))), _txt("组牌中..."));
+  ASSERT_TRUE(IsShown(BannerOf(1, "PlainBanner")));
+  EXPECT_EQ(Label(BannerOf(1, "PlainBanner/Label")), _txt(susun::GetSpecialName(3)));
+  ASSERT_TRUE(IsShown(BannerOf(3, "PlainBanner")));
+  EXPECT_EQ(Label(BannerOf(3, "PlainBanner/Label")), _txt(susun::GetSpecialName(5)));
+  EXPECT_FALSE(IsShown(BannerOf(0, "PlainBanner")));
+  Leave();
+  ExpectNothingLeft();
+}
+
 TEST_F(SusunShow, TheDealComesFromTheHeapAndTheOpponentsArrangeUntilTheGameOver) {
   Join(UsualRoom());
   StartsGame();

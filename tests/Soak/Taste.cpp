@@ -43,8 +43,8 @@ constexpr Liking kLikings[] = {
     {Mood::Play, "/Game", 10},
     {Mood::Play, "/Table_", 10},
     {Mood::Play, "Quick", 15},
-    // The banker halls, the dice games, both Gaple games and Remi, so that a run sees each of them
-    // often.
+    // The banker halls, the dice games, both Gaple games, Remi and Susun, so that a run sees each
+    // of them often.
     {Mood::Play, "/Game_10", 6},
     {Mood::Play, "/Game_17", 6},
     {Mood::Play, "/Game_3", 6},
@@ -52,6 +52,7 @@ constexpr Liking kLikings[] = {
     {Mood::Play, "/Game_9", 6},
     {Mood::Play, "/Game_21", 6},
     {Mood::Play, "/Game_13", 6},
+    {Mood::Play, "/Game_12", 6},
     {Mood::Compete, "LobbyView", 5},
     {Mood::Compete, "/Game_", 0.05},
     {Mood::Compete, "/Game_18", 2000},
@@ -66,7 +67,7 @@ constexpr Liking kLikings[] = {
 };
 // At a table the hand comes first, and the player often just watches. At a hall that is the chips
 // and the areas; at a domino table the tiles, the chain's ends and the pass; at the Remi table the
-// piles, the cards and the turn's buttons.
+// piles, the cards and the turn's buttons; at the Susun table the arrangement panel.
 constexpr std::string_view kHandWords[] = {"Operate",          "Action",  "Adjust", "BtnSeat",
                                            "BtnHostingCancel", "BtnBet_", "Area_",  "PokerLayer"};
 constexpr double kHandFactor = 25;

@@ -11,6 +11,7 @@
 #include "standin/Tables/BettingTable.h"
 #include "standin/Tables/RemiRoom.h"
 #include "standin/Tables/SeatedRoom.h"
+#include "standin/Tables/SusunRoom.h"
 
 namespace meja::soak {
 namespace {
@@ -23,6 +24,8 @@ constexpr int kKickOutReasons[] = {KICKOUT_TIMEOUT, KICKOUT_SERVER_RETIRED, KICK
 constexpr int kTurnSeconds[] = {15, 15, 15, 5};
 // A short draw pile ends a Remi hand, often without a winner, before the player wanders off.
 constexpr std::optional<int> kRemiPiles[] = {{}, 10, 4, 4};
+// A short arranging time runs out while the player still drags, and the client submits for him.
+constexpr int kArrangeSeconds[] = {40, 40, 12};
 constexpr double kSetsSwitch = 0.3;
 constexpr double kLocksBank = 0.25;
 constexpr double kForcesUpdate = 0.3;
@@ -90,6 +93,10 @@ void Whims::Indulge() {
   remi.seatsWhoEnters = dice_.Chance(kSeatsAtOnce);
   remi.turnSeconds = dice_.OneOf(kTurnSeconds);
   remi.pileSize = dice_.OneOf(kRemiPiles);
+  // At the Susun table, likewise watching, and the arranging may run out.
+  auto& susun = server_.State<standin::SusunScript>();
+  susun.seatsWhoEnters = dice_.Chance(kSeatsAtOnce);
+  susun.arrangeSeconds = dice_.OneOf(kArrangeSeconds);
   standin::Account& player = server_.account();
   if (auto* room = dynamic_cast<standin::SeatedRoom*>(server_.rooms().Of(player))) {
     return AtSeatedRoom(*room, player);

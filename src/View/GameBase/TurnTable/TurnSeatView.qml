@@ -13,6 +13,9 @@ SeatFaceView {
     property point bankerAt: Qt.point(36, 44)
     property point alarmAt: Qt.point(0, -100)
     property point scoreAt: Qt.point(0, 86)
+    // The top of the state label, from the photo's top: across its foot unless the table puts it
+    // clear of the VIP tag and the plate.
+    property real stateY: seat.height - 30
 
     plateLine: Item {
         anchors.fill: parent
@@ -71,7 +74,7 @@ SeatFaceView {
         id: orderState
         objectName: "OrderState"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: seat.height - height - 4
+        y: seat.stateY
         z: 4
         width: 116
         height: 26
