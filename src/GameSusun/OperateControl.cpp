@@ -72,7 +72,8 @@ OperateControl::OperateControl(TableCtrl& table, Node layer, OperateHooks hooks)
   root_.SetActive(false);
   descript_.SetLabel(_txt(kTips[0]));
   // Each click closes the tip box as well.
-  AddClick(btnSubmit_, [this] {
+  // The submit plays its own click sound: the countdown submits without one.
+  btnSubmit_.AddClick(scope(), [this] {
     CloseGuide();
     OnSubmit(true);
   });
@@ -154,6 +155,16 @@ void OperateControl::MarkCard(PanelCard& card, bool mark) {
 void OperateControl::CheckRows() {
   std::array<RowCard, kHandSize> hand;
   for (int index = 0; index < kHandSize; ++index) hand[index] = RowCardOf(cards_[index].code);
+  // The check judges thirteen known cards only: a hand that the server sent without its faces
+  // names no rows rather than judging the backs.
+  if (!std::ranges::all_of(hand, IsKnownCard)) {
+    for (int row = 0; row < kRowCount; ++row) {
+      orderStates_[row].SetActive(false);
+      orderLabels_[row].SetLabel("");
+    }
+    for (PanelCard& card : cards_) MarkCard(card, false);
+    return;
+  }
   const RowVerdict rows = VerifyPokers(hand);
   for (int row = 0; row < kRowCount; ++row) {
     const bool isRight = rows.results[row] != PokerType::Fault;

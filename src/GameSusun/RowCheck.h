@@ -37,6 +37,10 @@ struct RowCard {
 
 // A card code is the suit times 256 plus the rank.
 constexpr RowCard RowCardOf(int code) { return {code % 256, code / 256}; }
+// A card whose face is known: the check judges only such cards.
+constexpr bool IsKnownCard(RowCard card) {
+  return card.value >= 2 && card.value <= 14 && card.color >= 1 && card.color <= 4;
+}
 
 inline constexpr int kHandSize = 13;
 inline constexpr int kRowCount = 3;

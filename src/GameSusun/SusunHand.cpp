@@ -122,10 +122,7 @@ RowVerdict SusunHand::Verify() const {
 }
 
 bool SusunHand::IsKnown() const {
-  return std::ranges::all_of(codes_, [](int code) {
-    const RowCard card = RowCardOf(code);
-    return card.color >= 1 && card.color <= 4 && card.value >= 2 && card.value <= 14;
-  });
+  return std::ranges::all_of(codes_, [](int code) { return IsKnownCard(RowCardOf(code)); });
 }
 
 int SusunHand::CardAt(int position) const {

@@ -16,6 +16,7 @@ namespace {
 
 // In the order of the special hands on the rules page.
 constexpr int kPayouts[] = {108, 36, 24, 20, 20, 10, 10, 10, 6, 5, 5, 5};
+constexpr std::string_view kPayoutLabel = "PokerDesc_2/PokerDesc_2/Label_1";
 
 }  // namespace
 
@@ -62,9 +63,8 @@ void SusunGuideControl::OnEnter() {
 }
 
 void RegisterSusunRules() {
-  RulesBox::SetFiller(kRulesView, [](Node root) {
-    root.Child("PokerDesc_2/Label_1/Label").SetLabel(PayoutLines());
-  });
+  RulesBox::SetFiller(kRulesView,
+                      [](Node root) { root.Child(kPayoutLabel).SetLabel(PayoutLines()); });
   Navigate().Register<RulesScreen<GameType::GameSusun>>(
       [](const auto&) { Module<RulesBox>().New({kRulesView}); });
   Navigate().Register<SusunGuideStep>([](const SusunGuideStep& step) {

@@ -128,7 +128,9 @@ TEST_F(SusunPanel, TheRowsAreCheckedAfterEveryChangeAndAWrongArrangementIsSubmit
   Advance(0.5s);
   Shot("susun-panel-wrong-row");
 
+  auto heard = HeardSounds::Listen();
   Tap("BtnSubmit");
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Touch), 1);
   ASSERT_EQ(server.Count(susun::CLIENT_MSGSU_FINISH_CHANGE), 1);
   const auto submitted = server.Last<UserFinishExchangReqMsg>(susun::CLIENT_MSGSU_FINISH_CHANGE);
   EXPECT_TRUE(submitted.user_click());
@@ -139,6 +141,29 @@ TEST_F(SusunPanel, TheRowsAreCheckedAfterEveryChangeAndAWrongArrangementIsSubmit
   Finishes(kOwnSeat);
   EXPECT_FALSE(IsShown("PokerView"));
   EXPECT_FALSE(panel().IsOpen());
+  Leave();
+  ExpectNothingLeft();
+}
+
+TEST_F(SusunPanel, AHandSentWithoutItsFacesNamesNoRows) {
+  susun::LoginRoomSuccessRepMsg room = ArrangingRoom();
+  for (susun::PlayerInfo& player : *room.mutable_player_info()) {
+    if (player.seat_id() == kOwnSeat) {
+      *player.mutable_poker_data() = Hand(std::vector<int>(susun::kHandSize, 0));
+    }
+  }
+  Join(room);
+  ASSERT_TRUE(IsShown("PokerView"));
+  for (int row = 1; row <= susun::kRowCount; ++row) {
+    EXPECT_EQ(Label("OrderLabel" + std::to_string(row)), "") << row;
+    EXPECT_FALSE(IsShown("OrderState" + std::to_string(row))) << row;
+  }
+  for (int position = 1; position <= susun::kHandSize; ++position) {
+    EXPECT_FALSE(panel().CardAt(position).Get("marked").Bool()) << position;
+  }
+  // The player may still submit; the server judges.
+  Tap("BtnSubmit");
+  EXPECT_EQ(server.Count(susun::CLIENT_MSGSU_FINISH_CHANGE), 1);
   Leave();
   ExpectNothingLeft();
 }

@@ -2,10 +2,12 @@
 #include "Common/Functions.h"
 #include "Common/PlayerCache.h"
 #include "Controller/GameCtrl.h"
+#include "Controller/GameLoadingCtrl.h"
 #include "GameBase/RulesBox.h"
 #include "GameSusun/ScriptedSusun.h"
 #include "GameSusun/SusunRules.h"
 #include "Http/Data/GameConfig.h"
+#include "Net/Proto/ProxyServer.pb.h"
 
 namespace meja {
 namespace {
@@ -36,7 +38,7 @@ TEST_F(SusunRules, TheRulesBoxListsTheTwelvePayoutsFromTheTableAndTheRoomList) {
     if (!expected.empty()) expected += '\n';
     expected += Format(_txt("赢取每家%s"), payout);
   }
-  EXPECT_EQ(Label("PokerDesc_2/Label_1/Label"), expected);
+  EXPECT_EQ(Label("PokerDesc_2/PokerDesc_2/Label_1"), expected);
   Shot("susun-rules-2");
   Tap("Tab3");
   Shot("susun-rules-3");
@@ -52,7 +54,7 @@ TEST_F(SusunRules, TheRulesBoxListsTheTwelvePayoutsFromTheTableAndTheRoomList) {
   ASSERT_TRUE(IsShown("PokerDescSusunView"));
   EXPECT_TRUE(IsShown("PokerDesc_1"));
   Tap("Tab2");
-  EXPECT_EQ(Label("PokerDesc_2/Label_1/Label"), expected);
+  EXPECT_EQ(Label("PokerDesc_2/PokerDesc_2/Label_1"), expected);
 }
 
 TEST_F(SusunRules, TheGuideShowsOnceAndItsButtonEntersUntilTheLoginSuccessClosesIt) {
@@ -97,6 +99,43 @@ TEST_F(SusunRules, TheBackKeyClosesTheGuideWithoutEnteringAndAPoorPlayerSeesItLa
   EXPECT_FALSE(IsShown("SusunGuideView"));
   EXPECT_EQ(RoomLogins(), 0);
   EXPECT_FALSE(TapsSusun());
+}
+
+// The room list's quick play asks the guide as the lobby's tile does; a row that the player chose
+// enters without it.
+class SusunGuideFromTheRoomList : public TableTest {
+ protected:
+  void SetUp() override {
+    OnlineTest::SetUp();
+    EnterLobby();
+  }
+};
+
+TEST_F(SusunGuideFromTheRoomList, QuickPlayOpensTheGuideAndAChosenRowEntersWithoutIt) {
+  ASSERT_TRUE(OpenRoomList(GameType::GameSusun, _txt("十三张")));
+  const int logins = server.Count(GameServerCmd::Login_Room_Req);
+  Tap("BtnQuickPlay");
+  Advance(1s);
+  EXPECT_TRUE(IsShown("SusunGuideView"));
+  EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), logins) << "the guide's button enters";
+  Back();
+  Advance(1s);
+  EXPECT_FALSE(IsShown("SusunGuideView"));
+  EXPECT_TRUE(IsShown("TableView")) << "the back key goes no further than the guide";
+
+  Cache().SetValue(susun::kSusunGuideKey, "");
+  Advance(1s);
+  NoteLobby();
+  Tap("Table_1");
+  Module<GameLoadingCtrl>().Close();
+  EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), logins + 1);
+  EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_level(), 1);
+  ASSERT_TRUE(AdvanceUntil(
+      [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }, 10s));
+  EXPECT_FALSE(IsShown("SusunGuideView")) << "a chosen room asks nothing";
+  TapInMenu("BtnLeave");
+  ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }));
+  ExpectNothingLeft();
 }
 
 }  // namespace

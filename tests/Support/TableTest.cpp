@@ -60,7 +60,7 @@ bool TableTest::EnterByLobbyTile(GameType game) {
   return room && room->game() == game;
 }
 
-bool TableTest::EnterByRoomList(GameType game, std::string_view title) {
+bool TableTest::OpenRoomList(GameType game, std::string_view title) {
   const std::string tile = Format("Game_%d/TableSelect", GameId(game));
   while (!TryTap(Widget(tile))) {
     if (!IsShown("BtnRight")) {
@@ -72,7 +72,11 @@ bool TableTest::EnterByRoomList(GameType game, std::string_view title) {
   }
   Advance(1s);
   EXPECT_EQ(Label("TableView/LbTitle"), title);
-  if (!AdvanceUntil([this] { return IsShown("Table_1"); })) return false;
+  return AdvanceUntil([this] { return IsShown("Table_1"); });
+}
+
+bool TableTest::EnterByRoomList(GameType game, std::string_view title) {
+  if (!OpenRoomList(game, title)) return false;
   // The list stays open under the table, and the close comes back to it.
   NoteLobby();
   Tap("Table_1");

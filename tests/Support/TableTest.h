@@ -63,8 +63,10 @@ class TableTest : public OnlineTest {
   // Taps the game's tile, paging the lobby to it, and waits until its table is ready. False, and
   // a failure, when no page shows the tile, no table comes, or the room is not that game's.
   bool EnterByLobbyTile(GameType game);
-  // Opens the game's room list from its tile, which must be titled `title`, and enters its first
-  // row: the room of level 1. False, and a failure, where any of it does not come.
+  // Opens the game's room list from its tile, which must be titled `title`, and waits for its rows.
+  // False, and a failure, where any of it does not come.
+  bool OpenRoomList(GameType game, std::string_view title);
+  // Opens the room list so and enters its first row: the room of level 1.
   bool EnterByRoomList(GameType game, std::string_view title);
 
  private:

@@ -46,13 +46,13 @@ RulesSheet {
                           _txt("全小"), _txt("清一色"), _txt("四个三条"), _txt("六对半"), _txt("三顺子"), _txt("三同花")].join("\n")
             }
             Item {
-                objectName: "Label_1"
+                objectName: "PokerDesc_2"
                 width: parent.width / 2 - 20
                 height: payouts.implicitHeight
 
                 Label {
                     id: payouts
-                    objectName: "Label"
+                    objectName: "Label_1"
                     width: parent.width
                     size: 18
                     wrap: true
