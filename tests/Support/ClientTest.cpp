@@ -234,6 +234,11 @@ void ClientTest::Drag(std::string_view path, Vec2 distance) {
   window::Settle();
 }
 
+void ClientTest::EndMovement(Node list) {
+  ASSERT_TRUE(list);
+  QMetaObject::invokeMethod(list.state()->item, "movementEnded");
+}
+
 void ClientTest::Type(std::string_view path, std::string_view text) {
   window::Settle();
   const Node field = Widget(path);

@@ -70,6 +70,8 @@ class ClientTest : public testing::Test {
   void Release();
   // A slow drag from the widget's centre, and the time for a list to come to rest.
   void Drag(std::string_view path, Vec2 distance);
+  // A list's movement ends now, as when a fling that went on after the finger has stopped.
+  void EndMovement(Node list);
   void Type(std::string_view path, std::string_view text);  // Replaces the field's text.
   void Back();
   // Taps, sees the view open, and the back key close it again.

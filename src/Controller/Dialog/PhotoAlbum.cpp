@@ -100,6 +100,8 @@ void PhotoAlbum::OpenViewer(int tapped) {
 
 void PhotoAlbum::TurnPage() {
   const int pageCount = static_cast<int>(pageImages_.size());
+  // A fling may come to rest after the viewer has closed.
+  if (pageCount == 0) return;
   const double dragged = view_.scroll.ScrollOffset().x - page_ * kPageWidth;
   if (dragged > kLeastDrag) page_ = std::min(page_ + 1, pageCount - 1);
   if (dragged < -kLeastDrag) page_ = std::max(page_ - 1, 0);

@@ -342,6 +342,25 @@ TEST_F(Profile, TheViewerPagesThroughThePicturesThatThereAre) {
   EXPECT_TRUE(IsPersonOpen());
 }
 
+// The pages may still fly when the viewer closes; their stop then finds no pages, and turns none.
+TEST_F(Profile, APageTurnThatEndsAfterTheCloseTurnsNothing) {
+  Open();
+  TapAndWait("AddAlbum_2");
+  PickPicture("picked.jpg");
+  Advance(2500ms);
+  TapAndWait("Album_2");
+  const Node scroll = Widget("PhotoScroll");
+  for (const double offset : {300.0, -300.0}) {
+    scroll.SetScrollOffset({1000 + offset, 0});
+    Tap("BtnClosePhoto");
+    EndMovement(scroll);
+    Advance(1s);
+    EXPECT_FALSE(IsShown("PhotoViewer"));
+    TapAndWait("Album_2");
+    EXPECT_TRUE(IsShown("BtnDeletePhoto"));
+  }
+}
+
 TEST_F(Profile, AFailedUploadGivesTheSlotBackAndAnUnreadableOneSendsNothing) {
   Open();
   TapAndWait("AddAlbum_1");
