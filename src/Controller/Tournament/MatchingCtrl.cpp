@@ -47,8 +47,9 @@ void MatchingCtrl::OnCreate() {
 
 void MatchingCtrl::OnError(int code) {
   if (EndsMatching(code)) return Close();
-  if (code != ERROR_FORBID_CANCLE_IN_MATCH || !Where().InLobby()) return;
-  // The match has begun, but its table never came. A new lobby login leads back to it.
+  if (code != ERROR_FORBID_CANCLE_IN_MATCH || MatchGame(Where().type)) return;
+  // The match has begun, but its table never came; a table still shown from before is not
+  // the match's. A new lobby login leads back to it.
   Close();
   Net().Connect();
 }

@@ -1,5 +1,6 @@
 #include "Common/ActionQueue.h"
 #include "Common/Destinations/Store.h"
+#include "Common/Whereabouts.h"
 #include "Controller/Tournament/TournamentRecords.h"
 #include "Controller/Tournament/TournamentTest.h"
 #include "Net/Network.h"
@@ -270,6 +271,22 @@ TEST_F(TournamentMatching, FindsAMatchThatBeganWithoutItsTable) {
   server.Intercept({});
   Withdraw();
   AdvanceUntil([&] { return IsShown("Game99SngView") && !IsShown("MatchingView"); }, 5s);
+}
+
+// A table that the client still shows, from before the registration, is not the match's: the
+// refusal to withdraw leads back to the match all the same.
+TEST_F(TournamentMatching, FindsAMatchThatBeganWithoutItsTableOverAStaleRingTable) {
+  server.Intercept([statuses = 0](Traffic& traffic) mutable {
+    if (traffic.kind != Traffic::Kind::Push || traffic.command == Heart_Beat_Res) return;
+    traffic.lost = traffic.command != SngMatchingMsg_Push || ++statuses == 1;
+  });
+  Register();
+  AdvanceUntil([&] { return server.rooms().Of(server.account()) != nullptr; });
+  server.Intercept({});
+  Where().type = GameType::Game99;
+  Withdraw();
+  EXPECT_TRUE(
+      AdvanceUntil([&] { return IsShown("Game99SngView") && !IsShown("MatchingView"); }, 5s));
 }
 
 TEST_F(TournamentMatching, GivesUpAfterEightSilentSeconds) {
