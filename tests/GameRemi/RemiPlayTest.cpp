@@ -458,9 +458,7 @@ TEST_F(RemiPlay, LeavesInTheMiddleOfAHandWithTheGold) {
   TakeTurn(From::DrawPile, /*takesAWin=*/false);
   TapInMenu("BtnLeave");
   ExpectLeftWithTheGold();
-  Advance(120s);
-  EXPECT_EQ(Player().money, server.gold());
-  EXPECT_EQ(Label("PlayerView/LbMoney"), numberFormat(server.gold()));
+  ExpectTheGameSettledInTheLobby(120s);
 }
 
 // Where the room has a least stake for the fruit slot, the menu's bar opens it over the table; the

@@ -399,9 +399,7 @@ TEST_F(SusunPlay, LeavesInTheMiddleOfAGameWithTheGold) {
   TapInMenu("BtnLeave");
   if (IsShown("BtnSubmit")) Choose("BtnSubmit");
   ExpectLeftWithTheGold();
-  Advance(90s);
-  EXPECT_EQ(Player().money, server.gold());
-  EXPECT_EQ(Label("PlayerView/LbMoney"), numberFormat(server.gold()));
+  ExpectTheGameSettledInTheLobby(90s);
 }
 
 // Where the room has a least stake for the fruit slot, the menu's bar opens it over the table; the

@@ -238,6 +238,12 @@ void TableTest::ExpectLeftWithTheGold() {
   ExpectNothingLeft();
 }
 
+void TableTest::ExpectTheGameSettledInTheLobby(Duration time) {
+  Advance(time);
+  EXPECT_EQ(Player().money, server.gold());
+  EXPECT_EQ(Label("PlayerView/LbMoney"), numberFormat(server.gold()));
+}
+
 void TableTest::ExpectNothingLeft() {
   Frame();
   // A message that scrolls by in the lobby's marquee holds a task of the lobby's own.

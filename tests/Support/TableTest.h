@@ -52,6 +52,9 @@ class TableTest : public OnlineTest {
   // After a leave: the table goes, the stand-in has the player in no room, his record holds the
   // ledger's gold, and nothing is left (below).
   void ExpectLeftWithTheGold();
+  // A game left under way is played to its end without the player: once it has had the time,
+  // the lobby shows the gold that the ledger holds.
+  void ExpectTheGameSettledInTheLobby(Duration time);
   // The table is gone, every pooled object is back, and none of its listeners, tasks or timers is
   // left. What the lobby shows after a game must have been closed.
   void ExpectNothingLeft();

@@ -226,6 +226,16 @@ class TournamentMatching : public TournamentTest {
     TapAndWait("Match_1/BtnRegist");
     EXPECT_FALSE(IsShown("Top"));
   }
+  // The match begins, but neither its terms nor its table arrive.
+  void RegisterIntoAMatchWithoutItsTable() {
+    server.Intercept([statuses = 0](Traffic& traffic) mutable {
+      if (traffic.kind != Traffic::Kind::Push || traffic.command == Heart_Beat_Res) return;
+      traffic.lost = traffic.command != SngMatchingMsg_Push || ++statuses == 1;
+    });
+    Register();
+    AdvanceUntil([&] { return server.rooms().Of(server.account()) != nullptr; });
+    server.Intercept({});
+  }
   void Withdraw() {
     AdvanceUntil([&] { return IsShown("BtnWithdraw"); });
     TapAndWait("BtnWithdraw");
@@ -261,14 +271,7 @@ TEST_F(TournamentMatching, ShowsTheTermsAndOffersWithdrawalAfterTenSeconds) {
 }
 
 TEST_F(TournamentMatching, FindsAMatchThatBeganWithoutItsTable) {
-  // Neither the terms nor the table arrive.
-  server.Intercept([statuses = 0](Traffic& traffic) mutable {
-    if (traffic.kind != Traffic::Kind::Push || traffic.command == Heart_Beat_Res) return;
-    traffic.lost = traffic.command != SngMatchingMsg_Push || ++statuses == 1;
-  });
-  Register();
-  AdvanceUntil([&] { return server.rooms().Of(server.account()) != nullptr; });
-  server.Intercept({});
+  RegisterIntoAMatchWithoutItsTable();
   Withdraw();
   AdvanceUntil([&] { return IsShown("Game99SngView") && !IsShown("MatchingView"); }, 5s);
 }
@@ -276,13 +279,7 @@ TEST_F(TournamentMatching, FindsAMatchThatBeganWithoutItsTable) {
 // A table that the client still shows, from before the registration, is not the match's: the
 // refusal to withdraw leads back to the match all the same.
 TEST_F(TournamentMatching, FindsAMatchThatBeganWithoutItsTableOverAStaleRingTable) {
-  server.Intercept([statuses = 0](Traffic& traffic) mutable {
-    if (traffic.kind != Traffic::Kind::Push || traffic.command == Heart_Beat_Res) return;
-    traffic.lost = traffic.command != SngMatchingMsg_Push || ++statuses == 1;
-  });
-  Register();
-  AdvanceUntil([&] { return server.rooms().Of(server.account()) != nullptr; });
-  server.Intercept({});
+  RegisterIntoAMatchWithoutItsTable();
   Where().type = GameType::Game99;
   Withdraw();
   EXPECT_TRUE(
