@@ -23,9 +23,11 @@ uint16_t ShortAt(std::string_view frame, std::size_t offset) {
 
 }  // namespace
 
+const std::size_t NetPacket::kLongestMessage = UINT16_MAX - kFrameHeaderSize;
+
 std::optional<std::string> NetPacket::Build(const BodyCipher& cipher) const {
+  if (message.size() > kLongestMessage) return std::nullopt;
   const std::size_t length = kFrameHeaderSize + message.size();
-  if (length > UINT16_MAX) return std::nullopt;
   const BodyCipher::Encoded body = cipher.Encode(message);
   return Short(length).append(kFixedFields) + Short(command) + static_cast<char>(body.check) +
          body.bytes;

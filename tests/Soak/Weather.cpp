@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Net/NetPacket.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Soak/Mutation.h"
 
@@ -103,7 +104,15 @@ std::string Weather::MutateSome(Traffic& traffic) {
 }
 
 std::string Weather::Mutate(Traffic& traffic) {
-  if (traffic.kind == Kind::Push) return " " + MutateFrame(traffic.body, dice_);
+  if (traffic.kind == Kind::Push) {
+    // A server never sends what no frame can carry, so a change that grows a push past that is
+    // taken back.
+    std::string body = traffic.body;
+    const std::string change = MutateFrame(body, dice_);
+    if (body.size() > NetPacket::kLongestMessage) return " nothing: a change grew it past a frame";
+    traffic.body = std::move(body);
+    return " " + change;
+  }
   // The code stays: no client can keep an order that the server falsely calls delivered.
   Json answer = Json::Parse(traffic.body);
   Json data = answer["data"];
