@@ -31,6 +31,7 @@
 #include "GameRemi/RemiCommands.h"
 #include "GameSakongH/GameSakongHCommands.h"
 #include "GameSakongH/GameSakongHCtrl.h"
+#include "GameSamgong/SamgongCommands.h"
 #include "GameSusun/GameSusunCtrl.h"
 #include "GameSusun/SusunCommands.h"
 #include "Net/CommandCatalog.h"
@@ -81,6 +82,7 @@ std::span<const CommandTable* const> CommandTables() {
       &gaple::WireCommands(),
       &remi::WireCommands(),
       &susun::WireCommands(),
+      &samgong::WireCommands(),
   };
   // clang-format on
   return kTables;
