@@ -24,7 +24,7 @@ constexpr Vec2 kLooseHeap{30, 30};
 constexpr double kChipsOfAFullTable = 50;
 constexpr double kFewestStepsOfAShare = 20;
 constexpr double kLosersLandSeconds = 1.5;
-constexpr double kCollectedSeconds = 1;
+constexpr double kTipFlightSeconds = 1.5;
 
 Vec2 RandomOffset(Vec2 reach) {
   Random& random = Module<Random>();
@@ -51,6 +51,13 @@ Node MakeChip(TableControl& owner, Node layer, int64_t value) {
   chip.SetSprite(Format("chip_%d", ChipLook(value, IsSquare(value))));
   chip.SetLabel(numberString(value));
   return chip;
+}
+
+Task FlyTipChip(TableControl& owner, Node chip, Vec2 from, Vec2 to) {
+  chip.SetPosition(from);
+  soundMgr().PlayEffect(SoundName::ChipsBet);
+  co_await chip.MoveWorld(kTipFlightSeconds, to).Ease(Easing::OutCubic);
+  owner.ReleasePool(chip);
 }
 
 ChipsControl::ChipsControl(TableCtrl& table, Node layer, Node pondLayer, const ChipRules& rules)
@@ -242,7 +249,7 @@ Task ChipsControl::Settle(std::vector<SeatChange> changes, SettleHooks hooks) {
     }
     if (hooks.paid) hooks.paid(loser);
     soundMgr().PlayEffect(SoundName::ChipsBet);
-    if (isOwn(loser)) soundMgr().PlayEffect(SoundName::SusunLost);
+    if (rules_.ownResultSounds && isOwn(loser)) soundMgr().PlayEffect(SoundName::SusunLost);
   }
   co_await Seconds(kLosersLandSeconds);
 
@@ -250,7 +257,7 @@ Task ChipsControl::Settle(std::vector<SeatChange> changes, SettleHooks hooks) {
     const std::optional<Vec2> seat = SeatPoint(winner.seatId);
     if (winner.change <= 0 || !seat) continue;
     const Chips won = ConvertToChips(winner.change, rules_.centre, AllChips(), Bound::Player);
-    const bool isMine = isOwn(winner);
+    const bool isMine = rules_.ownResultSounds && isOwn(winner);
     const auto arrived = [collected = hooks.collected, winner, isMine] {
       if (collected) collected(winner);
       if (isMine) soundMgr().PlayEffect(SoundName::SusunWin);
@@ -258,13 +265,25 @@ Task ChipsControl::Settle(std::vector<SeatChange> changes, SettleHooks hooks) {
     if (!FlyToPlayer(won, *seat, arrived)) arrived();
   }
   ReleaseChips([](const Chip& chip) { return chip.flag != Bound::Player; });
-  co_await Seconds(kCollectedSeconds);
+  co_await Seconds(rules_.collectedSeconds);
+}
+
+void ChipsControl::CreateTip(int64_t amount, Vec2 from, Vec2 to, std::function<void()> done) {
+  tips_.Run(FlyTip(amount, from, to, std::move(done)));
+}
+
+Task ChipsControl::FlyTip(int64_t amount, Vec2 from, Vec2 to, std::function<void()> done) {
+  const Node chip = MakeChip(*this, layer_, amount);
+  chip.SetScale(rules_.scale);
+  chip.SetDepth(++depth_);
+  co_await FlyTipChip(*this, chip, from, to);
+  if (done) done();
 }
 
 void ChipsControl::Release() {
   payout_.Clear();
   ReleaseChips([](const Chip&) { return true; });
-  depth_ = 0;
+  if (rules_.depthRestartsOnRelease) depth_ = rules_.firstDepth;
   ponds_.ClearAll();
 }
 

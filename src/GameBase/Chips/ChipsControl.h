@@ -26,6 +26,14 @@ struct ChipRules {
   double crowdedScale = 1;
   // A share's chips leave for its winner one after another over at most this long.
   double shareSeconds = 1;
+  // How long a settlement lingers once the winners' chips have left.
+  double collectedSeconds = 1;
+  // Whether a settlement sounds the player's own loss and win.
+  bool ownResultSounds = true;
+  // The draw order of the first chip made, and whether it starts there again at every release
+  // rather than only when the table closes.
+  int firstDepth = 0;
+  bool depthRestartsOnRelease = true;
 };
 
 // One player's change of money at the end of a turn table's game.
@@ -55,6 +63,9 @@ struct Pot {
 // A pooled chip that shows this value, at the layer's centre. The owner takes it back.
 Node MakeChip(TableControl& owner, Node layer, int64_t value);
 
+// A tip's one chip, made by MakeChip, flies between world positions and goes back to its pool.
+Task FlyTipChip(TableControl& owner, Node chip, Vec2 from, Vec2 to);
+
 class ChipsControl : public TableControl {
  public:
   // A table without pots gives no pot layer.
@@ -71,7 +82,10 @@ class ChipsControl : public TableControl {
   // nobody collects goes. It takes 2.5 s; a change of 0, or one at a seat that is not there, moves
   // nothing.
   Task Settle(std::vector<SeatChange> changes, SettleHooks hooks);
-  // Takes the chips away and stops whatever moves them.
+  // A tip flies as one chip between world positions, then `done` runs. A release leaves it be;
+  // the table's close takes it away.
+  void CreateTip(int64_t amount, Vec2 from, Vec2 to, std::function<void()> done = {});
+  // Takes the chips away and stops whatever moves them: every chip thrown, gathered or flying.
   void Release();
 
  private:
@@ -103,13 +117,15 @@ class ChipsControl : public TableControl {
   void Stack(const Chips& chips, PotSpot spot);
   // False when there is nothing to fly.
   bool FlyToPlayer(const Chips& chips, Vec2 seat, std::function<void()> arrived);
+  Task FlyTip(int64_t amount, Vec2 from, Vec2 to, std::function<void()> done);
 
   const Node layer_;
   const PondControl ponds_;
   const ChipRules rules_;
   std::list<Chip> chips_;
-  int depth_ = 0;
+  int depth_ = rules_.firstDepth;
   Scope payout_{scope()};
+  Scope tips_{scope()};
 };
 
 }  // namespace meja

@@ -4,6 +4,7 @@
 // banners over the hands; the guns turn towards their targets.
 import QtQuick
 import Kit
+import "../GameBase"
 
 FullView {
     id: effects
@@ -54,37 +55,6 @@ FullView {
             NumberAnimation { target: hole; property: "opacity"; from: 0; to: 1; duration: 60 }
             PauseAnimation { duration: 1200 }
             NumberAnimation { target: hole; property: "opacity"; to: 0; duration: 300 }
-        }
-    }
-    component Burst: Item {
-        id: burst
-        width: 220
-        height: 220
-        visible: false
-
-        Particles {
-            id: sparks
-            anchors.fill: parent
-            color: "#ff9a3c"
-        }
-        Sprite {
-            id: flash
-            anchors.centerIn: parent
-            width: 140
-            height: 140
-            atlas: "susunshow"
-            sprite: "susun_burst"
-        }
-        SequentialAnimation {
-            objectName: "card_explode_animation"
-
-            ParallelAnimation {
-                NumberAnimation { target: flash; property: "scale"; from: 0.2; to: 1.2; duration: 300 }
-                NumberAnimation { target: sparks; property: "progress"; from: 0; to: 1; duration: 900 }
-            }
-            NumberAnimation { target: flash; property: "opacity"; from: 1; to: 0; duration: 400 }
-            PropertyAction { target: burst; property: "visible"; value: false }
-            PropertyAction { target: flash; property: "opacity"; value: 1 }
         }
     }
     component Bust: Item {
@@ -223,8 +193,10 @@ FullView {
 
         Repeater {
             model: 4
-            Burst {
+            CardBurst {
                 objectName: "CardExplodeEffect_" + index
+                atlas: "susunshow"
+                sprite: "susun_burst"
                 x: effects.handAt[index].x - width / 2
                 y: effects.handAt[index].y - height / 2
             }

@@ -1,0 +1,39 @@
+// The chips of the Samgong table: at the game over the losers, the house among them, throw what
+// they lost into the middle, and the middle pays each winner in turn. The seats follow the
+// chips: a loser's gold drops as his chips leave, and a winner's rises as the last of his arrive.
+// The client adds nothing up; the chips only show the server's amounts.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "GameBase/Chips/ChipsControl.h"
+
+namespace meja {
+class RingSeats;
+}
+
+namespace meja::samgong {
+
+class GameOverPushMsg;
+
+// The house seat's id, beside the six of the ring.
+inline constexpr int kHouseSeatId = 9;
+
+// The middle a little below the table's centre, a narrow heap, and shares that leave quickly.
+const ChipRules& SamgongChipRules();
+
+// One row of a game over, the house's included.
+struct ResultRow {
+  SeatChange change;
+  std::optional<int64_t> money = {};  // The player's gold after the game.
+};
+
+std::vector<ResultRow> ReadResultRows(const GameOverPushMsg& result);
+std::vector<SeatChange> ResultChanges(const std::vector<ResultRow>& rows);
+
+// What the seats do as the chips fly. The house seat takes no gold and has no bet chip; it shows
+// its win like any other. The hooks last as long as the seats.
+SettleHooks ResultSeatHooks(RingSeats& seats, std::vector<ResultRow> rows);
+
+}  // namespace meja::samgong

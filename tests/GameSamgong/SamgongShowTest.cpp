@@ -1,0 +1,366 @@
+// The Samgong table's chips and effects on their own layers, around seats that stand still: the
+// game over's chips between the seats, the house's included, and the middle; the tip chip; the
+// start, versus, win, special-hand and bust effects.
+#include <algorithm>
+#include <map>
+
+#include "Common/Functions.h"
+#include "Common/SoundName.h"
+#include "GameBase/Chips/ChipsControl.h"
+#include "GameBase/Seats/SeatSet.h"
+#include "GameSamgong/EffectControl.h"
+#include "GameSamgong/SamgongChips.h"
+#include "Host/Runtime/Scheduler.h"
+#include "Host/Scene/GameManager.h"
+#include "Host/Scene/ViewManager.h"
+#include "Http/Data/GameConfig.h"
+#include "Http/Data/GamePlayer.h"
+#include "Net/Proto/RoomServerSamgong.pb.h"
+#include "Support/HeardSounds.h"
+#include "Support/StandInTable.h"
+#include "Support/TableTest.h"
+
+namespace meja::samgong {
+namespace {
+
+// A seat that stands where it was put.
+struct StillSeat final : TableSeat {
+  SeatPlayer seated;
+  Vec2 place;
+
+  const SeatPlayer& player() const override { return seated; }
+  Vec2 GetPosition() const override { return place; }
+  Node goGift() const override { return {}; }
+  void SetGiftIconSprite(std::string_view) override {}
+  void SetGoShielding() override {}
+};
+
+// Six seats around the middle and the house's above it; the player at seat 0, at the bottom.
+class StillSeats final : public SeatSet {
+ public:
+  explicit StillSeats(TableCtrl& table) : SeatSet(table) {
+    const Vec2 kPlaces[] = {{0, -260}, {-420, -120}, {-420, 120},
+                            {0, 200},  {420, 120},   {420, -120}};
+    for (int seatId = 0; seatId < 6; ++seatId) Seat(seatId, kPlaces[seatId]);
+    Seat(kHouseSeatId, {0, 250});
+    seats_[0].seated.playerId = Player().playerId;
+  }
+
+  int SeatCount() const override { return 6; }
+  TableSeat* GetPlayerSeat(int seatId) const override {
+    const auto found = seats_.find(seatId);
+    return found == seats_.end() ? nullptr : const_cast<StillSeat*>(&found->second);
+  }
+  void UpdatePlayer(int64_t, int, SeatMoney) override {}
+  bool IsFreeToLeave() const override { return true; }
+
+  static int64_t UidAt(int seatId) { return 7100 + seatId; }
+
+ private:
+  void Seat(int seatId, Vec2 place) {
+    StillSeat& seat = seats_[seatId];
+    seat.seated.seatId = seatId;
+    seat.seated.playerId = UidAt(seatId);
+    seat.place = place;
+  }
+
+  std::map<int, StillSeat> seats_;
+};
+
+class SamgongShow : public TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    heard = HeardSounds::Listen();
+    Config().chipLimit = 1'000;
+    sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
+    chipsLayer = viewMgr().CreatePrefab("FullView", sheet);
+    const Node effectLayer = viewMgr().CreatePrefab("SamgongEffectLayer", sheet);
+    table = std::make_unique<StandInTable>();
+    seats = &table->Add<StillSeats>();
+    chips = &table->Add<ChipsControl>(chipsLayer, Node(), SamgongChipRules());
+    effect = &table->Add<EffectControl>(effectLayer);
+    effectsLayer = effectLayer;
+    Frame();
+  }
+
+  void TearDown() override {
+    CloseControls();
+    TableTest::TearDown();
+  }
+
+  void CloseControls() {
+    if (!table) return;
+    task.Clear();
+    for (TableControl* control : std::initializer_list<TableControl*>{effect, chips, seats}) {
+      control->Close();
+    }
+    Frame();
+    table.reset();
+    viewMgr().CloseView(sheet, true);
+    EXPECT_EQ(gameMgr().TakenCount(), 0u) << "every chip back in its pool";
+  }
+
+  std::vector<Node> ShownChips() const {
+    std::vector<Node> shown;
+    for (const Node& chip : chipsLayer.Children()) {
+      if (chip.IsActive()) shown.push_back(chip);
+    }
+    return shown;
+  }
+
+  // The labels of the chips that show, as the chips write their values.
+  std::vector<std::string> ShownValues() const {
+    std::vector<std::string> values;
+    for (const Node& chip : ShownChips()) values.push_back(chip.Label());
+    std::ranges::sort(values);
+    return values;
+  }
+
+  static std::vector<std::string> Values(std::vector<int64_t> amounts) {
+    std::vector<std::string> values;
+    for (const int64_t amount : amounts) values.push_back(numberString(amount));
+    std::ranges::sort(values);
+    return values;
+  }
+
+  // A game over's rows: seat, change. The house is at kHouseSeatId.
+  static GameOverPushMsg Result(const std::vector<std::pair<int, int64_t>>& rows) {
+    GameOverPushMsg result;
+    result.set_show_time(8);
+    for (const auto& [seatId, change] : rows) {
+      WinUserInfo& row = *result.add_user_info();
+      UserInfo& user = *row.mutable_user_info();
+      user.set_seat_id(seatId);
+      user.set_uid(static_cast<int>(StillSeats::UidAt(seatId)));
+      user.set_user_status(USER_STATE_SETTLE);
+      user.set_user_money(100'000 + change);
+      row.set_add_money(change);
+    }
+    return result;
+  }
+
+  // Runs the chips of the game over as the result task does, and notes what the seats hear.
+  void Settle(const GameOverPushMsg& result) {
+    done = false;
+    start = GameTime();
+    task.Run(Run(ReadResultRows(result)));
+  }
+
+  Task Run(std::vector<ResultRow> rows) {
+    co_await chips->Settle(ResultChanges(rows),
+                           {.paid = [this](const SeatChange& c) { paid.push_back(c.seatId); },
+                            .collected =
+                                [this](const SeatChange& c) {
+                                  collected.push_back({c.seatId, GameTime() - start});
+                                }});
+    done = true;
+  }
+
+  std::shared_ptr<HeardSounds> heard;
+  Node sheet;
+  Node chipsLayer;
+  Node effectsLayer;
+  std::unique_ptr<StandInTable> table;
+  StillSeats* seats = nullptr;
+  ChipsControl* chips = nullptr;
+  EffectControl* effect = nullptr;
+  Scope task;
+  double start = 0;
+  bool done = false;
+  std::vector<int> paid;
+  std::vector<std::pair<int, double>> collected;
+};
+
+TEST_F(SamgongShow, TheLosersThrowIntoTheMiddleAndAWinnerTakesWhatFitsOfIt) {
+  // One loser of 3,500 and one winner of 3,000.
+  Settle(Result({{3, 3'000}, {2, -3'500}}));
+  Frame();
+  EXPECT_EQ(paid, (std::vector<int>{2}));
+  EXPECT_EQ(ShownValues(), Values({2'000, 1'000, 500}));
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::ChipsBet), 1);
+  Advance(0.8s);
+  for (const Node& chip : ShownChips()) {
+    const Vec2 at = chip.LocalPosition();
+    // Half the spread and a little more for the chips already lying there.
+    EXPECT_LE(std::abs(at.x), 80 * 0.53) << "around the middle, a little below the centre";
+    EXPECT_LE(std::abs(at.y + 30), 50 * 0.53);
+  }
+
+  Advance(0.6s);
+  EXPECT_TRUE(collected.empty());
+  Advance(0.2s);
+  EXPECT_EQ(ShownValues(), Values({2'000, 1'000}))
+      << "the winner takes the 2,000 and the 1,000; the 500 goes back at once";
+  Advance(0.5s);
+  ASSERT_EQ(collected.size(), 1u);
+  EXPECT_EQ(collected[0].first, 3);
+  EXPECT_NEAR(collected[0].second, 1.5 + 2 * 0.5 / 20 + 0.5, 0.03);
+  EXPECT_TRUE(ShownChips().empty()) << "each chip hides where it lands";
+  EXPECT_TRUE(std::ranges::none_of(heard->effects, [](const std::string& sound) {
+    return sound == SoundName::SusunLost || sound == SoundName::SusunWin;
+  })) << "the own win sounds with its banner";
+  Advance(0.8s);
+  EXPECT_FALSE(done);
+  Advance(0.15s);
+  EXPECT_TRUE(done) << "1.5 s after the winners' chips left";
+}
+
+TEST_F(SamgongShow, TheHousePaysLikeASeatAndAWinnerBeyondTheMiddleGetsNewChipsFromIt) {
+  // The house loses 2,000; the player wins 7,000.
+  Settle(Result({{kHouseSeatId, -2'000}, {0, 7'000}}));
+  EXPECT_EQ(paid, (std::vector<int>{kHouseSeatId}));
+  ASSERT_EQ(ShownValues(), Values({2'000}));
+  const Vec2 house = chipsLayer.ToLocal(*seats->GetPosBySeatId(kHouseSeatId));
+  EXPECT_NEAR(ShownChips()[0].LocalPosition().y, house.y, 1) << "thrown from the house seat";
+
+  Advance(1.5s);
+  Frame();
+  EXPECT_EQ(ShownValues(), Values({2'000, 5'000}));
+  for (const Node& chip : ShownChips()) {
+    if (chip.Label() != numberString(5'000)) continue;
+    EXPECT_NEAR(chip.LocalPosition().y, -30, 5) << "the new chip is made at the middle";
+  }
+  Advance(1s);
+  ASSERT_EQ(collected.size(), 1u);
+  EXPECT_EQ(collected[0].first, 0);
+}
+
+TEST_F(SamgongShow, AWinnersChipsLeaveAtStepsOfHalfASecondOverTheirNumberOrOverTwenty) {
+  struct Case {
+    int64_t won;
+    std::size_t chips;
+    double lastArrives;
+  };
+  const Case kCases[] = {
+      {25 * 50'000'000'000, 25, 1.5 + 25 * 0.02 + 0.5},
+      {5'000 + 2'000 + 1'000 + 500 + 200, 5, 1.5 + 5 * 0.025 + 0.5},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.chips);
+    collected.clear();
+    Settle(Result({{4, c.won}}));
+    Advance(1.51s);
+    EXPECT_EQ(ShownChips().size(), c.chips);
+    ASSERT_TRUE(AdvanceUntil([&] { return !collected.empty(); }, 3s));
+    EXPECT_NEAR(collected[0].second, c.lastArrives, 0.03);
+    ASSERT_TRUE(AdvanceUntil([&] { return done; }, 3s));
+    chips->Release();
+  }
+}
+
+TEST_F(SamgongShow, AReleaseStopsEveryThrowAndTheTipsFlyOn) {
+  // Two losers throw at once; a tip is on its way.
+  bool tipped = false;
+  const Vec2 dealer{0, 320};
+  chips->CreateTip(150, *seats->GetPosBySeatId(2), dealer, [&] { tipped = true; });
+  Settle(Result({{1, -300}, {5, -7}, {kHouseSeatId, 307}}));
+  Advance(0.15s);
+  ASSERT_EQ(ShownChips().size(), 1u + 2 + 2);
+  task.Clear();
+  chips->Release();
+  Frame();
+  ASSERT_EQ(ShownChips().size(), 1u) << "only the tip";
+  const Node tip = ShownChips()[0];
+  EXPECT_EQ(tip.Label(), numberString(150));
+  EXPECT_EQ(tip.Sprite(), Format("chip_%d", ChipLook(150, false))) << "round below the limit";
+  Advance(1.3s);
+  EXPECT_FALSE(tipped);
+  Advance(0.1s);
+  EXPECT_TRUE(tipped) << "1.5 s to the dealer";
+  EXPECT_TRUE(ShownChips().empty());
+  EXPECT_TRUE(collected.empty());
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::ChipsBet), 1 + 2);
+
+  // A close in the middle of a throw and of a tip takes every chip back.
+  chips->CreateTip(50'000, {0, 0}, dealer, [&] { tipped = false; });
+  Settle(Result({{1, -300}, {3, 300}}));
+  Advance(0.15s);
+  CloseControls();
+  Advance(2s);
+  EXPECT_TRUE(tipped) << "a tip that was stopped arrives nowhere";
+}
+
+TEST_F(SamgongShow, TheOwnWinBannerShowsOnlyForAWinOfASeatedPlayer) {
+  const Node banner = effectsLayer.Child("EffectWin");
+  effect->PlaySelfWinEffect(0);
+  Frame();
+  EXPECT_FALSE(banner.IsActive()) << "a result of 0";
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Win), 0);
+
+  effect->PlaySelfWinEffect(12'500);
+  Frame();
+  EXPECT_TRUE(banner.IsActive());
+  EXPECT_EQ(banner.Child("WinMoney").Label(), "+" + numberFormat(12'500));
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Win), 1);
+  Advance(0.4s);
+  Shot("samgong-show-win");
+  Advance(2.6s);
+  EXPECT_FALSE(banner.IsActive()) << "it goes by itself";
+
+  effect->PlayStartEffect();
+  Frame();
+  EXPECT_TRUE(effectsLayer.Child("EffectStart").IsActive());
+  EXPECT_EQ(heard->effects.back(), SoundName::SusunCompareStart);
+  Advance(0.4s);
+  Shot("samgong-show-start");
+  Advance(1.1s);
+  EXPECT_FALSE(effectsLayer.Child("EffectStart").IsActive()) << "it goes by itself";
+  effect->PlayVSEffect();
+  effect->PlayExplodeEffect();
+  Frame();
+  EXPECT_EQ(heard->effects.back(), SoundName::SusunBust);
+  Advance(0.3s);
+  Shot("samgong-show-versus-and-bust");
+  effect->Reset();
+  Frame();
+  for (const char* name :
+       {"EffectStart", "EffectVS", "EffectWin", "EffectCardExplode/CardExplodeEffect_0"}) {
+    EXPECT_FALSE(effectsLayer.Child(name).IsActive()) << name;
+  }
+}
+
+TEST_F(SamgongShow, ASpecialHandRisesShinesAndGoesAndOnlyOneShowsAtATime) {
+  const Node special = effectsLayer.Child("EffectSpecialCard");
+  const Node backLight = special.Child("BgLight");
+  const Vec2 middle = special.LocalPosition();
+  const auto specials = [&] {
+    return std::ranges::count(heard->effects, SoundName::SamSpecialcard);
+  };
+
+  effect->PlaySpecialCardEffect("Samgong");
+  EXPECT_NEAR(special.LocalPosition().y, middle.y - EffectControl::kRiseFrom, 0.5) << "from below";
+  Frame();
+  EXPECT_EQ(specials(), 1);
+  EXPECT_TRUE(special.IsActive());
+  EXPECT_FALSE(backLight.IsActive());
+  EXPECT_EQ(special.Child("SpecialCardLabel").Label(), "Samgong");
+  Advance(0.5s);
+  EXPECT_NEAR(special.LocalPosition().y, middle.y, 0.5);
+  EXPECT_FALSE(backLight.IsActive());
+  effect->PlaySpecialCardEffect("Tris");
+  Advance(0.1s);
+  EXPECT_TRUE(backLight.IsActive());
+  EXPECT_EQ(specials(), 1) << "no second effect while one plays";
+  Advance(0.8s);
+  EXPECT_NEAR(special.Child("SpecialCardLabel").Alpha(), 1, 0.05);
+  Shot("samgong-show-special");
+  Advance(1.2s);
+  EXPECT_FALSE(special.IsActive());
+  EXPECT_FALSE(effect->IsPlayingSpecial());
+
+  // A reset in the middle of one: the next special hand shows at once.
+  effect->PlaySpecialCardEffect("Samgong");
+  Advance(1s);
+  effect->Reset();
+  Frame();
+  EXPECT_FALSE(special.IsActive());
+  EXPECT_FALSE(backLight.IsActive());
+  effect->PlaySpecialCardEffect("Tris");
+  Frame();
+  EXPECT_EQ(specials(), 3);
+  EXPECT_EQ(special.Child("SpecialCardLabel").Label(), "Tris");
+}
+
+}  // namespace
+}  // namespace meja::samgong
