@@ -78,15 +78,16 @@ void GameSamgongCtrl::CreateControls(Node scene) {
   const GameSamgongView view{scene};
   AddControl<MenuControl>(view.menuLayer, kMenu);
   dealer_ = &AddControl<DealerControl>(view.dealerLayer, kDealer);
+  // The mark's place comes from the seat set, the house seat's from the dealer.
   room_ = &AddControl<RoomControl>(view.roomLayer,
                                    [](int) -> std::optional<Vec2> { return std::nullopt; });
-  // ---- The bet, draw and stand buttons (view.operateLayer). ----
-  // ---- The chips (view.chipsLayer). ----
-  // ---- The hands and the dealing (view.pokerLayer), with the house hand. ----
-  // ---- The seats (view.seatsLayer), with the house seat. ----
-  // ---- The waiting boxes and the countdowns (view.stateLayer). ----
+  // ---- The bet, draw and stand buttons: operate_ on view.operateLayer. ----
+  // ---- The chips: chips_ on view.chipsLayer. ----
+  // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
+  // ---- The seats: seats_ on view.seatsLayer, with the house seat. ----
+  // ---- The waiting boxes and the countdowns: states_ on view.stateLayer. ----
   AddControl<ChatControl>(view.propLayer, kChat);
-  // ---- The effects (view.effectLayer). ----
+  // ---- The effects: effects_ on view.effectLayer. ----
   AddControl<PropControl>(kProps, dealer_);
 }
 
@@ -94,6 +95,12 @@ void GameSamgongCtrl::OnClosed() {
   state_ = State::Logined;
   dealer_ = nullptr;
   room_ = nullptr;
+  operate_ = nullptr;
+  chips_ = nullptr;
+  poker_ = nullptr;
+  seats_ = nullptr;
+  states_ = nullptr;
+  effects_ = nullptr;
 }
 
 void GameSamgongCtrl::StopShows() {

@@ -9,6 +9,7 @@
 
 namespace meja {
 class ChatControl;
+class ChipsControl;
 class DealerControl;
 class MenuControl;
 class PropControl;
@@ -17,7 +18,12 @@ class SomeStandUpPushMsg;
 
 namespace meja::samgong {
 
+class EffectControl;
+class OperateControl;
+class PokerControl;
 class RoomControl;
+class SeatControl;
+class StateControl;
 
 class GameSamgongCtrl : public TableCtrl {
  public:
@@ -82,14 +88,14 @@ class GameSamgongCtrl : public TableCtrl {
   Scope resultTask_{visit()};
 
   // ---- The controls, in the order that they are built. ----
-  DealerControl* dealer_ = nullptr;
+  DealerControl* dealer_ = nullptr;  // With the house seat.
   RoomControl* room_ = nullptr;
-  // The bet, draw and stand buttons (view.operateLayer).
-  // The chips (view.chipsLayer).
-  // The hands and the dealing (view.pokerLayer).
-  // The seats (view.seatsLayer).
-  // The waiting boxes and the countdowns (view.stateLayer).
-  // The effects (view.effectLayer).
+  OperateControl* operate_ = nullptr;  // The bet, draw and stand buttons.
+  ChipsControl* chips_ = nullptr;
+  PokerControl* poker_ = nullptr;  // The hands and the dealing.
+  SeatControl* seats_ = nullptr;
+  StateControl* states_ = nullptr;  // The waiting boxes and the countdowns.
+  EffectControl* effects_ = nullptr;
 };
 
 void RegisterGameSamgong();
