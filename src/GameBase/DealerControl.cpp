@@ -15,6 +15,7 @@
 namespace meja {
 namespace {
 
+constexpr double kTipFlightSeconds = 1.5;
 constexpr double kThanksSeconds = 3;
 constexpr int kThanksPercent = 10;
 
@@ -63,7 +64,11 @@ void DealerControl::OnGiveTipHandler(const UserGiveTipsPushMsg& push) {
 }
 
 Task DealerControl::TakeTip(int64_t amount, int seatId, Vec2 from) {
-  co_await FlyTipChip(*this, MakeChip(*this, view_.root, amount), from, GetPosition());
+  const Node chip = MakeChip(*this, view_.root, amount);
+  chip.SetPosition(from);
+  soundMgr().PlayEffect(SoundName::ChipsBet);
+  co_await chip.MoveWorld(kTipFlightSeconds, GetPosition()).Ease(Easing::OutCubic);
+  ReleasePool(chip);
 
   // The ring may have turned meanwhile.
   const Vec2 tipper = table().seatSet().GetPosBySeatId(seatId).value_or(from);

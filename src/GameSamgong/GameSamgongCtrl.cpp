@@ -10,11 +10,14 @@
 #include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/ChatControl.h"
+#include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/DealerControl.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/RulesBox.h"
+#include "GameSamgong/EffectControl.h"
 #include "GameSamgong/RoomControl.h"
+#include "GameSamgong/SamgongChips.h"
 #include "GameSamgong/SamgongRules.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Log.h"
@@ -82,12 +85,12 @@ void GameSamgongCtrl::CreateControls(Node scene) {
   room_ = &AddControl<RoomControl>(view.roomLayer,
                                    [](int) -> std::optional<Vec2> { return std::nullopt; });
   // ---- The bet, draw and stand buttons: operate_ on view.operateLayer. ----
-  // ---- The chips: chips_ on view.chipsLayer. ----
+  chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), SamgongChipRules());
   // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
   // ---- The seats: seats_ on view.seatsLayer, with the house seat. ----
   // ---- The waiting boxes and the countdowns: states_ on view.stateLayer. ----
   AddControl<ChatControl>(view.propLayer, kChat);
-  // ---- The effects: effects_ on view.effectLayer. ----
+  effects_ = &AddControl<EffectControl>(view.effectLayer);
   AddControl<PropControl>(kProps, dealer_);
 }
 
@@ -109,13 +112,16 @@ void GameSamgongCtrl::StopShows() {
 }
 
 void GameSamgongCtrl::ClearTable() {
-  // Chips: release. Cards: recycle every hand. Effects: reset.
+  chips_->Release();
+  // Cards: recycle every hand.
+  effects_->Reset();
   HideButtons();
   // Seats: reset every seat.
 }
 
 void GameSamgongCtrl::ClearAfterResult() {
-  // Chips: release. Cards: recycle every hand. Seats: reset every seat.
+  chips_->Release();
+  // Cards: recycle every hand. Seats: reset every seat.
 }
 
 void GameSamgongCtrl::HideButtons() {
@@ -169,7 +175,7 @@ void GameSamgongCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
 }
 
 Task GameSamgongCtrl::StartShow(StartGamePushMsg start) {
-  // Effects: the start effect.
+  effects_->PlayStartEffect();
   co_await Seconds(kStartSeconds);
   // State boxes: the betting countdown of bet_time.
   // Buttons: the bet group from opera_info, when present.
@@ -211,14 +217,16 @@ void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
 
 Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
   co_await Seconds(kVersusSeconds);
-  // Effects: the versus effect.
+  effects_->PlayVSEffect();
   co_await Seconds(kOpenSeconds);
   // Cards: open every hand of user_info, when it holds two rows or more.
   co_await Seconds(kTypesSeconds);
-  // Effects: the own win, when the player's add_money is above 0. Cards: the type boxes.
+  if (const WinUserInfo* own = FindOwn(result))
+    effects_->PlaySelfWinEffect(Amount(own->add_money()));
+  // Cards: the type boxes.
   co_await Seconds(kSettleAfterSeconds);
-  // Chips: losers to the middle, winners collect.
-  co_await Seconds(kSettleSeconds);
+  const std::vector<ResultRow> rows = ReadResultRows(result);
+  co_await chips_->Settle(ResultChanges(rows), {});  // Seats: ResultSeatHooks(*seats_, rows).
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const double rest = result.show_time() - kShowLessSeconds;
   if (rest > 0) co_await Seconds(rest);

@@ -5,6 +5,7 @@
 
 #include "Common/Amount.h"
 #include "GameBase/Seats/RingSeats.h"
+#include "GameSamgong/SamgongRules.h"
 #include "Net/Proto/RoomServerSamgong.pb.h"
 
 namespace meja::samgong {
@@ -38,24 +39,32 @@ std::vector<SeatChange> ResultChanges(const std::vector<ResultRow>& rows) {
   return changes;
 }
 
-SettleHooks ResultSeatHooks(RingSeats& seats, std::vector<ResultRow> rows) {
+SettleHooks ResultSeatHooks(RingSeats& seats, std::vector<ResultRow> rows,
+                            std::function<void(int64_t won)> houseWon) {
   const auto settle = [&seats, rows = std::move(rows)](const SeatChange& change) {
-    if (change.seatId == kHouseSeatId) return;
     const auto row = std::ranges::find_if(rows, [&](const ResultRow& row) {
       return row.change.seatId == change.seatId && row.change.playerId == change.playerId;
     });
     if (row != rows.end() && row->money) {
       seats.UpdatePlayer(change.playerId, change.seatId, {.playerMoney = row->money});
     }
-    if (seats.Holds(change.seatId, change.playerId))
+    if (seats.Holds(change.seatId, change.playerId)) {
       seats.GetPlayerSeat(change.seatId)->UpdateBetInfo(0);
+    }
   };
   return {
-      .paid = settle,
+      .paid =
+          [settle](const SeatChange& loser) {
+            if (loser.seatId != kHouseSeat) settle(loser);
+          },
       .collected =
-          [&seats, settle](const SeatChange& winner) {
-            settle(winner);
-            seats.PlayWinEffect(winner.seatId, winner.change);
+          [&seats, settle, houseWon = std::move(houseWon)](const SeatChange& winner) {
+            if (winner.seatId != kHouseSeat) {
+              settle(winner);
+              seats.PlayWinEffect(winner.seatId, winner.change);
+            } else if (houseWon) {
+              houseWon(winner.change);
+            }
           },
   };
 }

@@ -4,6 +4,7 @@
 // The client adds nothing up; the chips only show the server's amounts.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,9 +18,6 @@ namespace meja::samgong {
 
 class GameOverPushMsg;
 
-// The house seat's id, beside the six of the ring.
-inline constexpr int kHouseSeatId = 9;
-
 // The middle a little below the table's centre, a narrow heap, and shares that leave quickly.
 const ChipRules& SamgongChipRules();
 
@@ -32,8 +30,11 @@ struct ResultRow {
 std::vector<ResultRow> ReadResultRows(const GameOverPushMsg& result);
 std::vector<SeatChange> ResultChanges(const std::vector<ResultRow>& rows);
 
-// What the seats do as the chips fly. The house seat takes no gold and has no bet chip; it shows
-// its win like any other. The hooks last as long as the seats.
-SettleHooks ResultSeatHooks(RingSeats& seats, std::vector<ResultRow> rows);
+// What the seats do as the chips fly: a loser's gold drops to the row's and his bet chip goes as
+// his chips leave; a winner's does so as the last of his arrive, and he shows his win. The house
+// seat takes no gold and has no bet chip; `houseWon` shows its win. The hooks last as long as the
+// seats.
+SettleHooks ResultSeatHooks(RingSeats& seats, std::vector<ResultRow> rows,
+                            std::function<void(int64_t won)> houseWon = {});
 
 }  // namespace meja::samgong

@@ -10,6 +10,8 @@
 #include "GameBase/Seats/SeatSet.h"
 #include "GameSamgong/EffectControl.h"
 #include "GameSamgong/SamgongChips.h"
+#include "GameSamgong/SamgongRules.h"
+#include "GameSamgong/ScriptedSamgong.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/GameManager.h"
 #include "Host/Scene/ViewManager.h"
@@ -42,7 +44,7 @@ class StillSeats final : public SeatSet {
     const Vec2 kPlaces[] = {{0, -260}, {-420, -120}, {-420, 120},
                             {0, 200},  {420, 120},   {420, -120}};
     for (int seatId = 0; seatId < 6; ++seatId) Seat(seatId, kPlaces[seatId]);
-    Seat(kHouseSeatId, {0, 250});
+    Seat(kHouseSeat, {0, 250});
     seats_[0].seated.playerId = Player().playerId;
   }
 
@@ -124,7 +126,7 @@ class SamgongShow : public TableTest {
     return values;
   }
 
-  // A game over's rows: seat, change. The house is at kHouseSeatId.
+  // A game over's rows: seat, change. The house is at kHouseSeat.
   static GameOverPushMsg Result(const std::vector<std::pair<int, int64_t>>& rows) {
     GameOverPushMsg result;
     result.set_show_time(8);
@@ -208,10 +210,10 @@ TEST_F(SamgongShow, TheLosersThrowIntoTheMiddleAndAWinnerTakesWhatFitsOfIt) {
 
 TEST_F(SamgongShow, TheHousePaysLikeASeatAndAWinnerBeyondTheMiddleGetsNewChipsFromIt) {
   // The house loses 2,000; the player wins 7,000.
-  Settle(Result({{kHouseSeatId, -2'000}, {0, 7'000}}));
-  EXPECT_EQ(paid, (std::vector<int>{kHouseSeatId}));
+  Settle(Result({{kHouseSeat, -2'000}, {0, 7'000}}));
+  EXPECT_EQ(paid, (std::vector<int>{kHouseSeat}));
   ASSERT_EQ(ShownValues(), Values({2'000}));
-  const Vec2 house = chipsLayer.ToLocal(*seats->GetPosBySeatId(kHouseSeatId));
+  const Vec2 house = chipsLayer.ToLocal(*seats->GetPosBySeatId(kHouseSeat));
   EXPECT_NEAR(ShownChips()[0].LocalPosition().y, house.y, 1) << "thrown from the house seat";
 
   Advance(1.5s);
@@ -254,7 +256,7 @@ TEST_F(SamgongShow, AReleaseStopsEveryThrowAndTheTipsFlyOn) {
   bool tipped = false;
   const Vec2 dealer{0, 320};
   chips->CreateTip(150, *seats->GetPosBySeatId(2), dealer, [&] { tipped = true; });
-  Settle(Result({{1, -300}, {5, -7}, {kHouseSeatId, 307}}));
+  Settle(Result({{1, -300}, {5, -7}, {kHouseSeat, 307}}));
   Advance(0.15s);
   ASSERT_EQ(ShownChips().size(), 1u + 2 + 2);
   task.Clear();
@@ -364,3 +366,41 @@ TEST_F(SamgongShow, ASpecialHandRisesShinesAndGoesAndOnlyOneShowsAtATime) {
 
 }  // namespace
 }  // namespace meja::samgong
+
+namespace meja {
+namespace {
+
+class SamgongShowAtTheTable : public ScriptedSamgong {
+ protected:
+  Node Effect(std::string_view name) { return Widget("GameSamgongView/EffectLayer").Child(name); }
+};
+
+TEST_F(SamgongShowAtTheTable, TheStartAndTheVersusPlayAtTheirTimesAndAReadyPushPutsThemAway) {
+  const auto heard = HeardSounds::Listen();
+  Join();
+  Readies();
+  StartsGame();
+  EXPECT_TRUE(Effect("EffectStart").IsActive());
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::SusunCompareStart), 1);
+  Advance(1.5s);
+  Deals();
+  Advance(1s);
+  EndsGame();
+  Advance(0.45s);
+  EXPECT_FALSE(Effect("EffectVS").IsActive());
+  Advance(0.1s);
+  EXPECT_TRUE(Effect("EffectVS").IsActive()) << "half a second after the game over";
+  Readies();
+  EXPECT_FALSE(Effect("EffectVS").IsActive()) << "the next game's ready push ends the show";
+
+  // A close in the middle of a result.
+  StartsGame();
+  Deals();
+  EndsGame();
+  Advance(3.2s);
+  Leave();
+  ExpectNothingLeft();
+}
+
+}  // namespace
+}  // namespace meja

@@ -98,7 +98,7 @@ void ChipsControl::ReleaseChips(const std::function<bool(const Chip&)>& which) {
 }
 
 std::optional<Vec2> ChipsControl::SeatPoint(int seatId) const {
-  const std::optional<Vec2> world = table().seatSet().GetPosBySeatId(seatId);
+  const std::optional<Vec2> world = table().SeatPosition(seatId);
   if (!world) return {};
   return layer_.ToLocal(*world);
 }
@@ -234,7 +234,7 @@ bool ChipsControl::FlyToPlayer(const Chips& chips, Vec2 seat, std::function<void
 }
 
 Task ChipsControl::Settle(std::vector<SeatChange> changes, SettleHooks hooks) {
-  const TableSeat* self = table().seatSet().GetSelfSeat();
+  const TableSeat* self = table().GetSelfSeat();
   const auto isOwn = [self](const SeatChange& change) {
     return self && change.playerId > 0 && self->player().seatId == change.seatId &&
            self->player().playerId == change.playerId;

@@ -38,7 +38,7 @@ FullView {
     // The chips of the bets and of the settlement.
     FullView { objectName: "ChipsLayer" }
     // The start, the versus, the win, the special hands and the busts.
-    FullView { objectName: "EffectLayer" }
+    SamgongEffectLayer { objectName: "EffectLayer" }
     // The countdowns and the waiting boxes.
     FullView { objectName: "StateLayer" }
     // The bet amounts, and the draw and stand buttons.
