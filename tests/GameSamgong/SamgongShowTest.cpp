@@ -19,6 +19,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServerSamgong.pb.h"
 #include "Support/HeardSounds.h"
+#include "Support/ShownChips.h"
 #include "Support/StandInTable.h"
 #include "Support/TableTest.h"
 
@@ -103,21 +104,8 @@ class SamgongShow : public TableTest {
     EXPECT_EQ(gameMgr().TakenCount(), 0u) << "every chip back in its pool";
   }
 
-  std::vector<Node> ShownChips() const {
-    std::vector<Node> shown;
-    for (const Node& chip : chipsLayer.Children()) {
-      if (chip.IsActive()) shown.push_back(chip);
-    }
-    return shown;
-  }
-
-  // The labels of the chips that show, as the chips write their values.
-  std::vector<std::string> ShownValues() const {
-    std::vector<std::string> values;
-    for (const Node& chip : ShownChips()) values.push_back(chip.Label());
-    std::ranges::sort(values);
-    return values;
-  }
+  std::vector<Node> ShownChips() const { return meja::ShownChips(chipsLayer); }
+  std::vector<std::string> ShownValues() const { return ShownChipValues(chipsLayer); }
 
   static std::vector<std::string> Values(std::vector<int64_t> amounts) {
     std::vector<std::string> values;

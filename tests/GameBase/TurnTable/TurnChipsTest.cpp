@@ -10,6 +10,7 @@
 #include "Host/Scene/ViewManager.h"
 #include "Http/Data/GameConfig.h"
 #include "Support/HeardSounds.h"
+#include "Support/ShownChips.h"
 #include "Support/StandInTable.h"
 
 namespace meja {
@@ -47,21 +48,8 @@ class TurnChipsTest : public ScriptedGaple {
     ScriptedGaple::TearDown();
   }
 
-  // The chips that show, by their sprites.
-  std::vector<Node> ShownChips() const {
-    std::vector<Node> shown;
-    for (const Node& chip : chipsLayer.Children()) {
-      if (chip.IsActive()) shown.push_back(chip);
-    }
-    return shown;
-  }
-
-  std::vector<std::string> ShownValues() const {
-    std::vector<std::string> values;
-    for (const Node& chip : ShownChips()) values.push_back(chip.Label());
-    std::ranges::sort(values);
-    return values;
-  }
+  std::vector<Node> ShownChips() const { return meja::ShownChips(chipsLayer); }
+  std::vector<std::string> ShownValues() const { return ShownChipValues(chipsLayer); }
 
   // Runs the routine as a result task would, and notes what its hooks heard.
   void Settle(std::vector<SeatChange> changes) {
