@@ -246,15 +246,23 @@ TEST_F(SamgongShow, AReleaseStopsEveryThrowAndTheTipsFlyOn) {
   chips->CreateTip(150, *seats->GetPosBySeatId(2), dealer, [&] { tipped = true; });
   Settle(Result({{1, -300}, {5, -7}, {kHouseSeat, 307}}));
   Advance(0.15s);
-  ASSERT_EQ(ShownChips().size(), 1u + 2 + 2);
+  const std::vector<Node> thrown = ShownChips();
+  ASSERT_EQ(thrown.size(), 1u + 2 + 2);
   task.Clear();
   chips->Release();
   Frame();
   ASSERT_EQ(ShownChips().size(), 1u) << "only the tip";
   const Node tip = ShownChips()[0];
+  std::vector<Vec2> resting;
+  for (const Node& chip : thrown) resting.push_back(chip.Position());
+  Advance(0.5s);
+  for (std::size_t i = 0; i < thrown.size(); ++i) {
+    if (thrown[i] == tip) continue;
+    EXPECT_EQ(thrown[i].Position(), resting[i]) << "no throw moves a chip back in its pool";
+  }
   EXPECT_EQ(tip.Label(), numberString(150));
   EXPECT_EQ(tip.Sprite(), Format("chip_%d", ChipLook(150, false))) << "round below the limit";
-  Advance(1.3s);
+  Advance(0.8s);
   EXPECT_FALSE(tipped);
   Advance(0.1s);
   EXPECT_TRUE(tipped) << "1.5 s to the dealer";

@@ -5,6 +5,7 @@ import QtQuick
 import Kit
 import "../GameBase"
 
+// Each effect stands over the table, its cards and its chips on purpose, for a moment.
 FullView {
     id: effects
 
@@ -42,6 +43,7 @@ FullView {
     Item {
         id: start
         objectName: "EffectStart"
+        readonly property bool mayOverlap: true
         x: 640 - width / 2
         y: 330 - height / 2
         width: 420
@@ -67,6 +69,7 @@ FullView {
     Item {
         id: versus
         objectName: "EffectVS"
+        readonly property bool mayOverlap: true
         x: 640 - width / 2
         y: 330 - height / 2
         width: 220
@@ -92,6 +95,7 @@ FullView {
     Item {
         id: win
         objectName: "EffectWin"
+        readonly property bool mayOverlap: true
         x: 640 - width / 2
         y: 410 - height / 2
         width: 360
@@ -127,6 +131,7 @@ FullView {
     // The code raises it into its place and times its parts.
     Item {
         objectName: "EffectSpecialCard"
+        readonly property bool mayOverlap: true
         x: 640 - width / 2
         y: 330 - height / 2
         width: 360
