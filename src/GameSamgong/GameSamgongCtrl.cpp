@@ -226,7 +226,8 @@ Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
   // Cards: the type boxes.
   co_await Seconds(kSettleAfterSeconds);
   const std::vector<ResultRow> rows = ReadResultRows(result);
-  co_await chips_->Settle(ResultChanges(rows), {});  // Seats: ResultSeatHooks(*seats_, rows).
+  // Seats: ResultSeatHooks(rows, {gold, bet chip, win effect}) in place of {}.
+  co_await chips_->Settle(ResultChanges(rows), {});
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const double rest = result.show_time() - kShowLessSeconds;
   if (rest > 0) co_await Seconds(rest);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Common/Amount.h"
-#include "GameBase/Seats/RingSeats.h"
 #include "GameSamgong/SamgongRules.h"
 #include "Net/Proto/RoomServerSamgong.pb.h"
 
@@ -39,32 +38,21 @@ std::vector<SeatChange> ResultChanges(const std::vector<ResultRow>& rows) {
   return changes;
 }
 
-SettleHooks ResultSeatHooks(RingSeats& seats, std::vector<ResultRow> rows,
-                            std::function<void(int64_t won)> houseWon) {
-  const auto settle = [&seats, rows = std::move(rows)](const SeatChange& change) {
+SettleHooks ResultSeatHooks(std::vector<ResultRow> rows, ResultSeatCalls calls) {
+  const auto settle = [rows = std::move(rows), calls](const SeatChange& change) {
+    if (change.seatId == kHouseSeat) return;
     const auto row = std::ranges::find_if(rows, [&](const ResultRow& row) {
       return row.change.seatId == change.seatId && row.change.playerId == change.playerId;
     });
-    if (row != rows.end() && row->money) {
-      seats.UpdatePlayer(change.playerId, change.seatId, {.playerMoney = row->money});
-    }
-    if (seats.Holds(change.seatId, change.playerId)) {
-      seats.GetPlayerSeat(change.seatId)->UpdateBetInfo(0);
-    }
+    if (row != rows.end() && row->money && calls.takeGold) calls.takeGold(change, *row->money);
+    if (calls.hideBetChip) calls.hideBetChip(change.seatId);
   };
   return {
-      .paid =
-          [settle](const SeatChange& loser) {
-            if (loser.seatId != kHouseSeat) settle(loser);
-          },
+      .paid = settle,
       .collected =
-          [&seats, settle, houseWon = std::move(houseWon)](const SeatChange& winner) {
-            if (winner.seatId != kHouseSeat) {
-              settle(winner);
-              seats.PlayWinEffect(winner.seatId, winner.change);
-            } else if (houseWon) {
-              houseWon(winner.change);
-            }
+          [settle, win = calls.playWinEffect](const SeatChange& winner) {
+            settle(winner);
+            if (win) win(winner.seatId);
           },
   };
 }

@@ -10,10 +10,6 @@
 
 #include "GameBase/Chips/ChipsControl.h"
 
-namespace meja {
-class RingSeats;
-}
-
 namespace meja::samgong {
 
 class GameOverPushMsg;
@@ -30,11 +26,16 @@ struct ResultRow {
 std::vector<ResultRow> ReadResultRows(const GameOverPushMsg& result);
 std::vector<SeatChange> ResultChanges(const std::vector<ResultRow>& rows);
 
-// What the seats do as the chips fly: a loser's gold drops to the row's and his bet chip goes as
-// his chips leave; a winner's does so as the last of his arrive, and he shows his win. The house
-// seat takes no gold and has no bet chip; `houseWon` shows its win. The hooks last as long as the
-// seats.
-SettleHooks ResultSeatHooks(RingSeats& seats, std::vector<ResultRow> rows,
-                            std::function<void(int64_t won)> houseWon = {});
+// What the seats do as the chips reach or leave them. The house seat takes no gold and has no bet
+// chip; it shows its win like any other.
+struct ResultSeatCalls {
+  std::function<void(const SeatChange& row, int64_t money)> takeGold;
+  std::function<void(int seatId)> hideBetChip;
+  std::function<void(int seatId)> playWinEffect;
+};
+
+// A loser's gold drops to his row's and his bet chip goes as his chips leave; a winner's does so
+// as the last of his arrive, and he shows his win.
+SettleHooks ResultSeatHooks(std::vector<ResultRow> rows, ResultSeatCalls calls);
 
 }  // namespace meja::samgong

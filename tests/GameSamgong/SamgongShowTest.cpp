@@ -138,12 +138,17 @@ class SamgongShow : public TableTest {
   }
 
   Task Run(std::vector<ResultRow> rows) {
-    co_await chips->Settle(ResultChanges(rows),
-                           {.paid = [this](const SeatChange& c) { paid.push_back(c.seatId); },
-                            .collected =
-                                [this](const SeatChange& c) {
-                                  collected.push_back({c.seatId, GameTime() - start});
-                                }});
+    const std::vector<SeatChange> changes = ResultChanges(rows);
+    co_await chips->Settle(
+        changes,
+        ResultSeatHooks(
+            std::move(rows),
+            {.takeGold = [this](const SeatChange& row, int64_t money) { gold[row.seatId] = money; },
+             .hideBetChip = [this](int seatId) { betHidden.push_back(seatId); },
+             .playWinEffect =
+                 [this](int seatId) {
+                   collected.push_back({seatId, GameTime() - start});
+                 }}));
     done = true;
   }
 
@@ -158,15 +163,17 @@ class SamgongShow : public TableTest {
   Scope task;
   double start = 0;
   bool done = false;
-  std::vector<int> paid;
-  std::vector<std::pair<int, double>> collected;
+  std::map<int, int64_t> gold;  // By seat.
+  std::vector<int> betHidden;
+  std::vector<std::pair<int, double>> collected;  // Who showed his win, and when.
 };
 
 TEST_F(SamgongShow, TheLosersThrowIntoTheMiddleAndAWinnerTakesWhatFitsOfIt) {
   // One loser of 3,500 and one winner of 3,000.
   Settle(Result({{3, 3'000}, {2, -3'500}}));
   Frame();
-  EXPECT_EQ(paid, (std::vector<int>{2}));
+  EXPECT_EQ(gold, (std::map<int, int64_t>{{2, 100'000 - 3'500}})) << "as the loser's chips leave";
+  EXPECT_EQ(betHidden, (std::vector<int>{2}));
   EXPECT_EQ(ShownValues(), Values({2'000, 1'000, 500}));
   EXPECT_EQ(std::ranges::count(heard->effects, SoundName::ChipsBet), 1);
   Advance(0.8s);
@@ -186,6 +193,8 @@ TEST_F(SamgongShow, TheLosersThrowIntoTheMiddleAndAWinnerTakesWhatFitsOfIt) {
   ASSERT_EQ(collected.size(), 1u);
   EXPECT_EQ(collected[0].first, 3);
   EXPECT_NEAR(collected[0].second, 1.5 + 2 * 0.5 / 20 + 0.5, 0.03);
+  EXPECT_EQ(gold[3], 100'000 + 3'000) << "as the last of the winner's chips arrives";
+  EXPECT_EQ(betHidden, (std::vector<int>{2, 3}));
   EXPECT_TRUE(ShownChips().empty()) << "each chip hides where it lands";
   EXPECT_TRUE(std::ranges::none_of(heard->effects, [](const std::string& sound) {
     return sound == SoundName::SusunLost || sound == SoundName::SusunWin;
@@ -199,7 +208,8 @@ TEST_F(SamgongShow, TheLosersThrowIntoTheMiddleAndAWinnerTakesWhatFitsOfIt) {
 TEST_F(SamgongShow, TheHousePaysLikeASeatAndAWinnerBeyondTheMiddleGetsNewChipsFromIt) {
   // The house loses 2,000; the player wins 7,000.
   Settle(Result({{kHouseSeat, -2'000}, {0, 7'000}}));
-  EXPECT_EQ(paid, (std::vector<int>{kHouseSeat}));
+  EXPECT_TRUE(gold.empty()) << "the house takes no gold";
+  EXPECT_TRUE(betHidden.empty()) << "and has no bet chip";
   ASSERT_EQ(ShownValues(), Values({2'000}));
   const Vec2 house = chipsLayer.ToLocal(*seats->GetPosBySeatId(kHouseSeat));
   EXPECT_NEAR(ShownChips()[0].LocalPosition().y, house.y, 1) << "thrown from the house seat";
@@ -214,6 +224,15 @@ TEST_F(SamgongShow, TheHousePaysLikeASeatAndAWinnerBeyondTheMiddleGetsNewChipsFr
   Advance(1s);
   ASSERT_EQ(collected.size(), 1u);
   EXPECT_EQ(collected[0].first, 0);
+
+  // The house wins like a seat.
+  chips->Release();
+  collected.clear();
+  Settle(Result({{1, -500}, {kHouseSeat, 500}}));
+  Advance(3s);
+  ASSERT_EQ(collected.size(), 1u);
+  EXPECT_EQ(collected[0].first, kHouseSeat);
+  EXPECT_FALSE(gold.contains(kHouseSeat));
 }
 
 TEST_F(SamgongShow, AWinnersChipsLeaveAtStepsOfHalfASecondOverTheirNumberOrOverTwenty) {
