@@ -1,6 +1,7 @@
 // The effect layer of the Samgong table: the start banner and the versus in the middle, the
-// player's own win banner above the own seat, the special hand of the player's own rising into the
-// middle with its light, and the burst of a hand that went bust over the own hand.
+// player's own win banner just below it, gone before the result's chips land there, the special
+// hand of the player's own rising into the middle with its light, and the burst of a hand that
+// went bust over the own hand.
 import QtQuick
 import Kit
 import "../GameBase"
@@ -124,7 +125,7 @@ FullView {
             size: 34
             styleColor: "#5a3004"
         }
-        Pop { objectName: "Effect_Win"; effect: win; grow: 0.4; stay: 1800 }
+        Pop { objectName: "Effect_Win"; effect: win; grow: 0.4; stay: 800 }
         Idle { objectName: "Win_Idle"; effect: win }
     }
 
