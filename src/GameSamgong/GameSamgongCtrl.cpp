@@ -202,8 +202,9 @@ void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   HideButtons();
   // State boxes: stop the countdown.
   // Seats: every seat of user_info, the house too, takes its result row.
+  // The own seat takes the player's row, and with it the state that tells whether he played.
   const WinUserInfo* own = FindOwn(result);
-  if (own && IsSeated() && CountsAsPlaying(own->user_info().user_status())) {
+  if (own && CountsAsPlaying(own->user_info().user_status())) {
     Bus().Publish(EventMessage::Game_Result, own->add_money() >= 0, Games().Type());
   }
   resultTask_.Restart(ResultShow(result));
