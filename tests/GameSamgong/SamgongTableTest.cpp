@@ -256,20 +256,12 @@ TEST_F(SamgongTable, AKickOutOffersTheBoxOfItsReason) {
       EXPECT_EQ(Player().money, 1'234'000);
       EXPECT_EQ(Player().exp, exp);
       EXPECT_TRUE(Sees(_txt(kick.text)));
-      ASSERT_TRUE(Sees(_txt(kick.stay)));
-      EXPECT_TRUE(Sees(_txt(kick.leave)));
-      const int asked = server.Count(GameServerCmd::Login_Room_Req);
-      Choose(staying ? "BtnCancel" : "BtnSubmit");
+      const auto room = AnswerKickout(GameType::GameSamgong, kick.stay, kick.leave, staying);
       if (staying) {
-        ASSERT_EQ(server.Count(GameServerCmd::Login_Room_Req), asked + 1);
-        EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_id(), GameId(GameType::GameSamgong));
-        EXPECT_EQ(server.Last<LoginRoomReqMsg>().room_id(), kick.roomAsked);
+        EXPECT_EQ(room, kick.roomAsked);
         Hear(samgong::SERVER_MSG_SAM_LOGINROOM_SUCCESS, UsualRoom());
         EXPECT_TRUE(game().IsReady());
         Leave();
-      } else {
-        EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), asked);
-        EXPECT_FALSE(Games().GetCurrentGame());
       }
       ExpectNothingLeft();
     }
