@@ -10,8 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <map>
-#include <optional>
 #include <vector>
 
 #include "standin/Tables/SamgongCards.h"
@@ -43,16 +41,9 @@ inline constexpr double kSamgongClearSeconds = 0.5;
 inline constexpr double kSamgongRestSeconds = 1;
 
 // How a test arranges the Samgong rooms: `server.State<SamgongScript>()`. Seating is read when a
-// room opens, the rest whenever it is needed.
-struct SamgongScript {
-  // By seat (the house's is 9), for the games to come: each hand's cards in the order that they
-  // are dealt and drawn; what is left open comes from the shuffled rest.
-  std::deque<std::map<int, std::vector<int>>> hands;
-  std::optional<int> playerSeat;
-  bool seatsWhoEnters = true;  // Else the player watches until he takes a free seat.
-  bool dealing = true;         // No game starts while this is false.
-  bool chatter = true;
-  std::optional<double> thinkSeconds;  // Of the bots, for a bet or a card.
+// room opens, the rest whenever it is needed. The house's hand is scripted at seat 9, and each
+// hand's cards go on with those that it draws; the bots think over each bet and each card.
+struct SamgongScript : TurnScript {
   int betSeconds = 8;
   int choiceSeconds = 12;
   int showSeconds = 8;  // The client's show needs 6 at least.
