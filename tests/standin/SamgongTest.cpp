@@ -147,7 +147,6 @@ class StandInSamgong : public StandInRoomTest<SamgongRoom> {
       sum += row.add_money();
       EXPECT_TRUE(info.has_poker_point());
       const std::vector<int> codes = CodesOf(info.poker_data());
-      EXPECT_EQ(codes, table.HandOf(info.seat_id()));
       EXPECT_GE(codes.size(), 3u);
       EXPECT_TRUE(std::ranges::all_of(codes, IsCard));
       EXPECT_EQ(info.poker_type(), JudgeSamgong(codes).type);
@@ -156,9 +155,14 @@ class StandInSamgong : public StandInRoomTest<SamgongRoom> {
       if (info.seat_id() == kSamgongHouseSeat) {
         ++houses;
         EXPECT_NE(info.uid(), 0);
+        EXPECT_EQ(codes, table.HandOf(kSamgongHouseSeat));
         continue;
       }
-      EXPECT_EQ(info.user_money(), table.seats()[info.seat_id()]->gold.balance());
+      // A player who left the game is stood up as soon as it is over.
+      const Account* const who = table.seats()[info.seat_id()];
+      if (!who) continue;
+      EXPECT_EQ(codes, table.HandOf(info.seat_id()));
+      EXPECT_EQ(info.user_money(), who->gold.balance());
       EXPECT_EQ(info.bet_money(), table.BetOf(info.seat_id()));
     }
     EXPECT_EQ(houses, 1);
@@ -455,6 +459,53 @@ TEST_F(StandInSamgong, PlaysForAPlayerWhoDoesNothingAndSendsHimOutAfterThreeGame
   int64_t gold = next->house().balance();
   for (const Account& account : server.accounts().all()) gold += account.gold.balance();
   EXPECT_EQ(gold, again);
+}
+
+// A second player takes a bot's seat; when he leaves with his bet on the table, the server stands
+// for him at once, and he is settled by his hand and stood up after the game.
+TEST_F(StandInSamgong, PlaysOnForAPlayerWhoLeavesDuringAGame) {
+  script.playerSeat = 0;
+  script.choiceSeconds = 30;
+  Enter(GameType::GameSamgong, 0, 1);
+  Account& other = server.accounts().LogInSocial("second", "Ayu", 0);
+  StandInPeer second(server, other);
+  second.Enter(GameType::GameSamgong, room()->id(), 1);
+  SamgongRoom& table = *room();
+  const int otherSeat = table.SeatOf(other);
+  ASSERT_NE(otherSeat, kNotSeated);
+  EXPECT_EQ(Last<SomeStandUpPushMsg>(Player_StandUp_Push).seat_id(), otherSeat);
+  EXPECT_EQ(Last<SomeSitDownPushMsg>(SERVER_MSG_SAM_RSP_SITDOWN).user_info().uid(), other.id);
+  const int64_t total = AllGold();
+
+  AwaitPhase(SamgongRoom::Phase::Betting);
+  const int64_t before = other.gold.balance();
+  UserBetMsg bet;
+  bet.set_bet_chips(table.BetChoices()[1]);
+  second.Ask(CLIENT_MSG_SAM_REQ_BET, bet);
+  Bet(table.BetChoices()[0]);
+  AwaitPhase(SamgongRoom::Phase::Choosing);
+  second.Ask(GameServerCmd::Logout_Room_Req);
+  EXPECT_EQ(SamgongRoom::Of(server, other), nullptr);
+  EXPECT_EQ(table.SeatOf(other), otherSeat);
+  // Long before the countdown ends.
+  EXPECT_LE(RunUntil([&] { return table.HasStood(otherSeat); }), 2);
+  const std::vector<int> hand = table.HandOf(otherSeat);
+  const int64_t staked = table.BetOf(otherSeat);
+  Choose(OPERA_TYPE_MAKESURE);
+  const auto over = AwaitGameOver();
+  ExpectSettled(over, table);
+  const auto row = std::ranges::find_if(
+      over.user_info(), [&](const WinUserInfo& one) { return one.user_info().uid() == other.id; });
+  ASSERT_NE(row, over.user_info().end());
+  EXPECT_EQ(CodesOf(row->user_info().poker_data()), hand);
+  EXPECT_EQ(row->user_info().user_money(), other.gold.balance());
+  const int64_t result =
+      SamgongResult(JudgeSamgong(hand), JudgeSamgong(table.HandOf(kSamgongHouseSeat)), staked);
+  EXPECT_EQ(other.gold.balance() - before, result);
+  EXPECT_EQ(row->add_money(), result);
+  EXPECT_EQ(Last<SomeStandUpPushMsg>(Player_StandUp_Push).uid(), other.id);
+  EXPECT_EQ(table.SeatOf(other), kNotSeated);
+  EXPECT_EQ(AllGold(), total);
 }
 
 TEST_F(StandInSamgong, TipsPropsChatAndTheLeaveAnswerGoThroughTheTablesCommands) {

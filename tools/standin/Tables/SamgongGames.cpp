@@ -110,8 +110,21 @@ void SamgongRoom::OnEnter(Account& player, int loginType) {
 }
 
 void SamgongRoom::OnLeave(Account& player) {
+  const int seat = SeatOf(player);
   TurnRoom::OnLeave(player);
-  if (players().empty() && IsInHand()) PlayToTheEnd();
+  if (players().empty() && IsInHand()) return PlayToTheEnd();
+  PlaySoonFor(seat);
+}
+
+void SamgongRoom::OnDisconnect(Account& player) {
+  TurnRoom::OnDisconnect(player);
+  PlaySoonFor(SeatOf(player));
+}
+
+// The game under way goes on for a player who left it or lost the connection.
+void SamgongRoom::PlaySoonFor(int seat) {
+  if (seat == kNotSeated || !IsInHand() || !seats()[seat] || !table_[seat].playing) return;
+  server().After(bots_, kManagedSeconds, [this, seat] { PlayFor(seat); });
 }
 
 void SamgongRoom::KickOut(Account& player, int reason) {
@@ -199,7 +212,8 @@ void SamgongRoom::Choose(Account& player, int operation) {
 void SamgongRoom::PlayFor(int seat) {
   Place& place = table_.at(seat);
   Account* const who = seats()[seat];
-  if (!who || !place.playing) return;
+  // A player who came back plays for himself again.
+  if (!who || !place.playing || (!who->isBot && !place.managed && !place.left)) return;
   Random& random = server().random();
   if (phase_ == Phase::Betting && place.bet == 0) {
     std::vector<int64_t> affordable = BetChoices();
@@ -343,6 +357,7 @@ int SamgongRoom::DrawCard(Place& place) {
 // choosing begins. A hand that cannot draw stands at once.
 void SamgongRoom::Deal() {
   SamgongScript& script = server().State<SamgongScript>();
+  bots_.Clear();
   std::map<int, std::vector<int>> stacked;
   if (!script.hands.empty()) {
     stacked = script.hands.front();

@@ -62,6 +62,7 @@ class SamgongRoom : public TurnRoom {
 
   void OnEnter(Account& player, int loginType) override;
   void OnLeave(Account& player) override;
+  void OnDisconnect(Account& player) override;
   // Sends the player out of the room with the reason; a game that he plays goes on for him.
   void KickOut(Account& player, int reason);
 
@@ -96,6 +97,7 @@ class SamgongRoom : public TurnRoom {
   void Bet(Account& player, int64_t amount);
   void Choose(Account& player, int operation);
   void PlaceBet(int seat, int64_t amount);
+  void PlaySoonFor(int seat);
 
   void Ready();
   void StartGame();
