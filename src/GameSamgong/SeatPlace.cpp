@@ -16,6 +16,9 @@ constexpr SeatStateCode kStates[] = {
     {USER_STATE_SETTLE, SeatState::Settling},    {USER_STATE_WAIT, SeatState::WaitingForOthers},
 };
 
+// The place under the dealer, which the seats pass as the ring turns.
+constexpr int kIdlePlaces[] = {3};
+
 constexpr SeatStates kInTheGame{SeatState::Choosing, SeatState::Confirmed, SeatState::Settling};
 
 void SendSitDown(int seatId) {
@@ -48,6 +51,7 @@ const RingRules kSeatRules{.sitDown = CLIENT_MSG_SAM_REQUEST_SIT,
                            .dimmed = ~kInTheGame,
                            .freeToLeave = ~SeatStates{},
                            .foldLabel = TextKey{""},
+                           .idlePlaces = kIdlePlaces,
                            .reportsVipRise = true,
                            .sendSitDown = SendSitDown,
                            .showsWholeGold = true,
