@@ -188,6 +188,7 @@ TEST_F(SamgongSeats, OnlyThePlayersInTheGameAreDrawnOpaque) {
     EXPECT_EQ(Widget(Seat(seatId, "Figure")).Alpha(), kCases[seatId].alpha) << seatId;
   }
   EXPECT_EQ(Label(Seat(1, "ChipsCarry/LbChips")), "1.9M") << "the whole gold, with no carry";
+  Shot("samgong-seats-watching");
 }
 
 TEST_F(SamgongSeats, ABetFliesFromTheSeatToItsChip) {
@@ -200,6 +201,9 @@ TEST_F(SamgongSeats, ABetFliesFromTheSeatToItsChip) {
   EXPECT_FALSE(IsShown(Seat(1, "FlyingChip")));
   EXPECT_TRUE(IsShown(Seat(1, "ChipsBeting")));
   EXPECT_EQ(Label(Seat(1, "ChipsBeting/LbChips")), "2K");
+  for (const int seatId : {0, kOwnSeat, 4}) Bets(seatId, 5'000);
+  Advance(0.4s);
+  Shot("samgong-seats-bets");
   EXPECT_EQ(Label(Seat(1, "ChipsCarry/LbChips")), numberString(Other(1).user_money() - 2'000));
   Bets(kHouse, 2'000);  // The house seat takes no bet.
   Bets(5, 2'000);       // Nor an empty one.
