@@ -3,6 +3,7 @@
 // the seats' looks, and the pushes that name no seat or leave out the experience.
 #include "Common/Destinations/Store.h"
 #include "Common/EventMessage.h"
+#include "GameBase/TalkPushes.h"
 #include "GameSamgong/DealerSeat.h"
 #include "GameSamgong/ScriptedSamgong.h"
 #include "Host/Runtime/EventBus.h"
@@ -70,12 +71,7 @@ class SamgongSeats : public ScriptedSamgong {
   }
 
   void Tips(int64_t uid, int seatId, int64_t money) {
-    UserGiveTipsPushMsg push;
-    push.set_uid(uid);
-    push.set_seat_id(seatId);
-    push.set_tip_money(1'000);
-    push.set_user_money(money);
-    Hear(GameServerCmd::Give_Tip_Res, push);
+    Hear(GameServerCmd::Give_Tip_Res, talk_pushes::Tip(uid, seatId, 1'000, money));
   }
 };
 
