@@ -11,14 +11,15 @@
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/ChatControl.h"
 #include "GameBase/Chips/ChipsControl.h"
-#include "GameBase/DealerControl.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/RulesBox.h"
+#include "GameSamgong/DealerControl.h"
 #include "GameSamgong/EffectControl.h"
 #include "GameSamgong/RoomControl.h"
 #include "GameSamgong/SamgongChips.h"
 #include "GameSamgong/SamgongRules.h"
+#include "GameSamgong/SeatControl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Log.h"
 #include "Host/Runtime/Task.h"
@@ -42,6 +43,23 @@ const WinUserInfo* FindOwn(const GameOverPushMsg& result) {
 bool CountsAsPlaying(uint32_t userStatus) {
   return userStatus == USER_STATE_CHOICING || userStatus == USER_STATE_MAKESURE ||
          userStatus == USER_STATE_SETTLE;
+}
+
+// What the seats show as the result's chips reach or leave them.
+ResultSeatCalls SeatCalls(SeatControl& seats) {
+  return {.takeGold =
+              [&seats](const SeatChange& row, int64_t money) {
+                seats.UpdatePlayer(row.playerId, row.seatId, {.playerMoney = money});
+              },
+          .hideBetChip =
+              [&seats](int seatId) {
+                if (SeatPlace* seat = seats.At(seatId)) seat->HideBetChip();
+              },
+          .playWinEffect =
+              [&seats](int seatId) {
+                if (seatId == kHouseSeat) return seats.house().PlayWinEffect();
+                if (SeatPlace* seat = seats.At(seatId)) seat->PlayWinEffect();
+              }};
 }
 
 }  // namespace
@@ -82,12 +100,15 @@ void GameSamgongCtrl::CreateControls(Node scene) {
   AddControl<MenuControl>(view.menuLayer, kMenu);
   dealer_ = &AddControl<DealerControl>(view.dealerLayer, kDealer);
   // The mark's place comes from the seat set, the house seat's from the dealer.
-  room_ = &AddControl<RoomControl>(view.roomLayer,
-                                   [](int) -> std::optional<Vec2> { return std::nullopt; });
+  room_ = &AddControl<RoomControl>(view.roomLayer, [this](int seatId) -> std::optional<Vec2> {
+    if (seatId == kHouseSeat) return dealer_->GetDealerSeat().GetBankerPosition();
+    const SeatPlace* seat = seats_ ? seats_->At(seatId) : nullptr;
+    return seat ? std::optional(seat->GetBankerPosition()) : std::nullopt;
+  });
   // ---- The bet, draw and stand buttons: operate_ on view.operateLayer. ----
   chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), SamgongChipRules());
   // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
-  // ---- The seats: seats_ on view.seatsLayer, with the house seat. ----
+  seats_ = &AddControl<SeatControl>(view.seatsLayer, dealer_->GetDealerSeat());
   // ---- The waiting boxes and the countdowns: states_ on view.stateLayer. ----
   AddControl<ChatControl>(view.propLayer, kChat);
   effects_ = &AddControl<EffectControl>(view.effectLayer);
@@ -116,12 +137,13 @@ void GameSamgongCtrl::ClearTable() {
   // Cards: recycle every hand.
   effects_->Reset();
   HideButtons();
-  // Seats: reset every seat.
+  seats_->Reset();
 }
 
 void GameSamgongCtrl::ClearAfterResult() {
   chips_->Release();
-  // Cards: recycle every hand. Seats: reset every seat.
+  // Cards: recycle every hand.
+  seats_->Reset();
 }
 
 void GameSamgongCtrl::HideButtons() {
@@ -133,7 +155,7 @@ void GameSamgongCtrl::HideButtons() {
 void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   StopShows();
   ClearTable();
-  // Seats: seat every occupant of user_info, the house hand too, and turn the ring.
+  seats_->SyncSeatPlayers(ReadSeats(login.user_info()));
   room_->SetTableInfo(login.room_id(), Amount(login.room_ante()));
   room_->SetBanker(login.bank_seatid());
   // Buttons: the bet amounts from bet_choice, then the player's buttons from opera_info.
@@ -149,7 +171,8 @@ void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
 }
 
 void GameSamgongCtrl::OnSitDownHandler(const SomeSitDownPushMsg& push) {
-  // Seats: seat the player of user_info. State boxes: update the waiting boxes.
+  seats_->SetPlayerSitDown(ReadSeat(push.user_info()));
+  // State boxes: update the waiting boxes.
   if (IsOwn(push.user_info().uid())) Module<RoomRewardsCtrl>().StartPlayboxCountdown();
 }
 
@@ -167,7 +190,7 @@ void GameSamgongCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   StopShows();
   state_ = State::Start;
   // State boxes: stop the countdown.
-  // Seats: update those of user_info.
+  seats_->UpdateSeatPlayers(ReadSeats(start.user_info()));
   if (start.has_bank_seatid()) room_->SetBanker(start.bank_seatid());
   // Seats: the own seat's state becomes USER_STATE_CHOICING.
   // State boxes: TABLE_STATE_BETTING, the waiting boxes.
@@ -183,19 +206,21 @@ Task GameSamgongCtrl::StartShow(StartGamePushMsg start) {
 }
 
 void GameSamgongCtrl::OnBetHandler(const BroadcastUserBetMsg& bet) {
-  // Seats: the bettor's seat takes user_money and plays its bet with bet_chips.
+  SeatMoney money;
+  if (bet.has_user_money()) money.playerMoney = Balance(bet.user_money());
+  seats_->PlayBetingAnim(bet.uid(), bet.seat_id(), Amount(bet.bet_chips()), money);
   if (IsOwn(bet.uid())) HideButtons();
 }
 
 void GameSamgongCtrl::OnChoiceFinishedHandler(const ChoiceResultRepMsg& choice) {
   const TableSeat* self = GetSelfSeat();
   if (self && self->player().seatId == choice.seat_id()) HideButtons();
-  // Seats: the seat of seat_id, if it holds uid, marks its choosing finished.
+  seats_->OperateSure(choice.uid(), choice.seat_id());
 }
 
 void GameSamgongCtrl::OnPokerPushHandler(const DealPokerPushMsg& deal) {
   state_ = State::DealCard;
-  // Seats: each seat of push_info that holds its uid takes the entry's hand.
+  seats_->UpdateSeatPokerData(ReadSeats(deal.push_info()));
   // Buttons: the player's from opera_info.
   // Cards: deal push_info, unless the own seat still moves along the ring.
   // State boxes: with choice_time, TABLE_STATE_CHOICE and its countdown.
@@ -207,9 +232,16 @@ void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   state_ = State::Result;
   HideButtons();
   // State boxes: stop the countdown.
-  // Seats: every seat of user_info, the house too, takes its result row.
+  std::vector<SeatRecord> rows;
+  for (const WinUserInfo& row : result.user_info()) {
+    SeatRecord record = ReadSeat(row.user_info());
+    record.addMoney = Amount(row.add_money());
+    record.gameStat = GameStat{.won_times = row.win_tms(), .lost_times = row.lose_tms()};
+    rows.push_back(std::move(record));
+  }
+  seats_->UpdateWinUserInfos(rows);
   const WinUserInfo* own = FindOwn(result);
-  if (own && IsSeated() && CountsAsPlaying(own->user_info().user_status())) {
+  if (own && CountsAsPlaying(own->user_info().user_status())) {
     Bus().Publish(EventMessage::Game_Result, own->add_money() >= 0, Games().Type());
   }
   resultTask_.Restart(ResultShow(result));
@@ -226,8 +258,7 @@ Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
   // Cards: the type boxes.
   co_await Seconds(kSettleAfterSeconds);
   const std::vector<ResultRow> rows = ReadResultRows(result);
-  // Seats: ResultSeatHooks(rows, {gold, bet chip, win effect}) in place of {}.
-  co_await chips_->Settle(ResultChanges(rows), {});
+  co_await chips_->Settle(ResultChanges(rows), ResultSeatHooks(rows, SeatCalls(*seats_)));
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const double rest = result.show_time() - kShowLessSeconds;
   if (rest > 0) co_await Seconds(rest);
@@ -236,7 +267,7 @@ Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
 }
 
 void GameSamgongCtrl::OnStandUpHandler(const meja::SomeStandUpPushMsg& push) {
-  // Seats: clear the seat (the player's own checks his money for the bankrupt offer).
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id());
   // State boxes: update the waiting boxes.
   if (!IsOwn(push.uid())) return;
   HideButtons();
@@ -244,8 +275,7 @@ void GameSamgongCtrl::OnStandUpHandler(const meja::SomeStandUpPushMsg& push) {
 }
 
 void GameSamgongCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  // Seats: the seat of new_info takes it.
-  static_cast<void>(push);
+  seats_->UpdateSeatBaseInfo(ReadSeat(push.new_info()));
 }
 
 }  // namespace meja::samgong

@@ -407,12 +407,46 @@ TEST_F(SamgongShowAtTheTable, TheStartAndTheVersusPlayAtTheirTimesAndAReadyPushP
   EXPECT_TRUE(Effect("EffectVS").IsActive()) << "half a second after the game over";
   Readies();
   EXPECT_FALSE(Effect("EffectVS").IsActive()) << "the next game's ready push ends the show";
+}
 
-  // A close in the middle of a result.
+TEST_F(SamgongShowAtTheTable, TheResultsChipsGoFromTheLosersToTheMiddleAndOnToTheWinners) {
+  const auto heard = HeardSounds::Listen();
+  Join();
+  Readies();
   StartsGame();
   Deals();
-  EndsGame();
-  Advance(3.2s);
+  // Seat 0 and the house lose 1,000 and 3,000; seats 1 and 4 win 1,000, the player 2,000.
+  EndsGame(Result(2'000));
+  Advance(2.45s);
+  EXPECT_FALSE(Effect("EffectWin").IsActive());
+  Advance(0.1s);
+  EXPECT_TRUE(Effect("EffectWin").IsActive()) << "2.5 s after the game over";
+  EXPECT_EQ(Effect("EffectWin/WinMoney").Label(), "+" + numberFormat(2'000));
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Win), 1);
+  const Node chipsLayer = Widget("GameSamgongView/ChipsLayer");
+  EXPECT_TRUE(ShownChips(chipsLayer).empty());
+
+  Advance(1s);
+  EXPECT_EQ(ShownChipValues(chipsLayer).size(), 3u)
+      << "1,000 from seat 0; 2,000 and 1,000 from the house";
+  Advance(0.5s);
+  Shot("samgong-result-chips-in-the-middle");
+  Advance(1.1s);
+  EXPECT_EQ(ShownChips(chipsLayer).size(), 3u) << "the same three fly to the three winners";
+  Advance(0.1s);
+  Shot("samgong-result-chips-to-the-winners");
+  Advance(0.5s);
+  EXPECT_TRUE(ShownChips(chipsLayer).empty());
+
+  // The next game's ready push clears the table; a close in the middle of a throw takes every
+  // chip back.
+  Readies();
+  StartsGame();
+  Deals();
+  EndsGame(Result(0));
+  Advance(3.6s);
+  EXPECT_FALSE(ShownChips(chipsLayer).empty());
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Win), 1) << "no banner for a result of 0";
   Leave();
   ExpectNothingLeft();
 }

@@ -2,7 +2,11 @@
 // and checks that every pooled object is back.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Common/GameType.h"
+#include "Common/Navigator.h"
 #include "Support/OnlineTest.h"
 
 namespace meja {
@@ -11,6 +15,14 @@ class TableTest : public OnlineTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // Takes the place of the screen that serves a destination, and keeps what it is asked for.
+  template <class Request>
+  static std::shared_ptr<std::vector<Request>> Watch() {
+    auto requests = std::make_shared<std::vector<Request>>();
+    Navigate().Register<Request>([requests](const Request& asked) { requests->push_back(asked); });
+    return requests;
+  }
 
   // Asks for a room and waits until its table is ready: one of the stand-in's, with its bots.
   void Enter(GameType game, int roomId = 0, int level = 0);
@@ -45,6 +57,10 @@ class TableTest : public OnlineTest {
   void HearManaged(int command, int seatId, int status, int64_t uid);
   // Answers the message box, and lets it close.
   void Choose(std::string_view button);
+  // Answers a kick-out's box, which must offer `stay` and `leave`: staying asks for a room of the
+  // game once and answers the room that it names; leaving closes the table and asks for none.
+  std::optional<int> AnswerKickout(GameType game, std::string_view stay, std::string_view leave,
+                                   bool staying);
   // Leaves the table: by the account's back button while `goon` shows the hand's end, else by the
   // menu, confirming the leave if asked; then expects him left with his gold (below).
   void LeaveByAccountOrMenu(std::string_view goon, std::string_view back);
