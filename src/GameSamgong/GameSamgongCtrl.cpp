@@ -107,6 +107,7 @@ void GameSamgongCtrl::CreateControls(Node scene) {
   });
   // ---- The bet, draw and stand buttons: operate_ on view.operateLayer. ----
   chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), SamgongChipRules());
+  dealer_->FlyTipsOn(*chips_);
   // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
   seats_ = &AddControl<SeatControl>(view.seatsLayer, dealer_->GetDealerSeat());
   // ---- The waiting boxes and the countdowns: states_ on view.stateLayer. ----

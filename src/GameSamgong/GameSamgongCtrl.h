@@ -38,7 +38,6 @@ class GameSamgongCtrl : public TableCtrl {
   static constexpr double kOpenSeconds = 1;
   static constexpr double kTypesSeconds = 1;
   static constexpr double kSettleAfterSeconds = 1;
-  static constexpr double kSettleSeconds = 3;
   static constexpr double kShowLessSeconds = 6;
   static constexpr double kChangedTableSeconds = 2;
 
