@@ -14,8 +14,10 @@
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/RulesBox.h"
+#include "GameSamgong/OperateControl.h"
 #include "GameSamgong/RoomControl.h"
 #include "GameSamgong/SamgongRules.h"
+#include "GameSamgong/StateControl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Log.h"
 #include "Host/Runtime/Task.h"
@@ -82,10 +84,12 @@ void GameSamgongCtrl::CreateControls(Node scene) {
   room_ = &AddControl<RoomControl>(view.roomLayer,
                                    [](int) -> std::optional<Vec2> { return std::nullopt; });
   // ---- The bet, draw and stand buttons: operate_ on view.operateLayer. ----
+  operate_ = &AddControl<OperateControl>(view.operateLayer);
   // ---- The chips: chips_ on view.chipsLayer. ----
   // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
   // ---- The seats: seats_ on view.seatsLayer, with the house seat. ----
   // ---- The waiting boxes and the countdowns: states_ on view.stateLayer. ----
+  states_ = &AddControl<StateControl>(view.stateLayer, [this] { return OwnSeatNow(); });
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The effects: effects_ on view.effectLayer. ----
   AddControl<PropControl>(kProps, dealer_);
@@ -118,9 +122,7 @@ void GameSamgongCtrl::ClearAfterResult() {
   // Chips: release. Cards: recycle every hand. Seats: reset every seat.
 }
 
-void GameSamgongCtrl::HideButtons() {
-  // Buttons: hide the player's.
-}
+void GameSamgongCtrl::HideButtons() { operate_->Reset(); }
 
 // The whole table again: at the entry, after a change of table or a seat taken, and after a
 // reconnection. The state stays as it was.
@@ -130,8 +132,11 @@ void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // Seats: seat every occupant of user_info, the house hand too, and turn the ring.
   room_->SetTableInfo(login.room_id(), Amount(login.room_ante()));
   room_->SetBanker(login.bank_seatid());
-  // Buttons: the bet amounts from bet_choice, then the player's buttons from opera_info.
-  // State boxes: the table state room_status, its countdown count_down, the waiting boxes.
+  operate_->SetBetValueList({login.bet_choice().begin(), login.bet_choice().end()});
+  operate_->SetOperateBtns(ButtonOrder::From(login.opera_info()));
+  states_->SetRoomState(login.room_status());
+  states_->StartCountdown(login.count_down());
+  states_->UpdateState();
   if (IsSeated()) {
     Module<RoomRewardsCtrl>().StartPlayboxCountdown();
   } else {
@@ -142,8 +147,14 @@ void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   }
 }
 
+OwnSeat GameSamgongCtrl::OwnSeatNow() {
+  if (!GetSelfSeat()) return OwnSeat::None;
+  return OwnSeat::Other;
+}
+
 void GameSamgongCtrl::OnSitDownHandler(const SomeSitDownPushMsg& push) {
-  // Seats: seat the player of user_info. State boxes: update the waiting boxes.
+  // Seats: seat the player of user_info.
+  states_->UpdateState();
   if (IsOwn(push.user_info().uid())) Module<RoomRewardsCtrl>().StartPlayboxCountdown();
 }
 
@@ -153,27 +164,28 @@ void GameSamgongCtrl::OnReadyHandler(const GameReadyPushMsg& ready) {
   state_ = State::Waiting;
   ClearTable();
   // Seats: the own seat's state becomes USER_STATE_READY.
-  // State boxes: TABLE_STATE_READY, a countdown of delay_time, the waiting boxes.
-  static_cast<void>(ready);
+  states_->SetRoomState(TABLE_STATE_READY);
+  states_->StartCountdown(ready.delay_time());
+  states_->UpdateState();
 }
 
 void GameSamgongCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   StopShows();
   state_ = State::Start;
-  // State boxes: stop the countdown.
+  states_->StopCountdown();
   // Seats: update those of user_info.
   if (start.has_bank_seatid()) room_->SetBanker(start.bank_seatid());
   // Seats: the own seat's state becomes USER_STATE_CHOICING.
-  // State boxes: TABLE_STATE_BETTING, the waiting boxes.
+  states_->SetRoomState(TABLE_STATE_BETTING);
+  states_->UpdateState();
   startTask_.Restart(StartShow(start));
 }
 
 Task GameSamgongCtrl::StartShow(StartGamePushMsg start) {
   // Effects: the start effect.
   co_await Seconds(kStartSeconds);
-  // State boxes: the betting countdown of bet_time.
-  // Buttons: the bet group from opera_info, when present.
-  static_cast<void>(start);
+  states_->StartCountdown(start.bet_time());
+  if (start.has_opera_info()) operate_->SetOperateBtns({ButtonOrder::From(start.opera_info())});
 }
 
 void GameSamgongCtrl::OnBetHandler(const BroadcastUserBetMsg& bet) {
@@ -190,17 +202,19 @@ void GameSamgongCtrl::OnChoiceFinishedHandler(const ChoiceResultRepMsg& choice) 
 void GameSamgongCtrl::OnPokerPushHandler(const DealPokerPushMsg& deal) {
   state_ = State::DealCard;
   // Seats: each seat of push_info that holds its uid takes the entry's hand.
-  // Buttons: the player's from opera_info.
+  operate_->SetOperateBtns(ButtonOrder::From(deal.opera_info()));
   // Cards: deal push_info, unless the own seat still moves along the ring.
-  // State boxes: with choice_time, TABLE_STATE_CHOICE and its countdown.
-  static_cast<void>(deal);
+  if (deal.has_choice_time()) {
+    states_->SetRoomState(TABLE_STATE_CHOICE);
+    states_->StartCountdown(deal.choice_time());
+  }
 }
 
 void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   StopShows();
   state_ = State::Result;
   HideButtons();
-  // State boxes: stop the countdown.
+  states_->StopCountdown();
   // Seats: every seat of user_info, the house too, takes its result row.
   const WinUserInfo* own = FindOwn(result);
   if (own && IsSeated() && CountsAsPlaying(own->user_info().user_status())) {
@@ -228,7 +242,7 @@ Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
 
 void GameSamgongCtrl::OnStandUpHandler(const meja::SomeStandUpPushMsg& push) {
   // Seats: clear the seat (the player's own checks his money for the bankrupt offer).
-  // State boxes: update the waiting boxes.
+  states_->UpdateState();
   if (!IsOwn(push.uid())) return;
   HideButtons();
   Module<RoomRewardsCtrl>().EndPlayboxCountdown();
