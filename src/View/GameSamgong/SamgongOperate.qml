@@ -25,7 +25,7 @@ FullView {
     // The buttons' places count from this centre.
     Item {
         x: 955 - width / 2
-        y: 612 - height / 2
+        y: 600 - height / 2
         width: 540
         height: 200
 
