@@ -10,13 +10,14 @@
 #include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/ChatControl.h"
-#include "GameBase/DealerControl.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/RulesBox.h"
+#include "GameSamgong/DealerControl.h"
 #include "GameSamgong/OperateControl.h"
 #include "GameSamgong/RoomControl.h"
 #include "GameSamgong/SamgongRules.h"
+#include "GameSamgong/SeatControl.h"
 #include "GameSamgong/StateControl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Log.h"
@@ -81,13 +82,16 @@ void GameSamgongCtrl::CreateControls(Node scene) {
   AddControl<MenuControl>(view.menuLayer, kMenu);
   dealer_ = &AddControl<DealerControl>(view.dealerLayer, kDealer);
   // The mark's place comes from the seat set, the house seat's from the dealer.
-  room_ = &AddControl<RoomControl>(view.roomLayer,
-                                   [](int) -> std::optional<Vec2> { return std::nullopt; });
+  room_ = &AddControl<RoomControl>(view.roomLayer, [this](int seatId) -> std::optional<Vec2> {
+    if (seatId == kHouseSeat) return dealer_->GetDealerSeat().GetBankerPosition();
+    const SeatPlace* seat = seats_ ? seats_->At(seatId) : nullptr;
+    return seat ? std::optional(seat->GetBankerPosition()) : std::nullopt;
+  });
   // ---- The bet, draw and stand buttons: operate_ on view.operateLayer. ----
   operate_ = &AddControl<OperateControl>(view.operateLayer);
   // ---- The chips: chips_ on view.chipsLayer. ----
   // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
-  // ---- The seats: seats_ on view.seatsLayer, with the house seat. ----
+  seats_ = &AddControl<SeatControl>(view.seatsLayer, dealer_->GetDealerSeat());
   // ---- The waiting boxes and the countdowns: states_ on view.stateLayer. ----
   states_ = &AddControl<StateControl>(view.stateLayer, [this] { return OwnSeatNow(); });
   AddControl<ChatControl>(view.propLayer, kChat);
@@ -115,11 +119,12 @@ void GameSamgongCtrl::StopShows() {
 void GameSamgongCtrl::ClearTable() {
   // Chips: release. Cards: recycle every hand. Effects: reset.
   HideButtons();
-  // Seats: reset every seat.
+  seats_->Reset();
 }
 
 void GameSamgongCtrl::ClearAfterResult() {
-  // Chips: release. Cards: recycle every hand. Seats: reset every seat.
+  // Chips: release. Cards: recycle every hand.
+  seats_->Reset();
 }
 
 void GameSamgongCtrl::HideButtons() { operate_->Reset(); }
@@ -129,7 +134,7 @@ void GameSamgongCtrl::HideButtons() { operate_->Reset(); }
 void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   StopShows();
   ClearTable();
-  // Seats: seat every occupant of user_info, the house hand too, and turn the ring.
+  seats_->SyncSeatPlayers(ReadSeats(login.user_info()));
   room_->SetTableInfo(login.room_id(), Amount(login.room_ante()));
   room_->SetBanker(login.bank_seatid());
   operate_->SetBetValueList({login.bet_choice().begin(), login.bet_choice().end()});
@@ -148,12 +153,14 @@ void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
 }
 
 OwnSeat GameSamgongCtrl::OwnSeatNow() {
-  if (!GetSelfSeat()) return OwnSeat::None;
-  return OwnSeat::Other;
+  const SeatPlace* self = seats_->Self();
+  if (!self) return OwnSeat::None;
+  // The seat set reads USER_STATE_WAIT as waiting for the others.
+  return self->status() == SeatState::WaitingForOthers ? OwnSeat::Waits : OwnSeat::Other;
 }
 
 void GameSamgongCtrl::OnSitDownHandler(const SomeSitDownPushMsg& push) {
-  // Seats: seat the player of user_info.
+  seats_->SetPlayerSitDown(ReadSeat(push.user_info()));
   states_->UpdateState();
   if (IsOwn(push.user_info().uid())) Module<RoomRewardsCtrl>().StartPlayboxCountdown();
 }
@@ -173,7 +180,7 @@ void GameSamgongCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   StopShows();
   state_ = State::Start;
   states_->StopCountdown();
-  // Seats: update those of user_info.
+  seats_->UpdateSeatPlayers(ReadSeats(start.user_info()));
   if (start.has_bank_seatid()) room_->SetBanker(start.bank_seatid());
   // Seats: the own seat's state becomes USER_STATE_CHOICING.
   states_->SetRoomState(TABLE_STATE_BETTING);
@@ -189,19 +196,21 @@ Task GameSamgongCtrl::StartShow(StartGamePushMsg start) {
 }
 
 void GameSamgongCtrl::OnBetHandler(const BroadcastUserBetMsg& bet) {
-  // Seats: the bettor's seat takes user_money and plays its bet with bet_chips.
+  SeatMoney money;
+  if (bet.has_user_money()) money.playerMoney = Balance(bet.user_money());
+  seats_->PlayBetingAnim(bet.uid(), bet.seat_id(), Amount(bet.bet_chips()), money);
   if (IsOwn(bet.uid())) HideButtons();
 }
 
 void GameSamgongCtrl::OnChoiceFinishedHandler(const ChoiceResultRepMsg& choice) {
   const TableSeat* self = GetSelfSeat();
   if (self && self->player().seatId == choice.seat_id()) HideButtons();
-  // Seats: the seat of seat_id, if it holds uid, marks its choosing finished.
+  seats_->OperateSure(choice.uid(), choice.seat_id());
 }
 
 void GameSamgongCtrl::OnPokerPushHandler(const DealPokerPushMsg& deal) {
   state_ = State::DealCard;
-  // Seats: each seat of push_info that holds its uid takes the entry's hand.
+  seats_->UpdateSeatPokerData(ReadSeats(deal.push_info()));
   operate_->SetOperateBtns(ButtonOrder::From(deal.opera_info()));
   // Cards: deal push_info, unless the own seat still moves along the ring.
   if (deal.has_choice_time()) {
@@ -215,7 +224,14 @@ void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   state_ = State::Result;
   HideButtons();
   states_->StopCountdown();
-  // Seats: every seat of user_info, the house too, takes its result row.
+  std::vector<SeatRecord> rows;
+  for (const WinUserInfo& row : result.user_info()) {
+    SeatRecord record = ReadSeat(row.user_info());
+    record.addMoney = Amount(row.add_money());
+    record.gameStat = GameStat{.won_times = row.win_tms(), .lost_times = row.lose_tms()};
+    rows.push_back(std::move(record));
+  }
+  seats_->UpdateWinUserInfos(rows);
   const WinUserInfo* own = FindOwn(result);
   if (own && IsSeated() && CountsAsPlaying(own->user_info().user_status())) {
     Bus().Publish(EventMessage::Game_Result, own->add_money() >= 0, Games().Type());
@@ -241,7 +257,7 @@ Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
 }
 
 void GameSamgongCtrl::OnStandUpHandler(const meja::SomeStandUpPushMsg& push) {
-  // Seats: clear the seat (the player's own checks his money for the bankrupt offer).
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id());
   states_->UpdateState();
   if (!IsOwn(push.uid())) return;
   HideButtons();
@@ -249,8 +265,7 @@ void GameSamgongCtrl::OnStandUpHandler(const meja::SomeStandUpPushMsg& push) {
 }
 
 void GameSamgongCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  // Seats: the seat of new_info takes it.
-  static_cast<void>(push);
+  seats_->UpdateSeatBaseInfo(ReadSeat(push.new_info()));
 }
 
 }  // namespace meja::samgong

@@ -71,6 +71,7 @@ struct SeatCards {
   bool showPoker = false;
   int pokerCount = 0;
   int pokerType = -1;
+  int pokerPoint = 0;                // Where the server counts a hand's points.
   std::vector<int> pokerValue = {};  // May be shorter than the count, for what is hidden.
   std::vector<int> pokerMarks = {};  // Where the server marks cards, by card as the codes.
 };
@@ -131,6 +132,7 @@ SeatRecord SeatRecord::From(const Message& message, SeatStateReader readState) {
     cards.pokerCount = codes.size();
     cards.pokerType = message.poker_type();
     MEJA_IF_DECLARED(poker_cnt) cards.pokerCount = message.poker_cnt();
+    MEJA_IF_DECLARED(poker_point) cards.pokerPoint = message.poker_point();
     MEJA_IF_DECLARED(is_show) cards.showPoker = message.is_show() == 1;
   }
 #undef MEJA_IF_PRESENT
