@@ -1,5 +1,5 @@
-// The player's own choices at the bottom right of the table: four bet amounts while the table bets,
-// then stand and draw below where the amounts stood. Code shows each by placing it.
+// The player's own choices in the strip below his hand, between the two bottom seats: four bet
+// chips while the table bets, then stand and draw a little lower. Code shows each by placing it.
 import QtQuick
 import Kit
 
@@ -7,55 +7,53 @@ FullView {
     objectName: "OperateLayer"
 
     component BetButton: Sprite {
-        width: 120
-        height: 64
+        width: 68
+        height: 68
         atlas: "samgongchoice"
         sprite: "bet_chip"
 
         Label {
             objectName: "LbChips"
             anchors.fill: parent
-            anchors.margins: 8
-            size: 24
+            anchors.margins: 9
+            size: 20
             bold: true
             color: parent.enabled ? Theme.ink : "#6b5a3a"
         }
     }
+    component ChoiceButton: Button {
+        x: 92
+        y: 68
+        width: 116
+        visible: false
+    }
 
     // The buttons' places count from this centre.
     Item {
-        x: 955 - width / 2
+        x: 640 - width / 2
         y: 600 - height / 2
-        width: 540
+        width: 300
         height: 200
 
         Row {
             objectName: "BetOperate"
-            x: 9
-            y: 68
+            x: 1
+            y: 66
             visible: false
-            spacing: 14
+            spacing: 9
 
             BetButton { objectName: "BtnBet1" }
             BetButton { objectName: "BtnBet2" }
             BetButton { objectName: "BtnBet3" }
             BetButton { objectName: "BtnBet4" }
         }
-        Button {
+        ChoiceButton {
             objectName: "BtnSure"
-            x: 185
-            y: 68
-            width: 170
-            visible: false
             look: "stop"
             caption: _txt("Stand on the hand")
         }
-        Button {
+        ChoiceButton {
             objectName: "BtnGetCard"
-            x: 185
-            y: 68
-            width: 170
-            visible: false
             look: "go"
             caption: _txt("Draw a card")
         }

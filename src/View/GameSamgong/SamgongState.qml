@@ -2,7 +2,6 @@
 // waits for the next game or of a spectator.
 import QtQuick
 import Kit
-import "../GameBase"
 
 FullView {
     objectName: "StateLayer"
@@ -24,12 +23,58 @@ FullView {
         }
     }
 
-    WaitBar { objectName: "WaitGame" }
-    WaitBar {
+    // Below the player's own hand, between the two bottom seats.
+    Rectangle {
+        objectName: "WaitGame"
+        property alias caption: waitLabel.caption
+
+        x: 490
+        y: 604
+        width: 300
+        height: 72
+        radius: 18
+        visible: false
+        color: Theme.shade
+        border.color: Theme.line
+
+        Label {
+            id: waitLabel
+            anchors.fill: parent
+            anchors.margins: 10
+            size: 20
+            wrap: true
+        }
+    }
+    Rectangle {
         objectName: "WaitTable"
-        caption: _txt("Watching: tap a free seat to play")
-        buttonName: "BtnTable"
-        buttonCaption: _txt("Another table")
+        x: 490
+        y: 588
+        width: 300
+        height: 124
+        radius: 18
+        visible: false
+        color: Theme.shade
+        border.color: Theme.line
+
+        Label {
+            x: 12
+            y: 6
+            width: parent.width - 24
+            height: 50
+            size: 18
+            wrap: true
+            caption: _txt("Watching: tap a free seat to play")
+        }
+        Button {
+            objectName: "BtnTable"
+            x: (parent.width - width) / 2
+            y: 60
+            width: 220
+            height: 56
+            size: 22
+            look: "go"
+            caption: _txt("Another table")
+        }
     }
     // The ready state's.
     Rectangle {
