@@ -23,6 +23,8 @@ class SeatHand {
   virtual void PlayShake() {}
   virtual void StopShake() {}
   virtual void PlayGoldAnimat(int64_t /*amount*/) {}
+  // The bound seat has stood: its hand is complete.
+  virtual void OperateSure() {}
 };
 
 }  // namespace meja

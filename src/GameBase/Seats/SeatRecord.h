@@ -71,6 +71,7 @@ struct SeatCards {
   bool showPoker = false;
   int pokerCount = 0;
   int pokerType = -1;
+  int pokerPoint = 0;                // Where the server counts a hand's points.
   std::vector<int> pokerValue = {};  // May be shorter than the count, for what is hidden.
   std::vector<int> pokerMarks = {};  // Where the server marks cards, by card as the codes.
 };
