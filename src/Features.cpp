@@ -31,6 +31,7 @@
 #include "GameRemi/RemiCommands.h"
 #include "GameSakongH/GameSakongHCommands.h"
 #include "GameSakongH/GameSakongHCtrl.h"
+#include "GameSamgong/GameSamgongCtrl.h"
 #include "GameSamgong/SamgongCommands.h"
 #include "GameSusun/GameSusunCtrl.h"
 #include "GameSusun/SusunCommands.h"
@@ -66,6 +67,7 @@ void RegisterFeatures() {
   gaple::RegisterGameGaple();
   remi::RegisterGameRemi();
   susun::RegisterGameSusun();
+  samgong::RegisterGameSamgong();
 }
 
 std::span<const CommandTable* const> CommandTables() {

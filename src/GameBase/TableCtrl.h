@@ -51,6 +51,8 @@ class TableCtrl : public CurrentGame {
 
   void Close() final;
   bool IsReady() const final { return state_ == State::Logined; }
+  // The scene is loading: what arrives waits for it.
+  bool IsLoading() const { return state_ == State::Initial; }
   int RoomId() const final { return roomId_; }
   int RoomLv() const final { return roomLv_; }
   bool ChangeNamesRoom() const final { return rules_.changeNamesRoom; }

@@ -1,0 +1,242 @@
+#include "GameSamgong/GameSamgongCtrl.h"
+
+#include <algorithm>
+
+#include "Common/Amount.h"
+#include "Common/Destinations/Games.h"
+#include "Common/EventMessage.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
+#include "Controller/GameCtrl.h"
+#include "Controller/PromptBox.h"
+#include "Controller/UpgradeCtrl.h"
+#include "GameBase/ChatControl.h"
+#include "GameBase/DealerControl.h"
+#include "GameBase/MenuControl.h"
+#include "GameBase/PropControl.h"
+#include "GameBase/RulesBox.h"
+#include "GameSamgong/RoomControl.h"
+#include "GameSamgong/SamgongRules.h"
+#include "Host/Runtime/EventBus.h"
+#include "Host/Runtime/Log.h"
+#include "Host/Runtime/Task.h"
+#include "Http/Data/GamePlayer.h"
+#include "Net/Proto/GlobalProtobuf.pb.h"
+#include "View/GameSamgong/GameSamgongView.h"
+
+namespace meja::samgong {
+namespace {
+
+bool IsOwn(int64_t uid) { return uid == Player().playerId; }
+
+// The player's row of a result, if he played.
+const WinUserInfo* FindOwn(const GameOverPushMsg& result) {
+  const auto own = std::ranges::find_if(
+      result.user_info(), [](const WinUserInfo& row) { return IsOwn(row.user_info().uid()); });
+  return own == result.user_info().end() ? nullptr : &*own;
+}
+
+// Those who bet, drew or stood in the game, or are being settled.
+bool CountsAsPlaying(uint32_t userStatus) {
+  return userStatus == USER_STATE_CHOICING || userStatus == USER_STATE_MAKESURE ||
+         userStatus == USER_STATE_SETTLE;
+}
+
+}  // namespace
+
+void RegisterGameSamgong() {
+  Module<GameSamgongCtrl>();
+  Navigate().Register<RulesScreen<GameType::GameSamgong>>(
+      [](const auto&) { Module<RulesBox>().New({kRulesView}); });
+}
+
+GameSamgongCtrl::GameSamgongCtrl() : TableCtrl(kTable) {
+  ListenForEntry<LoginRoomSuccessRepMsg>(
+      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); });
+}
+
+GameSamgongCtrl::~GameSamgongCtrl() = default;
+
+GameSamgongCtrl::State GameSamgongCtrl::state() const {
+  if (IsReady()) return state_;
+  return IsLoading() ? State::Initial : State::Default;
+}
+
+void GameSamgongCtrl::AddEvent() {
+  Handle(SERVER_MSG_SAM_RSP_SITDOWN, &GameSamgongCtrl::OnSitDownHandler);
+  Handle(SERVER_MSG_SAM_BROADCAST_READY, &GameSamgongCtrl::OnReadyHandler);
+  Handle(SERVER_MSG_SAM_GAME_START, &GameSamgongCtrl::OnStartGameHandler);
+  Handle(SERVER_MSG_SAM_RSP_BET, &GameSamgongCtrl::OnBetHandler);
+  Handle(SERVER_MSG_SAM_RSP_OPERA_OK, &GameSamgongCtrl::OnChoiceFinishedHandler);
+  Handle(SERVER_MSG_SAM_PUSH_CARD, &GameSamgongCtrl::OnPokerPushHandler);
+  Handle(SERVER_MSG_SAM_GAME_OVER, &GameSamgongCtrl::OnGameOverHandler);
+  Handle(GameServerCmd::Player_StandUp_Push, &GameSamgongCtrl::OnStandUpHandler);
+  Handle(GameServerCmd::User_Info_Modify, &GameSamgongCtrl::OnUserInfoHandler);
+}
+
+// The dealer comes before the hands and the seats: both take the house seat from it.
+void GameSamgongCtrl::CreateControls(Node scene) {
+  const GameSamgongView view{scene};
+  AddControl<MenuControl>(view.menuLayer, kMenu);
+  dealer_ = &AddControl<DealerControl>(view.dealerLayer, kDealer);
+  // The mark's place comes from the seat set, the house seat's from the dealer.
+  room_ = &AddControl<RoomControl>(view.roomLayer,
+                                   [](int) -> std::optional<Vec2> { return std::nullopt; });
+  // ---- The bet, draw and stand buttons: operate_ on view.operateLayer. ----
+  // ---- The chips: chips_ on view.chipsLayer. ----
+  // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
+  // ---- The seats: seats_ on view.seatsLayer, with the house seat. ----
+  // ---- The waiting boxes and the countdowns: states_ on view.stateLayer. ----
+  AddControl<ChatControl>(view.propLayer, kChat);
+  // ---- The effects: effects_ on view.effectLayer. ----
+  AddControl<PropControl>(kProps, dealer_);
+}
+
+void GameSamgongCtrl::OnClosed() {
+  state_ = State::Logined;
+  dealer_ = nullptr;
+  room_ = nullptr;
+  operate_ = nullptr;
+  chips_ = nullptr;
+  poker_ = nullptr;
+  seats_ = nullptr;
+  states_ = nullptr;
+  effects_ = nullptr;
+}
+
+void GameSamgongCtrl::StopShows() {
+  startTask_.Clear();
+  resultTask_.Clear();
+}
+
+void GameSamgongCtrl::ClearTable() {
+  // Chips: release. Cards: recycle every hand. Effects: reset.
+  HideButtons();
+  // Seats: reset every seat.
+}
+
+void GameSamgongCtrl::ClearAfterResult() {
+  // Chips: release. Cards: recycle every hand. Seats: reset every seat.
+}
+
+void GameSamgongCtrl::HideButtons() {
+  // Buttons: hide the player's.
+}
+
+// The whole table again: at the entry, after a change of table or a seat taken, and after a
+// reconnection. The state stays as it was.
+void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
+  StopShows();
+  ClearTable();
+  // Seats: seat every occupant of user_info, the house hand too, and turn the ring.
+  room_->SetTableInfo(login.room_id(), Amount(login.room_ante()));
+  room_->SetBanker(login.bank_seatid());
+  // Buttons: the bet amounts from bet_choice, then the player's buttons from opera_info.
+  // State boxes: the table state room_status, its countdown count_down, the waiting boxes.
+  if (IsSeated()) {
+    Module<RoomRewardsCtrl>().StartPlayboxCountdown();
+  } else {
+    Module<RoomRewardsCtrl>().EndPlayboxCountdown();
+  }
+  if (login.login_type() == LOGIN_TYPE_CHANGE_ROOM) {
+    Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
+  }
+}
+
+void GameSamgongCtrl::OnSitDownHandler(const SomeSitDownPushMsg& push) {
+  // Seats: seat the player of user_info. State boxes: update the waiting boxes.
+  if (IsOwn(push.user_info().uid())) Module<RoomRewardsCtrl>().StartPlayboxCountdown();
+}
+
+// A result still on show ends here, and so does a start's wait.
+void GameSamgongCtrl::OnReadyHandler(const GameReadyPushMsg& ready) {
+  StopShows();
+  state_ = State::Waiting;
+  ClearTable();
+  // Seats: the own seat's state becomes USER_STATE_READY.
+  // State boxes: TABLE_STATE_READY, a countdown of delay_time, the waiting boxes.
+  static_cast<void>(ready);
+}
+
+void GameSamgongCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
+  StopShows();
+  state_ = State::Start;
+  // State boxes: stop the countdown.
+  // Seats: update those of user_info.
+  if (start.has_bank_seatid()) room_->SetBanker(start.bank_seatid());
+  // Seats: the own seat's state becomes USER_STATE_CHOICING.
+  // State boxes: TABLE_STATE_BETTING, the waiting boxes.
+  startTask_.Restart(StartShow(start));
+}
+
+Task GameSamgongCtrl::StartShow(StartGamePushMsg start) {
+  // Effects: the start effect.
+  co_await Seconds(kStartSeconds);
+  // State boxes: the betting countdown of bet_time.
+  // Buttons: the bet group from opera_info, when present.
+  static_cast<void>(start);
+}
+
+void GameSamgongCtrl::OnBetHandler(const BroadcastUserBetMsg& bet) {
+  // Seats: the bettor's seat takes user_money and plays its bet with bet_chips.
+  if (IsOwn(bet.uid())) HideButtons();
+}
+
+void GameSamgongCtrl::OnChoiceFinishedHandler(const ChoiceResultRepMsg& choice) {
+  const TableSeat* self = GetSelfSeat();
+  if (self && self->player().seatId == choice.seat_id()) HideButtons();
+  // Seats: the seat of seat_id, if it holds uid, marks its choosing finished.
+}
+
+void GameSamgongCtrl::OnPokerPushHandler(const DealPokerPushMsg& deal) {
+  state_ = State::DealCard;
+  // Seats: each seat of push_info that holds its uid takes the entry's hand.
+  // Buttons: the player's from opera_info.
+  // Cards: deal push_info, unless the own seat still moves along the ring.
+  // State boxes: with choice_time, TABLE_STATE_CHOICE and its countdown.
+  static_cast<void>(deal);
+}
+
+void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
+  StopShows();
+  state_ = State::Result;
+  HideButtons();
+  // State boxes: stop the countdown.
+  // Seats: every seat of user_info, the house too, takes its result row.
+  const WinUserInfo* own = FindOwn(result);
+  if (own && IsSeated() && CountsAsPlaying(own->user_info().user_status())) {
+    Bus().Publish(EventMessage::Game_Result, own->add_money() >= 0, Games().Type());
+  }
+  resultTask_.Restart(ResultShow(result));
+}
+
+Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
+  co_await Seconds(kVersusSeconds);
+  // Effects: the versus effect.
+  co_await Seconds(kOpenSeconds);
+  // Cards: open every hand of user_info, when it holds two rows or more.
+  co_await Seconds(kTypesSeconds);
+  // Effects: the own win, when the player's add_money is above 0. Cards: the type boxes.
+  co_await Seconds(kSettleAfterSeconds);
+  // Chips: losers to the middle, winners collect.
+  co_await Seconds(kSettleSeconds);
+  Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
+  const double rest = result.show_time() - kShowLessSeconds;
+  if (rest > 0) co_await Seconds(rest);
+  ClearAfterResult();
+  state_ = State::Waiting;
+}
+
+void GameSamgongCtrl::OnStandUpHandler(const meja::SomeStandUpPushMsg& push) {
+  // Seats: clear the seat (the player's own checks his money for the bankrupt offer).
+  // State boxes: update the waiting boxes.
+  if (!IsOwn(push.uid())) return;
+  HideButtons();
+  Module<RoomRewardsCtrl>().EndPlayboxCountdown();
+}
+
+void GameSamgongCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
+  // Seats: the seat of new_info takes it.
+  static_cast<void>(push);
+}
+
+}  // namespace meja::samgong
