@@ -291,6 +291,7 @@ TEST_F(SamgongCards, TheShowdownOpensEveryListedHandAndColoursTheTypesByTheResul
   EXPECT_EQ(Other().view().typeBox.Sprite(), "pokertype_losebg");
   EXPECT_EQ(Other().view().typeLabel.Get("topColor").Text(), "#bac4db");
   EXPECT_EQ(Own().view().typeBox.Sprite(), "pokertype_losebg") << "no win, no gold";
+  Shot("samgong-cards-showdown");
   EXPECT_DOUBLE_EQ(Own().view().typeBox.Scale(), 1);
 
   // The round ends: every hand is empty again.

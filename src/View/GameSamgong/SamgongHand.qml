@@ -1,6 +1,7 @@
 // One Samgong hand, centred where its cards fan out; the cards are pooled under it. The type box
 // lies clear of the cards: above the player's own, which it drops onto at the game's end, and
-// below the others, onto which it rises.
+// below the others, onto which it rises. There it lies over the cards' middle, as the stand mark
+// does, and leaves their corners to be read.
 import QtQuick
 import Kit
 
@@ -17,6 +18,9 @@ Item {
 
     Sprite {
         objectName: "PokerTypeBg"
+
+        property bool mayOverlap: true
+
         z: 20
         x: -width / 2
         y: (hand.own ? -118 : 50) - height / 2
@@ -44,6 +48,9 @@ Item {
     }
     Badge {
         objectName: "Completed"
+
+        property bool mayOverlap: true
+
         z: 21
         x: -width / 2
         y: (hand.own ? 42 : 14) - height / 2
