@@ -34,6 +34,7 @@ std::optional<TextKey> PickDealerThanks(Random& random) {
 DealerControl::DealerControl(TableCtrl& table, Node layer, DealerRules rules)
     : TableControl(table), rules_(rules), view_{layer} {
   if (rules_.keepsPosition) position_ = view_.dealer.Position();
+  if (!rules_.propAnchor.empty()) position_ = view_.root.Child(rules_.propAnchor).Position();
   AddClick(view_.iconLove, [this] { OnTipClick(); });
   view_.dealer.AddClick(scope(), [] { Module<GameBoxCtrl>().Show(GameBoxCtrl::Dealer); });
   table.AddListener<UserGiveTipsPushMsg>(rules_.tipPush,
@@ -67,7 +68,8 @@ Task DealerControl::TakeTip(int64_t amount, int seatId, Vec2 from) {
   const Node chip = MakeChip(*this, view_.root, amount);
   chip.SetPosition(from);
   soundMgr().PlayEffect(SoundName::ChipsBet);
-  co_await chip.MoveWorld(kTipFlightSeconds, GetPosition()).Ease(Easing::OutCubic);
+  const Vec2 to = rules_.propAnchor.empty() ? GetPosition() : view_.dealer.Position();
+  co_await chip.MoveWorld(kTipFlightSeconds, to).Ease(Easing::OutCubic);
   ReleasePool(chip);
 
   // The ring may have turned meanwhile.

@@ -18,6 +18,9 @@ struct DealerRules {
   bool keepsPosition = false;
   // Whether the hand's gesture knocks audibly.
   bool handSounds = true;
+  // The layer's child where props and the thanks for a tip land, where not on the figure. A tip
+  // still flies to the figure.
+  std::string_view propAnchor = {};
 };
 
 // One of the dealer's thank-you texts for about one tip in ten, else nothing.

@@ -246,7 +246,7 @@ std::optional<Vec2> TableCtrl::SeatPosition(int seatId) const {
 TableSeat* TableCtrl::GetSelfSeat() { return seatSet_ ? seatSet_->GetSelfSeat() : nullptr; }
 
 TableSeat* TableCtrl::GetPlayerSeat(int seatId) {
-  return seatSet_ ? seatSet_->GetPlayerSeat(seatId) : nullptr;
+  return seatSet_ ? seatSet_->FindSeat(seatId) : nullptr;
 }
 
 std::vector<TableSeat*> TableCtrl::GetAllNoNilSeat() {

@@ -10,12 +10,13 @@
 #include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "GameBase/ChatControl.h"
-#include "GameBase/DealerControl.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/RulesBox.h"
+#include "GameSamgong/DealerControl.h"
 #include "GameSamgong/RoomControl.h"
 #include "GameSamgong/SamgongRules.h"
+#include "GameSamgong/SeatControl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Log.h"
 #include "Host/Runtime/Task.h"
@@ -79,12 +80,15 @@ void GameSamgongCtrl::CreateControls(Node scene) {
   AddControl<MenuControl>(view.menuLayer, kMenu);
   dealer_ = &AddControl<DealerControl>(view.dealerLayer, kDealer);
   // The mark's place comes from the seat set, the house seat's from the dealer.
-  room_ = &AddControl<RoomControl>(view.roomLayer,
-                                   [](int) -> std::optional<Vec2> { return std::nullopt; });
+  room_ = &AddControl<RoomControl>(view.roomLayer, [this](int seatId) -> std::optional<Vec2> {
+    if (seatId == kHouseSeat) return dealer_->GetDealerSeat().GetBankerPosition();
+    const SeatPlace* seat = seats_ ? seats_->At(seatId) : nullptr;
+    return seat ? std::optional(seat->GetBankerPosition()) : std::nullopt;
+  });
   // ---- The bet, draw and stand buttons: operate_ on view.operateLayer. ----
   // ---- The chips: chips_ on view.chipsLayer. ----
   // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
-  // ---- The seats: seats_ on view.seatsLayer, with the house seat. ----
+  seats_ = &AddControl<SeatControl>(view.seatsLayer, dealer_->GetDealerSeat());
   // ---- The waiting boxes and the countdowns: states_ on view.stateLayer. ----
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The effects: effects_ on view.effectLayer. ----
@@ -111,11 +115,12 @@ void GameSamgongCtrl::StopShows() {
 void GameSamgongCtrl::ClearTable() {
   // Chips: release. Cards: recycle every hand. Effects: reset.
   HideButtons();
-  // Seats: reset every seat.
+  seats_->Reset();
 }
 
 void GameSamgongCtrl::ClearAfterResult() {
-  // Chips: release. Cards: recycle every hand. Seats: reset every seat.
+  // Chips: release. Cards: recycle every hand.
+  seats_->Reset();
 }
 
 void GameSamgongCtrl::HideButtons() {
@@ -127,7 +132,7 @@ void GameSamgongCtrl::HideButtons() {
 void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   StopShows();
   ClearTable();
-  // Seats: seat every occupant of user_info, the house hand too, and turn the ring.
+  seats_->SyncSeatPlayers(ReadSeats(login.user_info()));
   room_->SetTableInfo(login.room_id(), Amount(login.room_ante()));
   room_->SetBanker(login.bank_seatid());
   // Buttons: the bet amounts from bet_choice, then the player's buttons from opera_info.
@@ -143,7 +148,8 @@ void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
 }
 
 void GameSamgongCtrl::OnSitDownHandler(const SomeSitDownPushMsg& push) {
-  // Seats: seat the player of user_info. State boxes: update the waiting boxes.
+  seats_->SetPlayerSitDown(ReadSeat(push.user_info()));
+  // State boxes: update the waiting boxes.
   if (IsOwn(push.user_info().uid())) Module<RoomRewardsCtrl>().StartPlayboxCountdown();
 }
 
@@ -161,7 +167,7 @@ void GameSamgongCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   StopShows();
   state_ = State::Start;
   // State boxes: stop the countdown.
-  // Seats: update those of user_info.
+  seats_->UpdateSeatPlayers(ReadSeats(start.user_info()));
   if (start.has_bank_seatid()) room_->SetBanker(start.bank_seatid());
   // Seats: the own seat's state becomes USER_STATE_CHOICING.
   // State boxes: TABLE_STATE_BETTING, the waiting boxes.
@@ -177,19 +183,21 @@ Task GameSamgongCtrl::StartShow(StartGamePushMsg start) {
 }
 
 void GameSamgongCtrl::OnBetHandler(const BroadcastUserBetMsg& bet) {
-  // Seats: the bettor's seat takes user_money and plays its bet with bet_chips.
+  SeatMoney money;
+  if (bet.has_user_money()) money.playerMoney = Balance(bet.user_money());
+  seats_->PlayBetingAnim(bet.uid(), bet.seat_id(), Amount(bet.bet_chips()), money);
   if (IsOwn(bet.uid())) HideButtons();
 }
 
 void GameSamgongCtrl::OnChoiceFinishedHandler(const ChoiceResultRepMsg& choice) {
   const TableSeat* self = GetSelfSeat();
   if (self && self->player().seatId == choice.seat_id()) HideButtons();
-  // Seats: the seat of seat_id, if it holds uid, marks its choosing finished.
+  seats_->OperateSure(choice.uid(), choice.seat_id());
 }
 
 void GameSamgongCtrl::OnPokerPushHandler(const DealPokerPushMsg& deal) {
   state_ = State::DealCard;
-  // Seats: each seat of push_info that holds its uid takes the entry's hand.
+  seats_->UpdateSeatPokerData(ReadSeats(deal.push_info()));
   // Buttons: the player's from opera_info.
   // Cards: deal push_info, unless the own seat still moves along the ring.
   // State boxes: with choice_time, TABLE_STATE_CHOICE and its countdown.
@@ -201,7 +209,14 @@ void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   state_ = State::Result;
   HideButtons();
   // State boxes: stop the countdown.
-  // Seats: every seat of user_info, the house too, takes its result row.
+  std::vector<SeatRecord> rows;
+  for (const WinUserInfo& row : result.user_info()) {
+    SeatRecord record = ReadSeat(row.user_info());
+    record.addMoney = Amount(row.add_money());
+    record.gameStat = GameStat{.won_times = row.win_tms(), .lost_times = row.lose_tms()};
+    rows.push_back(std::move(record));
+  }
+  seats_->UpdateWinUserInfos(rows);
   const WinUserInfo* own = FindOwn(result);
   if (own && IsSeated() && CountsAsPlaying(own->user_info().user_status())) {
     Bus().Publish(EventMessage::Game_Result, own->add_money() >= 0, Games().Type());
@@ -227,7 +242,7 @@ Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
 }
 
 void GameSamgongCtrl::OnStandUpHandler(const meja::SomeStandUpPushMsg& push) {
-  // Seats: clear the seat (the player's own checks his money for the bankrupt offer).
+  seats_->SetPlayerStandUp(push.uid(), push.seat_id());
   // State boxes: update the waiting boxes.
   if (!IsOwn(push.uid())) return;
   HideButtons();
@@ -235,8 +250,7 @@ void GameSamgongCtrl::OnStandUpHandler(const meja::SomeStandUpPushMsg& push) {
 }
 
 void GameSamgongCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  // Seats: the seat of new_info takes it.
-  static_cast<void>(push);
+  seats_->UpdateSeatBaseInfo(ReadSeat(push.new_info()));
 }
 
 }  // namespace meja::samgong

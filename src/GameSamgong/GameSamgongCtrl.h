@@ -10,7 +10,6 @@
 namespace meja {
 class ChatControl;
 class ChipsControl;
-class DealerControl;
 class MenuControl;
 class PropControl;
 class SomeStandUpPushMsg;
@@ -18,6 +17,7 @@ class SomeStandUpPushMsg;
 
 namespace meja::samgong {
 
+class DealerControl;
 class EffectControl;
 class OperateControl;
 class PokerControl;

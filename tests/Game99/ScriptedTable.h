@@ -94,14 +94,6 @@ class ScriptedTable : public TableTest {
     Hear(GameServerCmd::User_Info_Modify, push);
   }
 
-  // Takes the place of the screen that serves a destination, and keeps what it is asked for.
-  template <class Request>
-  static std::shared_ptr<std::vector<Request>> Watch() {
-    auto requests = std::make_shared<std::vector<Request>>();
-    Navigate().Register<Request>([requests](const Request& asked) { requests->push_back(asked); });
-    return requests;
-  }
-
   // The path of a seat's widget, or of a part of it.
   static std::string Seat(int seatId, std::string_view part = {}) {
     return Format(part.empty() ? "PlayerSeat_%s" : "PlayerSeat_%s/%s", seatId, part);

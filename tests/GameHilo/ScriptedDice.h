@@ -147,14 +147,6 @@ class ScriptedDice : public TableTest {
     return result;
   }
 
-  // Takes the place of the screen that serves a destination, and keeps what it is asked for.
-  template <class Request>
-  static std::shared_ptr<std::vector<Request>> Watch() {
-    auto requests = std::make_shared<std::vector<Request>>();
-    Navigate().Register<Request>([requests](const Request& asked) { requests->push_back(asked); });
-    return requests;
-  }
-
   void EndsRound(const LotteryPushMsg& result) { Hear(GameServerCmd::Game_Result_Push, result); }
 
   // Leaves through the menu, answers a question, and lets the server answer.

@@ -2,7 +2,11 @@
 // and checks that every pooled object is back.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Common/GameType.h"
+#include "Common/Navigator.h"
 #include "Support/OnlineTest.h"
 
 namespace meja {
@@ -11,6 +15,14 @@ class TableTest : public OnlineTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // Takes the place of the screen that serves a destination, and keeps what it is asked for.
+  template <class Request>
+  static std::shared_ptr<std::vector<Request>> Watch() {
+    auto requests = std::make_shared<std::vector<Request>>();
+    Navigate().Register<Request>([requests](const Request& asked) { requests->push_back(asked); });
+    return requests;
+  }
 
   // Asks for a room and waits until its table is ready: one of the stand-in's, with its bots.
   void Enter(GameType game, int roomId = 0, int level = 0);

@@ -27,6 +27,13 @@ struct RingRules {
   bool moneyExcludesCarry = false;
   // Whether a seated player tells the room of a higher VIP level.
   bool reportsVipRise = false;
+  // Where a player takes a seat without carrying gold to it: sends the request for the seat, in
+  // place of the carry-in box.
+  void (*sendSitDown)(int seatId) = nullptr;
+  // Whether the seat shows the player's whole gold rather than what is carried to the table.
+  bool showsWholeGold = false;
+  // Whether the end of a turn of the ring is told to the other controls.
+  bool publishesMoveEnd = true;
 };
 
 }  // namespace meja

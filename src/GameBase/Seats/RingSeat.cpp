@@ -161,7 +161,10 @@ void RingSeat::UpdatePlayerView() {
   SetStatusView();
 }
 
-void RingSeat::ShowCarry() { view_.carryLabel.SetLabel(numberString(player_.carryMoney)); }
+void RingSeat::ShowCarry() {
+  const bool whole = ring_.rules().showsWholeGold;
+  view_.carryLabel.SetLabel(numberString(whole ? player_.playerMoney : player_.carryMoney));
+}
 
 void RingSeat::SetBetView() {
   view_.betLabel.SetLabel(numberString(betingMoney_));

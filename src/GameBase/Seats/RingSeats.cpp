@@ -68,6 +68,7 @@ std::vector<RingSeat*> RingSeats::InDealingOrder(int bankerId) const {
 
 void RingSeats::DoSitdown(int seatId) {
   if (GetSelfSeat() || !Config().CheckMoneyEnough(Config().minCarry, rules_.sitDownScene)) return;
+  if (rules_.sendSitDown) return rules_.sendSitDown(seatId);
   Module<BuyingControl>().New({.seatId = seatId, .scene = rules_.carryScene});
 }
 
@@ -140,13 +141,14 @@ void RingSeats::UpdateSeatsMove() {
     }
     seat->MoveSeat(target, std::move(path), kTurnSeconds);
   }
+  OnRingTurns();
   turning_.After(kTurnSeconds, [this] { SettleSeats(); });
 }
 
 void RingSeats::SettleSeats() {
   for (const auto& seat : seats_) seat->Settle();
   if (RingSeat* self = GetSelfSeat()) self->PlaySitdownFlash();
-  Bus().Publish(EventMessage::Seat_MoveEnd);
+  if (rules_.publishesMoveEnd) Bus().Publish(EventMessage::Seat_MoveEnd);
 }
 
 void RingSeats::NextRound(int seatId, double seconds) {

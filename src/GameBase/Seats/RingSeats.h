@@ -53,6 +53,8 @@ class RingSeats : public SeatSet {
  protected:
   using SeatMaker = std::unique_ptr<RingSeat> (*)(RingSeats&, Node, const RingPosition&);
   RingSeats(TableCtrl& table, Node layer, RingRules rules, SeatMaker makeSeat);
+  // The seats have set off along the ring.
+  virtual void OnRingTurns() {}
 
  private:
   void RequestSeat(int seatId, int64_t carry, bool autoBuy, bool autoSit);

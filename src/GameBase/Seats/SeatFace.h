@@ -35,6 +35,7 @@ class SeatFace : public TableSeat {
   // Draws the player, or the place to sit when there is none.
   void DrawFace();
   void ClearFace();
+  void StopVipEntry();
 
   TableControl& owner_;
   SeatFaceView face_;
@@ -42,7 +43,6 @@ class SeatFace : public TableSeat {
 
  private:
   Task ShowVipEntry();
-  void StopVipEntry();
 
   Node vipPrompt_;
   Scope vipEntry_{owner_.scope()};

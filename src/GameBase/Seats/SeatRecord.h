@@ -132,6 +132,7 @@ SeatRecord SeatRecord::From(const Message& message, SeatStateReader readState) {
     cards.pokerCount = codes.size();
     cards.pokerType = message.poker_type();
     MEJA_IF_DECLARED(poker_cnt) cards.pokerCount = message.poker_cnt();
+    MEJA_IF_DECLARED(poker_point) cards.pokerPoint = message.poker_point();
     MEJA_IF_DECLARED(is_show) cards.showPoker = message.is_show() == 1;
   }
 #undef MEJA_IF_PRESENT

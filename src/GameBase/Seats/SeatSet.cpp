@@ -12,7 +12,7 @@ TableSeat* SeatSet::GetSelfSeat() const {
 }
 
 std::optional<Vec2> SeatSet::GetPosBySeatId(int seatId) const {
-  const TableSeat* seat = GetPlayerSeat(seatId);
+  const TableSeat* seat = FindSeat(seatId);
   return seat ? std::optional(seat->GetPosition()) : std::nullopt;
 }
 

@@ -27,6 +27,8 @@ class SeatSet : public TableControl {
   virtual int SeatCount() const = 0;
   // Null for an id that names no seat.
   virtual TableSeat* GetPlayerSeat(int seatId) const = 0;
+  // Any seat that the id names: a player's, or one that the house holds beside them.
+  virtual TableSeat* FindSeat(int seatId) const { return GetPlayerSeat(seatId); }
   // Null for a spectator.
   virtual TableSeat* GetSelfSeat() const;
   // Where the seat is now, in world coordinates. A hall also answers for those without a seat.

@@ -17,9 +17,9 @@ FullView {
     }
 
     // The six places and the house seat.
-    FullView { objectName: "SeatsLayer" }
+    SamgongSeatsLayer {}
     // The dealer, the tip button and the thank-you bubble.
-    TableDealerView {}
+    SamgongDealerLayer {}
     // The hands, fanned in front of their seats.
     FullView { objectName: "PokerLayer" }
     // The table label and the banker's mark.
