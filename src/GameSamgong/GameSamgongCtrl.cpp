@@ -14,6 +14,7 @@
 #include "GameBase/PropControl.h"
 #include "GameBase/RulesBox.h"
 #include "GameSamgong/DealerControl.h"
+#include "GameSamgong/PokerControl.h"
 #include "GameSamgong/RoomControl.h"
 #include "GameSamgong/SamgongRules.h"
 #include "GameSamgong/SeatControl.h"
@@ -87,8 +88,13 @@ void GameSamgongCtrl::CreateControls(Node scene) {
   });
   // ---- The bet, draw and stand buttons: operate_ on view.operateLayer. ----
   // ---- The chips: chips_ on view.chipsLayer. ----
-  // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
+  // The hands come before the seats, which bind them; the house hand shows the house seat.
+  // Effects: the own hand's bust and special-hand effects, once effects_ is made.
+  poker_ = &AddControl<PokerControl>(view.pokerLayer, dealer_->GetDealerSeat(), kHouseSeat,
+                                     HandEffects{});
+  dealer_->GetDealerSeat().SetHandPoker(poker_->GetHandPoker(kHouseSeat));
   seats_ = &AddControl<SeatControl>(view.seatsLayer, dealer_->GetDealerSeat());
+  poker_->BindSeats(*seats_);
   // ---- The waiting boxes and the countdowns: states_ on view.stateLayer. ----
   AddControl<ChatControl>(view.propLayer, kChat);
   // ---- The effects: effects_ on view.effectLayer. ----
@@ -113,13 +119,15 @@ void GameSamgongCtrl::StopShows() {
 }
 
 void GameSamgongCtrl::ClearTable() {
-  // Chips: release. Cards: recycle every hand. Effects: reset.
+  // Chips: release. Effects: reset.
+  poker_->Recycle();
   HideButtons();
   seats_->Reset();
 }
 
 void GameSamgongCtrl::ClearAfterResult() {
-  // Chips: release. Cards: recycle every hand.
+  // Chips: release.
+  poker_->Recycle();
   seats_->Reset();
 }
 
@@ -199,9 +207,9 @@ void GameSamgongCtrl::OnPokerPushHandler(const DealPokerPushMsg& deal) {
   state_ = State::DealCard;
   seats_->UpdateSeatPokerData(ReadSeats(deal.push_info()));
   // Buttons: the player's from opera_info.
-  // Cards: deal push_info, unless the own seat still moves along the ring.
+  // None is dealt while the own seat still moves along the ring.
+  poker_->DealHandCards(ReadDeal(deal));
   // State boxes: with choice_time, TABLE_STATE_CHOICE and its countdown.
-  static_cast<void>(deal);
 }
 
 void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
@@ -228,9 +236,11 @@ Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
   co_await Seconds(kVersusSeconds);
   // Effects: the versus effect.
   co_await Seconds(kOpenSeconds);
-  // Cards: open every hand of user_info, when it holds two rows or more.
+  const std::vector<int> shown = ReadResultSeats(result);
+  poker_->OpenHandCard(shown);
   co_await Seconds(kTypesSeconds);
-  // Effects: the own win, when the player's add_money is above 0. Cards: the type boxes.
+  // Effects: the own win, when the player's add_money is above 0.
+  poker_->PlayPokerTypeAnim(shown);
   co_await Seconds(kSettleAfterSeconds);
   // Chips: losers to the middle, winners collect.
   co_await Seconds(kSettleSeconds);

@@ -52,6 +52,7 @@ class GameSamgongCtrl : public TableCtrl {
 
   // Only while the table is up.
   RoomControl& room() const { return *room_; }
+  PokerControl& poker() const { return *poker_; }
 
  private:
   std::string_view Scene() const override { return "GameSamgongView"; }

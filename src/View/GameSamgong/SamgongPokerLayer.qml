@@ -1,6 +1,7 @@
 // The card layer of the Samgong table: the heap beside the dealer that every card comes from, and
-// in "PokerMark" a hand on the felt before each of the six places, the player's own at the
-// bottom and on around the table as the seats go, then the house hand under the dealer.
+// in "PokerMark" a hand on the felt before each of the six seats, by their positions on the ring
+// (the bottom one first and on round as the seats go, past the place under the dealer), then the
+// house hand under the house seat.
 import QtQuick
 import Kit
 
@@ -29,12 +30,14 @@ FullView {
     FullView {
         objectName: "PokerMark"
 
-        SamgongHand { objectName: "Poker_0"; at: Qt.point(640, 560); own: true }
-        SamgongHand { objectName: "Poker_1"; at: Qt.point(352, 468) }
-        SamgongHand { objectName: "Poker_2"; at: Qt.point(300, 282) }
-        SamgongHand { objectName: "Poker_3"; at: Qt.point(480, 196) }
-        SamgongHand { objectName: "Poker_4"; at: Qt.point(980, 282) }
-        SamgongHand { objectName: "Poker_5"; at: Qt.point(928, 468) }
-        SamgongHand { objectName: "Poker_House"; at: Qt.point(640, 214) }
+        // Between the two bottom seats, above their plates.
+        SamgongHand { objectName: "Poker_0"; at: Qt.point(640, 505); own: true }
+        SamgongHand { objectName: "Poker_1"; at: Qt.point(345, 445) }
+        SamgongHand { objectName: "Poker_2"; at: Qt.point(400, 300) }
+        SamgongHand { objectName: "Poker_3"; at: Qt.point(880, 300) }
+        SamgongHand { objectName: "Poker_4"; at: Qt.point(935, 445) }
+        // Right of its seat, clear of the player's own hand.
+        SamgongHand { objectName: "Poker_5"; at: Qt.point(1030, 590) }
+        SamgongHand { objectName: "Poker_House"; at: Qt.point(640, 290) }
     }
 }
