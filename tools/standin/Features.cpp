@@ -31,6 +31,7 @@ void AddFeatures(Server& server) {
   FEATURE(GapleGames);
   FEATURE(RemiGames);
   FEATURE(SusunGames);
+  FEATURE(SamgongGames);
   FEATURE(Matches);
   FEATURE(Seasons);
   FEATURE(Store);

@@ -36,20 +36,13 @@ inline constexpr int kRemiShowSeconds = 5;  // Of the result view.
 inline constexpr double kRemiResultSeconds = 10.5 + kRemiShowSeconds + 0.5;
 
 // How a test arranges the Remi rooms: `server.State<RemiScript>()`. Seating is read when a room
-// opens, the rest whenever it is needed.
-struct RemiScript {
-  // By seat, for the hands to come; what is left open comes from the shuffled rest.
-  std::deque<std::map<int, std::vector<int>>> hands;
+// opens, the rest whenever it is needed. The bots think over each draw and each throw.
+struct RemiScript : TurnScript {
   // The top of the draw pile first, for the hands to come.
   std::deque<std::vector<int>> drawPiles;
   // Cards of the draw pile that stay in play, from its top; the others are set aside.
   std::optional<int> pileSize;
   std::optional<int> banker;  // Of the first hand, who plays first; then it moves on a seat.
-  std::optional<int> playerSeat;
-  bool seatsWhoEnters = true;  // Else the player watches until he takes a free seat.
-  bool dealing = true;         // No hand starts while this is false.
-  bool chatter = true;
-  std::optional<double> thinkSeconds;  // Of the bots, for each draw and each throw.
   int turnSeconds = 15;
 };
 

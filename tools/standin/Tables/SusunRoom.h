@@ -41,16 +41,9 @@ inline constexpr double kSusunRestSeconds = 2;
 inline constexpr int kSusunSuggestions = 5;
 
 // How a test arranges the Susun rooms: `server.State<SusunScript>()`. Seating is read when a room
-// opens, the rest whenever it is needed.
-struct SusunScript {
-  // By seat, for the games to come; what is left open comes from the shuffled rest.
-  std::deque<std::map<int, std::vector<int>>> hands;
-  std::optional<int> playerSeat;
-  bool seatsWhoEnters = true;  // Else the player watches until he takes a free seat.
-  bool dealing = true;         // No game starts while this is false.
-  bool chatter = true;
-  std::optional<double> thinkSeconds;  // Of the bots, to arrange their rows.
-  bool botsArrange = true;             // Else they submit their rows as dealt.
+// opens, the rest whenever it is needed. The bots think over arranging their rows.
+struct SusunScript : TurnScript {
+  bool botsArrange = true;  // Else they submit their rows as dealt.
   int arrangeSeconds = 40;
 };
 

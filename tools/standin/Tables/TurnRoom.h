@@ -6,8 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "Net/GameServerCmd.h"
 #include "standin/Tables/AreaTalk.h"
@@ -24,6 +28,18 @@ inline constexpr TalkCommands kSharedTalk{.chat = GameServerCmd::RoomChat_Msg_Re
                                           .propFlew = GameServerCmd::Prop_ToPlayer_Res,
                                           .dealerProp = 0,
                                           .dealerPropFlew = 0};
+
+// What a test arranges alike in every turn room's script (`server.State<...Script>()`).
+struct TurnScript {
+  // By seat, for the games to come: each hand's cards in the order that they are dealt; what is
+  // left open comes from the shuffled rest.
+  std::deque<std::map<int, std::vector<int>>> hands;
+  std::optional<int> playerSeat;
+  bool seatsWhoEnters = true;  // Else the player watches until he takes a free seat.
+  bool dealing = true;         // No game starts while this is false.
+  bool chatter = true;
+  std::optional<double> thinkSeconds;  // Of the bots, for each step of theirs.
+};
 
 class TurnRoom : public SeatedRoom {
  public:
