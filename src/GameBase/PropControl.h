@@ -1,6 +1,7 @@
 // Sends the props that the player throws, and plays those that the server pushes.
 #pragma once
 
+#include "GameBase/OwnMessages.h"
 #include "GameBase/TableControl.h"
 
 namespace meja {
@@ -15,6 +16,8 @@ struct PropRules {
   SpectatorRule spectators = SpectatorRule::Toast;
   // What the player without a seat is told, where the rule tells him.
   TextKey refusal = TextKey{"旁观玩家不能发互动道具！"};
+  // A table whose props at a player travel in its own bodies names them; else the shared ones.
+  const PropMessages* messages = nullptr;
 };
 
 class PropControl : public TableControl {
@@ -27,10 +30,9 @@ class PropControl : public TableControl {
   void SendToDealer(int propId, int count, int propType);
 
  private:
-  template <class Request>
-  void Send(int command, Request request, int propId, int count, int propType);
-  template <class Push>
-  void Play(const Push& push, std::optional<Vec2> target);
+  // Fills in the price and what is thrown; false, and nothing sent, for a spectator.
+  bool Prepare(PropRequest& request, int propId, int count, int propType) const;
+  void Play(const PropPush& push, std::optional<Vec2> target);
 
   PropRules rules_;
 };

@@ -1,8 +1,8 @@
 #include "GameBase/TableCtrl.h"
 
 #include <algorithm>
+#include <map>
 #include <ranges>
-#include <set>
 
 #include "Common/Destinations/Vip.h"
 #include "Common/EventMessage.h"
@@ -30,36 +30,41 @@
 namespace meja {
 namespace {
 
-void OnLeaveReply(const LeaveRoomRepMsg& reply) {
-  if (reply.has_money()) Player().UpdateMoney(reply.money());
-  if (reply.has_exp_info()) Player().UpdateExp(reply.exp_info().all_exp());
+constexpr TableReaders kSharedReaders = TableReadersOf<TickoutRoomPushMsg, LeaveRoomRepMsg>();
+
+void OnLeaveReply(const LeaveNotice& reply) {
+  if (reply.money) Player().UpdateMoney(*reply.money);
+  if (reply.exp) Player().UpdateExp(*reply.exp);
   Module<RoomRewardsCtrl>().EndPlayboxCountdown();
   Games().Close();
 }
 
-// The leave replies of every game that has a table.
+// The leave replies of every game that has a table, each with its reader.
 struct LeaveReplies {
-  std::set<int> commands;
+  std::map<int, Reader<LeaveNotice>> commands;
 };
 
 }  // namespace
 
 TableCtrl::TableCtrl(TableRules rules) : rules_(rules) {
   for (const GameType type : rules_.types) Games().Register(type, *this);
-  Module<LeaveReplies>().commands.insert(rules_.leaveReply);
+  Module<LeaveReplies>().commands.emplace(rules_.leaveReply, readers().leave);
   // A kick-out that comes after the table has closed still brings the gold that the server kept.
   // The game last asked for takes it, so that one push is applied once.
-  Net().Listen<TickoutRoomPushMsg>(life_, rules_.kickout, [this](const TickoutRoomPushMsg& push) {
+  readers().kickout(life_, rules_.kickout, [this](const KickoutNotice& push) {
     const auto last = Where().lastLoginGame;
     if (state_ != State::Default || Games().GetCurrentGame() || !last) return;
     if (std::ranges::count(rules_.types, *last) == 0) return;
-    if (push.has_user_money()) Player().UpdateMoney(push.user_money());
-    if (rules_.kickoutTakesExp && push.has_exp_info())
-      Player().UpdateExp(push.exp_info().all_exp());
+    if (push.money) Player().UpdateMoney(*push.money);
+    if (rules_.kickoutTakesExp && push.exp) Player().UpdateExp(*push.exp);
   });
 }
 
 TableCtrl::~TableCtrl() = default;
+
+const TableReaders& TableCtrl::readers() const {
+  return rules_.readers ? *rules_.readers : kSharedReaders;
+}
 
 bool TableCtrl::Enter(const RoomValues& room) {
   soundMgr().StopMusic();
@@ -85,15 +90,16 @@ bool TableCtrl::Enter(const RoomValues& room) {
 }
 
 void TableCtrl::Initialize() {
-  AddListener<LeaveRoomRepMsg>(rules_.leaveReply, OnLeaveReply);
-  for (const int command : Module<LeaveReplies>().commands) {
+  AddListenerAs(readers().leave, rules_.leaveReply, OnLeaveReply);
+  // Another game's reply is read as that game reads it.
+  for (const auto& [command, reader] : Module<LeaveReplies>().commands) {
     if (command == rules_.leaveReply) continue;
-    AddListener<LeaveRoomRepMsg>(command, [this](const LeaveRoomRepMsg& reply) {
+    AddListenerAs(reader, command, [this](const LeaveNotice& reply) {
       if (hasAskedToLeave_) OnLeaveReply(reply);
     });
   }
-  AddListener<TickoutRoomPushMsg>(rules_.kickout,
-                                  [this](const auto& push) { OnKickoutHandler(push); });
+  AddListenerAs(readers().kickout, rules_.kickout,
+                [this](const KickoutNotice& push) { OnKickoutHandler(push); });
   Net().ListenRaw(visit_, GameServerCmd::MsgSync_Push, [this](std::string_view body) {
     Deliver([this, text = std::string(body)] { OnSyncMsgHandler(text); });
   });
@@ -153,11 +159,11 @@ void TableCtrl::Close() {
   gameMgr().QuitGame();
 }
 
-void TableCtrl::OnKickoutHandler(const TickoutRoomPushMsg& push) {
-  if (push.has_user_money()) Player().UpdateMoney(push.user_money());
-  if (rules_.kickoutTakesExp && push.has_exp_info()) Player().UpdateExp(push.exp_info().all_exp());
+void TableCtrl::OnKickoutHandler(const KickoutNotice& push) {
+  if (push.money) Player().UpdateMoney(*push.money);
+  if (rules_.kickoutTakesExp && push.exp) Player().UpdateExp(*push.exp);
   if (menu_) menu_->WithdrawQuestion();
-  ShowKickout(push.reson());
+  ShowKickout(push.reason);
   Module<RoomRewardsCtrl>().EndPlayboxCountdown();
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "Controller/CurrentGame.h"
+#include "GameBase/OwnMessages.h"
 #include "Http/Data/RoomValues.h"
 #include "Net/GameServerCmd.h"
 #include "Net/Network.h"
@@ -20,7 +21,6 @@ class PropControl;
 class PropFlights;
 class SeatSet;
 class TableControl;
-class TickoutRoomPushMsg;
 
 // What a spectator gets who tries to chat, throw a prop or tip. `Local`: the line shows on the
 // player's own screen alone.
@@ -43,6 +43,9 @@ struct TableRules {
   // knows as -1. Nobody chats from it; a relay from it by another player comes from those without a
   // seat.
   int ownPanel = -1;
+  // A table whose kick-out and leave answer travel in its own bodies names them; else the shared
+  // ones.
+  const TableReaders* readers = nullptr;
 };
 
 class TableCtrl : public CurrentGame {
@@ -72,6 +75,14 @@ class TableCtrl : public CurrentGame {
   void AddListener(int command, Handler handler) {
     Net().Listen<Message>(visit_, command, [this, handler](const Message& message) {
       Deliver([handler, message] { handler(message); });
+    });
+  }
+
+  // The same for a message that a reader turns into a record.
+  template <class Record, class Handler>
+  void AddListenerAs(Reader<Record> reader, int command, Handler handler) {
+    reader(visit_, command, [this, handler](const Record& record) {
+      Deliver([handler, record] { handler(record); });
     });
   }
 
@@ -164,7 +175,8 @@ class TableCtrl : public CurrentGame {
   Task StartUp(Node scene);
   void Deliver(std::function<void()> delivery);
   void SyncGame();
-  void OnKickoutHandler(const TickoutRoomPushMsg& push);
+  const TableReaders& readers() const;
+  void OnKickoutHandler(const KickoutNotice& push);
   void OnSyncMsgHandler(std::string_view body);
 
   // The controls that the lobby and the other controls reach through the table.

@@ -226,7 +226,7 @@ void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   }
   seats_->UpdateWinUserInfos(rows);
   const WinUserInfo* own = FindOwn(result);
-  if (own && IsSeated() && CountsAsPlaying(own->user_info().user_status())) {
+  if (own && CountsAsPlaying(own->user_info().user_status())) {
     Bus().Publish(EventMessage::Game_Result, own->add_money() >= 0, Games().Type());
   }
   resultTask_.Restart(ResultShow(result));

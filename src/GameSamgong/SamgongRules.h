@@ -13,12 +13,18 @@ namespace meja::samgong {
 
 inline constexpr GameType kTypes[] = {GameType::GameSamgong};
 
+// The kick-out, the leave answer and the props at a player travel under the shared commands in
+// the table's own bodies.
+inline constexpr TableReaders kReaders = TableReadersOf<TickoutRoomPushMsg, LeaveRoomRepMsg>();
+inline constexpr PropMessages kPropMessages = PropMessagesOf<GivePropReqMsg, UserGivePropPushMsg>();
+
 // A kick-out brings the gold back but leaves the experience; playing on after it asks for the same
 // room, unless the server was upgraded.
 inline constexpr TableRules kTable{.types = kTypes,
                                    .loginSuccess = SERVER_MSG_SAM_LOGINROOM_SUCCESS,
                                    .kickoutTakesExp = false,
-                                   .kickoutKeepsRoom = true};
+                                   .kickoutKeepsRoom = true,
+                                   .readers = &kReaders};
 
 inline constexpr std::string_view kRulesView = "PokerDescSamView";
 
@@ -35,7 +41,7 @@ inline constexpr MenuRules kMenu{.standUp = GameServerCmd::User_StandUp_Req,
 
 // A spectator is told that he may not chat, throw props or tip.
 inline constexpr ChatRules kChat{.spectators = SpectatorRule::Notice};
-inline constexpr PropRules kProps{.spectators = SpectatorRule::Notice};
+inline constexpr PropRules kProps{.spectators = SpectatorRule::Notice, .messages = &kPropMessages};
 inline constexpr DealerRules kDealer{.spectators = SpectatorRule::Notice};
 
 // The house hand's seat, beside the ring.

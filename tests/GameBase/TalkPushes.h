@@ -29,6 +29,16 @@ inline UserGivePropPushMsg Prop(int64_t uid, int from, int to, int prop, int64_t
   return push;
 }
 
+// A tip of `tip` from seat `from`; the tipper has `money` left.
+inline UserGiveTipsPushMsg Tip(int64_t uid, int from, int64_t tip, int64_t money) {
+  UserGiveTipsPushMsg push;
+  push.set_uid(uid);
+  push.set_seat_id(from);
+  push.set_tip_money(tip);
+  push.set_user_money(money);
+  return push;
+}
+
 // The chat request that the player sent: the line, from his seat and as himself.
 inline void ExpectOwnChat(const ChatMsgPushMsg& request, int seat, int64_t playerId,
                           std::string_view text) {

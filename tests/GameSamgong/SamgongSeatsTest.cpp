@@ -3,6 +3,7 @@
 // the seats' looks, and the pushes that name no seat or leave out the experience.
 #include "Common/Destinations/Store.h"
 #include "Common/EventMessage.h"
+#include "GameBase/TalkPushes.h"
 #include "GameSamgong/DealerSeat.h"
 #include "GameSamgong/ScriptedSamgong.h"
 #include "Host/Runtime/EventBus.h"
@@ -70,12 +71,7 @@ class SamgongSeats : public ScriptedSamgong {
   }
 
   void Tips(int64_t uid, int seatId, int64_t money) {
-    UserGiveTipsPushMsg push;
-    push.set_uid(uid);
-    push.set_seat_id(seatId);
-    push.set_tip_money(1'000);
-    push.set_user_money(money);
-    Hear(GameServerCmd::Give_Tip_Res, push);
+    Hear(GameServerCmd::Give_Tip_Res, talk_pushes::Tip(uid, seatId, 1'000, money));
   }
 };
 
@@ -100,6 +96,9 @@ TEST_F(SamgongSeats, TheRingTurnsTheShorterWayPastThePlaceUnderTheDealer) {
     for (int step = 0; step < 10; ++step) {
       Advance(0.1s);
       wentOverTheTop |= PlaceOf(c.passes).y > kUnderTheDealerY - 30;
+      if (step == 4) {
+        EXPECT_EQ(houseHand.shown, 0) << "the house hand waits for the seats";
+      }
     }
     EXPECT_EQ(wentOverTheTop, c.viaTop);
     Advance(0.5s);
@@ -247,6 +246,26 @@ TEST_F(SamgongSeats, AnOwnRecordWithoutExperienceKeepsTheExperience) {
   me.mutable_exp_info()->set_all_exp(48'010);
   Changes(me);
   EXPECT_EQ(Player().exp, 48'010);
+}
+
+TEST_F(SamgongSeats, OnlyASeatedPlayerWithTheRoomsTipTipsTheDealer) {
+  const auto offers = Watch<QuickPayScreen>();
+  Sync(WatchedRoom());
+  Tap("IconLove");
+  EXPECT_TRUE(Sees(_txt("旁观玩家不能给小费！")));
+  Advance(2.5s);
+  EXPECT_FALSE(Sees(_txt("旁观玩家不能给小费！"))) << "the notice closes itself";
+
+  SitsDown(Me());
+  Advance(1.5s);
+  Player().money = Config().tipLimit - 1;
+  Tap("IconLove");
+  ASSERT_EQ(offers->size(), 1u);
+  EXPECT_EQ(offers->back().scene, PaymentScene::Fastpay_Tips);
+  Player().money = Config().tipLimit;
+  Tap("IconLove");
+  EXPECT_EQ(server.Count(GameServerCmd::Give_Tip_Req), 1);
+  EXPECT_EQ(offers->size(), 1u);
 }
 
 TEST_F(SamgongSeats, ATipFromASeatThatDoesNotExistIsIgnored) {

@@ -141,20 +141,12 @@ TEST_F(SusunTable, AKickOutOffersTheBoxOfItsReason) {
       push.set_user_money(1'234'000);
       Hear(GameServerCmd::Kickout_Room_Push, push);
       EXPECT_EQ(Player().money, 1'234'000);
-      ASSERT_TRUE(Sees(_txt(kick.stay)));
-      EXPECT_TRUE(Sees(_txt(kick.leave)));
-      const int asked = server.Count(GameServerCmd::Login_Room_Req);
-      Choose(staying ? "BtnCancel" : "BtnSubmit");
+      const auto room = AnswerKickout(GameType::GameSusun, kick.stay, kick.leave, staying);
       if (staying) {
-        EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), asked + 1);
-        EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_id(), GameId(GameType::GameSusun));
-        EXPECT_EQ(server.Last<LoginRoomReqMsg>().room_id(), 0);
+        EXPECT_EQ(room, 0);
         Hear(susun::SERVER_MSGSU_LOGINROOM_SUCCESS, UsualRoom());
         EXPECT_TRUE(game().IsReady());
         Leave();
-      } else {
-        EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), asked);
-        EXPECT_FALSE(Games().GetCurrentGame());
       }
       ExpectNothingLeft();
     }

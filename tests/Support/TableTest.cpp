@@ -175,6 +175,24 @@ void TableTest::KickOutAndPlayOn(int reason) {
   EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), logins + 1);
 }
 
+std::optional<int> TableTest::AnswerKickout(GameType game, std::string_view stay,
+                                            std::string_view leave, bool staying) {
+  EXPECT_TRUE(Sees(_txt(stay)));
+  EXPECT_TRUE(Sees(_txt(leave)));
+  const int asked = server.Count(GameServerCmd::Login_Room_Req);
+  Choose(staying ? "BtnCancel" : "BtnSubmit");
+  if (!staying) {
+    EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), asked);
+    EXPECT_FALSE(Games().GetCurrentGame());
+    return std::nullopt;
+  }
+  EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), asked + 1);
+  if (server.Count(GameServerCmd::Login_Room_Req) == asked) return std::nullopt;
+  const auto login = server.Last<LoginRoomReqMsg>();
+  EXPECT_EQ(login.game_id(), GameId(game));
+  return login.room_id();
+}
+
 void TableTest::TapInMenu(std::string_view entry) {
   Tap("BtnMenu");
   Advance(kAnimation);

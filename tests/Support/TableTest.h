@@ -57,6 +57,10 @@ class TableTest : public OnlineTest {
   void HearManaged(int command, int seatId, int status, int64_t uid);
   // Answers the message box, and lets it close.
   void Choose(std::string_view button);
+  // Answers a kick-out's box, which must offer `stay` and `leave`: staying asks for a room of the
+  // game once and answers the room that it names; leaving closes the table and asks for none.
+  std::optional<int> AnswerKickout(GameType game, std::string_view stay, std::string_view leave,
+                                   bool staying);
   // Leaves the table: by the account's back button while `goon` shows the hand's end, else by the
   // menu, confirming the leave if asked; then expects him left with his gold (below).
   void LeaveByAccountOrMenu(std::string_view goon, std::string_view back);

@@ -1,0 +1,131 @@
+// The rules of Samgong in three pages: a round at the table, the hands with a rule item for each
+// that unfolds at a tap, and how the chips are settled.
+import QtQuick
+import Kit
+import "../GameBase"
+
+RulesSheet {
+    title: _txt("How to play Samgong")
+
+    // One rule: the heading with its arrow, over the text that unfolds below it.
+    component RuleItem: Tappable {
+        property alias heading: title.caption
+        property alias text: body.caption
+
+        width: parent.width
+        height: 48
+
+        Rectangle {
+            objectName: "DescBack"
+            y: 30
+            width: parent.width
+            height: body.height + 55
+            radius: 12
+            color: Theme.row
+        }
+        Rectangle {
+            width: parent.width
+            height: 48
+            radius: 14
+            color: Theme.panel
+            border.color: Theme.trim
+            border.width: 2
+        }
+        Sprite {
+            objectName: "Arrow"
+            x: 10
+            y: 7
+            width: 34
+            height: 34
+            atlas: "samgongrules"
+            sprite: "btn_close"
+        }
+        Label {
+            id: title
+            x: 56
+            width: parent.width - 72
+            height: 48
+            size: 23
+            bold: true
+            alignLeft: true
+            color: Theme.amount
+        }
+        Label {
+            id: body
+            objectName: "DescLabel"
+            x: 24
+            y: 60
+            width: parent.width - 48
+            height: implicitHeight
+            size: 20
+            wrap: true
+            fontSizeMode: Text.FixedSize
+            verticalAlignment: Text.AlignTop
+            alignLeft: true
+        }
+    }
+
+    RulesTabs {
+        captions: [_txt("A round"), _txt("The hands"), _txt("The settlement")]
+    }
+    RulesPage {
+        objectName: "PokerDesc_1"
+        blocks: [
+            { title: _txt("Against the house"), text: _txt("Up to six players sit around the table, and each plays against the house hand beside the dealer.") },
+            { title: _txt("The bet"), text: _txt("When a round starts, choose one of the offered bets before the countdown ends.") },
+            { title: _txt("Drawing or standing"), text: _txt("Everyone is dealt cards. While the countdown runs you may draw one more card or stand; a hand holds seven cards at most.") },
+            { title: _txt("The showdown"), text: _txt("When every player has stood, the hands are opened and each is compared with the house hand.") }
+        ]
+    }
+    Item {
+        objectName: "PokerDesc_2"
+        y: 84
+        width: parent.width
+        height: parent.height - 84
+        visible: false
+
+        Item {
+            objectName: "DescList"
+            anchors.fill: parent
+
+            RuleItem {
+                objectName: "Item_1"
+                y: 0
+                heading: _txt("Hands by their points")
+                text: _txt("Most hands score by their points, which the table shows beside the cards. The higher points win.")
+            }
+            RuleItem {
+                objectName: "Item_2"
+                y: 66
+                heading: "Samgong"
+                text: _txt("Three picture cards: jacks, queens or kings. It beats any hand of points.")
+            }
+            RuleItem {
+                objectName: "Item_3"
+                y: 132
+                heading: "Tris"
+                text: _txt("Three cards of the same rank.")
+            }
+            RuleItem {
+                objectName: "Item_4"
+                y: 198
+                heading: "Murni Kecil · Murni · Murni Samgong"
+                text: _txt("The special hands of the game. The table names each one when the hands open.")
+            }
+            RuleItem {
+                objectName: "Item_5"
+                y: 264
+                heading: _txt("Bust hand")
+                text: _txt("A hand that busts loses to the house.")
+            }
+        }
+    }
+    RulesPage {
+        objectName: "PokerDesc_3"
+        blocks: [
+            { title: _txt("Losers first"), text: _txt("The chips of every hand that lost to the house go to the middle of the table.") },
+            { title: _txt("Then the winners"), text: _txt("Then the winners collect their chips from the middle. What each seat won or lost shows beside it.") },
+            { title: _txt("The house"), text: _txt("The house settles with every player in the round; your gold changes only by your own result.") }
+        ]
+    }
+}

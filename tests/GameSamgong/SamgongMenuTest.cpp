@@ -1,0 +1,127 @@
+// The Samgong table's menu and rules box: the entries and the pay button's offer, one guard for
+// leaving, standing up and changing table, and the rules' tabs and unfolding items, from the table
+// and from the room list.
+#include "Common/Destinations/Games.h"
+#include "Common/Destinations/Store.h"
+#include "Common/Functions.h"
+#include "GameBase/RulesBox.h"
+#include "GameSamgong/ScriptedSamgong.h"
+#include "Host/Scene/SoundManager.h"
+#include "Support/HeardSounds.h"
+
+namespace meja {
+namespace {
+
+class SamgongMenu : public ScriptedSamgong {
+ protected:
+  static bool IsItemOpen(std::size_t index) { return Module<RulesBox>().IsItemOpen(index); }
+  Vec2 ItemAt(int number) { return Widget(Format("DescList/Item_%s", number)).LocalPosition(); }
+};
+
+// No room activity and no fruit slot, whatever the room's stake; the stand-up entry wants a seat.
+TEST_F(SamgongMenu, HasItsEntriesAndItsOffer) {
+  auto offers = std::make_shared<std::vector<CheapPayScreen>>();
+  Navigate().Register<CheapPayScreen>([offers](const auto& asked) { offers->push_back(asked); });
+  samgong::LoginRoomSuccessRepMsg room = WatchedRoom();
+  room.set_slot_min(1'000);
+  Join(room);
+  Advance(1s);
+  EXPECT_FALSE(IsShown("BtnBar/SlotMachinesBar"));
+  EXPECT_TRUE(Widget("MenuLayer/BtnRoomActivity").Children().empty()) << "no activity's button";
+  Tap("BtnMenu");
+  Advance(0.5s);
+  for (const char* entry :
+       {"BtnLeave", "BtnStandup", "BtnTable", "BtnPokers", "BtnFeedBack", "BtnSound"}) {
+    EXPECT_TRUE(IsShown(Format("ListMenu/%s", entry))) << entry;
+  }
+  Shot("samgong-menu");
+  EXPECT_FALSE(TryTap(Widget("ListMenu/BtnStandup"))) << "a spectator has no seat to leave";
+  Advance(0.5s);
+  EXPECT_EQ(server.Count(GameServerCmd::User_StandUp_Req), 0);
+  Back();
+  Advance(0.5s);
+
+  Tap("MenuLayer/BtnPay");
+  ASSERT_EQ(offers->size(), 1u);
+  EXPECT_EQ(offers->front().scene, PaymentScene::Fastpay_SamgongPayBtn);
+  Leave();
+  ExpectNothingLeft();
+}
+
+// Leaving during a game asks nothing; it and the change of table share one guard of a second.
+TEST_F(SamgongMenu, LeavingAndChangingTableGoAtOnceBehindOneGuard) {
+  Join();
+  StartsGame();
+  Bets(kOwnSeat, kBetChoice[0]);
+  TapInMenu("BtnTable");
+  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
+  TapInMenu("BtnLeave");
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 0) << "within a second of the change";
+  Advance(1s);
+  TapInMenu("BtnLeave");
+  TapInMenu("BtnLeave");
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1) << "once for two quick taps";
+  EXPECT_FALSE(IsShown("ConfirmBox")) << "without a question";
+  HearLeaveReply(GameServerCmd::Logout_Room_Res);
+  EXPECT_FALSE(Games().GetCurrentGame());
+  ExpectNothingLeft();
+}
+
+// The tab shown takes a tap silently; a rule item unfolds and the items below make room, and fold
+// back to where they were.
+TEST_F(SamgongMenu, TheRulesBoxHasTabsAndUnfoldingItems) {
+  Join();
+  TapInMenu("BtnPokers");
+  Advance(1s);
+  ASSERT_TRUE(IsShown("PokerDescSamView"));
+  EXPECT_TRUE(IsShown("PokerDesc_1"));
+  Shot("samgong-rules-1");
+  {
+    const auto heard = HeardSounds::Listen();
+    Tap("Tab1");
+    EXPECT_TRUE(heard->effects.empty()) << "the tab shown already";
+    Tap("Tab2");
+    EXPECT_FALSE(heard->effects.empty());
+  }
+  ASSERT_TRUE(IsShown("PokerDesc_2"));
+  EXPECT_FALSE(IsShown("PokerDesc_1"));
+  const Vec2 second = ItemAt(2);
+  const Vec2 fifth = ItemAt(5);
+  EXPECT_FALSE(IsShown("DescList/Item_1/DescLabel")) << "folded";
+  EXPECT_EQ(Widget("DescList/Item_1/Arrow").Sprite(), "btn_close");
+
+  Tap("DescList/Item_1");
+  Advance(0.5s);
+  EXPECT_TRUE(IsItemOpen(0));
+  EXPECT_EQ(Widget("DescList/Item_1/Arrow").Sprite(), "btn_open");
+  const double text = Widget("DescList/Item_1/DescLabel").Size().y;
+  EXPECT_GT(text, 0);
+  EXPECT_EQ(ItemAt(2).y, second.y - text - 20) << "down by the text and a gap";
+  EXPECT_EQ(ItemAt(5).y, fifth.y - text - 20);
+  Shot("samgong-rules-2");
+  Tap("DescList/Item_1");
+  Advance(0.5s);
+  EXPECT_FALSE(IsItemOpen(0));
+  EXPECT_EQ(ItemAt(2), second);
+  EXPECT_EQ(ItemAt(5), fifth);
+  EXPECT_FALSE(IsShown("DescList/Item_1/DescLabel"));
+  Tap("Tab3");
+  Shot("samgong-rules-3");
+  Tap("PokerDesc");
+  Advance(1s);
+  EXPECT_FALSE(IsShown("PokerDescSamView"));
+  Leave();
+  ExpectNothingLeft();
+
+  // The room list's help opens the same box, on its first page and folded again.
+  ASSERT_TRUE(OpenRules(GameType::GameSamgong));
+  Advance(1s);
+  ASSERT_TRUE(IsShown("PokerDescSamView"));
+  EXPECT_TRUE(IsShown("PokerDesc_1"));
+  Tap("Tab2");
+  EXPECT_FALSE(IsItemOpen(0));
+  EXPECT_FALSE(IsShown("DescList/Item_1/DescLabel"));
+}
+
+}  // namespace
+}  // namespace meja
