@@ -2,12 +2,15 @@
 // game over's chips between the seats, the house's included, and the middle; the tip chip; the
 // start, versus, win, special-hand and bust effects.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
+#include "Controller/Dialog/Room/TableTalk.h"
 #include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/Seats/SeatSet.h"
+#include "GameBase/TalkPushes.h"
 #include "GameSamgong/EffectControl.h"
 #include "GameSamgong/SamgongChips.h"
 #include "GameSamgong/SamgongRules.h"
@@ -447,6 +450,49 @@ TEST_F(SamgongShowAtTheTable, TheResultsChipsGoFromTheLosersToTheMiddleAndOnToTh
   Advance(3.6s);
   EXPECT_FALSE(ShownChips(chipsLayer).empty());
   EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Win), 1) << "no banner for a result of 0";
+  Leave();
+  ExpectNothingLeft();
+}
+
+TEST_F(SamgongShowAtTheTable, ATipFliesAsOneChipToTheDealerAndTheThanksComeBackFromItsAnchor) {
+  const auto heard = HeardSounds::Listen();
+  Join();
+  Advance(1.5s);
+  const Node chipsLayer = Widget("GameSamgongView/ChipsLayer");
+  const Vec2 tipper = Games().GetPlayerSeat(1)->GetPosition();
+  const Vec2 figure = Widget("GameSamgongView/DealerLayer/Dealer").Position();
+  const Vec2 anchor = Widget("GameSamgongView/DealerLayer/PropPos").Position();
+  ASSERT_NE(figure, anchor);
+
+  Hear(GameServerCmd::Give_Tip_Res, talk_pushes::Tip(UidAt(1), 1, 150, 5'000));
+  Frame();
+  EXPECT_EQ(Label("GameSamgongView/SeatsLayer/PlayerSeat_1/ChipsCarry/LbChips"), "5K")
+      << "the gold at once";
+  ASSERT_EQ(ShownChipValues(chipsLayer), std::vector<std::string>{numberString(150)});
+  const Node tip = ShownChips(chipsLayer)[0];
+  const auto away = [](Vec2 at, Vec2 from) { return std::hypot(at.x - from.x, at.y - from.y); };
+  EXPECT_LT(away(tip.Position(), tipper), away(tip.Position(), figure) / 4) << "from the tipper";
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::ChipsBet), 1);
+
+  // The next game's ready push clears the table but leaves the tip in the air.
+  Readies();
+  Advance(1.4s);
+  ASSERT_EQ(ShownChips(chipsLayer).size(), 1u);
+  EXPECT_LT(away(tip.Position(), figure), 10) << "to the figure itself";
+  EXPECT_FALSE(IsShown("GameSamgongView/PropLayer/PropAnimat"));
+  Advance(0.15s);
+  EXPECT_TRUE(ShownChips(chipsLayer).empty()) << "1.5 s to the figure, then back in its pool";
+  Frame();
+  const Node thanks = Widget("GameSamgongView/PropLayer/PropAnimat");
+  ASSERT_TRUE(thanks.IsActive());
+  const Vec2 at = thanks.Position();
+  EXPECT_EQ(thanks.Sprite(), PropSprite(kPropRose));
+  EXPECT_LT(away(at, anchor), away(at, figure))
+      << "the thanks leave from the anchor where props land";
+
+  // A close with a tip in the air takes its chip back.
+  Hear(GameServerCmd::Give_Tip_Res, talk_pushes::Tip(UidAt(4), 4, 50'000, 1'000'000));
+  Advance(0.5s);
   Leave();
   ExpectNothingLeft();
 }
