@@ -141,6 +141,8 @@ void GameSamgongCtrl::OnClosed() {
 
 void GameSamgongCtrl::StopShows() {
   startTask_.Clear();
+  // The chips of a result cut short would fly on, or lie into the next show.
+  if (!resultTask_.IsEmpty()) chips_->Release();
   resultTask_.Clear();
 }
 

@@ -74,7 +74,7 @@ class GameSamgongCtrl : public TableCtrl {
   Task StartShow(StartGamePushMsg start);
   Task ResultShow(GameOverPushMsg result);
 
-  // The start's wait and the result show end where they stand.
+  // The start's wait and the result show end where they stand; a result's chips go with it.
   void StopShows();
   // The chips, the cards, the effects, the player's buttons and every seat go back to an empty
   // table.

@@ -497,5 +497,37 @@ TEST_F(SamgongShowAtTheTable, ATipFliesAsOneChipToTheDealerAndTheThanksComeBackF
   ExpectNothingLeft();
 }
 
+TEST_F(SamgongShowAtTheTable, APushThatEndsTheResultShowTakesItsChipsAway) {
+  // A start or another game over while the winners' chips are in the air.
+  for (const bool isGameOver : {false, true}) {
+    SCOPED_TRACE(isGameOver ? "game over" : "start");
+    Join();
+    const Node chipsLayer = Widget("GameSamgongView/ChipsLayer");
+    Readies();
+    StartsGame();
+    Deals();
+    EndsGame(Result(2'000));
+    Advance(5.05s);
+    ASSERT_FALSE(ShownChips(chipsLayer).empty());
+    if (isGameOver) {
+      EndsGame(Result(0));
+    } else {
+      StartsGame();
+    }
+    Frame();
+    EXPECT_TRUE(ShownChips(chipsLayer).empty()) << "the chips of the show that ended";
+    Advance(1s);
+    EXPECT_TRUE(ShownChips(chipsLayer).empty()) << "and none of its throws goes on";
+    if (isGameOver) {
+      Advance(2.7s);
+      EXPECT_EQ(ShownChipValues(chipsLayer),
+                (std::vector<std::string>{numberString(1'000), numberString(1'000)}))
+          << "only the new result's throws: seat 0's and the house's";
+    }
+    Leave();
+    ExpectNothingLeft();
+  }
+}
+
 }  // namespace
 }  // namespace meja
