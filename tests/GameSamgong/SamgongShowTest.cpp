@@ -476,7 +476,9 @@ TEST_F(SamgongShowAtTheTable, ATipFliesAsOneChipToTheDealerAndTheThanksComeBackF
 
   // The next game's ready push clears the table but leaves the tip in the air.
   Readies();
-  Advance(1.4s);
+  Advance(0.7s);
+  Shot("samgong-tip");
+  Advance(0.7s);
   ASSERT_EQ(ShownChips(chipsLayer).size(), 1u);
   EXPECT_LT(away(tip.Position(), figure), 10) << "to the figure itself";
   EXPECT_FALSE(IsShown("GameSamgongView/PropLayer/PropAnimat"));
