@@ -216,7 +216,10 @@ void GameSamgongCtrl::OnReadyHandler(const GameReadyPushMsg& ready) {
 }
 
 void GameSamgongCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
+  // A result cut short by the next game leaves its table as its end would have.
+  const bool endsResult = IsShowingResult();
   StopShows();
+  if (endsResult) ClearAfterResult();
   state_ = State::Start;
   states_->StopCountdown();
   seats_->UpdateSeatPlayers(ReadSeats(start.user_info()));

@@ -12,6 +12,7 @@
 #include "GameBase/Seats/SeatSet.h"
 #include "GameBase/TalkPushes.h"
 #include "GameSamgong/EffectControl.h"
+#include "GameSamgong/PokerControl.h"
 #include "GameSamgong/SamgongChips.h"
 #include "GameSamgong/SamgongRules.h"
 #include "GameSamgong/ScriptedSamgong.h"
@@ -499,7 +500,7 @@ TEST_F(SamgongShowAtTheTable, ATipFliesAsOneChipToTheDealerAndTheThanksComeBackF
   ExpectNothingLeft();
 }
 
-TEST_F(SamgongShowAtTheTable, APushThatEndsTheResultShowTakesItsChipsAway) {
+TEST_F(SamgongShowAtTheTable, APushThatEndsTheResultShowTakesItsTableAway) {
   // A start or another game over while the winners' chips are in the air.
   for (const bool isGameOver : {false, true}) {
     SCOPED_TRACE(isGameOver ? "game over" : "start");
@@ -518,6 +519,11 @@ TEST_F(SamgongShowAtTheTable, APushThatEndsTheResultShowTakesItsChipsAway) {
     }
     Frame();
     EXPECT_TRUE(ShownChips(chipsLayer).empty()) << "the chips of the show that ended";
+    if (!isGameOver) {
+      const samgong::PokerHand& house = game().poker().GetHandPoker(kHouse);
+      EXPECT_FALSE(house.card(1).sprite().IsActive()) << "the next game starts on an empty table";
+      EXPECT_FALSE(house.view().typeBox.IsActive());
+    }
     Advance(1s);
     EXPECT_TRUE(ShownChips(chipsLayer).empty()) << "and none of its throws goes on";
     if (isGameOver) {
