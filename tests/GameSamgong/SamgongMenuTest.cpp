@@ -49,11 +49,18 @@ TEST_F(SamgongMenu, HasItsEntriesAndItsOffer) {
   ExpectNothingLeft();
 }
 
-// Leaving during a game asks nothing; it and the change of table share one guard of a second.
-TEST_F(SamgongMenu, LeavingAndChangingTableGoAtOnceBehindOneGuard) {
+// Standing up and leaving during a game ask nothing; they and the change of table share one guard
+// of a second.
+TEST_F(SamgongMenu, StandingUpLeavingAndChangingTableGoAtOnceBehindOneGuard) {
   Join();
   StartsGame();
   Bets(kOwnSeat, kBetChoice[0]);
+  TapInMenu("BtnStandup");
+  EXPECT_EQ(server.Count(GameServerCmd::User_StandUp_Req), 1) << "with a bet on the table";
+  EXPECT_FALSE(IsShown("ConfirmBox"));
+  TapInMenu("BtnTable");
+  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 0) << "within a second of standing up";
+  Advance(1s);
   TapInMenu("BtnTable");
   EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
   TapInMenu("BtnLeave");
