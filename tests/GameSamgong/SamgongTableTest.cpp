@@ -3,6 +3,7 @@
 #include "GameSamgong/ScriptedSamgong.h"
 
 #include "Common/EventMessage.h"
+#include "GameSamgong/SeatPlace.h"
 #include "Host/Runtime/EventBus.h"
 #include "Http/Data/GameConfig.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
@@ -148,6 +149,39 @@ TEST_F(SamgongTable, EachPushEndsTheShowsBeforeIt) {
   EXPECT_TRUE(game().IsStarting());
   Advance(10s);
   EXPECT_EQ(game().state(), State::Start) << "the old result did not clear the new game";
+  Leave();
+  ExpectNothingLeft();
+}
+
+// A player who sat down during a game waits for the next one. The ready push seats him for it and
+// the start takes him into it, though neither lists him: no waiting box covers his betting, and
+// his seat is drawn as playing.
+TEST_F(SamgongTable, TheReadyAndTheStartTakeTheOwnSeatIntoTheGame) {
+  const auto ownState = [] {
+    return dynamic_cast<const samgong::SeatPlace&>(*Games().GetMySeat()).status();
+  };
+  const std::string ownFigure = Format("PlayerSeat_%s/Figure", kOwnSeat);
+  Join(Room({House(), Other(0), Other(1), Me(kOwnSeat, samgong::USER_STATE_WAIT)},
+            samgong::TABLE_STATE_SETTLE));
+  ASSERT_EQ(Label("WaitGame"), _txt("请等待下一局开始！"));
+  EXPECT_EQ(Widget(ownFigure).Alpha(), 0.5);
+
+  Readies();
+  EXPECT_EQ(ownState(), SeatState::Ready);
+  EXPECT_FALSE(IsShown("WaitGame"));
+  StartsGame(Start({0, 1}));
+  EXPECT_EQ(ownState(), SeatState::Choosing);
+  EXPECT_FALSE(IsShown("WaitGame")) << "the box would cover the bet buttons";
+  EXPECT_EQ(Widget(ownFigure).Alpha(), 1);
+  Advance(1.1s);
+  EXPECT_TRUE(IsShown("BetOperate/BtnBet1")) << "the bet buttons come a second after the start";
+
+  // A spectator's ready and start seat nobody.
+  HearStandUp(Player().playerId, kOwnSeat);
+  Readies();
+  StartsGame(Start({0, 1}));
+  EXPECT_FALSE(Games().GetMySeat());
+  EXPECT_TRUE(IsShown("WaitTable"));
   Leave();
   ExpectNothingLeft();
 }
