@@ -204,12 +204,14 @@ TEST_F(SamgongTable, ASyncSoonAfterTheStartDropsItsBetting) {
 }
 
 // The game-result event goes out for a player whose seat played, won at a gain of 0 or more; one
-// who sat down during the game, or only watched, hears none.
+// who sat down during the game, stood up during it, or only watched, hears none, and neither does
+// one whom the result leaves out.
 TEST_F(SamgongTable, TheResultEventIsForThoseWhoPlayed) {
   struct Case {
     int ownStatus;  // None: the player has no row.
     int64_t gain;
     std::optional<bool> won;
+    bool standsUp = false;  // After the start, before the result.
   };
   Join();
   std::vector<bool> heard;
@@ -223,10 +225,13 @@ TEST_F(SamgongTable, TheResultEventIsForThoseWhoPlayed) {
         Case{samgong::USER_STATE_MAKESURE, -1'000, false},
         Case{samgong::USER_STATE_CHOICING, -1'000, false},
         Case{samgong::USER_STATE_WAIT, 0, std::nullopt},
-        Case{samgong::USER_STATE_READY, 1'000, std::nullopt}, Case{-1, 0, std::nullopt}}) {
-    SCOPED_TRACE(test.ownStatus);
+        Case{samgong::USER_STATE_READY, 1'000, std::nullopt}, Case{-1, 0, std::nullopt},
+        Case{samgong::USER_STATE_SETTLE, 2'000, std::nullopt, true}}) {
+    SCOPED_TRACE(testing::Message() << test.ownStatus << (test.standsUp ? " stood up" : ""));
     heard.clear();
+    if (!Games().GetMySeat()) Hear(samgong::SERVER_MSG_SAM_LOGINROOM_SUCCESS, UsualRoom());
     StartsGame();
+    if (test.standsUp) HearStandUp(Player().playerId, kOwnSeat);
     samgong::GameOverPushMsg result = Result(
         test.gain, test.ownStatus < 0 ? std::vector<int>{0, 1} : std::vector<int>{0, kOwnSeat});
     for (samgong::WinUserInfo& row : *result.mutable_user_info()) {
