@@ -3,6 +3,7 @@
 #include "GameSamgong/ScriptedSamgong.h"
 
 #include "Common/EventMessage.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "GameSamgong/SeatPlace.h"
 #include "Host/Runtime/EventBus.h"
 #include "Http/Data/GameConfig.h"
@@ -199,6 +200,7 @@ TEST_F(SamgongTable, ASyncSoonAfterTheStartDropsItsBetting) {
   EXPECT_EQ(game().state(), State::Start) << "the sync changes no state";
   Advance(2s);
   EXPECT_FALSE(game().IsStarting());
+  EXPECT_FALSE(IsShown("BetOperate/BtnBet1")) << "the sync named no buttons";
   Leave();
   ExpectNothingLeft();
 }
@@ -246,6 +248,45 @@ TEST_F(SamgongTable, TheResultEventIsForThoseWhoPlayed) {
     }
   }
   listening.Clear();
+  Leave();
+  ExpectNothingLeft();
+}
+
+// A change of table syncs on the same scene and says so for two seconds. The play box counts while
+// the player sits: from the sync or his sit-down to his stand-up, which also takes his buttons.
+// An add-friend relay flies between the seats that it names, the house seat among them.
+TEST_F(SamgongTable, AChangeOfTableTheOwnSeatAndTheAddFriendRelay) {
+  Join();
+  EXPECT_TRUE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
+  TapInMenu("BtnTable");
+  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
+  samgong::LoginRoomSuccessRepMsg next = WatchedRoom();
+  next.set_room_id(kRoomId + 1);
+  next.set_login_type(LOGIN_TYPE_CHANGE_ROOM);
+  Hear(samgong::SERVER_MSG_SAM_LOGINROOM_SUCCESS, next);
+  EXPECT_EQ(game().RoomId(), kRoomId + 1);
+  EXPECT_TRUE(Sees(_txt("换桌成功!")));
+  EXPECT_FALSE(Module<RoomRewardsCtrl>().IsPlayboxRunning()) << "a spectator's box does not count";
+  Advance(2.5s);
+  EXPECT_FALSE(Sees(_txt("换桌成功!")));
+
+  samgong::SomeSitDownPushMsg sits;
+  *sits.mutable_user_info() = Me(kOwnSeat, samgong::USER_STATE_WAIT);
+  Hear(samgong::SERVER_MSG_SAM_RSP_SITDOWN, sits);
+  EXPECT_TRUE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
+  StartsGame();
+  Advance(1.1s);
+  ASSERT_TRUE(IsShown("BetOperate/BtnBet1"));
+  HearStandUp(UidAt(0), 0);
+  EXPECT_TRUE(IsShown("BetOperate/BtnBet1")) << "another's stand-up leaves the buttons";
+  HearStandUp(Player().playerId, kOwnSeat);
+  EXPECT_FALSE(IsShown("BetOperate/BtnBet1"));
+  EXPECT_FALSE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
+
+  Hear(
+      GameServerCmd::MsgSync_Push,
+      Format(R"({"type": "AddFirend", "fromId": 1, "toId": %d, "fromUid": %d})", kHouse, UidAt(1)));
+  EXPECT_TRUE(IsShown("UserIcon"));
   Leave();
   ExpectNothingLeft();
 }
