@@ -26,6 +26,7 @@ TEST_F(SamgongTable, EntersSyncsAndLeaves) {
   EXPECT_EQ(Label("RoomLayer/TableInfo"),
             Format(_txt("房间ID：%s  底注：%s"), kRoomId, numberFormat(kAnte)));
   EXPECT_TRUE(IsShown("BtnMenu"));
+  Advance(1.5s);  // The ring turns the player to the bottom.
   Shot("samgong-entry");
 
   Leave();
