@@ -349,6 +349,56 @@ TEST_F(SamgongTable, AKickOutOffersTheBoxOfItsReason) {
   }
 }
 
+// A field that a message leaves out keeps what the table had: the bet amounts that the login
+// answer does not name are 0 and those beyond the buttons go; a record without the player's info
+// keeps his name; a hand without points keeps its type and points but takes the cards.
+TEST_F(SamgongTable, WhatAMessageLeavesOutStaysAsItWas) {
+  const auto betLabels = [this] {
+    std::vector<std::string> labels;
+    for (int index = 1; index <= 4; ++index) {
+      labels.push_back(Label(Format("BetOperate/BtnBet%s/LbChips", index)));
+    }
+    return labels;
+  };
+  samgong::LoginRoomSuccessRepMsg room = UsualRoom();
+  room.clear_bet_choice();
+  room.add_bet_choice(1'000);
+  room.add_bet_choice(3'000);
+  Join(room);
+  samgong::StartGamePushMsg start = Start();
+  for (samgong::UserInfo& player : *start.mutable_user_info()) {
+    if (player.seat_id() == 0) player.clear_user_info();
+  }
+  StartsGame(start);
+  Advance(1.05s);
+  EXPECT_EQ(betLabels(), (std::vector<std::string>{"1,000", "3,000", "0", "0"}));
+  EXPECT_EQ(Label("PlayerSeat_0/PlayerName"), "Dewi") << "the seat kept the name";
+
+  samgong::UserInfo me = Me(kOwnSeat, samgong::USER_STATE_CHOICING);
+  Hold(me, HandAt(kOwnSeat), samgong::CARD_TYPE_NORMAL, 7);
+  room = Room({House(), Other(0), me}, samgong::TABLE_STATE_BETTING, 5);
+  for (const int64_t amount : {500, 600}) room.add_bet_choice(amount);
+  samgong::OperaInfo& bet = *room.add_opera_info();
+  bet.set_show_content(samgong::SHOW_CONT_BET);
+  bet.set_show_flag(samgong::SHOW_FLAG_ENABLE);
+  Hear(samgong::SERVER_MSG_SAM_LOGINROOM_SUCCESS, room);
+  EXPECT_EQ(betLabels(), (std::vector<std::string>{"1,000", "2,000", "5,000", "10,000"}));
+
+  std::vector<int> four = HandAt(kOwnSeat);
+  four.push_back(Card(4, 6));
+  samgong::DealPokerPushMsg draw;
+  samgong::PushCardInfo& entry = *draw.add_push_info() = Dealt(kOwnSeat, {four.back()}, four);
+  entry.set_poker_type(samgong::CARD_TYPE_NONE);
+  entry.clear_poker_point();
+  Deals(draw);
+  const SeatCards& cards = dynamic_cast<samgong::SeatPlace&>(*Games().GetMySeat()).cards();
+  EXPECT_EQ(cards.pokerValue, four);
+  EXPECT_EQ(cards.pokerType, samgong::CARD_TYPE_NORMAL);
+  EXPECT_EQ(cards.pokerPoint, 7);
+  Leave();
+  ExpectNothingLeft();
+}
+
 // Every optional field of the table's messages may be missing; the table reads each as empty and
 // goes on.
 TEST_F(SamgongTable, MessagesWithTheirFieldsLeftOut) {
