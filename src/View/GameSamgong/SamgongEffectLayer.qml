@@ -63,7 +63,8 @@ FullView {
             styleColor: "#0c2a18"
             caption: _txt("Game start")
         }
-        Pop { objectName: "Start_Effect"; effect: start }
+        // Gone within the second after which the betting's countdown takes the middle.
+        Pop { objectName: "Start_Effect"; effect: start; stay: 300 }
         Idle { objectName: "Start_Idle"; effect: start }
     }
 
