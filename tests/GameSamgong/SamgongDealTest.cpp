@@ -20,6 +20,12 @@ class SamgongDeal : public ScriptedSamgong {
   static bool FaceUp(const samgong::PokerHand& hand, int n) {
     return hand.card(n).sprite().Get("faceUp").Bool();
   }
+  // Whether two shown widgets lie clear of each other on the stage.
+  static bool Apart(Node a, Node b) {
+    const Vec2 gap = a.Position() - b.Position();
+    const Vec2 reach = (a.Size() * a.Scale() + b.Size() * b.Scale()) * 0.5;
+    return std::abs(gap.x) >= reach.x || std::abs(gap.y) >= reach.y;
+  }
   int Heard(std::string_view sound) const {
     return static_cast<int>(std::ranges::count(heard->effects, sound));
   }
@@ -79,6 +85,10 @@ TEST_F(SamgongDeal, ARoundDealsCardByCardThenOpensAndLabelsEveryHand) {
   EXPECT_FALSE(HandAt(0).view().typeBox.IsActive());
   Advance(0.2s);
   EXPECT_TRUE(HandAt(0).view().typeBox.IsActive());
+  // The player reads his points while the countdown asks him to draw or stand.
+  ASSERT_TRUE(IsShown("WaitOperate"));
+  EXPECT_TRUE(Apart(HandAt(0).view().typeBox, Widget("WaitOperate")));
+  EXPECT_TRUE(Apart(HandAt(0).view().typeBox, HandAt(0).card(1).sprite()));
   Shot("samgong-cards-dealt");
 
   Finishes(kOwnSeat);

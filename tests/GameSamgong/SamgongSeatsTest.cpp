@@ -171,6 +171,18 @@ TEST_F(SamgongSeats, AHigherVipLevelIsReportedUntilTheSeatHasIt) {
   EXPECT_EQ(server.Count(GameServerCmd::User_InfoModify_Rep), 2);
 }
 
+// Gold that comes or goes away from the table (a reward claimed, a purchase) shows on the own
+// seat at once, for the seat shows the whole gold; another seat keeps its own.
+TEST_F(SamgongSeats, TheOwnSeatShowsGoldThatChangedAwayFromTheTable) {
+  Sync(UsualRoom());
+  const std::string other = Label(Seat(1, "ChipsCarry/LbChips"));
+  Player().money += 250'000;
+  Bus().Publish(EventMessage::Update_Player);
+  EXPECT_EQ(Label(Seat(kOwnSeat, "ChipsCarry/LbChips")), numberString(Player().money));
+  EXPECT_EQ(Games().GetMySeat()->player().playerMoney, Player().money);
+  EXPECT_EQ(Label(Seat(1, "ChipsCarry/LbChips")), other);
+}
+
 TEST_F(SamgongSeats, OnlyThePlayersInTheGameAreDrawnOpaque) {
   const struct {
     samgong::EUserState state;

@@ -137,7 +137,12 @@ void RingSeat::UpdateBetInfo(int64_t bet) {
   SetBetView();
 }
 
-void RingSeat::UpdateSelf() { player_.playerMoney = Balance(Player().money - CarryApart()); }
+// A seat that shows the whole gold shows it as it changes; one that shows the carried gold keeps
+// showing that.
+void RingSeat::UpdateSelf() {
+  player_.playerMoney = Balance(Player().money - CarryApart());
+  if (ring_.rules().showsWholeGold) ShowCarry();
+}
 
 void RingSeat::SetManageredStatus(bool isHosted) { view_.hosting.SetActive(isHosted && !IsSelf()); }
 

@@ -23,9 +23,10 @@ Item {
 
         z: 20
         x: -width / 2
-        y: (hand.own ? -118 : 50) - height / 2
+        // The player's own lies between his cards and the table's countdown box above them.
+        y: (hand.own ? -88 : 50) - height / 2
         width: hand.own ? 150 : 112
-        height: hand.own ? 44 : 34
+        height: hand.own ? 40 : 34
         visible: false
         atlas: "samgongcards"
         sprite: "pokertype_losebg"
