@@ -42,12 +42,6 @@ const WinUserInfo* FindOwn(const GameOverPushMsg& result) {
   return own == result.user_info().end() ? nullptr : &*own;
 }
 
-// Those who bet, drew or stood in the game, or are being settled.
-bool CountsAsPlaying(uint32_t userStatus) {
-  return userStatus == USER_STATE_CHOICING || userStatus == USER_STATE_MAKESURE ||
-         userStatus == USER_STATE_SETTLE;
-}
-
 // What the seats show as the result's chips reach or leave them.
 ResultSeatCalls SeatCalls(SeatControl& seats) {
   return {.takeGold =
@@ -275,9 +269,11 @@ void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
     rows.push_back(std::move(record));
   }
   seats_->UpdateWinUserInfos(rows);
-  const WinUserInfo* own = FindOwn(result);
-  if (own && CountsAsPlaying(own->user_info().user_status())) {
-    Bus().Publish(EventMessage::Game_Result, own->add_money() >= 0, Games().Type());
+  // Only a seat that played, as its row leaves it, has a result; one who stood up meanwhile or
+  // was left out of the rows has none.
+  const SeatPlace* self = seats_->Self();
+  if (self && self->IsPlaying() && FindOwn(result)) {
+    Bus().Publish(EventMessage::Game_Result, self->addMoney() >= 0, Games().Type());
   }
   resultTask_.Restart(ResultShow(result));
 }

@@ -3,6 +3,8 @@
 #include "GameSamgong/ScriptedSamgong.h"
 
 #include "Common/EventMessage.h"
+#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
+#include "GameSamgong/SeatPlace.h"
 #include "Host/Runtime/EventBus.h"
 #include "Http/Data/GameConfig.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
@@ -24,6 +26,7 @@ TEST_F(SamgongTable, EntersSyncsAndLeaves) {
   EXPECT_EQ(Label("RoomLayer/TableInfo"),
             Format(_txt("房间ID：%s  底注：%s"), kRoomId, numberFormat(kAnte)));
   EXPECT_TRUE(IsShown("BtnMenu"));
+  Advance(1.5s);  // The ring turns the player to the bottom.
   Shot("samgong-entry");
 
   Leave();
@@ -152,6 +155,39 @@ TEST_F(SamgongTable, EachPushEndsTheShowsBeforeIt) {
   ExpectNothingLeft();
 }
 
+// A player who sat down during a game waits for the next one. The ready push seats him for it and
+// the start takes him into it, though neither lists him: no waiting box covers his betting, and
+// his seat is drawn as playing.
+TEST_F(SamgongTable, TheReadyAndTheStartTakeTheOwnSeatIntoTheGame) {
+  const auto ownState = [] {
+    return dynamic_cast<const samgong::SeatPlace&>(*Games().GetMySeat()).status();
+  };
+  const std::string ownFigure = Format("PlayerSeat_%s/Figure", kOwnSeat);
+  Join(Room({House(), Other(0), Other(1), Me(kOwnSeat, samgong::USER_STATE_WAIT)},
+            samgong::TABLE_STATE_SETTLE));
+  ASSERT_EQ(Label("WaitGame"), _txt("请等待下一局开始！"));
+  EXPECT_EQ(Widget(ownFigure).Alpha(), 0.5);
+
+  Readies();
+  EXPECT_EQ(ownState(), SeatState::Ready);
+  EXPECT_FALSE(IsShown("WaitGame"));
+  StartsGame(Start({0, 1}));
+  EXPECT_EQ(ownState(), SeatState::Choosing);
+  EXPECT_FALSE(IsShown("WaitGame")) << "the box would cover the bet buttons";
+  EXPECT_EQ(Widget(ownFigure).Alpha(), 1);
+  Advance(1.1s);
+  EXPECT_TRUE(IsShown("BetOperate/BtnBet1")) << "the bet buttons come a second after the start";
+
+  // A spectator's ready and start seat nobody.
+  HearStandUp(Player().playerId, kOwnSeat);
+  Readies();
+  StartsGame(Start({0, 1}));
+  EXPECT_FALSE(Games().GetMySeat());
+  EXPECT_TRUE(IsShown("WaitTable"));
+  Leave();
+  ExpectNothingLeft();
+}
+
 // A sync within the first second of a start ends the start's wait: the sync's own buttons stand.
 TEST_F(SamgongTable, ASyncSoonAfterTheStartDropsItsBetting) {
   Join();
@@ -165,17 +201,20 @@ TEST_F(SamgongTable, ASyncSoonAfterTheStartDropsItsBetting) {
   EXPECT_EQ(game().state(), State::Start) << "the sync changes no state";
   Advance(2s);
   EXPECT_FALSE(game().IsStarting());
+  EXPECT_FALSE(IsShown("BetOperate/BtnBet1")) << "the sync named no buttons";
   Leave();
   ExpectNothingLeft();
 }
 
 // The game-result event goes out for a player whose seat played, won at a gain of 0 or more; one
-// who sat down during the game, or only watched, hears none.
+// who sat down during the game, stood up during it, or only watched, hears none, and neither does
+// one whom the result leaves out.
 TEST_F(SamgongTable, TheResultEventIsForThoseWhoPlayed) {
   struct Case {
     int ownStatus;  // None: the player has no row.
     int64_t gain;
     std::optional<bool> won;
+    bool standsUp = false;  // After the start, before the result.
   };
   Join();
   std::vector<bool> heard;
@@ -189,10 +228,13 @@ TEST_F(SamgongTable, TheResultEventIsForThoseWhoPlayed) {
         Case{samgong::USER_STATE_MAKESURE, -1'000, false},
         Case{samgong::USER_STATE_CHOICING, -1'000, false},
         Case{samgong::USER_STATE_WAIT, 0, std::nullopt},
-        Case{samgong::USER_STATE_READY, 1'000, std::nullopt}, Case{-1, 0, std::nullopt}}) {
-    SCOPED_TRACE(test.ownStatus);
+        Case{samgong::USER_STATE_READY, 1'000, std::nullopt}, Case{-1, 0, std::nullopt},
+        Case{samgong::USER_STATE_SETTLE, 2'000, std::nullopt, true}}) {
+    SCOPED_TRACE(testing::Message() << test.ownStatus << (test.standsUp ? " stood up" : ""));
     heard.clear();
+    if (!Games().GetMySeat()) Hear(samgong::SERVER_MSG_SAM_LOGINROOM_SUCCESS, UsualRoom());
     StartsGame();
+    if (test.standsUp) HearStandUp(Player().playerId, kOwnSeat);
     samgong::GameOverPushMsg result = Result(
         test.gain, test.ownStatus < 0 ? std::vector<int>{0, 1} : std::vector<int>{0, kOwnSeat});
     for (samgong::WinUserInfo& row : *result.mutable_user_info()) {
@@ -207,6 +249,45 @@ TEST_F(SamgongTable, TheResultEventIsForThoseWhoPlayed) {
     }
   }
   listening.Clear();
+  Leave();
+  ExpectNothingLeft();
+}
+
+// A change of table syncs on the same scene and says so for two seconds. The play box counts while
+// the player sits: from the sync or his sit-down to his stand-up, which also takes his buttons.
+// An add-friend relay flies between the seats that it names, the house seat among them.
+TEST_F(SamgongTable, AChangeOfTableTheOwnSeatAndTheAddFriendRelay) {
+  Join();
+  EXPECT_TRUE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
+  TapInMenu("BtnTable");
+  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
+  samgong::LoginRoomSuccessRepMsg next = WatchedRoom();
+  next.set_room_id(kRoomId + 1);
+  next.set_login_type(LOGIN_TYPE_CHANGE_ROOM);
+  Hear(samgong::SERVER_MSG_SAM_LOGINROOM_SUCCESS, next);
+  EXPECT_EQ(game().RoomId(), kRoomId + 1);
+  EXPECT_TRUE(Sees(_txt("换桌成功!")));
+  EXPECT_FALSE(Module<RoomRewardsCtrl>().IsPlayboxRunning()) << "a spectator's box does not count";
+  Advance(2.5s);
+  EXPECT_FALSE(Sees(_txt("换桌成功!")));
+
+  samgong::SomeSitDownPushMsg sits;
+  *sits.mutable_user_info() = Me(kOwnSeat, samgong::USER_STATE_WAIT);
+  Hear(samgong::SERVER_MSG_SAM_RSP_SITDOWN, sits);
+  EXPECT_TRUE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
+  StartsGame();
+  Advance(1.1s);
+  ASSERT_TRUE(IsShown("BetOperate/BtnBet1"));
+  HearStandUp(UidAt(0), 0);
+  EXPECT_TRUE(IsShown("BetOperate/BtnBet1")) << "another's stand-up leaves the buttons";
+  HearStandUp(Player().playerId, kOwnSeat);
+  EXPECT_FALSE(IsShown("BetOperate/BtnBet1"));
+  EXPECT_FALSE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
+
+  Hear(
+      GameServerCmd::MsgSync_Push,
+      Format(R"({"type": "AddFirend", "fromId": 1, "toId": %d, "fromUid": %d})", kHouse, UidAt(1)));
+  EXPECT_TRUE(IsShown("UserIcon"));
   Leave();
   ExpectNothingLeft();
 }
@@ -266,6 +347,56 @@ TEST_F(SamgongTable, AKickOutOffersTheBoxOfItsReason) {
       ExpectNothingLeft();
     }
   }
+}
+
+// A field that a message leaves out keeps what the table had: the bet amounts that the login
+// answer does not name are 0 and those beyond the buttons go; a record without the player's info
+// keeps his name; a hand without points keeps its type and points but takes the cards.
+TEST_F(SamgongTable, WhatAMessageLeavesOutStaysAsItWas) {
+  const auto betLabels = [this] {
+    std::vector<std::string> labels;
+    for (int index = 1; index <= 4; ++index) {
+      labels.push_back(Label(Format("BetOperate/BtnBet%s/LbChips", index)));
+    }
+    return labels;
+  };
+  samgong::LoginRoomSuccessRepMsg room = UsualRoom();
+  room.clear_bet_choice();
+  room.add_bet_choice(1'000);
+  room.add_bet_choice(3'000);
+  Join(room);
+  samgong::StartGamePushMsg start = Start();
+  for (samgong::UserInfo& player : *start.mutable_user_info()) {
+    if (player.seat_id() == 0) player.clear_user_info();
+  }
+  StartsGame(start);
+  Advance(1.05s);
+  EXPECT_EQ(betLabels(), (std::vector<std::string>{"1,000", "3,000", "0", "0"}));
+  EXPECT_EQ(Label("PlayerSeat_0/PlayerName"), "Dewi") << "the seat kept the name";
+
+  samgong::UserInfo me = Me(kOwnSeat, samgong::USER_STATE_CHOICING);
+  Hold(me, HandAt(kOwnSeat), samgong::CARD_TYPE_NORMAL, 7);
+  room = Room({House(), Other(0), me}, samgong::TABLE_STATE_BETTING, 5);
+  for (const int64_t amount : {500, 600}) room.add_bet_choice(amount);
+  samgong::OperaInfo& bet = *room.add_opera_info();
+  bet.set_show_content(samgong::SHOW_CONT_BET);
+  bet.set_show_flag(samgong::SHOW_FLAG_ENABLE);
+  Hear(samgong::SERVER_MSG_SAM_LOGINROOM_SUCCESS, room);
+  EXPECT_EQ(betLabels(), (std::vector<std::string>{"1,000", "2,000", "5,000", "10,000"}));
+
+  std::vector<int> four = HandAt(kOwnSeat);
+  four.push_back(Card(4, 6));
+  samgong::DealPokerPushMsg draw;
+  samgong::PushCardInfo& entry = *draw.add_push_info() = Dealt(kOwnSeat, {four.back()}, four);
+  entry.set_poker_type(samgong::CARD_TYPE_NONE);
+  entry.clear_poker_point();
+  Deals(draw);
+  const SeatCards& cards = dynamic_cast<samgong::SeatPlace&>(*Games().GetMySeat()).cards();
+  EXPECT_EQ(cards.pokerValue, four);
+  EXPECT_EQ(cards.pokerType, samgong::CARD_TYPE_NORMAL);
+  EXPECT_EQ(cards.pokerPoint, 7);
+  Leave();
+  ExpectNothingLeft();
 }
 
 // Every optional field of the table's messages may be missing; the table reads each as empty and
