@@ -15,7 +15,6 @@
 namespace meja {
 namespace {
 
-constexpr double kTipFlightSeconds = 1.5;
 constexpr double kThanksSeconds = 3;
 constexpr int kThanksPercent = 10;
 
@@ -60,23 +59,31 @@ void DealerControl::OnGiveTipHandler(const UserGiveTipsPushMsg& push) {
   const int seatId = table().SeatOf(push.uid(), push.seat_id());
   const auto from = seats.GetPosBySeatId(seatId);
   if (!from) return;
-  scope().Run(TakeTip(Amount(push.tip_money()), seatId, *from));
+  const int64_t amount = Amount(push.tip_money());
+  if (tipChips_) {
+    tipChips_->CreateTip(amount, *from, TipTarget(),
+                         [this, seatId, from = *from] { scope().Run(Thank(seatId, from)); });
+  } else {
+    scope().Run(TakeTip(amount, seatId, *from));
+  }
   seats.UpdatePlayer(push.uid(), seatId, SeatMoney::From(push));
 }
 
 Task DealerControl::TakeTip(int64_t amount, int seatId, Vec2 from) {
-  const Node chip = MakeChip(*this, view_.root, amount);
-  chip.SetPosition(from);
-  soundMgr().PlayEffect(SoundName::ChipsBet);
-  const Vec2 to = rules_.propAnchor.empty() ? GetPosition() : view_.dealer.Position();
-  co_await chip.MoveWorld(kTipFlightSeconds, to).Ease(Easing::OutCubic);
-  ReleasePool(chip);
+  co_await FlyTipChip(*this, MakeChip(*this, view_.root, amount), from, TipTarget());
+  co_await Thank(seatId, from);
+}
 
+Task DealerControl::Thank(int seatId, Vec2 from) {
   // The ring may have turned meanwhile.
   const Vec2 tipper = table().seatSet().GetPosBySeatId(seatId).value_or(from);
   table().flights().StartPlayProp(kPropRose, GetPosition(), tipper, 1);
   const auto thanks = PickDealerThanks(Module<Random>());
   if (thanks && !view_.thanks.IsActive()) co_await PlayDealerMessage(*thanks);
+}
+
+Vec2 DealerControl::TipTarget() const {
+  return rules_.propAnchor.empty() ? GetPosition() : view_.dealer.Position();
 }
 
 Task DealerControl::PlayDealerMessage(TextKey thanks) {

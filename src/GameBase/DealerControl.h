@@ -6,6 +6,8 @@
 
 namespace meja {
 
+class ChipsControl;
+
 class Random;
 class UserGiveTipsPushMsg;
 
@@ -35,16 +37,22 @@ class DealerControl : public TableControl {
   void SetActive(bool isShown);
   // Knocks on the table, for the player whose turn has come.
   void PlayHandAnimation();
+  // A table whose chips control keeps the tips in flight hands it here; else the figure flies them.
+  void FlyTipsOn(ChipsControl& chips) { tipChips_ = &chips; }
 
  private:
   void OnTipClick();
   void OnGiveTipHandler(const UserGiveTipsPushMsg& push);
   Task TakeTip(int64_t amount, int seatId, Vec2 from);
+  // The thanks prop flies back to the tipper, and now and then the dealer speaks.
+  Task Thank(int seatId, Vec2 from);
+  Vec2 TipTarget() const;
   Task PlayDealerMessage(TextKey thanks);
 
   DealerRules rules_;
   TableDealerView view_;
   std::optional<Vec2> position_;
+  ChipsControl* tipChips_ = nullptr;
 };
 
 }  // namespace meja

@@ -16,10 +16,12 @@
 #include "GameBase/RulesBox.h"
 #include "GameSamgong/DealerControl.h"
 #include "GameSamgong/EffectControl.h"
+#include "GameSamgong/OperateControl.h"
 #include "GameSamgong/RoomControl.h"
 #include "GameSamgong/SamgongChips.h"
 #include "GameSamgong/SamgongRules.h"
 #include "GameSamgong/SeatControl.h"
+#include "GameSamgong/StateControl.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Log.h"
 #include "Host/Runtime/Task.h"
@@ -105,11 +107,12 @@ void GameSamgongCtrl::CreateControls(Node scene) {
     const SeatPlace* seat = seats_ ? seats_->At(seatId) : nullptr;
     return seat ? std::optional(seat->GetBankerPosition()) : std::nullopt;
   });
-  // ---- The bet, draw and stand buttons: operate_ on view.operateLayer. ----
+  operate_ = &AddControl<OperateControl>(view.operateLayer);
   chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), SamgongChipRules());
+  dealer_->FlyTipsOn(*chips_);
   // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
   seats_ = &AddControl<SeatControl>(view.seatsLayer, dealer_->GetDealerSeat());
-  // ---- The waiting boxes and the countdowns: states_ on view.stateLayer. ----
+  states_ = &AddControl<StateControl>(view.stateLayer, [this] { return OwnSeatNow(); });
   AddControl<ChatControl>(view.propLayer, kChat);
   effects_ = &AddControl<EffectControl>(view.effectLayer);
   AddControl<PropControl>(kProps, dealer_);
@@ -146,9 +149,7 @@ void GameSamgongCtrl::ClearAfterResult() {
   seats_->Reset();
 }
 
-void GameSamgongCtrl::HideButtons() {
-  // Buttons: hide the player's.
-}
+void GameSamgongCtrl::HideButtons() { operate_->Reset(); }
 
 // The whole table again: at the entry, after a change of table or a seat taken, and after a
 // reconnection. The state stays as it was.
@@ -158,8 +159,11 @@ void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   seats_->SyncSeatPlayers(ReadSeats(login.user_info()));
   room_->SetTableInfo(login.room_id(), Amount(login.room_ante()));
   room_->SetBanker(login.bank_seatid());
-  // Buttons: the bet amounts from bet_choice, then the player's buttons from opera_info.
-  // State boxes: the table state room_status, its countdown count_down, the waiting boxes.
+  operate_->SetBetValueList({login.bet_choice().begin(), login.bet_choice().end()});
+  operate_->SetOperateBtns(ButtonOrder::From(login.opera_info()));
+  states_->SetRoomState(login.room_status());
+  states_->StartCountdown(login.count_down());
+  states_->UpdateState();
   if (IsSeated()) {
     Module<RoomRewardsCtrl>().StartPlayboxCountdown();
   } else {
@@ -170,9 +174,16 @@ void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   }
 }
 
+OwnSeat GameSamgongCtrl::OwnSeatNow() {
+  const SeatPlace* self = seats_->Self();
+  if (!self) return OwnSeat::None;
+  // The seat set reads USER_STATE_WAIT as waiting for the others.
+  return self->status() == SeatState::WaitingForOthers ? OwnSeat::Waits : OwnSeat::Other;
+}
+
 void GameSamgongCtrl::OnSitDownHandler(const SomeSitDownPushMsg& push) {
   seats_->SetPlayerSitDown(ReadSeat(push.user_info()));
-  // State boxes: update the waiting boxes.
+  states_->UpdateState();
   if (IsOwn(push.user_info().uid())) Module<RoomRewardsCtrl>().StartPlayboxCountdown();
 }
 
@@ -182,27 +193,28 @@ void GameSamgongCtrl::OnReadyHandler(const GameReadyPushMsg& ready) {
   state_ = State::Waiting;
   ClearTable();
   // Seats: the own seat's state becomes USER_STATE_READY.
-  // State boxes: TABLE_STATE_READY, a countdown of delay_time, the waiting boxes.
-  static_cast<void>(ready);
+  states_->SetRoomState(TABLE_STATE_READY);
+  states_->StartCountdown(ready.delay_time());
+  states_->UpdateState();
 }
 
 void GameSamgongCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   StopShows();
   state_ = State::Start;
-  // State boxes: stop the countdown.
+  states_->StopCountdown();
   seats_->UpdateSeatPlayers(ReadSeats(start.user_info()));
   if (start.has_bank_seatid()) room_->SetBanker(start.bank_seatid());
   // Seats: the own seat's state becomes USER_STATE_CHOICING.
-  // State boxes: TABLE_STATE_BETTING, the waiting boxes.
+  states_->SetRoomState(TABLE_STATE_BETTING);
+  states_->UpdateState();
   startTask_.Restart(StartShow(start));
 }
 
 Task GameSamgongCtrl::StartShow(StartGamePushMsg start) {
   effects_->PlayStartEffect();
   co_await Seconds(kStartSeconds);
-  // State boxes: the betting countdown of bet_time.
-  // Buttons: the bet group from opera_info, when present.
-  static_cast<void>(start);
+  states_->StartCountdown(start.bet_time());
+  if (start.has_opera_info()) operate_->SetOperateBtns({ButtonOrder::From(start.opera_info())});
 }
 
 void GameSamgongCtrl::OnBetHandler(const BroadcastUserBetMsg& bet) {
@@ -221,17 +233,19 @@ void GameSamgongCtrl::OnChoiceFinishedHandler(const ChoiceResultRepMsg& choice) 
 void GameSamgongCtrl::OnPokerPushHandler(const DealPokerPushMsg& deal) {
   state_ = State::DealCard;
   seats_->UpdateSeatPokerData(ReadSeats(deal.push_info()));
-  // Buttons: the player's from opera_info.
+  operate_->SetOperateBtns(ButtonOrder::From(deal.opera_info()));
   // Cards: deal push_info, unless the own seat still moves along the ring.
-  // State boxes: with choice_time, TABLE_STATE_CHOICE and its countdown.
-  static_cast<void>(deal);
+  if (deal.has_choice_time()) {
+    states_->SetRoomState(TABLE_STATE_CHOICE);
+    states_->StartCountdown(deal.choice_time());
+  }
 }
 
 void GameSamgongCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   StopShows();
   state_ = State::Result;
   HideButtons();
-  // State boxes: stop the countdown.
+  states_->StopCountdown();
   std::vector<SeatRecord> rows;
   for (const WinUserInfo& row : result.user_info()) {
     SeatRecord record = ReadSeat(row.user_info());
@@ -268,7 +282,7 @@ Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
 
 void GameSamgongCtrl::OnStandUpHandler(const meja::SomeStandUpPushMsg& push) {
   seats_->SetPlayerStandUp(push.uid(), push.seat_id());
-  // State boxes: update the waiting boxes.
+  states_->UpdateState();
   if (!IsOwn(push.uid())) return;
   HideButtons();
   Module<RoomRewardsCtrl>().EndPlayboxCountdown();

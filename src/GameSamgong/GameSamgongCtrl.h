@@ -24,6 +24,7 @@ class PokerControl;
 class RoomControl;
 class SeatControl;
 class StateControl;
+enum class OwnSeat;
 
 class GameSamgongCtrl : public TableCtrl {
  public:
@@ -38,7 +39,6 @@ class GameSamgongCtrl : public TableCtrl {
   static constexpr double kOpenSeconds = 1;
   static constexpr double kTypesSeconds = 1;
   static constexpr double kSettleAfterSeconds = 1;
-  static constexpr double kSettleSeconds = 3;
   static constexpr double kShowLessSeconds = 6;
   static constexpr double kChangedTableSeconds = 2;
 
@@ -82,6 +82,8 @@ class GameSamgongCtrl : public TableCtrl {
   void ClearAfterResult();
   // The player's buttons go.
   void HideButtons();
+  // How the player sits, for the waiting boxes.
+  OwnSeat OwnSeatNow();
 
   State state_ = State::Logined;  // Once the table stands.
   Scope startTask_{visit()};

@@ -13,7 +13,7 @@ TableSeat* SeatControl::FindSeat(int seatId) const {
 }
 
 void SeatControl::SyncSeatPlayers(const std::vector<SeatRecord>& players) {
-  const auto house = std::ranges::find(players, kHouseSeatId, &SeatRecord::seatId);
+  const auto house = std::ranges::find(players, kHouseSeat, &SeatRecord::seatId);
   if (house != players.end()) house_.SyncGameInfo(*house, /*sync=*/true);
   RingOf::SyncSeatPlayers(players);
 }

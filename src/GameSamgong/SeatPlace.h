@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameBase/Seats/RingSeats.h"
+#include "GameSamgong/SamgongRules.h"
 #include "Net/Proto/RoomServerSamgong.pb.h"
 
 namespace meja::samgong {
@@ -25,9 +26,6 @@ std::vector<SeatRecord> ReadSeats(const Messages& messages) {
   for (const auto& message : messages) records.push_back(ReadSeat(message));
   return records;
 }
-
-// The house seat's id, beside the ring.
-inline constexpr int kHouseSeatId = 9;
 
 // The hand's codes, and its type and points where `sent` names them.
 SeatCards TakeHand(const SeatCards& held, const SeatCards& sent);

@@ -40,9 +40,9 @@ FullView {
     // The start, the versus, the win, the special hands and the busts.
     SamgongEffectLayer { objectName: "EffectLayer" }
     // The countdowns and the waiting boxes.
-    FullView { objectName: "StateLayer" }
+    SamgongState {}
     // The bet amounts, and the draw and stand buttons.
-    FullView { objectName: "OperateLayer" }
+    SamgongOperate {}
     FullView { objectName: "PropLayer" }
     TableMenuView {}
 }
