@@ -80,6 +80,7 @@ class SamgongPlay : public TableTest {
                  standIn()->IsPlaying(mySeat()) && IsShown("BetOperate");
         },
         60s));
+    EXPECT_FALSE(IsShown("EffectStart")) << "the start banner makes way for the bet's countdown";
   }
 
   // Bets the amount of the button (1 to 4); the server has it, and the gold follows it.
@@ -158,6 +159,7 @@ TEST_F(SamgongPlay, EntersFromItsTileAndItsRoomListPlaysWholeGamesAndLeavesWithT
   ASSERT_TRUE(EnterByLobbyTile(GameType::GameSamgong));
   ASSERT_NE(standIn(), nullptr);
   EXPECT_EQ(Where().type, GameType::GameSamgong);
+  Advance(1.5s);  // The ring turns.
   ExpectGoldInStep();
   PlayAGame(2, 1, "first");
   PlayAGame(1, 0);

@@ -63,7 +63,8 @@ FullView {
             styleColor: "#0c2a18"
             caption: _txt("Game start")
         }
-        Pop { objectName: "Start_Effect"; effect: start }
+        // Gone within the second before the bet's countdown box takes the middle.
+        Pop { objectName: "Start_Effect"; effect: start; stay: 300 }
         Idle { objectName: "Start_Idle"; effect: start }
     }
 
