@@ -17,6 +17,7 @@
 #include "GameSamgong/DealerControl.h"
 #include "GameSamgong/EffectControl.h"
 #include "GameSamgong/OperateControl.h"
+#include "GameSamgong/PokerControl.h"
 #include "GameSamgong/RoomControl.h"
 #include "GameSamgong/SamgongChips.h"
 #include "GameSamgong/SamgongRules.h"
@@ -110,8 +111,16 @@ void GameSamgongCtrl::CreateControls(Node scene) {
   operate_ = &AddControl<OperateControl>(view.operateLayer);
   chips_ = &AddControl<ChipsControl>(view.chipsLayer, Node(), SamgongChipRules());
   dealer_->FlyTipsOn(*chips_);
-  // ---- The hands and the dealing: poker_ on view.pokerLayer, with the house hand. ----
+  // The hands come before the seats, which bind them; the house hand shows the house seat. The
+  // effects come later, so the own hand's effects find them when they play.
+  poker_ = &AddControl<PokerControl>(
+      view.pokerLayer, dealer_->GetDealerSeat(), kHouseSeat,
+      HandEffects{
+          .bust = [this] { effects_->PlayExplodeEffect(); },
+          .special = [this](const std::string& name) { effects_->PlaySpecialCardEffect(name); }});
+  dealer_->GetDealerSeat().SetHandPoker(poker_->GetHandPoker(kHouseSeat));
   seats_ = &AddControl<SeatControl>(view.seatsLayer, dealer_->GetDealerSeat());
+  poker_->BindSeats(*seats_);
   states_ = &AddControl<StateControl>(view.stateLayer, [this] { return OwnSeatNow(); });
   AddControl<ChatControl>(view.propLayer, kChat);
   effects_ = &AddControl<EffectControl>(view.effectLayer);
@@ -137,7 +146,7 @@ void GameSamgongCtrl::StopShows() {
 
 void GameSamgongCtrl::ClearTable() {
   chips_->Release();
-  // Cards: recycle every hand.
+  poker_->Recycle();
   effects_->Reset();
   HideButtons();
   seats_->Reset();
@@ -145,7 +154,7 @@ void GameSamgongCtrl::ClearTable() {
 
 void GameSamgongCtrl::ClearAfterResult() {
   chips_->Release();
-  // Cards: recycle every hand.
+  poker_->Recycle();
   seats_->Reset();
 }
 
@@ -174,6 +183,12 @@ void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   }
 }
 
+void GameSamgongCtrl::SetOwnState(EUserState state) {
+  if (const SeatPlace* self = seats_->Self()) {
+    seats_->UpdateUserState(self->player().playerId, self->seatId(), state, /*rank=*/0);
+  }
+}
+
 OwnSeat GameSamgongCtrl::OwnSeatNow() {
   const SeatPlace* self = seats_->Self();
   if (!self) return OwnSeat::None;
@@ -192,7 +207,7 @@ void GameSamgongCtrl::OnReadyHandler(const GameReadyPushMsg& ready) {
   StopShows();
   state_ = State::Waiting;
   ClearTable();
-  // Seats: the own seat's state becomes USER_STATE_READY.
+  SetOwnState(USER_STATE_READY);
   states_->SetRoomState(TABLE_STATE_READY);
   states_->StartCountdown(ready.delay_time());
   states_->UpdateState();
@@ -204,7 +219,7 @@ void GameSamgongCtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   states_->StopCountdown();
   seats_->UpdateSeatPlayers(ReadSeats(start.user_info()));
   if (start.has_bank_seatid()) room_->SetBanker(start.bank_seatid());
-  // Seats: the own seat's state becomes USER_STATE_CHOICING.
+  SetOwnState(USER_STATE_CHOICING);
   states_->SetRoomState(TABLE_STATE_BETTING);
   states_->UpdateState();
   startTask_.Restart(StartShow(start));
@@ -234,7 +249,8 @@ void GameSamgongCtrl::OnPokerPushHandler(const DealPokerPushMsg& deal) {
   state_ = State::DealCard;
   seats_->UpdateSeatPokerData(ReadSeats(deal.push_info()));
   operate_->SetOperateBtns(ButtonOrder::From(deal.opera_info()));
-  // Cards: deal push_info, unless the own seat still moves along the ring.
+  // None is dealt while the own seat still moves along the ring.
+  poker_->DealHandCards(ReadDeal(deal));
   if (deal.has_choice_time()) {
     states_->SetRoomState(TABLE_STATE_CHOICE);
     states_->StartCountdown(deal.choice_time());
@@ -265,11 +281,12 @@ Task GameSamgongCtrl::ResultShow(GameOverPushMsg result) {
   co_await Seconds(kVersusSeconds);
   effects_->PlayVSEffect();
   co_await Seconds(kOpenSeconds);
-  // Cards: open every hand of user_info, when it holds two rows or more.
+  const std::vector<int> shown = ReadResultSeats(result);
+  poker_->OpenHandCard(shown);
   co_await Seconds(kTypesSeconds);
   if (const WinUserInfo* own = FindOwn(result))
     effects_->PlaySelfWinEffect(Amount(own->add_money()));
-  // Cards: the type boxes.
+  poker_->PlayPokerTypeAnim(shown);
   co_await Seconds(kSettleAfterSeconds);
   const std::vector<ResultRow> rows = ReadResultRows(result);
   co_await chips_->Settle(ResultChanges(rows), ResultSeatHooks(rows, SeatCalls(*seats_)));

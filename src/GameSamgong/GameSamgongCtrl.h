@@ -52,6 +52,7 @@ class GameSamgongCtrl : public TableCtrl {
 
   // Only while the table is up.
   RoomControl& room() const { return *room_; }
+  PokerControl& poker() const { return *poker_; }
 
  private:
   std::string_view Scene() const override { return "GameSamgongView"; }
@@ -84,6 +85,7 @@ class GameSamgongCtrl : public TableCtrl {
   void HideButtons();
   // How the player sits, for the waiting boxes.
   OwnSeat OwnSeatNow();
+  void SetOwnState(EUserState state);
 
   State state_ = State::Logined;  // Once the table stands.
   Scope startTask_{visit()};

@@ -21,7 +21,7 @@ FullView {
     // The dealer, the tip button and the thank-you bubble.
     SamgongDealerLayer {}
     // The hands, fanned in front of their seats.
-    FullView { objectName: "PokerLayer" }
+    SamgongPokerLayer {}
     // The table label and the banker's mark.
     RoomPanel {
         Label {
