@@ -11,6 +11,8 @@
 #include "Common/Whereabouts.h"
 #include "Controller/GameCtrl.h"
 #include "GameSamgong/GameSamgongCtrl.h"
+#include "GameSamgong/PokerControl.h"
+#include "GameSamgong/PokerHand.h"
 #include "GameSamgong/SamgongRules.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
@@ -72,6 +74,25 @@ class SamgongPlay : public TableTest {
     }
   }
 
+  // The cards that the table shows at the seat, in the order dealt.
+  std::vector<int> TableHand(int seatId) {
+    std::vector<int> codes;
+    if (const samgong::PokerHand* hand = game().poker().HandOfSeat(seatId)) {
+      for (int i = 1; i <= hand->count(); ++i) codes.push_back(hand->card(i).code());
+    }
+    return codes;
+  }
+
+  // The player's own hand lies face up as the server holds it, once its deal has had the time.
+  void ExpectTheServersHand() {
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return TableHand(mySeat()) == standIn()->HandOf(mySeat()); }, 3s))
+        << testing::PrintToString(TableHand(mySeat())) << " at the table, "
+        << testing::PrintToString(standIn()->HandOf(mySeat())) << " at the server";
+    const samgong::PokerHand& hand = *game().poker().HandOfSeat(mySeat());
+    for (int i = 1; i <= hand.count(); ++i) EXPECT_TRUE(hand.card(i).IsKnown()) << i;
+  }
+
   // Until the bet buttons of a game that the player plays show.
   void AwaitTheBet() {
     ASSERT_TRUE(AdvanceUntil(
@@ -99,13 +120,14 @@ class SamgongPlay : public TableTest {
   void DrawAndStand(int draws) {
     ASSERT_TRUE(AdvanceUntil(
         [&] { return standIn()->phase() == Phase::Choosing && IsShown("BtnSure"); }, 30s));
+    ExpectTheServersHand();
     for (int drawn = 0; drawn < draws && IsShown("BtnGetCard") && !standIn()->HasStood(mySeat());
          ++drawn) {
       const std::size_t held = standIn()->HandOf(mySeat()).size();
       Tap("BtnGetCard");
       ASSERT_TRUE(AdvanceUntil([&] { return standIn()->HandOf(mySeat()).size() == held + 1; }, 3s))
           << "the draw reached the server";
-      Advance(1s);  // The card is dealt.
+      ExpectTheServersHand();
     }
     if (!standIn()->HasStood(mySeat())) {
       ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BtnSure"); }, 3s));
@@ -121,12 +143,17 @@ class SamgongPlay : public TableTest {
   // the ledger's. Shots of the show under that name.
   void FollowTheShow(std::string_view shots = {}) {
     AwaitStandIn(Phase::Over, 60s);
-    if (!shots.empty()) {
-      // The versus, the hands opened, the types and the own win, the chips.
-      for (const int step : {1, 2, 3, 4, 5}) {
-        Advance(1s);
-        Shot(Format("samgong-play-%s-show-%s", shots, step));
+    // The versus, the hands opened, the types and the own win, the chips.
+    for (const int step : {1, 2, 3, 4, 5}) {
+      Advance(1s);
+      if (step == 3) {
+        // Every hand of the game lies open as the server holds it.
+        for (int seat = 0; seat < standin::kSamgongSeats; ++seat) {
+          if (!standIn()->IsPlaying(seat)) continue;
+          EXPECT_EQ(TableHand(seat), standIn()->HandOf(seat)) << seat;
+        }
       }
+      if (!shots.empty()) Shot(Format("samgong-play-%s-show-%s", shots, step));
     }
     ASSERT_TRUE(AdvanceUntil([&] { return standIn()->phase() != Phase::Over; }, 40s))
         << "the next game after the show";
