@@ -315,17 +315,9 @@ TEST_F(SamgongPlay, TipsChatsThrowsPropsChangesTableAndReadsTheRules) {
 
 // A kick-out offers a room of the game again; the player is back at a table and plays on.
 TEST_F(SamgongPlay, IsKickedOutAndComesBack) {
-  for (const int reason : {KICKOUT_SERVER_RETIRED, KICKOUT_TIMEOUT}) {
-    SCOPED_TRACE(reason);
-    EnterRoom();
-    PlayAGame();
-    KickOutAndPlayOn(reason);
-    EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_id(), GameId(GameType::GameSamgong));
-    EXPECT_EQ(Where().type, GameType::GameSamgong);
-    ExpectGoldInStep();
-    PlayAGame();
-    LeaveRoom();
-  }
+  PlaysOnAfterEachKickOut(
+      GameType::GameSamgong, [&] { EnterRoom(); }, [&] { PlayAGame(); },
+      [&] { ExpectGoldInStep(); }, [&] { LeaveRoom(); });
 }
 
 // The connection drops while the player chooses: the new login's sync shows his buttons again on
