@@ -52,6 +52,9 @@ TEST_F(SamgongChoice, TheStartOffersTheSyncsAmountsThatThePlayerCanPay) {
   Advance(1.05s);
   ASSERT_TRUE(IsShown("BetOperate"));
   EXPECT_EQ(Widget("BetOperate").LocalPosition(), Vec2(0, 0));
+  // The betting's countdown takes the middle of the table once the start banner has gone.
+  EXPECT_TRUE(IsShown("WaitOperate"));
+  EXPECT_FALSE(IsShown("EffectStart"));
   for (int index = 1; index <= 4; ++index) {
     EXPECT_EQ(Label(BetButton(index) + "/LbChips"), numberFormat(kBetChoice[index - 1]));
   }

@@ -5,6 +5,7 @@
 #include "Common/Destinations/Store.h"
 #include "Common/Functions.h"
 #include "GameBase/RulesBox.h"
+#include "GameBase/Seats/RingSeat.h"
 #include "GameSamgong/ScriptedSamgong.h"
 #include "Host/Scene/SoundManager.h"
 #include "Support/HeardSounds.h"
@@ -48,11 +49,18 @@ TEST_F(SamgongMenu, HasItsEntriesAndItsOffer) {
   ExpectNothingLeft();
 }
 
-// Leaving during a game asks nothing; it and the change of table share one guard of a second.
-TEST_F(SamgongMenu, LeavingAndChangingTableGoAtOnceBehindOneGuard) {
+// Standing up and leaving during a game ask nothing; they and the change of table share one guard
+// of a second.
+TEST_F(SamgongMenu, StandingUpLeavingAndChangingTableGoAtOnceBehindOneGuard) {
   Join();
   StartsGame();
   Bets(kOwnSeat, kBetChoice[0]);
+  TapInMenu("BtnStandup");
+  EXPECT_EQ(server.Count(GameServerCmd::User_StandUp_Req), 1) << "with a bet on the table";
+  EXPECT_FALSE(IsShown("ConfirmBox"));
+  TapInMenu("BtnTable");
+  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 0) << "within a second of standing up";
+  Advance(1s);
   TapInMenu("BtnTable");
   EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
   TapInMenu("BtnLeave");
@@ -65,6 +73,33 @@ TEST_F(SamgongMenu, LeavingAndChangingTableGoAtOnceBehindOneGuard) {
   HearLeaveReply(GameServerCmd::Logout_Room_Res);
   EXPECT_FALSE(Games().GetCurrentGame());
   ExpectNothingLeft();
+}
+
+// The label names the room and its ante; the mark goes to the banker's place, the house's or a
+// seat's, and stays where it is for a seat that the table does not have.
+TEST_F(SamgongMenu, TheLabelNamesTheRoomAndTheMarkFollowsTheBanker) {
+  Join();
+  Advance(2s);
+  EXPECT_EQ(Label("TableInfo"), Format(_txt("房间ID：%s  底注：%s"), kRoomId, numberFormat(kAnte)));
+  const auto mark = [this] { return Widget("RoomLayer/Banker").Position(); };
+  EXPECT_EQ(mark(), Widget("BankerPos").Position()) << "the house banks";
+
+  samgong::StartGamePushMsg start = Start();
+  start.set_bank_seatid(1);
+  StartsGame(start);
+  Advance(0.15s);
+  const auto* seat = dynamic_cast<const RingSeat*>(game().GetPlayerSeat(1));
+  ASSERT_TRUE(seat);
+  EXPECT_NE(mark(), seat->GetBankerPosition()) << "on its way";
+  Advance(0.2s);
+  EXPECT_EQ(mark(), seat->GetBankerPosition());
+
+  EndsGame();
+  Readies();
+  start.set_bank_seatid(kSeats + 1);
+  StartsGame(start);
+  Advance(1s);
+  EXPECT_EQ(mark(), seat->GetBankerPosition()) << "no such seat";
 }
 
 // The tab shown takes a tap silently; a rule item unfolds and the items below make room, and fold
