@@ -10,6 +10,7 @@
 #include "Net/RoomPayloads.h"
 #include "standin/Tables/BettingTable.h"
 #include "standin/Tables/RemiRoom.h"
+#include "standin/Tables/SamgongRoom.h"
 #include "standin/Tables/SeatedRoom.h"
 #include "standin/Tables/SusunRoom.h"
 
@@ -26,6 +27,8 @@ constexpr int kTurnSeconds[] = {15, 15, 15, 5};
 constexpr std::optional<int> kRemiPiles[] = {{}, 10, 4, 4};
 // A short arranging time runs out while the player still drags, and the client submits for him.
 constexpr int kArrangeSeconds[] = {40, 40, 12};
+// Short Samgong countdowns run out before the player bets or stands, and the server plays for him.
+constexpr int kSamgongSeconds[] = {8, 12, 12, 3};
 constexpr double kSetsSwitch = 0.3;
 constexpr double kLocksBank = 0.25;
 constexpr double kForcesUpdate = 0.3;
@@ -97,6 +100,11 @@ void Whims::Indulge() {
   auto& susun = server_.State<standin::SusunScript>();
   susun.seatsWhoEnters = dice_.Chance(kSeatsAtOnce);
   susun.arrangeSeconds = dice_.OneOf(kArrangeSeconds);
+  // At the Samgong table, likewise watching, and the bet or the choice may run out.
+  auto& samgong = server_.State<standin::SamgongScript>();
+  samgong.seatsWhoEnters = dice_.Chance(kSeatsAtOnce);
+  samgong.betSeconds = dice_.OneOf(kSamgongSeconds);
+  samgong.choiceSeconds = dice_.OneOf(kSamgongSeconds);
   standin::Account& player = server_.account();
   if (auto* room = dynamic_cast<standin::SeatedRoom*>(server_.rooms().Of(player))) {
     return AtSeatedRoom(*room, player);

@@ -175,6 +175,23 @@ void TableTest::KickOutAndPlayOn(int reason) {
   EXPECT_EQ(server.Count(GameServerCmd::Login_Room_Req), logins + 1);
 }
 
+void TableTest::PlaysOnAfterEachKickOut(GameType game, const std::function<void()>& enter,
+                                        const std::function<void()>& play,
+                                        const std::function<void()>& gold,
+                                        const std::function<void()>& leave) {
+  for (const int reason : {KICKOUT_SERVER_RETIRED, KICKOUT_TIMEOUT}) {
+    SCOPED_TRACE(reason);
+    enter();
+    play();
+    KickOutAndPlayOn(reason);
+    EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_id(), GameId(game));
+    EXPECT_EQ(Where().type, game);
+    gold();
+    play();
+    leave();
+  }
+}
+
 std::optional<int> TableTest::AnswerKickout(GameType game, std::string_view stay,
                                             std::string_view leave, bool staying) {
   EXPECT_TRUE(Sees(_txt(stay)));

@@ -2,6 +2,7 @@
 // and checks that every pooled object is back.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,12 @@ class TableTest : public OnlineTest {
   // player plays on, and the client asks for a room of the same game again and is back at a
   // table. The room that it asked for is `server.Last<LoginRoomReqMsg>()`'s.
   void KickOutAndPlayOn(int reason);
+  // For a kick-out of each kind, an upgraded server's and another: enters, plays, is kicked out,
+  // is back at a table of the game with his gold, plays again and leaves. `gold` checks the gold
+  // after the kick-out.
+  void PlaysOnAfterEachKickOut(GameType game, const std::function<void()>& enter,
+                               const std::function<void()>& play, const std::function<void()>& gold,
+                               const std::function<void()>& leave);
 
   // Opens the table's menu and taps an entry.
   void TapInMenu(std::string_view entry);

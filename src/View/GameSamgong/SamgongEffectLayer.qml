@@ -63,7 +63,7 @@ FullView {
             styleColor: "#0c2a18"
             caption: _txt("Game start")
         }
-        // Gone within the second after which the betting's countdown takes the middle.
+        // Gone within the second after which the betting's countdown shows.
         Pop { objectName: "Start_Effect"; effect: start; stay: 300 }
         Idle { objectName: "Start_Idle"; effect: start }
     }

@@ -7,16 +7,18 @@ FullView {
     objectName: "OperateLayer"
 
     component BetButton: Sprite {
-        width: 68
-        height: 68
+        width: 78
+        height: 78
         atlas: "samgongchoice"
         sprite: "bet_chip"
 
+        // The higher rooms offer amounts of eight digits and more.
         Label {
             objectName: "LbChips"
             anchors.fill: parent
-            anchors.margins: 9
+            anchors.margins: 5
             size: 20
+            minimumPixelSize: 10
             bold: true
             color: parent.enabled ? Theme.ink : "#6b5a3a"
         }

@@ -76,49 +76,59 @@ FullView {
             caption: _txt("Another table")
         }
     }
-    // The ready state's.
-    Rectangle {
-        objectName: "WaitStart"
-        x: 460
-        y: 324
-        width: 360
-        height: 72
-        radius: 36
-        visible: false
-        color: Theme.shade
-        border.color: Theme.line
-        border.width: 2
-
-        Label {
-            x: 28
-            width: 230
-            height: parent.height
-            size: 24
-            caption: _txt("Next game in")
-        }
-        Count {
-            x: parent.width - width - 4
-            y: 4
-        }
-    }
-    // The betting and the choosing's, whose background tells which.
+    // The countdowns: code places each at the centre of this frame, which lies in the free felt
+    // above the hands, right of the banker's mark and clear of the top seats' bets: the middle
+    // holds the house hand and the rising type of the player's own.
     Item {
-        objectName: "WaitOperate"
-        x: 460
-        y: 324
-        width: 360
-        height: 72
-        visible: false
+        x: 116
+        y: -168
+        width: 1280
+        height: 720
 
-        Sprite {
-            objectName: "CountDownBg"
-            anchors.fill: parent
-            atlas: "samgongchoice"
-            sprite: "prompt_bg"
+        // The ready state's.
+        Rectangle {
+            objectName: "WaitStart"
+            x: 460
+            y: 324
+            width: 360
+            height: 72
+            radius: 36
+            visible: false
+            color: Theme.shade
+            border.color: Theme.line
+            border.width: 2
+
+            Label {
+                x: 28
+                width: 230
+                height: parent.height
+                size: 24
+                caption: _txt("Next game in")
+            }
+            Count {
+                x: parent.width - width - 4
+                y: 4
+            }
         }
-        Count {
-            x: parent.width - width - 4
-            y: 4
+        // The betting and the choosing's, whose background tells which.
+        Item {
+            objectName: "WaitOperate"
+            x: 460
+            y: 324
+            width: 360
+            height: 72
+            visible: false
+
+            Sprite {
+                objectName: "CountDownBg"
+                anchors.fill: parent
+                atlas: "samgongchoice"
+                sprite: "prompt_bg"
+            }
+            Count {
+                x: parent.width - width - 4
+                y: 4
+            }
         }
     }
 }
