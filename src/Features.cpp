@@ -17,6 +17,7 @@
 #include "Controller/LoginCtrl.h"
 #include "Controller/MiniSlot/MiniSlotFeature.h"
 #include "Controller/Tournament/TournamentFeature.h"
+#include "Game4A/Game4ACommands.h"
 #include "Game99/Game99Ctrl.h"
 #include "Game99/Game99Rules.h"
 #include "Game99H/Game99HCommands.h"
@@ -85,6 +86,7 @@ std::span<const CommandTable* const> CommandTables() {
       &remi::WireCommands(),
       &susun::WireCommands(),
       &samgong::WireCommands(),
+      &game4a::WireCommands(),
   };
   // clang-format on
   return kTables;
