@@ -17,6 +17,10 @@ class TurnHand {
   virtual void SetPokerData(const SeatCards& /*cards*/) {}
   // Draws the hand anew, as a table sync finds it.
   virtual void SyncHandCard() {}
+  // Whether the hand holds the codes of a game, where that tells who plays.
+  virtual bool HoldsCards() const { return false; }
+  // Gives the cards back, where an emptied seat loses its hand.
+  virtual void Release() {}
 };
 
 }  // namespace meja
