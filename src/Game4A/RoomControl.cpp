@@ -1,0 +1,25 @@
+#include "Game4A/RoomControl.h"
+
+#include "Common/Amount.h"
+
+namespace meja::game4a {
+namespace {
+
+constexpr TurnRoomRules kRoom{};
+
+}  // namespace
+
+RoomControl::RoomControl(TableCtrl& table, Node layer, std::function<SeatControl*()> seats)
+    : TurnRoomControl(table, layer, kRoom, std::move(seats)) {}
+
+void RoomControl::SetRoomConfig(const RoomConfig& config) {
+  TurnRoomControl::SetRoomConfig(config.room_id(), Amount(config.room_ante()));
+}
+
+void RoomControl::SetRoomInfo(const RoomInfo& info, bool isSync) {
+  TurnRoomControl::SetRoomInfo(info.bank_seatid(), isSync);
+}
+
+void RoomControl::ShowEffect(int, SeatMark) {}
+
+}  // namespace meja::game4a
