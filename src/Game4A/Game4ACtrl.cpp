@@ -11,6 +11,7 @@
 #include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "Game4A/Game4APlayers.h"
+#include "Game4A/Game4ASeats.h"
 #include "Game4A/OperateControl.h"
 #include "Game4A/PokerControl.h"
 #include "Game4A/RoomControl.h"
@@ -18,7 +19,6 @@
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/RulesBox.h"
-#include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/TurnMenu.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
@@ -44,9 +44,6 @@ constexpr ChatRules kChat{.request = CLIENT_MSG4A_USER_CHAT, .push = CLIENT_MSG4
 
 constexpr PropRules kProps{.toPlayer = CLIENT_MSG4A_REQUEST_FACEPROP,
                            .toPlayerPush = SERVER_MSG4A_REP_FACEPROP};
-
-// The player's own seat is the one that the sync lists him at; without it he watches.
-constexpr TurnSeatRules kSeats{.seatCount = 5, .selfSeatFixed = false};
 
 RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
   return RoomValues::From(login.room_config());
@@ -93,7 +90,7 @@ void Game4ACtrl::CreateControls(Node scene) {
   AddControl<MenuControl>(view.menuPanel, kMenu);
   room_ = &AddControl<RoomControl>(view.roomLayer, [this] { return seats_; });
   poker_ = &AddControl<PokerControl>(view.pokerLayer);
-  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeats, [this](int place) -> TurnHand* {
+  seats_ = &AddControl<Game4ASeats>(view.seatLayer, [this](int place) -> TurnHand* {
     return &poker_->GetHandPoker(place);
   });
   operate_ = &AddControl<OperateControl>(view.operateControl);

@@ -30,7 +30,7 @@ inline constexpr TurnSeatRules kSeatRules{
     .turnSound = {},
 };
 
-class SeatPlace final : public meja::SeatPlace, public HandSeat {
+class Game4ASeat final : public SeatPlace, public HandSeat {
  public:
   // Times of the point board and the special banner.
   static constexpr double kOwnBoardSeconds = 0.2;
@@ -40,7 +40,7 @@ class SeatPlace final : public meja::SeatPlace, public HandSeat {
   static constexpr double kBannerGrowSeconds = 0.5;
   static constexpr double kBannerSeconds = 2;
 
-  SeatPlace(meja::SeatControl& seats, Node widget, int place);
+  Game4ASeat(SeatControl& seats, Node widget, int place);
 
   // Where the special hand's cards lie, in world coordinates.
   Vec2 specialPos() const override { return specialPos_; }
@@ -62,14 +62,14 @@ class SeatPlace final : public meja::SeatPlace, public HandSeat {
   Scope banner_{owner_.scope()};
 };
 
-class SeatControl final : public meja::SeatControl {
+class Game4ASeats final : public SeatControl {
  public:
   // The layer "PlayerSeats"; `handAt` gives the hand of each screen place.
-  SeatControl(TableCtrl& table, Node layer, std::function<TurnHand*(int place)> handAt);
+  Game4ASeats(TableCtrl& table, Node layer, std::function<TurnHand*(int place)> handAt);
 
-  SeatPlace* GetPlayerSeat(int seatId) const override;
-  SeatPlace* GetSelfSeat() const override;
-  SeatPlace& At(int place) const;
+  Game4ASeat* GetPlayerSeat(int seatId) const override;
+  Game4ASeat* GetSelfSeat() const override;
+  Game4ASeat& At(int place) const;
 };
 
 }  // namespace meja::game4a

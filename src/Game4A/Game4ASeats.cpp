@@ -1,4 +1,4 @@
-#include "Game4A/SeatPlace.h"
+#include "Game4A/Game4ASeats.h"
 
 #include "Common/Functions.h"
 
@@ -19,15 +19,15 @@ constexpr Vec2 kMoneyOverSpecial{0, 100};
 
 }  // namespace
 
-SeatPlace::SeatPlace(meja::SeatControl& seats, Node widget, int place)
-    : meja::SeatPlace(seats, widget, place),
+Game4ASeat::Game4ASeat(SeatControl& seats, Node widget, int place)
+    : SeatPlace(seats, widget, place),
       parts_{widget},
       specialPos_(parts_.specialCard.Position()) {
   parts_.specialCard.SetDepth(0);
   Reset();
 }
 
-void SeatPlace::ShowBoardPoint(int point, double offset) {
+void Game4ASeat::ShowBoardPoint(int point, double offset) {
   const Node board = parts_.pointBoard;
   board.KillTweens();
   parts_.lbPoint.SetLabel(std::to_string(point));
@@ -47,7 +47,7 @@ void SeatPlace::ShowBoardPoint(int point, double offset) {
   SetMoneyPlace({side * (0.5 * offset + kMoneyBesideBoardX), kMoneyBesideBoardY});
 }
 
-void SeatPlace::ShowSpecialCard(std::string text, std::function<void()> done) {
+void Game4ASeat::ShowSpecialCard(std::string text, std::function<void()> done) {
   banner_.Clear();
   const Node effect = parts_.specialEffect;
   effect.KillTweens();
@@ -66,8 +66,8 @@ void SeatPlace::ShowSpecialCard(std::string text, std::function<void()> done) {
   });
 }
 
-void SeatPlace::Reset() {
-  meja::SeatPlace::Reset();
+void Game4ASeat::Reset() {
+  SeatPlace::Reset();
   banner_.Clear();
   parts_.pointBoard.KillTweens();
   parts_.pointBoard.SetActive(false);
@@ -76,27 +76,27 @@ void SeatPlace::Reset() {
   parts_.specialEffect.SetActive(false);
 }
 
-void SeatPlace::OnClose() {
-  meja::SeatPlace::OnClose();
+void Game4ASeat::OnClose() {
+  SeatPlace::OnClose();
   banner_.Clear();
 }
 
-SeatControl::SeatControl(TableCtrl& table, Node layer, std::function<TurnHand*(int place)> handAt)
-    : meja::SeatControl(table, layer, kSeatRules, std::move(handAt),
-                        [](meja::SeatControl& seats, Node widget, int place) {
-                          return std::make_unique<SeatPlace>(seats, widget, place);
+Game4ASeats::Game4ASeats(TableCtrl& table, Node layer, std::function<TurnHand*(int place)> handAt)
+    : SeatControl(table, layer, kSeatRules, std::move(handAt),
+                        [](SeatControl& seats, Node widget, int place) {
+                          return std::make_unique<Game4ASeat>(seats, widget, place);
                         }) {}
 
-SeatPlace* SeatControl::GetPlayerSeat(int seatId) const {
-  return static_cast<SeatPlace*>(meja::SeatControl::GetPlayerSeat(seatId));
+Game4ASeat* Game4ASeats::GetPlayerSeat(int seatId) const {
+  return static_cast<Game4ASeat*>(SeatControl::GetPlayerSeat(seatId));
 }
 
-SeatPlace* SeatControl::GetSelfSeat() const {
-  return static_cast<SeatPlace*>(meja::SeatControl::GetSelfSeat());
+Game4ASeat* Game4ASeats::GetSelfSeat() const {
+  return static_cast<Game4ASeat*>(SeatControl::GetSelfSeat());
 }
 
-SeatPlace& SeatControl::At(int place) const {
-  return static_cast<SeatPlace&>(meja::SeatControl::At(place));
+Game4ASeat& Game4ASeats::At(int place) const {
+  return static_cast<Game4ASeat&>(SeatControl::At(place));
 }
 
 }  // namespace meja::game4a
