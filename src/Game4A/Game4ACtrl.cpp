@@ -90,9 +90,8 @@ void Game4ACtrl::CreateControls(Node scene) {
   AddControl<MenuControl>(view.menuPanel, kMenu);
   room_ = &AddControl<RoomControl>(view.roomLayer, [this] { return seats_; });
   poker_ = &AddControl<PokerControl>(view.pokerLayer);
-  seats_ = &AddControl<Game4ASeats>(view.seatLayer, [this](int place) -> TurnHand* {
-    return &poker_->GetHandPoker(place);
-  });
+  seats_ = &AddControl<Game4ASeats>(
+      view.seatLayer, [this](int place) -> TurnHand* { return &poker_->GetHandPoker(place); });
   operate_ = &AddControl<OperateControl>(view.operateControl);
   AddControl<ChatControl>(view.propLayer, kChat);
   AddControl<PropControl>(kProps);

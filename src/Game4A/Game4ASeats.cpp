@@ -5,7 +5,8 @@
 namespace meja::game4a {
 namespace {
 
-// The bottom seat's board stands right of its hand; the others' beside the seat, towards the middle.
+// The bottom seat's board stands right of its hand; the others' beside the seat, towards the
+// middle.
 constexpr Vec2 kOwnBoardFrom{585, -150};
 constexpr Vec2 kOwnBoardAt{585, 20};
 constexpr Vec2 kOwnMoneyBesideBoard{320, 130};
@@ -20,9 +21,7 @@ constexpr Vec2 kMoneyOverSpecial{0, 100};
 }  // namespace
 
 Game4ASeat::Game4ASeat(SeatControl& seats, Node widget, int place)
-    : SeatPlace(seats, widget, place),
-      parts_{widget},
-      specialPos_(parts_.specialCard.Position()) {
+    : SeatPlace(seats, widget, place), parts_{widget}, specialPos_(parts_.specialCard.Position()) {
   parts_.specialCard.SetDepth(0);
   Reset();
 }
@@ -83,9 +82,9 @@ void Game4ASeat::OnClose() {
 
 Game4ASeats::Game4ASeats(TableCtrl& table, Node layer, std::function<TurnHand*(int place)> handAt)
     : SeatControl(table, layer, kSeatRules, std::move(handAt),
-                        [](SeatControl& seats, Node widget, int place) {
-                          return std::make_unique<Game4ASeat>(seats, widget, place);
-                        }) {}
+                  [](SeatControl& seats, Node widget, int place) {
+                    return std::make_unique<Game4ASeat>(seats, widget, place);
+                  }) {}
 
 Game4ASeat* Game4ASeats::GetPlayerSeat(int seatId) const {
   return static_cast<Game4ASeat*>(SeatControl::GetPlayerSeat(seatId));

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "GameBase/TurnTable/SeatControl.h"
 #include "Game4A/HandSeat.h"
+#include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/SeatPlace.h"
 #include "View/Game4A/Game4ASeatView.h"
 
