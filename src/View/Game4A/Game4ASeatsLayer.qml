@@ -1,47 +1,46 @@
-// The five seats of the card-compare table: the player's own at the bottom left, beside his hand,
-// and the others on around the table, left, upper left, upper right and right. Each turn alarm
-// stands on the seat's side towards the heap in the middle.
+// The five seats of the card-compare table: the player's own at the bottom, left of his hand, and
+// the others on around the table, left, upper left, upper right and right, each with its hand
+// beside it towards the middle. Each turn alarm stands on the seat's side towards the heap.
 import QtQuick
 import Kit
 
 FullView {
     Game4ASeat {
         objectName: "PlayerSeat_0"
-        at: Qt.point(96, 628)
-        plateSide: 1
-        giftSide: -1
-        giftReach: 56
-        alarmAt: Qt.point(0, 104)
-        specialAt: Qt.point(330, 96)
+        at: Qt.point(340, 628)
+        plateSide: -1
+        giftSide: 1
+        alarmAt: Qt.point(0, 108)
+        specialAt: Qt.point(330, 60)
     }
     Game4ASeat {
         objectName: "PlayerSeat_1"
-        at: Qt.point(92, 350)
+        at: Qt.point(92, 380)
         giftSide: 1
-        alarmAt: Qt.point(112, 40)
-        specialAt: Qt.point(190, 110)
+        alarmAt: Qt.point(0, 100)
+        specialAt: Qt.point(190, 30)
     }
     Game4ASeat {
         objectName: "PlayerSeat_2"
-        at: Qt.point(380, 86)
+        at: Qt.point(330, 150)
         plateSide: -1
         giftSide: 1
-        alarmAt: Qt.point(0, -104)
-        specialAt: Qt.point(190, -60)
+        alarmAt: Qt.point(0, -100)
+        specialAt: Qt.point(190, 30)
     }
     Game4ASeat {
         objectName: "PlayerSeat_3"
-        at: Qt.point(900, 86)
+        at: Qt.point(950, 150)
         plateSide: 1
         giftSide: -1
-        alarmAt: Qt.point(0, -104)
-        specialAt: Qt.point(-190, -60)
+        alarmAt: Qt.point(0, -100)
+        specialAt: Qt.point(-190, 30)
     }
     Game4ASeat {
         objectName: "PlayerSeat_4"
-        at: Qt.point(1188, 350)
+        at: Qt.point(1188, 380)
         giftSide: -1
-        alarmAt: Qt.point(-112, 40)
-        specialAt: Qt.point(-190, 110)
+        alarmAt: Qt.point(0, 100)
+        specialAt: Qt.point(-190, 30)
     }
 }
