@@ -2,6 +2,12 @@
 
 namespace meja::game4a {
 
+Game4AResult Game4AResult::Of(const GameOverPushMsg& over) {
+  Game4AResult result;
+  for (const PlayerInfo& player : over.player_info()) result.seatIds.push_back(player.seat_id());
+  return result;
+}
+
 Game4AAccountView::Game4AAccountView(TableControl& owner, Node root, Hooks)
     : owner_(owner), root_(root) {}
 

@@ -91,17 +91,21 @@ void Game4ACtrl::AddEvent() {
 void Game4ACtrl::CreateControls(Node scene) {
   const Game4AView view{scene};
   AddControl<MenuControl>(view.menuPanel, kMenu);
-  room_ = &AddControl<RoomControl>(view.roomLayer, [this] { return seats_; });
+  room_ = &AddControl<RoomControl>(
+      view.roomLayer, [this] { return seats_; },
+      [this](int count) { poker_->SetPokerCount(count); });
   poker_ = &AddControl<PokerControl>(view.pokerLayer);
   seats_ = &AddControl<SeatControl>(view.seatLayer, kSeats, [this](int place) -> TurnHand* {
     return &poker_->GetHandPoker(place);
   });
+  poker_->BindSeats(*seats_);
   operate_ = &AddControl<OperateControl>(view.operateControl);
   AddControl<ChatControl>(view.propLayer, kChat);
   AddControl<PropControl>(kProps);
   // The settlement box; the end of the show closes it as its continue button does.
-  account_ = &AddControl<Account4AControl>(scene, Game4AAccountView::Hooks{},
-                                           /*hidesByContinuing=*/true);
+  account_ = &AddControl<Account4AControl>(
+      scene, Game4AAccountView::Hooks{.seats = [this] { return seats_; }},
+      /*hidesByContinuing=*/true);
 }
 
 void Game4ACtrl::OnClosed() {
@@ -156,7 +160,7 @@ void Game4ACtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   seats_->Reset();
   seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
   room_->SetRoomInfo(start.room_info(), /*isSync=*/false);
-  poker_->DealHandCards(start.player_info());
+  poker_->DealHandCards(start.room_info().bank_seatid());
 }
 
 void Game4ACtrl::OnDealCardsHandler(const DealPokerPushMsg& push) {
@@ -172,7 +176,7 @@ void Game4ACtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
   // The link: the seat that the throw names pays the thrower.
   const int64_t paid = Amount(push.add_money());
   if (paid <= 0) return;
-  room_->ShowEffect(push.seat_id(), SeatMark::Link);
+  room_->ShowEffect(push.seat_id(), Mark::Link);
   seats_->PlayMoneyEffect(push.seat_id(), paid);
   seats_->PlayMoneyEffect(push.sub_seatid(), -paid);
 }
@@ -206,18 +210,18 @@ Task Game4ACtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, doubl
   const int caller = result.vs_seatid();
   const bool compared = caller != kNoSeat;
   if (compared) {
-    room_->ShowEffect(caller, SeatMark::Compare);
+    room_->ShowEffect(caller, Mark::Compare);
     co_await Seconds(kCompareSeconds);
   }
   poker_->OpenSelfHandCard();
   co_await Seconds(kOwnHandSeconds);
-  poker_->OpenAllHandCard(result.player_info());
+  const Game4AResult players = Game4AResult::Of(result);
+  poker_->OpenAllHandCard(players.seatIds);
   co_await Seconds(kOtherHandsSeconds);
-  if (compared) room_->ShowEffect(caller, SeatMark::Result);
+  if (compared) room_->ShowEffect(caller, Mark::Result);
   co_await Seconds(kResultMarkSeconds);
   soundMgr().PlayEffect(SoundName::RstMoney4K);
-  const std::vector<SeatRecord> players = ReadPlayers(result.player_info());
-  seats_->PlayAccountEffect(players);
+  seats_->PlayAccountEffect(ReadPlayers(result.player_info()));
   if (wasPlaying) {
     co_await Seconds(kResultBoxAfter);
     account_->Show(players, 0);

@@ -11,13 +11,13 @@ PokerControl::PokerControl(TableCtrl& table, Node layer) : TableControl(table), 
 }
 
 void PokerControl::SetPokerCount(int) {}
-void PokerControl::DealHandCards(const google::protobuf::RepeatedPtrField<PlayerInfo>&) {}
+void PokerControl::DealHandCards(int) {}
 void PokerControl::DealSingleCards(const DealPokerPushMsg&) {}
 void PokerControl::ThrowHandCards(const UserThrowPokerPushMsg&) {}
 void PokerControl::Recycle() {}
 void PokerControl::StopDealcard() {}
 void PokerControl::OpenSelfHandCard() {}
-void PokerControl::OpenAllHandCard(const google::protobuf::RepeatedPtrField<PlayerInfo>&) {}
+void PokerControl::OpenAllHandCard(std::span<const int>) {}
 void PokerControl::Release() {}
 
 }  // namespace meja::game4a

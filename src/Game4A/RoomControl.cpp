@@ -9,8 +9,10 @@ constexpr TurnRoomRules kRoom{};
 
 }  // namespace
 
-RoomControl::RoomControl(TableCtrl& table, Node layer, std::function<SeatControl*()> seats)
-    : TurnRoomControl(table, layer, kRoom, std::move(seats)) {}
+RoomControl::RoomControl(TableCtrl& table, Node layer, std::function<SeatControl*()> seats,
+                         std::function<void(int count)> setPokerCount)
+    : TurnRoomControl(table, layer, kRoom, std::move(seats)),
+      setPokerCount_(std::move(setPokerCount)) {}
 
 void RoomControl::SetRoomConfig(const RoomConfig& config) {
   TurnRoomControl::SetRoomConfig(config.room_id(), Amount(config.room_ante()));
@@ -18,8 +20,9 @@ void RoomControl::SetRoomConfig(const RoomConfig& config) {
 
 void RoomControl::SetRoomInfo(const RoomInfo& info, bool isSync) {
   TurnRoomControl::SetRoomInfo(info.bank_seatid(), isSync);
+  setPokerCount_(info.table_poker());
 }
 
-void RoomControl::ShowEffect(int, SeatMark) {}
+void RoomControl::ShowEffect(int, Mark) {}
 
 }  // namespace meja::game4a
