@@ -73,23 +73,7 @@ void Game4ARoom::Listen() {
 // The player is seated on a free seat, a bot making room between games; one who comes back takes
 // his own seat again.
 void Game4ARoom::OnEnter(Account& player, int loginType) {
-  if (SeatOf(player) == kNotSeated) {
-    int seat = FreeSeat();
-    for (int place = 0; place < k4ASeats && seat == kNotSeated && !IsInHand(); ++place) {
-      if (seats()[place]->isBot) {
-        StandUp(place);
-        seat = place;
-      }
-    }
-    if (seat == kNotSeated) {
-      server().PushError(player, ERROR_ROOM_FULL_USERS);
-      server().rooms().Leave(player);
-      return;
-    }
-    Sit(seat, player);
-  } else {
-    table_[SeatOf(player)].left = false;
-  }
+  if (!SeatOrTurnAway(player)) return;
   PushSync(player, loginType);
   const int seat = SeatOf(player);
   if (table_[seat].managed) PushManagedFlag(player, seat);
@@ -109,25 +93,13 @@ void Game4ARoom::OnDisconnect(Account& player) {
 }
 
 void Game4ARoom::Sit(int seat, Account& who) {
-  seatList()[seat] = &who;
-  ClearPlace(seat);
-  SomeSitDownPushMsg push;
-  for (const Account* viewer : players()) {
-    if (viewer == &who) continue;
-    Describe(*push.mutable_player_info(), seat, *viewer);
-    server().Push(*viewer, SERVER_MSG4A_USER_SITDOWN, push);
-  }
+  SitAndTell<SomeSitDownPushMsg>(
+      seat, who, SERVER_MSG4A_USER_SITDOWN,
+      [this](PlayerInfo& info, int at, const Account& viewer) { Describe(info, at, viewer); });
 }
 
 void Game4ARoom::StandUp(int seat) {
-  Account* const who = std::exchange(seatList().at(seat), nullptr);
-  ClearPlace(seat);
-  if (!who) return;
-  SomeoneStandUpPushMsg push;
-  push.set_uid(who->id);
-  push.set_seat_id(seat);
-  push.set_user_money(who->gold.balance());
-  PushAll(SERVER_MSG4A_SOMEONE_STANDUP, push);
+  StandUpAndTell<SomeoneStandUpPushMsg>(seat, SERVER_MSG4A_SOMEONE_STANDUP);
 }
 
 double Game4ARoom::ThinkSeconds() {
@@ -185,34 +157,8 @@ void Game4ARoom::StartGame() {
 // Five cards a seat from the banker's on, the scripted ones first; the rest is the heap.
 void Game4ARoom::Deal() {
   Game4AScript& script = server().State<Game4AScript>();
-  std::map<int, std::vector<int>> stacked;
-  if (!script.hands.empty()) {
-    stacked = script.hands.front();
-    script.hands.pop_front();
-  }
-  std::vector<int> top;
-  if (!script.heaps.empty()) {
-    top = script.heaps.front();
-    script.heaps.pop_front();
-  }
-  std::vector<int> rest = AllCards();
-  for (const auto& [seat, cards] : stacked) {
-    for (const int card : cards) std::erase(rest, card);
-  }
-  for (const int card : top) std::erase(rest, card);
-  server().random().Shuffle(rest);
-  for (int step = 0, seat = banker_; step < k4ASeats; ++step, seat = (seat + 1) % k4ASeats) {
-    if (!table_[seat].playing) continue;
-    std::vector<int>& hand = table_[seat].hand;
-    if (const auto found = stacked.find(seat); found != stacked.end()) hand = found->second;
-    while (std::ssize(hand) < kCompareHand && !rest.empty()) {
-      hand.push_back(rest.back());
-      rest.pop_back();
-    }
-    hand.resize(std::min<std::size_t>(hand.size(), kCompareHand));
-  }
-  heap_ = std::move(rest);
-  heap_.insert(heap_.end(), top.rbegin(), top.rend());
+  heap_ = DealHands(AllCards(), PopFront(script.hands), PopFront(script.heaps), kCompareHand,
+                    banker_, [this](int seat) -> std::vector<int>& { return table_[seat].hand; });
 }
 
 int Game4ARoom::PreviousPlaying(int before) const {
