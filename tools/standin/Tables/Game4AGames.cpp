@@ -465,14 +465,7 @@ void AddGame4AGames(Server& server) {
   OnSeatedGame(server, GameType::Game4A, [&server](RoomSetup setup, int64_t ante) {
     return std::make_unique<Game4ARoom>(server, setup, ante);
   });
-  // Also for a player whose room has closed meanwhile.
-  server.OnCommand(CLIENT_MSG4A_LEAVE_ROOM, [&server](Account& player) {
-    server.rooms().Leave(player);
-    LeaveRoomRepMsg reply;
-    reply.set_money(player.gold.balance());
-    FillExp(reply, player);
-    server.Push(player, SERVER_MSG4A_REP_LEAVE_ROOM, reply);
-  });
+  OnLeaveRequest(server, CLIENT_MSG4A_LEAVE_ROOM, SERVER_MSG4A_REP_LEAVE_ROOM);
 }
 
 }  // namespace meja::standin

@@ -442,14 +442,7 @@ void AddGapleGames(Server& server) {
       return std::make_unique<GapleRoom>(server, setup, ante);
     });
   }
-  // Also for a player whose room has closed meanwhile.
-  server.OnCommand(CLIENT_MSGGAPLE_LEAVE_ROOM, [&server](Account& player) {
-    server.rooms().Leave(player);
-    LeaveRoomRepMsg reply;
-    reply.set_money(player.gold.balance());
-    FillExp(reply, player);
-    server.Push(player, SERVER_MSGGAPLE_REP_LEAVE_ROOM, reply);
-  });
+  OnLeaveRequest(server, CLIENT_MSGGAPLE_LEAVE_ROOM, SERVER_MSGGAPLE_REP_LEAVE_ROOM);
 }
 
 }  // namespace meja::standin
