@@ -66,7 +66,6 @@ Task PokerControl::Deal(int bankerSeatId) {
       if (!hand || !hand->NeedPoker()) continue;
       SetPokerCount(--left);
       hand->DealCard();
-      soundMgr().PlayEffect(SoundName::PokerDeal);
       co_await Seconds(kDealGap);
     }
   }
@@ -79,7 +78,6 @@ void PokerControl::DealSingleCards(const DealPokerPushMsg& push) {
   if (!hand) return;
   hand->AddCardData(push.poker_data(), push.poker_point());
   hand->DealCard();
-  soundMgr().PlayEffect(SoundName::PokerDeal);
   SetPokerCount(push.table_poker());
   deal_.Run(AfterDraw(push.seat_id()));
 }
@@ -147,7 +145,6 @@ void PokerControl::SyncHandCards() {
   for (auto& hand : hands_) {
     if (hand->IsPlaying()) hand->SyncHandCard();
   }
-  if (PokerHand* own = SelfHand(); own && own->IsPlaying()) own->ShowPointView();
 }
 
 void PokerControl::Release() {
@@ -165,7 +162,7 @@ void PokerControl::Release() {
 void PokerControl::OnClose() {
   deal_.Clear();
   recycle_.Clear();
-  for (auto& hand : hands_) hand->Release();
+  for (auto& hand : hands_) hand->OnClose();
   for (auto& card : pile_) card->Release();
   for (auto& card : recycling_) card->Release();
   pile_.clear();

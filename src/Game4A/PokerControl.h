@@ -59,7 +59,7 @@ class PokerControl final : public TableControl {
   void OpenSelfHandCard();
   // Every listed server seat but the own opens its hand; a seat with no hand is skipped.
   void OpenAllHandCard(std::span<const int> seatIds);
-  // The table sync: every playing hand is drawn at once, and the own point board shows.
+  // Every playing hand drawn at once, as a table sync finds it; the seats do it for theirs.
   void SyncHandCards();
   // Hands, pile and tasks cleared; nothing once the table view has gone.
   void Release();

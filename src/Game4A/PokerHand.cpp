@@ -17,6 +17,8 @@ constexpr CardStyle kCardStyle{
     .back = "#7a1f2b", .scale = 1.2, .flipSeconds = 0.4, .pool = "Poker"};
 
 constexpr int kSuitFactor = 256;
+// No hand holds more than the deck, whatever a push says.
+constexpr int kMostCards = 52;
 constexpr int kAce = 14;
 constexpr double kGapAngle = 15;
 constexpr double kFanRadius = 100;
@@ -125,12 +127,13 @@ bool PokerHand::IsSelf() const { return seat_ ? seat_->IsSelf() : index_ == 0; }
 
 void PokerHand::SetPokerData(const SeatCards& cards) {
   pokerValues_ = cards.pokerValue;
+  if (std::ssize(pokerValues_) > kMostCards) pokerValues_.resize(kMostCards);
   pokerType_ = cards.pokerType;
   pokerPoint_ = cards.pokerPoint;
 }
 
 void PokerHand::AddCardData(int code, int point) {
-  pokerValues_.push_back(code);
+  if (std::ssize(pokerValues_) < kMostCards) pokerValues_.push_back(code);
   pokerPoint_ = point;
 }
 
@@ -155,10 +158,12 @@ CardPlace PokerHand::SlotOf(int count, int position) const {
   return IsSelf() ? OwnSlot(anchor_, count, position) : FanSlot(anchor_, count, position);
 }
 
+// A new movement ends the one under way, but not a card's turning over.
 void PokerHand::MoveTo(HandCard& card, const CardPlace& place, double seconds) {
+  for (const Tween& tween : card.moves) tween.Kill();
   const Node sprite = card.card->sprite();
-  sprite.KillTweens();
-  card.card->TransformTo(place, seconds);
+  card.moves = {sprite.Scale(seconds, place.scale * kCardStyle.scale),
+                sprite.Rotation(seconds, place.tilt), sprite.Move(seconds, place.point)};
 }
 
 void PokerHand::DealCard() {
@@ -184,6 +189,7 @@ void PokerHand::SyncHandCard() {
                        SlotOf(std::ssize(pokerValues_), position));
   }
   UpdatePokerPos();
+  if (IsSelf() && IsPlaying()) ShowPointView();
 }
 
 void PokerHand::UpdatePokerPos() {
@@ -205,10 +211,12 @@ void PokerHand::UpdatePokerPos() {
 
 void PokerHand::Lift(HandCard& card, bool raised) {
   card.selected = raised;
+  for (const Tween& tween : card.moves) tween.Kill();
   const Node sprite = card.card->sprite();
-  sprite.KillTweens();
+  sprite.SetScale(kCardStyle.scale);
   sprite.SetRotation(0);
-  sprite.Move(kLiftSeconds, {sprite.LocalPosition().x, card.targetPos.y + (raised ? kRaise : 0)});
+  card.moves = {sprite.Move(kLiftSeconds,
+                            {sprite.LocalPosition().x, card.targetPos.y + (raised ? kRaise : 0)})};
 }
 
 void PokerHand::OnTap(Node sprite) {
@@ -257,6 +265,7 @@ std::vector<std::unique_ptr<PlayingCard>> PokerHand::DoThrowPoker(std::span<cons
   const ThrowSpot spot = kThrowOffset.at(static_cast<size_t>(index_));
   for (int position = 0; position < std::ssize(thrown); ++position) {
     PlayingCard& card = *thrown[static_cast<size_t>(position)];
+    card.motion().Clear();
     card.sprite().KillTweens();
     card.sprite().SetFlip({});
     set_.BringToFront(card);
@@ -339,6 +348,12 @@ void PokerHand::UnfoldHandCard() {
 void PokerHand::ReleaseCard(PlayingCard& card) {
   card.sprite().RemoveClick();
   card.Release();
+}
+
+void PokerHand::OnClose() {
+  Release();
+  seat_ = nullptr;
+  board_ = nullptr;
 }
 
 void PokerHand::Release() {

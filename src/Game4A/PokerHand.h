@@ -63,10 +63,12 @@ class PokerHand final : public TurnHand {
   // TurnHand
   void BindSeatPlace(SeatPlace& seat) override;
   void SetPokerData(const SeatCards& cards) override;
-  // One card a code, face up where known, laid at once.
+  // One card a code, face up where known, laid at once; the own hand shows its point board.
   void SyncHandCard() override;
   bool HoldsCards() const override { return IsPlaying(); }
   void Release() override;
+  // Also drops the seat.
+  void OnClose();
 
   // For a seat that is no kit seat, as in tests.
   void BindHandSeat(HandSeat* seat) { board_ = seat; }
@@ -109,6 +111,7 @@ class PokerHand final : public TurnHand {
     std::unique_ptr<PlayingCard> card;
     bool selected = false;
     Vec2 targetPos;
+    std::vector<Tween> moves;
   };
 
   PlayingCard& GetPoker(int position);

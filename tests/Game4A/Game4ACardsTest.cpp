@@ -344,6 +344,16 @@ TEST_F(Game4ACards, AnothersThrowTurnsItsLastHiddenCardsFaceUpOnItsThrowSpot) {
   Seat(0, {1}, kOwnCodes);
   cards->SyncHandCards();
   Advance(1s);
+  // A draw or a throw that names no seat reaches no hand.
+  DealPokerPushMsg nobody;
+  nobody.set_table_poker(10);
+  cards->DealSingleCards(nobody);
+  Throw(-1, {Code(2, 10)});
+  Throw(7, {Code(2, 10)});
+  EXPECT_EQ(cards->heapCount(), PokerControl::kDeckSize);
+  EXPECT_EQ(cards->PileCount(), 0);
+  EXPECT_EQ(cards->pileStartSeat(), kNoSeat);
+
   PokerHand& other = OfSeat(1);
   const int place = other.index();
   Throw(1, {Code(2, 10), Code(3, 10)});
@@ -413,7 +423,7 @@ TEST_F(Game4ACards, ASpecialHandShowsItsBannerThenItsCardsUnderItAndNoBoard) {
   OfSeat(1).SetPokerData(
       {.pokerType = 2, .pokerPoint = 6, .pokerValue = {Code(1, 2), Code(3, 3), Code(4, 9)}});
   cards->OpenSelfHandCard();
-  EXPECT_EQ(shown[0].banner, "Flush");
+  EXPECT_EQ(shown[0].banner, _txt("同花"));
   ASSERT_TRUE(shown[0].settled);
   shown[0].settled();
   Advance(400ms);
