@@ -148,7 +148,17 @@ void PokerControl::SyncHandCards() {
 }
 
 void PokerControl::Release() {
-  if (!layer_) return;
+  if (layer_) Clear();
+}
+
+void PokerControl::OnClose() {
+  Clear();
+  for (auto& hand : hands_) hand->OnClose();
+  seats_ = nullptr;
+}
+
+// Every task stops, whichever started it, and every card goes back.
+void PokerControl::Clear() {
   deal_.Clear();
   recycle_.Clear();
   for (auto& hand : hands_) hand->Release();
@@ -157,17 +167,6 @@ void PokerControl::Release() {
   pile_.clear();
   recycling_.clear();
   pileStart_ = kNoSeat;
-}
-
-void PokerControl::OnClose() {
-  deal_.Clear();
-  recycle_.Clear();
-  for (auto& hand : hands_) hand->OnClose();
-  for (auto& card : pile_) card->Release();
-  for (auto& card : recycling_) card->Release();
-  pile_.clear();
-  recycling_.clear();
-  seats_ = nullptr;
 }
 
 }  // namespace meja::game4a

@@ -69,6 +69,7 @@ class PokerControl final : public TableControl {
 
  private:
   void OnClose() override;
+  void Clear();
   void StartRecycle(std::vector<std::unique_ptr<PlayingCard>> cards);
   Task Deal(int bankerSeatId);
   Task AfterDraw(int seatId);

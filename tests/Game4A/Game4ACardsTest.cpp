@@ -471,9 +471,13 @@ TEST_F(Game4ACards, AReleaseStopsEveryDealDrawAndRecycleAndDoesNothingTheSecondT
   EXPECT_FALSE(cards->IsDealing());
   EXPECT_EQ(gameMgr().TakenCount("Poker"), 0u);
   EXPECT_EQ(cards->pileStartSeat(), kNoSeat);
+  // The next game's codes, before its deal: no earlier task deals them.
+  Seat(0, {1, 2}, kOwnCodes);
   Advance(5s);
   EXPECT_EQ(Dealt(), 0) << "no earlier deal goes on after the release";
+  EXPECT_EQ(cards->heapCount(), 40);
   EXPECT_TRUE(shown[0].boards.empty());
+  cards->Release();
   cards->Release();
   EXPECT_EQ(gameMgr().TakenCount("Poker"), 0u);
 
