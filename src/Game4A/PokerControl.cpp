@@ -35,12 +35,12 @@ PokerControl::PokerControl(TableCtrl& table, Node layer)
 
 PokerHand* PokerControl::HandOfSeat(int seatId) const {
   if (!seats_ || seatId < 0) return nullptr;
-  SeatPlace* seat = seats_->GetPlayerSeat(seatId);
+  meja::SeatPlace* seat = seats_->GetPlayerSeat(seatId);
   return seat ? &GetHandPoker(seat->index()) : nullptr;
 }
 
 PokerHand* PokerControl::SelfHand() const {
-  SeatPlace* seat = seats_ ? seats_->GetSelfSeat() : nullptr;
+  meja::SeatPlace* seat = seats_ ? seats_->GetSelfSeat() : nullptr;
   return seat ? &GetHandPoker(seat->index()) : nullptr;
 }
 

@@ -118,7 +118,7 @@ PokerHand::PokerHand(PokerControl& set, Node mark, int index)
 
 PokerHand::~PokerHand() = default;
 
-void PokerHand::BindSeatPlace(SeatPlace& seat) {
+void PokerHand::BindSeatPlace(meja::SeatPlace& seat) {
   seat_ = &seat;
   board_ = dynamic_cast<HandSeat*>(&seat);
 }

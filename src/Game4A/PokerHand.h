@@ -61,7 +61,7 @@ class PokerHand final : public TurnHand {
   PokerHand& operator=(const PokerHand&) = delete;
 
   // TurnHand
-  void BindSeatPlace(SeatPlace& seat) override;
+  void BindSeatPlace(meja::SeatPlace& seat) override;
   void SetPokerData(const SeatCards& cards) override;
   // One card a code, face up where known, laid at once; the own hand shows its point board.
   void SyncHandCard() override;
@@ -129,7 +129,7 @@ class PokerHand final : public TurnHand {
   Node mark_;
   int index_;
   Vec2 anchor_;
-  SeatPlace* seat_ = nullptr;
+  meja::SeatPlace* seat_ = nullptr;
   HandSeat* board_ = nullptr;
   std::vector<int> pokerValues_;
   int pokerType_ = 0;
