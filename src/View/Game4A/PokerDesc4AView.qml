@@ -1,5 +1,5 @@
-// The rules of the card-compare game in three pages: a game at the table, links and the
-// comparison, and the hands with a rule item for each that unfolds at a tap.
+// The rules of the card-compare game in three pages: a game at the table, winning: links, the
+// comparison and the settlement, and the hands with a rule item for each that unfolds at a tap.
 import QtQuick
 import Kit
 import "../GameBase"
@@ -8,7 +8,7 @@ RulesSheet {
     title: _txt("How to play Card Compare")
 
     RulesTabs {
-        captions: [_txt("A game"), _txt("Links and comparing"), _txt("The hands")]
+        captions: [_txt("A game"), _txt("Winning"), _txt("The hands")]
     }
     RulesPage {
         objectName: "PokerDesc_1"
