@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Controller/GameCtrl.h"
@@ -35,6 +37,35 @@ class ScriptedGame4A : public TableTest {
       server.Silence(command);
     }
     server.Silence(GameServerCmd::Change_Table_Req);
+    server.Silence(GameServerCmd::Login_Room_Req);
+  }
+
+  // The screen place of a server seat while the player sits at the usual seat.
+  static std::string Place(int seatId, std::string_view part = {}) {
+    std::string path =
+        "PlayerSeats/PlayerSeat_" + std::to_string((seatId - kOwnSeat + kSeats) % kSeats);
+    if (!part.empty()) path += "/" + std::string(part);
+    return path;
+  }
+
+  // The seat's money label after a payment or a settlement; empty while none shows.
+  std::string MoneyLabel(int seatId) {
+    for (const std::string_view label : {"GoldAnimat/GoldWin", "GoldAnimat/GoldLose"}) {
+      if (IsShown(Place(seatId, label)) && !Label(Place(seatId, label)).empty()) {
+        return Label(Place(seatId, label));
+      }
+    }
+    return {};
+  }
+
+  // Seconds until the condition holds, frame by frame; the limit when it never does.
+  double SecondsUntil(const std::function<bool()>& condition, double limit = 20) {
+    double seconds = 0;
+    while (!condition() && seconds < limit) {
+      Frame();
+      seconds += 0.02;
+    }
+    return seconds;
   }
 
   // The card of a suit from 1 and a rank from 2, the ace 14.
