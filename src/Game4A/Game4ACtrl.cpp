@@ -193,7 +193,7 @@ void Game4ACtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   poker_->StopDealcard();
   seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
   // Only a player who held cards took part; one who watches has no own seat.
-  const SeatPlace* self = seats_->GetSelfSeat();
+  const meja::SeatPlace* self = seats_->GetSelfSeat();
   const bool wasPlaying = self && self->IsPlaying();
   if (wasPlaying) {
     // A game that ends even counts as won here, though the player's record counts it as lost.

@@ -159,10 +159,14 @@ TEST_F(Game4ATable, TheGameOverShowKeepsItsTimes) {
     EXPECT_NEAR(results, test.results, 0.05);
     EXPECT_EQ(MoneyLabel(0), "+" + numberFormat(test.takesPart ? 3 * kAnte : 2 * kAnte));
     EXPECT_EQ(std::ranges::count(heard->effects, SoundName::RstMoney4K), 1);
-    const double box = SecondsUntil([this] { return game().account().GetIsHideView(); }, 2.5);
+    double box = SecondsUntil([this] { return game().account().GetIsHideView(); }, 2.5);
     if (test.takesPart) {
       EXPECT_NEAR(results + box, test.results + 2, 0.05);
-      if (test.caller == 0) Shot("Game4A-result");
+      if (test.caller == 0) {
+        Advance(1s);
+        box += 1;
+        Shot("Game4A-result");
+      }
     } else {
       EXPECT_FALSE(game().account().GetIsHideView());
     }

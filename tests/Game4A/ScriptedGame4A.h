@@ -101,6 +101,14 @@ class ScriptedGame4A : public TableTest {
     return {Card(1, 14), Card(2, 9), Card(3, 9), Card(4, 5), Card(1, 2)};
   }
 
+  // What another seat's hand shows once the game over opens it.
+  static std::vector<int> OtherHand(int seatId) {
+    std::vector<int> cards;
+    for (int card = 0; card < 5; ++card)
+      cards.push_back(Card((seatId + card) % 4 + 1, 3 + seatId + 2 * card));
+    return cards;
+  }
+
   static game4a::LoginRoomSuccessRepMsg Room(const std::vector<game4a::PlayerInfo>& players,
                                              int status = game4a::TABLE_STATE_WAITING) {
     game4a::LoginRoomSuccessRepMsg room;
@@ -208,7 +216,7 @@ class ScriptedGame4A : public TableTest {
       game4a::PlayerInfo player = seat == kOwnSeat ? Me(seat, OwnHand()) : Other(seat);
       game4a::PokerData& hand = *player.mutable_poker_data();
       if (seat != kOwnSeat) {
-        for (const int card : OwnHand()) hand.add_poker_data(card + seat % 3 * 256 + 256);
+        for (const int card : OtherHand(seat)) hand.add_poker_data(card);
       }
       hand.set_poker_point(seat * 3);
       const int64_t gain = seat == 0 ? -paid : seat == kOwnSeat ? ownGain : -kAnte;
