@@ -18,6 +18,7 @@
 #include "Controller/MiniSlot/MiniSlotFeature.h"
 #include "Controller/Tournament/TournamentFeature.h"
 #include "Game4A/Game4ACommands.h"
+#include "Game4A/Game4ACtrl.h"
 #include "Game99/Game99Ctrl.h"
 #include "Game99/Game99Rules.h"
 #include "Game99H/Game99HCommands.h"
@@ -69,6 +70,7 @@ void RegisterFeatures() {
   remi::RegisterGameRemi();
   susun::RegisterGameSusun();
   samgong::RegisterGameSamgong();
+  game4a::RegisterGame4A();
 }
 
 std::span<const CommandTable* const> CommandTables() {

@@ -36,13 +36,13 @@ Game4AAccountView::Game4AAccountView(TableControl& owner, Node root, Hooks hooks
 }
 
 void Game4AAccountView::SetView(const Game4AResult& result) {
-  const SeatControl* seats = hooks_.seats ? hooks_.seats() : nullptr;
+  const meja::SeatControl* seats = hooks_.seats ? hooks_.seats() : nullptr;
   if (!seats) return;
   // Only the seats that still hold a player take a row.
-  std::vector<const SeatPlace*> players;
+  std::vector<const meja::SeatPlace*> players;
   std::vector<SettlementEntry> entries;
   for (const int seatId : result.seatIds) {
-    const SeatPlace* seat = seats->GetPlayerSeat(seatId);
+    const meja::SeatPlace* seat = seats->GetPlayerSeat(seatId);
     if (!seat || !seat->HasPlayer()) continue;
     players.push_back(seat);
     entries.push_back({.playerId = seat->player().playerId, .change = seat->addMoney()});
@@ -52,7 +52,7 @@ void Game4AAccountView::SetView(const Game4AResult& result) {
   for (int number = 1; number <= Account4AWidgets::kRows; ++number) {
     const std::optional<std::size_t> entry = layout.rows[number - 1];
     if (!entry) continue;
-    const SeatPlace& seat = *players[*entry];
+    const meja::SeatPlace& seat = *players[*entry];
     const SeatPlayer& player = seat.player();
     const Account4ARow row = view_.Row(number);
     ShowPlayerPhoto(row.playerPhoto, player.userInfo.sex, player.userInfo.avatar, seat.vipLv());

@@ -35,7 +35,7 @@ class Game4AAccountView {
 
   struct Hooks {
     // Null once the table's seats are gone.
-    std::function<const SeatControl*()> seats = {};
+    std::function<const meja::SeatControl*()> seats = {};
   };
 
   Game4AAccountView(TableControl& owner, Node root, Hooks hooks);

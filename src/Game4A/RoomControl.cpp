@@ -22,7 +22,7 @@ constexpr Vec2 kResultAt[] = {{0, -60}, {-220, -60}, {-220, 100}, {220, 100}, {2
 
 }  // namespace
 
-RoomControl::RoomControl(TableCtrl& table, Node layer, std::function<SeatControl*()> seats,
+RoomControl::RoomControl(TableCtrl& table, Node layer, std::function<meja::SeatControl*()> seats,
                          std::function<void(int count)> setPokerCount)
     : TurnRoomControl(table, layer, kRoom, seats),
       seats_(std::move(seats)),
@@ -44,8 +44,17 @@ void RoomControl::SetRoomInfo(const RoomInfo& info, bool isSync) {
   if (setPokerCount_) setPokerCount_(info.table_poker());
 }
 
+const meja::SeatPlace* RoomControl::PlayerAt(int seatId) const {
+  const meja::SeatPlace* seat = seats() ? seats()->GetPlayerSeat(seatId) : nullptr;
+  return seat && seat->HasPlayer() ? seat : nullptr;
+}
+
+void RoomControl::SetAlarmClock(int seatId, double seconds) {
+  if (PlayerAt(seatId)) TurnRoomControl::SetAlarmClock(seatId, seconds);
+}
+
 void RoomControl::ShowEffect(int seatId, Mark kind) {
-  const SeatPlace* seat = seats() ? seats()->GetPlayerSeat(seatId) : nullptr;
+  const meja::SeatPlace* seat = PlayerAt(seatId);
   const int place = seat ? seat->index() : -1;
   if (place < 0 || place >= static_cast<int>(std::size(kResultAt))) return;
   switch (kind) {

@@ -8,6 +8,10 @@
 #include "GameBase/TurnTable/TurnRoomControl.h"
 #include "Net/Proto/RoomServer4A.pb.h"
 
+namespace meja {
+class SeatPlace;
+}  // namespace meja
+
 namespace meja::game4a {
 
 enum class Mark {
@@ -19,7 +23,7 @@ enum class Mark {
 class RoomControl : public TurnRoomControl {
  public:
   // The seats and the heap are built after the room; `seats` answers null until then.
-  RoomControl(TableCtrl& table, Node layer, std::function<SeatControl*()> seats,
+  RoomControl(TableCtrl& table, Node layer, std::function<meja::SeatControl*()> seats,
               std::function<void(int count)> setPokerCount);
 
   // The server's table state; kept for the table, which reads it as it needs.
@@ -28,7 +32,9 @@ class RoomControl : public TurnRoomControl {
   void SetRoomConfig(const RoomConfig& config);
   // A sync tells a seated player who waits that he does; a game start hides that.
   void SetRoomInfo(const RoomInfo& info, bool isSync);
-  // Nothing for a seat id that names no seat, -1 among them.
+  // The turn alarm at the seat; a seat that holds nobody leaves it as it was.
+  void SetAlarmClock(int seatId, double seconds);
+  // Nothing for a seat id that names no seat, -1 among them, or an empty one.
   void ShowEffect(int seatId, Mark kind);
   // Every deal, throw and game over: the alarm stops and the marks go.
   void Reset();
@@ -43,11 +49,13 @@ class RoomControl : public TurnRoomControl {
     Scope shown;
   };
 
-  SeatControl* seats() const { return seats_ ? seats_() : nullptr; }
+  meja::SeatControl* seats() const { return seats_ ? seats_() : nullptr; }
+  // Null for a seat id that names no seat or an empty one.
+  const meja::SeatPlace* PlayerAt(int seatId) const;
   static void Play(MarkView& mark, Vec2 place);
   static void Hide(MarkView& mark);
 
-  std::function<SeatControl*()> seats_;
+  std::function<meja::SeatControl*()> seats_;
   std::function<void(int)> setPokerCount_;
   MarkView link_;
   MarkView compare_;

@@ -1,0 +1,89 @@
+// The card-compare table, from its login success to the leave: five seats, five cards a hand from
+// one heap, and turns of the server's choices (take a card, throw, call, compare) up to the
+// showdown. The server decides every rule; the controller reads its pushes once and hands them to
+// the controls, and runs the timed show of a game's end.
+#pragma once
+
+#include "Game4A/Game4AAccountView.h"
+#include "GameBase/TableCtrl.h"
+#include "GameBase/TurnTable/AccountControl.h"
+#include "Net/Proto/RoomServer4A.pb.h"
+
+namespace meja {
+class SeatControl;
+}  // namespace meja
+
+namespace meja::game4a {
+
+class OperateControl;
+class PokerControl;
+class RoomControl;
+using Account4AControl = AccountControl<Game4AAccountView>;
+
+class Game4ACtrl : public TableCtrl {
+ public:
+  // Where the table's game stands. A sync changes nothing of it.
+  enum class Phase { None, Start, Result };
+
+  // Seconds of the game-over show, each after the step before it.
+  static constexpr double kRecycleSeconds = 0.5;
+  static constexpr double kCompareSeconds = 1;
+  static constexpr double kOwnHandSeconds = 1;
+  static constexpr double kOtherHandsSeconds = 2;
+  static constexpr double kResultMarkSeconds = 1;
+  static constexpr double kResultBoxAfter = 2;
+  // What comes before the clearing leaves this much of the show time.
+  static constexpr double kShowLead = 8;
+  static constexpr double kChangedTableSeconds = 2;
+
+  Game4ACtrl();
+  ~Game4ACtrl() override;
+
+  Phase phase() const { return phase_; }
+  const RoomConfig& config() const { return config_; }
+  // Whether the game-over show still runs.
+  bool IsShowingResult() const { return !sequence_.IsEmpty(); }
+
+  // Only while the table is up.
+  RoomControl& room() const { return *room_; }
+  PokerControl& poker() const { return *poker_; }
+  SeatControl& seats() const { return *seats_; }
+  OperateControl& operate() const { return *operate_; }
+  Account4AControl& account() const { return *account_; }
+
+ private:
+  std::string_view Scene() const override { return "Game4AView"; }
+  void AddEvent() override;
+  void CreateControls(Node scene) override;
+  void ShowKickout(int reason) override;
+  void OnClosed() override;
+
+  void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
+  void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
+  void OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push);
+  void OnStartGameHandler(const StartGamePushMsg& start);
+  void OnDealCardsHandler(const DealPokerPushMsg& push);
+  void OnThrowCardsHandler(const UserThrowPokerPushMsg& push);
+  void OnRoundNextHandler(const TurnChoicePushMsg& push);
+  void OnGameOverHandler(const GameOverPushMsg& result);
+  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
+  void OnManagedChangeHandler(const ChangeManageredStatusPushMsg& push);
+
+  Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double showTime);
+
+  Phase phase_ = Phase::None;
+  RoomConfig config_;
+  // The game-over show: a sync, a game start and the close stop it.
+  Scope sequence_{visit()};
+
+  // ---- The controls, in the order that they are built. ----
+  RoomControl* room_ = nullptr;
+  PokerControl* poker_ = nullptr;
+  SeatControl* seats_ = nullptr;
+  OperateControl* operate_ = nullptr;
+  Account4AControl* account_ = nullptr;
+};
+
+void RegisterGame4A();
+
+}  // namespace meja::game4a
