@@ -11,6 +11,7 @@
 #include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "Game4A/Game4APlayers.h"
+#include "Game4A/Game4ARules.h"
 #include "Game4A/Game4ASeats.h"
 #include "Game4A/OperateControl.h"
 #include "Game4A/PokerControl.h"
@@ -35,15 +36,6 @@ constexpr TableRules kTable{.types = kTypes,
                             .loginSuccess = SERVER_MSG4A_LOGINROOM_SUCCESS,
                             .leaveReply = SERVER_MSG4A_REP_LEAVE_ROOM,
                             .changeNamesRoom = false};
-
-constexpr MenuRules kMenu = TurnMenuRules({.leave = CLIENT_MSG4A_LEAVE_ROOM,
-                                           .payScene = PaymentScene::Fastpay_4APayBtn,
-                                           .rulesView = "PokerDesc4AView"});
-
-constexpr ChatRules kChat{.request = CLIENT_MSG4A_USER_CHAT, .push = CLIENT_MSG4A_USER_CHAT};
-
-constexpr PropRules kProps{.toPlayer = CLIENT_MSG4A_REQUEST_FACEPROP,
-                           .toPlayerPush = SERVER_MSG4A_REP_FACEPROP};
 
 RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
   return RoomValues::From(login.room_config());
@@ -88,16 +80,20 @@ void Game4ACtrl::AddEvent() {
 void Game4ACtrl::CreateControls(Node scene) {
   const Game4AView view{scene};
   AddControl<MenuControl>(view.menuPanel, kMenu);
-  room_ = &AddControl<RoomControl>(view.roomLayer, [this] { return seats_; });
+  room_ = &AddControl<RoomControl>(
+      view.roomLayer, [this] { return seats_; },
+      [this](int count) { poker_->SetPokerCount(count); });
   poker_ = &AddControl<PokerControl>(view.pokerLayer);
   seats_ = &AddControl<Game4ASeats>(
       view.seatLayer, [this](int place) -> TurnHand* { return &poker_->GetHandPoker(place); });
+  poker_->BindSeats(*seats_);
   operate_ = &AddControl<OperateControl>(view.operateControl);
   AddControl<ChatControl>(view.propLayer, kChat);
   AddControl<PropControl>(kProps);
   // The settlement box; the end of the show closes it as its continue button does.
-  account_ = &AddControl<Account4AControl>(scene, Game4AAccountView::Hooks{},
-                                           /*hidesByContinuing=*/true);
+  account_ = &AddControl<Account4AControl>(
+      scene, Game4AAccountView::Hooks{.seats = [this] { return seats_; }},
+      /*hidesByContinuing=*/true);
 }
 
 void Game4ACtrl::OnClosed() {
@@ -152,7 +148,7 @@ void Game4ACtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   seats_->Reset();
   seats_->UpdateSeatPlayers(ReadPlayers(start.player_info()));
   room_->SetRoomInfo(start.room_info(), /*isSync=*/false);
-  poker_->DealHandCards(start.player_info());
+  poker_->DealHandCards(start.room_info().bank_seatid());
 }
 
 void Game4ACtrl::OnDealCardsHandler(const DealPokerPushMsg& push) {
@@ -168,7 +164,7 @@ void Game4ACtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
   // The link: the seat that the throw names pays the thrower.
   const int64_t paid = Amount(push.add_money());
   if (paid <= 0) return;
-  room_->ShowEffect(push.seat_id(), SeatMark::Link);
+  room_->ShowEffect(push.seat_id(), Mark::Link);
   seats_->PlayMoneyEffect(push.seat_id(), paid);
   seats_->PlayMoneyEffect(push.sub_seatid(), -paid);
 }
@@ -185,7 +181,7 @@ void Game4ACtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   poker_->StopDealcard();
   seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
   // Only a player who held cards took part; one who watches has no own seat.
-  const SeatPlace* self = seats_->GetSelfSeat();
+  const meja::SeatPlace* self = seats_->GetSelfSeat();
   const bool wasPlaying = self && self->IsPlaying();
   if (wasPlaying) {
     // A game that ends even counts as won here, though the player's record counts it as lost.
@@ -202,21 +198,21 @@ Task Game4ACtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, doubl
   const int caller = result.vs_seatid();
   const bool compared = caller != kNoSeat;
   if (compared) {
-    room_->ShowEffect(caller, SeatMark::Compare);
+    room_->ShowEffect(caller, Mark::Compare);
     co_await Seconds(kCompareSeconds);
   }
   poker_->OpenSelfHandCard();
   co_await Seconds(kOwnHandSeconds);
-  poker_->OpenAllHandCard(result.player_info());
+  const Game4AResult players = Game4AResult::Of(result);
+  poker_->OpenAllHandCard(players.seatIds);
   co_await Seconds(kOtherHandsSeconds);
-  if (compared) room_->ShowEffect(caller, SeatMark::Result);
+  if (compared) room_->ShowEffect(caller, Mark::Result);
   co_await Seconds(kResultMarkSeconds);
   soundMgr().PlayEffect(SoundName::RstMoney4K);
-  const std::vector<SeatRecord> players = ReadPlayers(result.player_info());
-  seats_->PlayAccountEffect(players);
+  seats_->PlayAccountEffect(ReadPlayers(result.player_info()));
   if (wasPlaying) {
     co_await Seconds(kResultBoxAfter);
-    account_->Show(players, 0);
+    account_->Show(players);
   }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   // A show of 8 seconds or less has no time left for the results to stand.

@@ -77,6 +77,26 @@ TEST_F(Game4ASeats, ASpectatorHasNoSeatOfHisOwn) {
   ExpectNothingLeft();
 }
 
+TEST_F(Game4ASeats, ASeatPlaysWhileItsHandHoldsCards) {
+  Join();
+  EXPECT_EQ(Widget(Place(1)).Alpha(), 0.5) << "no cards this game";
+  StartsGame();
+  EXPECT_EQ(Widget(Place(1)).Alpha(), 1);
+  EXPECT_EQ(Widget("PlayerSeats/PlayerSeat_0").Alpha(), 1);
+  Advance(6s);
+
+  // One who stands up with cards in his hand loses them at once.
+  game4a::SomeoneStandUpPushMsg standUp;
+  standUp.set_uid(UidAt(1));
+  standUp.set_seat_id(1);
+  Hear(game4a::SERVER_MSG4A_SOMEONE_STANDUP, standUp);
+  EXPECT_FALSE(IsShown(Place(1)));
+  EXPECT_FALSE(seats().GetPlayerSeat(1)->handPoker().HoldsCards());
+  EXPECT_FALSE(seats().GetPlayerSeat(1)->HasPlayer());
+  Leave();
+  ExpectNothingLeft();
+}
+
 TEST_F(Game4ASeats, TheBoardShowsTheHandsPointBesideTheSeat) {
   Join();
   game4a::Game4ASeat& own = seats().At(0);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Controller/GameCtrl.h"
@@ -35,6 +37,35 @@ class ScriptedGame4A : public TableTest {
       server.Silence(command);
     }
     server.Silence(GameServerCmd::Change_Table_Req);
+    server.Silence(GameServerCmd::Login_Room_Req);
+  }
+
+  // The screen place of a server seat while the player sits at the usual seat.
+  static std::string Place(int seatId, std::string_view part = {}) {
+    std::string path =
+        "PlayerSeats/PlayerSeat_" + std::to_string((seatId - kOwnSeat + kSeats) % kSeats);
+    if (!part.empty()) path += "/" + std::string(part);
+    return path;
+  }
+
+  // The seat's money label after a payment or a settlement; empty while none shows.
+  std::string MoneyLabel(int seatId) {
+    for (const std::string_view label : {"GoldAnimat/GoldWin", "GoldAnimat/GoldLose"}) {
+      if (IsShown(Place(seatId, label)) && !Label(Place(seatId, label)).empty()) {
+        return Label(Place(seatId, label));
+      }
+    }
+    return {};
+  }
+
+  // Seconds until the condition holds, frame by frame; the limit when it never does.
+  double SecondsUntil(const std::function<bool()>& condition, double limit = 20) {
+    double seconds = 0;
+    while (!condition() && seconds < limit) {
+      Frame();
+      seconds += 0.02;
+    }
+    return seconds;
   }
 
   // The card of a suit from 1 and a rank from 2, the ace 14.
@@ -68,6 +99,14 @@ class ScriptedGame4A : public TableTest {
   // The five cards that the usual deal gives the player.
   static std::vector<int> OwnHand() {
     return {Card(1, 14), Card(2, 9), Card(3, 9), Card(4, 5), Card(1, 2)};
+  }
+
+  // What another seat's hand shows once the game over opens it.
+  static std::vector<int> OtherHand(int seatId) {
+    std::vector<int> cards;
+    for (int card = 0; card < 5; ++card)
+      cards.push_back(Card((seatId + card) % 4 + 1, 3 + seatId + 2 * card));
+    return cards;
   }
 
   static game4a::LoginRoomSuccessRepMsg Room(const std::vector<game4a::PlayerInfo>& players,
@@ -177,7 +216,7 @@ class ScriptedGame4A : public TableTest {
       game4a::PlayerInfo player = seat == kOwnSeat ? Me(seat, OwnHand()) : Other(seat);
       game4a::PokerData& hand = *player.mutable_poker_data();
       if (seat != kOwnSeat) {
-        for (const int card : OwnHand()) hand.add_poker_data(card + seat % 3 * 256 + 256);
+        for (const int card : OtherHand(seat)) hand.add_poker_data(card);
       }
       hand.set_poker_point(seat * 3);
       const int64_t gain = seat == 0 ? -paid : seat == kOwnSeat ? ownGain : -kAnte;

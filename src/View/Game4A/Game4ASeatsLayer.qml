@@ -22,7 +22,7 @@ FullView {
     }
     Game4ASeat {
         objectName: "PlayerSeat_2"
-        at: Qt.point(330, 150)
+        at: Qt.point(330, 118)
         plateSide: -1
         giftSide: 1
         alarmAt: Qt.point(0, -100)
@@ -30,7 +30,7 @@ FullView {
     }
     Game4ASeat {
         objectName: "PlayerSeat_3"
-        at: Qt.point(950, 150)
+        at: Qt.point(950, 118)
         plateSide: 1
         giftSide: -1
         alarmAt: Qt.point(0, -100)

@@ -18,11 +18,11 @@ FullView {
     }
 
     // The heap, the throw pile and the five hands.
-    Game4APokers { objectName: "PokerLayer" }
+    Game4APokerLayer { objectName: "PokerLayer" }
     // The five seats, the player's own at the bottom.
     Game4ASeatsLayer { objectName: "PlayerSeats" }
     // The room label, the banker mark, the turn alarm, the waiting label and the marks.
-    TurnRoomLayer { objectName: "RoomLayer" }
+    Game4ARoomLayer { objectName: "RoomLayer" }
     Game4AOperate {}
     FullView { objectName: "PropLayer" }
     TableMenuView { objectName: "MenuPanel" }
