@@ -61,17 +61,6 @@ void RingTableCtrl::StandUp(int64_t playerId, int seatId) {
   }
 }
 
-void RingTableCtrl::AnnounceSync(int loginType) {
-  if (GetSelfSeat()) {
-    Module<RoomRewardsCtrl>().StartPlayboxCountdown();
-  } else {
-    Module<RoomRewardsCtrl>().EndPlayboxCountdown();
-  }
-  if (loginType == LOGIN_TYPE_CHANGE_ROOM) {
-    Toasts().CreateDropDown(_txt("换桌成功!"), kTableToastSeconds);
-  }
-}
-
 void RingTableCtrl::ShowAudience(int count) { menu().UpdateAudienceNum(count); }
 
 void RingTableCtrl::ShowRank(int rank) { menu().UpdateMatchRank(rank); }

@@ -43,7 +43,6 @@ class RingTableCtrl : public TableCtrl {
 
  private:
   void AddMatchEvents();
-  void AnnounceSync(int loginType);
   void ShowAudience(int count);
   void ShowRank(int rank);
 

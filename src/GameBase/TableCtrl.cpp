@@ -14,6 +14,7 @@
 #include "Controller/GameCtrl.h"
 #include "Controller/GameLoadingCtrl.h"
 #include "Controller/MessageBox.h"
+#include "Controller/PromptBox.h"
 #include "GameBase/ChatControl.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
@@ -226,6 +227,17 @@ std::string TableCtrl::SenderName(int seatId, std::string_view written) const {
 }
 
 void TableCtrl::OwnTurnStarts() { Module<ChatCtrl>().GiveWay(); }
+
+void TableCtrl::AnnounceSync(int loginType) {
+  if (IsSeated()) {
+    Module<RoomRewardsCtrl>().StartPlayboxCountdown();
+  } else {
+    Module<RoomRewardsCtrl>().EndPlayboxCountdown();
+  }
+  if (loginType == LOGIN_TYPE_CHANGE_ROOM) {
+    Toasts().CreateDropDown(_txt("换桌成功!"), kTableToastSeconds);
+  }
+}
 
 bool TableCtrl::CloseWhatIsOpen() {
   return std::ranges::any_of(controls_ | std::views::reverse,

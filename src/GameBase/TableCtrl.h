@@ -162,6 +162,9 @@ class TableCtrl : public CurrentGame {
 
   // The player's turn has come: what covers the own seat and its timer makes way.
   void OwnTurnStarts();
+  // The end of a table sync: the play box counts while the player sits, and a change of table
+  // says that it worked.
+  void AnnounceSync(int loginType);
 
   // Cleared when the table closes.
   Scope& visit() { return visit_; }

@@ -177,14 +177,7 @@ void GameRemiCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   if (login.has_opera_info() && isPlaying_) {
     RoundTo(login.opera_info());
   }
-  if (IsSeated()) {
-    Module<RoomRewardsCtrl>().StartPlayboxCountdown();
-  } else {
-    Module<RoomRewardsCtrl>().EndPlayboxCountdown();
-  }
-  if (login.room_info().login_type() == LOGIN_TYPE_CHANGE_ROOM) {
-    Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
-  }
+  AnnounceSync(login.room_info().login_type());
 }
 
 // The banker mark and the waiting panel; the table closing or settling keeps a full table waiting.

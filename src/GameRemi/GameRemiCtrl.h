@@ -32,7 +32,6 @@ class GameRemiCtrl : public TableCtrl {
   static constexpr double kScoresAfter = 2.5;
   static constexpr double kChipsAfter = 1;
   static constexpr double kResultBoxAfter = 1;
-  static constexpr double kChangedTableSeconds = 2;
 
   GameRemiCtrl();
   ~GameRemiCtrl() override;

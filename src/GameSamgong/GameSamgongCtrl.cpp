@@ -169,14 +169,7 @@ void GameSamgongCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   states_->SetRoomState(login.room_status());
   states_->StartCountdown(login.count_down());
   states_->UpdateState();
-  if (IsSeated()) {
-    Module<RoomRewardsCtrl>().StartPlayboxCountdown();
-  } else {
-    Module<RoomRewardsCtrl>().EndPlayboxCountdown();
-  }
-  if (login.login_type() == LOGIN_TYPE_CHANGE_ROOM) {
-    Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
-  }
+  AnnounceSync(login.login_type());
 }
 
 void GameSamgongCtrl::SetOwnState(EUserState state) {

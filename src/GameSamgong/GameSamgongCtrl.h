@@ -40,7 +40,6 @@ class GameSamgongCtrl : public TableCtrl {
   static constexpr double kTypesSeconds = 1;
   static constexpr double kSettleAfterSeconds = 1;
   static constexpr double kShowLessSeconds = 6;
-  static constexpr double kChangedTableSeconds = 2;
 
   GameSamgongCtrl();
   ~GameSamgongCtrl() override;

@@ -192,14 +192,7 @@ void GameSusunCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   SetRoomInfo(login.room_info());
   operate_->SetControl(login.room_info().count_down());
   poker_->SyncHandPokers();
-  if (IsSeated()) {
-    Module<RoomRewardsCtrl>().StartPlayboxCountdown();
-  } else {
-    Module<RoomRewardsCtrl>().EndPlayboxCountdown();
-  }
-  if (login.login_type() == LOGIN_TYPE_CHANGE_ROOM) {
-    Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
-  }
+  AnnounceSync(login.login_type());
 }
 
 // The alarm counts what is left of the phase; the waiting notice and the change-table box follow

@@ -29,8 +29,6 @@ class GameSusunCtrl : public TableCtrl {
   // Where the table's game stands. A sync changes nothing of it.
   enum class Phase { None, Start, Result };
 
-  static constexpr double kChangedTableSeconds = 2;
-
   GameSusunCtrl();
   ~GameSusunCtrl() override;
 

@@ -164,7 +164,10 @@ class SamgongPlay : public TableTest {
   // A whole game: a bet, draws and the stand, the show.
   void PlayAGame(int button = 1, int draws = 1, std::string_view shots = {}) {
     AwaitTheBet();
-    if (!shots.empty()) Shot(Format("samgong-play-%s-bet", shots));
+    if (!shots.empty()) {
+      Advance(0.5s);  // The countdown writes its first second.
+      Shot(Format("samgong-play-%s-bet", shots));
+    }
     Bet(button);
     DrawAndStand(draws);
     if (!shots.empty()) Shot(Format("samgong-play-%s-stood", shots));
@@ -210,6 +213,7 @@ TEST_F(SamgongPlay, TheCountdownsRunOutAndTheServerPlaysForThePlayer) {
   ASSERT_TRUE(AdvanceUntil([&] { return standIn()->BetOf(mySeat()) == least; }, 10s));
   ASSERT_TRUE(AdvanceUntil(
       [&] { return standIn()->phase() == Phase::Choosing && IsShown("BtnSure"); }, 10s));
+  Advance(0.5s);  // The cards reach the hands and the countdown writes its first second.
   Shot("samgong-play-choosing");
   ASSERT_TRUE(AdvanceUntil([&] { return standIn()->HasStood(mySeat()); }, 10s));
   Advance(0.5s);
