@@ -9,6 +9,7 @@
 #include "Controller/GameCtrl.h"
 #include "Controller/UpgradeCtrl.h"
 #include "Game4A/Game4APlayers.h"
+#include "Game4A/Game4ARules.h"
 #include "Game4A/OperateControl.h"
 #include "Game4A/PokerControl.h"
 #include "Game4A/RoomControl.h"
@@ -33,15 +34,6 @@ constexpr TableRules kTable{.types = kTypes,
                             .loginSuccess = SERVER_MSG4A_LOGINROOM_SUCCESS,
                             .leaveReply = SERVER_MSG4A_REP_LEAVE_ROOM,
                             .changeNamesRoom = false};
-
-constexpr MenuRules kMenu = TurnMenuRules({.leave = CLIENT_MSG4A_LEAVE_ROOM,
-                                           .payScene = PaymentScene::Fastpay_4APayBtn,
-                                           .rulesView = "PokerDesc4AView"});
-
-constexpr ChatRules kChat{.request = CLIENT_MSG4A_USER_CHAT, .push = CLIENT_MSG4A_USER_CHAT};
-
-constexpr PropRules kProps{.toPlayer = CLIENT_MSG4A_REQUEST_FACEPROP,
-                           .toPlayerPush = SERVER_MSG4A_REP_FACEPROP};
 
 // The player's own seat is the one that the sync lists him at; without it he watches.
 constexpr TurnSeatRules kSeats{.seatCount = 5, .selfSeatFixed = false};
@@ -219,7 +211,7 @@ Task Game4ACtrl::GameOverSequence(GameOverPushMsg result, bool wasPlaying, doubl
   seats_->PlayAccountEffect(ReadPlayers(result.player_info()));
   if (wasPlaying) {
     co_await Seconds(kResultBoxAfter);
-    account_->Show(players, 0);
+    account_->Show(players);
   }
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   // A show of 8 seconds or less has no time left for the results to stand.

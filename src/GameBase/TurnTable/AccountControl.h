@@ -3,8 +3,8 @@
 // and goes no further.
 //
 // `View` is the table's result view: made from the prefab `View::kPrefab` as
-// View(owner, root, hooks), it has SetView(result, seconds), Hide(), OnGoonClick(), Close() and
-// IsActive().
+// View(owner, root, hooks), it has SetView(result, seconds) or, without a countdown,
+// SetView(result), and Hide(), OnGoonClick(), Close() and IsActive().
 #pragma once
 
 #include <memory>
@@ -29,13 +29,9 @@ class AccountControl : public TableControl {
         hidesByContinuing_(hidesByContinuing) {}
 
   // Fills the view and opens it, making it first.
-  void Show(const Result& result, double seconds) {
-    if (!view_) {
-      root_ = viewMgr().CreatePrefab(View::kPrefab, parent_);
-      view_ = std::make_unique<View>(*this, root_, hooks_);
-    }
-    view_->SetView(result, seconds);
-  }
+  void Show(const Result& result, double seconds) { MadeView().SetView(result, seconds); }
+  // The same for a view without a countdown, which stays until it is hidden.
+  void Show(const Result& result) { MadeView().SetView(result); }
   void Hide() {
     if (!view_) return;
     hidesByContinuing_ ? view_->OnGoonClick() : view_->Hide();
@@ -51,6 +47,14 @@ class AccountControl : public TableControl {
   }
 
  private:
+  View& MadeView() {
+    if (!view_) {
+      root_ = viewMgr().CreatePrefab(View::kPrefab, parent_);
+      view_ = std::make_unique<View>(*this, root_, hooks_);
+    }
+    return *view_;
+  }
+
   void OnClose() override {
     if (!view_) return;
     view_->Close();

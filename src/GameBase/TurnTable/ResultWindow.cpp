@@ -19,6 +19,15 @@ ResultWindow::ResultWindow(TableControl& owner, Node root, Node countdown,
 
 void ResultWindow::Show(double seconds) {
   countdown_.Start(seconds, [this] { Hide(); });
+  Open();
+}
+
+void ResultWindow::Show() {
+  countdown_.Stop();
+  Open();
+}
+
+void ResultWindow::Open() {
   active_ = true;
   window_.Clear();
   root_.SetActive(true);

@@ -1,6 +1,6 @@
 // The window of a turn table's result view: closed until its first result, opened and closed with
-// the host's animation, and a countdown on its continue button whose end closes it. The view fills
-// the rows; this says whether they show.
+// the host's animation, and where it has one, a countdown on its continue button whose end closes
+// it. The view fills the rows; this says whether they show.
 #pragma once
 
 #include <functional>
@@ -21,11 +21,15 @@ class ResultWindow {
 
   // Opens, counting down from `seconds`.
   void Show(double seconds);
+  // Opens until hidden.
+  void Show();
   void Hide();
   // Before the view goes: nothing runs later.
   void Close();
 
  private:
+  void Open();
+
   Node root_;
   Countdown countdown_;
   std::function<void()> closed_;

@@ -125,6 +125,7 @@ void TurnRoomControl::SetWaitAfterSync(bool isSync) {
   }
   const bool alone = seats->GetNumberOfPlayer() == 1;
   waitLabel_.SetLabel(_txt(alone ? rules_.waitAlone : rules_.waitOthers));
+  if (rules_.waitAfterSyncAt) return waitGame_.SetLocalPosition(*rules_.waitAfterSyncAt);
   waitGame_.SetActive(true);
 }
 

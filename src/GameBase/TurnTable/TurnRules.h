@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "Common/PaymentScene.h"
 #include "Common/SoundName.h"
 #include "GameBase/Seats/SeatRecord.h"
+#include "Host/Scene/Geometry.h"
 
 namespace meja {
 
@@ -78,6 +80,8 @@ struct TurnRoomRules {
   // The waiting panel's texts after a sync, for a player alone at the table and among others.
   std::string_view waitAlone = "等待开局中...";
   std::string_view waitOthers = "请等待下一局开始！";
+  // Where that panel stands, from the middle of the layer; none keeps the prefab's place.
+  std::optional<Vec2> waitAfterSyncAt = std::nullopt;
   // Its texts by the seats: free seats, a table that settles, and a watcher.
   std::string_view waitPlayers = "等待玩家进入";
   std::string_view waitStart = "等待游戏开始...";

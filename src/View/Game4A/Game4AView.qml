@@ -22,7 +22,7 @@ FullView {
     // The five seats, the player's own at the bottom.
     Game4ASeatsLayer { objectName: "PlayerSeats" }
     // The room label, the banker mark, the turn alarm, the waiting label and the marks.
-    TurnRoomLayer { objectName: "RoomLayer" }
+    Game4ARoomLayer { objectName: "RoomLayer" }
     Game4AOperate {}
     FullView { objectName: "PropLayer" }
     TableMenuView { objectName: "MenuPanel" }

@@ -7,64 +7,6 @@ import "../GameBase"
 RulesSheet {
     title: _txt("How to play Samgong")
 
-    // One rule: the heading with its arrow, over the text that unfolds below it.
-    component RuleItem: Tappable {
-        property alias heading: title.caption
-        property alias text: body.caption
-
-        width: parent.width
-        height: 48
-
-        Rectangle {
-            objectName: "DescBack"
-            y: 30
-            width: parent.width
-            height: body.height + 55
-            radius: 12
-            color: Theme.row
-        }
-        Rectangle {
-            width: parent.width
-            height: 48
-            radius: 14
-            color: Theme.panel
-            border.color: Theme.trim
-            border.width: 2
-        }
-        Sprite {
-            objectName: "Arrow"
-            x: 10
-            y: 7
-            width: 34
-            height: 34
-            atlas: "samgongrules"
-            sprite: "btn_close"
-        }
-        Label {
-            id: title
-            x: 56
-            width: parent.width - 72
-            height: 48
-            size: 23
-            bold: true
-            alignLeft: true
-            color: Theme.amount
-        }
-        Label {
-            id: body
-            objectName: "DescLabel"
-            x: 24
-            y: 60
-            width: parent.width - 48
-            height: implicitHeight
-            size: 20
-            wrap: true
-            fontSizeMode: Text.FixedSize
-            verticalAlignment: Text.AlignTop
-            alignLeft: true
-        }
-    }
-
     RulesTabs {
         captions: [_txt("A round"), _txt("The hands"), _txt("The settlement")]
     }
@@ -88,31 +30,31 @@ RulesSheet {
             objectName: "DescList"
             anchors.fill: parent
 
-            RuleItem {
+            RulesItem {
                 objectName: "Item_1"
                 y: 0
                 heading: _txt("Hands by their points")
                 text: _txt("Most hands score by their points, which the table shows beside the cards. The higher points win.")
             }
-            RuleItem {
+            RulesItem {
                 objectName: "Item_2"
                 y: 66
                 heading: "Samgong"
                 text: _txt("Three picture cards: jacks, queens or kings. It beats any hand of points.")
             }
-            RuleItem {
+            RulesItem {
                 objectName: "Item_3"
                 y: 132
                 heading: "Tris"
                 text: _txt("Three cards of the same rank.")
             }
-            RuleItem {
+            RulesItem {
                 objectName: "Item_4"
                 y: 198
                 heading: "Murni Kecil · Murni · Murni Samgong"
                 text: _txt("The special hands of the game. The table names each one when the hands open.")
             }
-            RuleItem {
+            RulesItem {
                 objectName: "Item_5"
                 y: 264
                 heading: _txt("Bust hand")
