@@ -6,9 +6,7 @@
 #include "Common/Destinations/Games.h"
 #include "Common/EventMessage.h"
 #include "Common/SoundName.h"
-#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Controller/GameCtrl.h"
-#include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "Game4A/Game4APlayers.h"
 #include "Game4A/Game4ARules.h"
@@ -123,10 +121,7 @@ void Game4ACtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // Between games the sync brings no turn.
   if (login.has_opera_info()) operate_->SetControl(login.opera_info(), /*isSync=*/true);
   operate_->ManagedChange(kManagedOff);
-  Module<RoomRewardsCtrl>().StartPlayboxCountdown();
-  if (login.room_info().login_type() == LOGIN_TYPE_CHANGE_ROOM) {
-    Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
-  }
+  AnnounceSync(login.room_info().login_type());
 }
 
 void Game4ACtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
