@@ -32,6 +32,7 @@ void AddFeatures(Server& server) {
   FEATURE(RemiGames);
   FEATURE(SusunGames);
   FEATURE(SamgongGames);
+  FEATURE(Game4AGames);
   FEATURE(Matches);
   FEATURE(Seasons);
   FEATURE(Store);

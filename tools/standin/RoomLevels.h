@@ -32,7 +32,8 @@ constexpr RoomLevel GetRoomLevel(GameType game, int level) {
   const bool losesFaster = game == GameType::GamePoker || game == GameType::GameGapleNew;
   level = std::clamp(level, 1, kRoomLevelCount);
   const int64_t stake = kStakes[level - 1];
-  const int64_t minCarry = stake * (losesFaster ? 40 : 20);
+  // The card-compare table asks ten antes.
+  const int64_t minCarry = stake * (game == GameType::Game4A ? 10 : losesFaster ? 40 : 20);
   return {level, stake, minCarry, minCarry * kCarrySpan, (level - 1) / kLevelsInATier};
 }
 

@@ -17,6 +17,10 @@ class TurnHand {
   virtual void SetPokerData(const SeatCards& /*cards*/) {}
   // Draws the hand anew, as a table sync finds it.
   virtual void SyncHandCard() {}
+  // Whether the hand holds cards of the current game.
+  virtual bool HoldsCards() const { return false; }
+  // The seat is cleared: the cards go back.
+  virtual void Release() {}
 };
 
 }  // namespace meja

@@ -81,51 +81,20 @@ void GapleRoom::Listen() {
 }
 
 void GapleRoom::OnEnter(Account& player, int loginType) {
-  if (SeatOf(player) == kNotSeated) {
-    int seat = FreeSeat();
-    if (seat == kNotSeated && phase_ != Phase::Dealing && phase_ != Phase::Playing) {
-      // A bot makes room between games.
-      for (int place = 0; place < kGapleSeats && seat == kNotSeated; ++place) {
-        if (seats()[place]->isBot) {
-          StandUp(place);
-          seat = place;
-        }
-      }
-    }
-    if (seat == kNotSeated) {
-      server().PushError(player, ERROR_ROOM_FULL_USERS);
-      server().rooms().Leave(player);
-      return;
-    }
-    Sit(seat, player);
-  } else {
-    table_[SeatOf(player)].left = false;
-  }
+  if (!SeatOrTurnAway(player)) return;
   PushSync(player, loginType);
   const int seat = SeatOf(player);
   if (table_[seat].managed) PushManagedFlag(player, seat);
 }
 
 void GapleRoom::Sit(int seat, Account& who) {
-  seatList()[seat] = &who;
-  ClearPlace(seat);
-  SomeSitDownPushMsg push;
-  for (const Account* viewer : players()) {
-    if (viewer == &who) continue;
-    Describe(*push.mutable_player_info(), seat, *viewer);
-    server().Push(*viewer, SERVER_MSGGAPLE_USER_SITDOWN, push);
-  }
+  SitAndTell<SomeSitDownPushMsg>(
+      seat, who, SERVER_MSGGAPLE_USER_SITDOWN,
+      [this](PlayerInfo& info, int at, const Account& viewer) { Describe(info, at, viewer); });
 }
 
 void GapleRoom::StandUp(int seat) {
-  Account* const who = std::exchange(seatList().at(seat), nullptr);
-  ClearPlace(seat);
-  if (!who) return;
-  SomeoneStandUpPushMsg push;
-  push.set_uid(who->id);
-  push.set_seat_id(seat);
-  push.set_user_money(who->gold.balance());
-  PushAll(SERVER_MSGGAPLE_SOMEONE_STANDUP, push);
+  StandUpAndTell<SomeoneStandUpPushMsg>(seat, SERVER_MSGGAPLE_SOMEONE_STANDUP);
 }
 
 double GapleRoom::ThinkSeconds() {
@@ -179,27 +148,8 @@ void GapleRoom::StartGame() {
 
 // Seven tiles a seat, the scripted ones first.
 void GapleRoom::Deal() {
-  auto& scripted = server().State<GapleScript>().hands;
-  std::map<int, std::vector<int>> stacked;
-  if (!scripted.empty()) {
-    stacked = scripted.front();
-    scripted.pop_front();
-  }
-  std::vector<int> rest = AllTiles();
-  for (const auto& [seat, tiles] : stacked) {
-    for (const int tile : tiles) std::erase(rest, tile);
-  }
-  server().random().Shuffle(rest);
-  for (int step = 0, seat = banker_; step < kGapleSeats; ++step, seat = (seat + 1) % kGapleSeats) {
-    if (!table_[seat].playing) continue;
-    std::vector<int>& hand = table_[seat].hand;
-    if (const auto found = stacked.find(seat); found != stacked.end()) hand = found->second;
-    while (std::ssize(hand) < kGapleHand && !rest.empty()) {
-      hand.push_back(rest.back());
-      rest.pop_back();
-    }
-    hand.resize(std::min<std::size_t>(hand.size(), kGapleHand));
-  }
+  DealHands(AllTiles(), PopFront(server().State<GapleScript>().hands), {}, kGapleHand, banker_,
+            [this](int seat) -> std::vector<int>& { return table_[seat].hand; });
 }
 
 std::vector<int> GapleRoom::Playable(int seat) const {
@@ -492,14 +442,7 @@ void AddGapleGames(Server& server) {
       return std::make_unique<GapleRoom>(server, setup, ante);
     });
   }
-  // Also for a player whose room has closed meanwhile.
-  server.OnCommand(CLIENT_MSGGAPLE_LEAVE_ROOM, [&server](Account& player) {
-    server.rooms().Leave(player);
-    LeaveRoomRepMsg reply;
-    reply.set_money(player.gold.balance());
-    FillExp(reply, player);
-    server.Push(player, SERVER_MSGGAPLE_REP_LEAVE_ROOM, reply);
-  });
+  OnLeaveRequest(server, CLIENT_MSGGAPLE_LEAVE_ROOM, SERVER_MSGGAPLE_REP_LEAVE_ROOM);
 }
 
 }  // namespace meja::standin

@@ -207,34 +207,8 @@ void RemiRoom::StartGame() {
 // Seven cards a seat, the scripted ones first; the rest make the draw pile.
 void RemiRoom::Deal() {
   RemiScript& script = server().State<RemiScript>();
-  std::map<int, std::vector<int>> stacked;
-  if (!script.hands.empty()) {
-    stacked = script.hands.front();
-    script.hands.pop_front();
-  }
-  std::vector<int> onTop;
-  if (!script.drawPiles.empty()) {
-    onTop = script.drawPiles.front();
-    script.drawPiles.pop_front();
-  }
-  std::vector<int> rest = FullDeck();
-  for (const auto& [seat, cards] : stacked) {
-    for (const int card : cards) std::erase(rest, card);
-  }
-  for (const int card : onTop) std::erase(rest, card);
-  server().random().Shuffle(rest);
-  for (int seat = 0; seat < kRemiSeats; ++seat) {
-    if (!table_[seat].playing) continue;
-    std::vector<int>& hand = table_[seat].hand;
-    if (const auto found = stacked.find(seat); found != stacked.end()) hand = found->second;
-    while (std::ssize(hand) < kRemiHand && !rest.empty()) {
-      hand.push_back(rest.back());
-      rest.pop_back();
-    }
-    hand.resize(std::min<std::size_t>(hand.size(), kRemiHand));
-  }
-  drawPile_ = rest;
-  drawPile_.insert(drawPile_.end(), onTop.rbegin(), onTop.rend());
+  drawPile_ = DealHands(FullDeck(), PopFront(script.hands), PopFront(script.drawPiles), kRemiHand,
+                        0, [this](int seat) -> std::vector<int>& { return table_[seat].hand; });
   if (script.pileSize && *script.pileSize < std::ssize(drawPile_)) {
     drawPile_.erase(drawPile_.begin(), drawPile_.end() - *script.pileSize);
   }

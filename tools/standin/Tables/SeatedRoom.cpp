@@ -45,6 +45,16 @@ void SeatedRoom::LeaveWithAnswer(Account& player, int answerCommand) {
   server().Push(player, answerCommand, reply);
 }
 
+void OnLeaveRequest(Server& server, int request, int answer) {
+  server.OnCommand(request, [&server, answer](Account& player) {
+    server.rooms().Leave(player);
+    LeaveRoomRepMsg reply;
+    reply.set_money(player.gold.balance());
+    FillExp(reply, player);
+    server.Push(player, answer, reply);
+  });
+}
+
 void OnSeatedGame(Server& server, GameType game,
                   std::function<std::unique_ptr<Room>(RoomSetup setup, int64_t stake)> make) {
   server.rooms().OnGame(game, [&server, game, make](Account& player, RoomSetup setup) {

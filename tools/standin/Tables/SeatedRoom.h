@@ -41,6 +41,10 @@ class SeatedRoom : public Room {
   int firstBotSeat_;
 };
 
+// Takes the player out of his room at the table's own leave request, also when his room has closed
+// meanwhile, and answers with his gold and experience.
+void OnLeaveRequest(Server& server, int request, int answer);
+
 // Opens the rooms of a game at the level asked, or at the one that the player's gold suggests, for
 // a player who has the level's least carry.
 void OnSeatedGame(Server& server, GameType game,

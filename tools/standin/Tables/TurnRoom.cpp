@@ -144,6 +144,51 @@ void TurnRoom::SeatWhoEnters(Account& player, bool seatsWhoEnters) {
   if (free != kNotSeated && player.gold.balance() >= leastMoney()) Sit(free, player);
 }
 
+bool TurnRoom::SeatOrTurnAway(Account& player) {
+  if (const int seat = SeatOf(player); seat != kNotSeated) {
+    PlaceOf(seat).left = false;
+    return true;
+  }
+  int free = FreeSeat();
+  for (int place = 0; place < std::ssize(seats()) && free == kNotSeated && !IsInHand(); ++place) {
+    if (seats()[place]->isBot) {
+      StandUp(place);
+      free = place;
+    }
+  }
+  if (free == kNotSeated) {
+    server().PushError(player, ERROR_ROOM_FULL_USERS);
+    server().rooms().Leave(player);
+    return false;
+  }
+  Sit(free, player);
+  return true;
+}
+
+std::vector<int> TurnRoom::DealHands(std::vector<int> deck,
+                                     const std::map<int, std::vector<int>>& stacked,
+                                     const std::vector<int>& onTop, int size, int first,
+                                     const std::function<std::vector<int>&(int seat)>& handOf) {
+  for (const auto& [seat, cards] : stacked) {
+    for (const int card : cards) std::erase(deck, card);
+  }
+  for (const int card : onTop) std::erase(deck, card);
+  server().random().Shuffle(deck);
+  const int count = static_cast<int>(seats().size());
+  for (int step = 0, seat = first; step < count; ++step, seat = (seat + 1) % count) {
+    if (!PlaceOf(seat).playing) continue;
+    std::vector<int>& hand = handOf(seat);
+    if (const auto found = stacked.find(seat); found != stacked.end()) hand = found->second;
+    while (std::ssize(hand) < size && !deck.empty()) {
+      hand.push_back(deck.back());
+      deck.pop_back();
+    }
+    hand.resize(std::min<std::size_t>(hand.size(), size));
+  }
+  deck.insert(deck.end(), onTop.rbegin(), onTop.rend());
+  return deck;
+}
+
 bool TurnRoom::MayTakeSeat(Account& player, int seat) {
   if (SeatOf(player) != kNotSeated || seat < 0 || seat >= std::ssize(seats())) {
     server().PushError(player, ERROR_INVALID_SEAT_ID);

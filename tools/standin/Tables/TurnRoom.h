@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Net/GameServerCmd.h"
@@ -40,6 +41,15 @@ struct TurnScript {
   bool chatter = true;
   std::optional<double> thinkSeconds;  // Of the bots, for each step of theirs.
 };
+
+// The next of a script's queue, or nothing when it is empty.
+template <class Scripted>
+Scripted PopFront(std::deque<Scripted>& queue) {
+  if (queue.empty()) return {};
+  Scripted next = std::move(queue.front());
+  queue.pop_front();
+  return next;
+}
 
 class TurnRoom : public SeatedRoom {
  public:
@@ -97,6 +107,40 @@ class TurnRoom : public SeatedRoom {
   // between hands, or takes him back to his own; else he watches. Without `seatsWhoEnters` he
   // always watches.
   void SeatWhoEnters(Account& player, bool seatsWhoEnters);
+  // Seats whoever enters on a free seat, a bot making room between hands, or takes him back to his
+  // own. When every seat is taken it pushes the refusal, takes him out of the room and answers
+  // false.
+  bool SeatOrTurnAway(Account& player);
+  // Deals `size` cards to each seat in the hand, from `first` on in seat order: the cards stacked
+  // for the seat first, then from the shuffled rest of `deck`. Answers what is left, with `onTop`
+  // on its top (its end) in their order from the top.
+  std::vector<int> DealHands(std::vector<int> deck, const std::map<int, std::vector<int>>& stacked,
+                             const std::vector<int>& onTop, int size, int first,
+                             const std::function<std::vector<int>&(int seat)>& handOf);
+  // For the tables whose sit-down and stand-up pushes are their own: the others hear that he sits,
+  // `describe` filling the record for each viewer; the whole table hears that he stands up.
+  template <class Push, class Describe>
+  void SitAndTell(int seat, Account& who, int command, Describe describe) {
+    seatList()[seat] = &who;
+    ClearPlace(seat);
+    Push push;
+    for (const Account* viewer : players()) {
+      if (viewer == &who) continue;
+      describe(*push.mutable_player_info(), seat, *viewer);
+      server().Push(*viewer, command, push);
+    }
+  }
+  template <class Push>
+  void StandUpAndTell(int seat, int command) {
+    Account* const who = std::exchange(seatList().at(seat), nullptr);
+    ClearPlace(seat);
+    if (!who) return;
+    Push push;
+    push.set_uid(who->id);
+    push.set_seat_id(seat);
+    push.set_user_money(who->gold.balance());
+    PushAll(command, push);
+  }
   // Whether a watching player may take the seat he asked for; else pushes the refusal.
   bool MayTakeSeat(Account& player, int seat);
   // The seat's record anew to every viewer, after the player's own report of his card.
