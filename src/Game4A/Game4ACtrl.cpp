@@ -6,12 +6,11 @@
 #include "Common/Destinations/Games.h"
 #include "Common/EventMessage.h"
 #include "Common/SoundName.h"
-#include "Controller/Dialog/Room/RoomRewardsCtrl.h"
 #include "Controller/GameCtrl.h"
-#include "Controller/PromptBox.h"
 #include "Controller/UpgradeCtrl.h"
 #include "Game4A/Game4APlayers.h"
 #include "Game4A/Game4ARules.h"
+#include "Game4A/Game4ASeats.h"
 #include "Game4A/OperateControl.h"
 #include "Game4A/PokerControl.h"
 #include "Game4A/RoomControl.h"
@@ -19,7 +18,6 @@
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/RulesBox.h"
-#include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/TurnMenu.h"
 #include "Host/Runtime/Task.h"
 #include "Host/Scene/SoundManager.h"
@@ -36,9 +34,6 @@ constexpr TableRules kTable{.types = kTypes,
                             .loginSuccess = SERVER_MSG4A_LOGINROOM_SUCCESS,
                             .leaveReply = SERVER_MSG4A_REP_LEAVE_ROOM,
                             .changeNamesRoom = false};
-
-// The player's own seat is the one that the sync lists him at; without it he watches.
-constexpr TurnSeatRules kSeats{.seatCount = 5, .selfSeatFixed = false};
 
 RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
   return RoomValues::From(login.room_config());
@@ -87,9 +82,8 @@ void Game4ACtrl::CreateControls(Node scene) {
       view.roomLayer, [this] { return seats_; },
       [this](int count) { poker_->SetPokerCount(count); });
   poker_ = &AddControl<PokerControl>(view.pokerLayer);
-  seats_ = &AddControl<SeatControl>(view.seatLayer, kSeats, [this](int place) -> TurnHand* {
-    return &poker_->GetHandPoker(place);
-  });
+  seats_ = &AddControl<Game4ASeats>(
+      view.seatLayer, [this](int place) -> TurnHand* { return &poker_->GetHandPoker(place); });
   poker_->BindSeats(*seats_);
   operate_ = &AddControl<OperateControl>(view.operateControl);
   AddControl<ChatControl>(view.propLayer, kChat);
@@ -127,10 +121,7 @@ void Game4ACtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   // Between games the sync brings no turn.
   if (login.has_opera_info()) operate_->SetControl(login.opera_info(), /*isSync=*/true);
   operate_->ManagedChange(kManagedOff);
-  Module<RoomRewardsCtrl>().StartPlayboxCountdown();
-  if (login.room_info().login_type() == LOGIN_TYPE_CHANGE_ROOM) {
-    Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
-  }
+  AnnounceSync(login.room_info().login_type());
 }
 
 void Game4ACtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {

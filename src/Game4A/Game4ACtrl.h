@@ -34,7 +34,6 @@ class Game4ACtrl : public TableCtrl {
   static constexpr double kResultBoxAfter = 2;
   // What comes before the clearing leaves this much of the show time.
   static constexpr double kShowLead = 8;
-  static constexpr double kChangedTableSeconds = 2;
 
   Game4ACtrl();
   ~Game4ACtrl() override;

@@ -6,13 +6,14 @@ namespace meja::game4a {
 
 SeatRecord ReadPlayer(const PlayerInfo& player) {
   SeatRecord record = ReadTurnPlayer(player, ReadSeatState);
+  // Within the money group a change that is absent is none, not the last game's.
+  if (player.has_money_info()) {
+    record.addMoney = Amount(player.money_info().cur_addmoney());
+    record.allAddMoney = Amount(player.money_info().all_addmoney());
+  }
   if (player.has_poker_data()) {
-    const PokerData& hand = player.poker_data();
-    SeatCards& cards = record.cards.emplace();
-    cards.pokerValue.assign(hand.poker_data().begin(), hand.poker_data().end());
-    cards.pokerCount = hand.poker_data_size();
-    cards.pokerType = hand.poker_type();
-    cards.pokerPoint = hand.poker_point();
+    record.cards = ReadTurnCards(player.poker_data());
+    record.cards->pokerPoint = player.poker_data().poker_point();
   }
   return record;
 }

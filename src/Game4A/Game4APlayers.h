@@ -19,6 +19,7 @@ inline constexpr SeatStateCode kSeatStates[] = {
 inline SeatState ReadSeatState(int userStatus) { return FindSeatState(kSeatStates, userStatus); }
 
 // A sub-record that the message lacks leaves its fields absent, so that the seat keeps them.
+// A money group without a game's change brings a change of 0.
 SeatRecord ReadPlayer(const PlayerInfo& player);
 std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<PlayerInfo>& players);
 

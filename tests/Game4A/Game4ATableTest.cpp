@@ -78,6 +78,30 @@ TEST_F(Game4ATable, PushesDuringTheLoadFollowTheSync) {
   ExpectNothingLeft();
 }
 
+// A close while the scene's set-up still runs drops its steps that are left and what waited: the
+// next entry is a whole one of its own.
+TEST_F(Game4ATable, ACloseDuringTheSetUpDropsItsLastSteps) {
+  AskForRoom(GameType::Game4A, kRoomId);
+  game4a::LoginRoomSuccessRepMsg closed = UsualRoom();
+  closed.mutable_room_config()->set_room_id(kRoomId + 5);
+  server.Push(game4a::SERVER_MSG4A_LOGINROOM_SUCCESS, closed);
+  StartsGame();
+  ASSERT_TRUE(AdvanceUntil([this] { return IsShown("PropLayer"); }, 10s));
+  ASSERT_FALSE(game().IsReady());
+  Games().Close();
+  Advance(1s);
+  EXPECT_FALSE(game().IsReady());
+  EXPECT_EQ(game().phase(), Phase::None);
+  ExpectNothingLeft();
+
+  Join();
+  Advance(1s);
+  EXPECT_EQ(game().config().room_id(), kRoomId);
+  EXPECT_EQ(game().phase(), Phase::None) << "the closed table's start stayed behind";
+  Leave();
+  ExpectNothingLeft();
+}
+
 // The server lets the player go while the table still loads: it closes once and for all, with the
 // money of the answer, and the set-up puts nothing over the closed table.
 TEST_F(Game4ATable, ALeaveAnswerDuringTheLoadClosesTheTable) {
@@ -114,6 +138,7 @@ TEST_F(Game4ATable, AThrowMovesTheLinksMoney) {
   EXPECT_EQ(MoneyLabel(kOwnSeat), "+3,000");
   EXPECT_EQ(MoneyLabel(0), "-3,000");
   EXPECT_EQ(Label(Place(kOwnSeat, "LbChips")), numberFormat(before + 3'000));
+  Advance(0.7s);
   Shot("Game4A-link");
   Advance(5s);
 
@@ -275,8 +300,9 @@ TEST_F(Game4ATable, AChangeOfTableSyncsInPlace) {
   EXPECT_EQ(game().phase(), Phase::Start);  // The sync changes no phase.
   EXPECT_EQ(game().config().room_id(), kRoomId + 1);
   EXPECT_TRUE(Sees(_txt("换桌成功!")));
+  Advance(0.5s);
   Shot("Game4A-changed-table");
-  Advance(3s);
+  Advance(2.5s);
   EXPECT_FALSE(Sees(_txt("换桌成功!")));
   Leave();
   ExpectNothingLeft();

@@ -21,11 +21,13 @@ constexpr std::string_view kAnotherRoom = "老板,您的金币不足,建议您�
 }  // namespace
 
 SeatControl::SeatControl(TableCtrl& table, Node layer, TurnSeatRules rules,
-                         std::function<TurnHand*(int place)> handAt)
+                         std::function<TurnHand*(int place)> handAt, SeatMaker makeSeat)
     : SeatSet(table), table_(table), layer_(layer), rules_(rules), offset_(rules.seatCount) {
   const TurnSeatsLayerView view{layer};
   for (int place = 0; place < offset_.count(); ++place) {
-    auto& seat = seats_.emplace_back(std::make_unique<SeatPlace>(*this, view.Seat(place), place));
+    const Node widget = view.Seat(place);
+    auto& seat = seats_.emplace_back(makeSeat ? makeSeat(*this, widget, place)
+                                              : std::make_unique<SeatPlace>(*this, widget, place));
     if (TurnHand* hand = handAt ? handAt(place) : nullptr) seat->BindHandPoker(*hand);
   }
   if (rules_.selfSeatFixed) self_ = seats_.front().get();

@@ -24,9 +24,12 @@ namespace meja {
 
 class SeatControl : public SeatSet {
  public:
+  // Makes the seat at a screen place, where a table's seats show more than the kit's.
+  using SeatMaker = std::function<std::unique_ptr<SeatPlace>(SeatControl&, Node widget, int place)>;
+
   // `handAt` gives the hand of each screen place; without it the seats hold none.
   SeatControl(TableCtrl& table, Node layer, TurnSeatRules rules,
-              std::function<TurnHand*(int place)> handAt = {});
+              std::function<TurnHand*(int place)> handAt = {}, SeatMaker makeSeat = {});
 
   const TurnSeatRules& rules() const { return rules_; }
   const SeatOffset& offset() const { return offset_; }

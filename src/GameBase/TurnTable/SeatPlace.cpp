@@ -57,7 +57,9 @@ void SeatPlace::ShowStateLabel() {
   view_.orderState.Set("gold", label->gold);
 }
 
-bool SeatPlace::IsPlaying() const { return seats_.rules().playing.Has(status_); }
+bool SeatPlace::IsPlaying() const {
+  return seats_.rules().playingByHand ? hand_->HoldsCards() : seats_.rules().playing.Has(status_);
+}
 
 void SeatPlace::BindHandPoker(TurnHand& hand) {
   hand_ = &hand;
@@ -109,6 +111,10 @@ void SeatPlace::ClearPlayer() {
   face_.iconShielding.SetActive(false);
   face_.iconGift.SetActive(false);
   view_.orderState.SetActive(false);
+  if (seats_.rules().clearReleasesHand) {
+    player_.userInfo = {};
+    hand_->Release();
+  }
   if (seats_.rules().selfSeatFixed) return;
   // Where one may sit down next, the seat forgets its player wholly and shows the place to sit.
   status_ = SeatState::Unknown;
@@ -125,6 +131,7 @@ void SeatPlace::SetVisible(bool visible) {
 }
 
 void SeatPlace::PlayMoneyEffect(std::optional<int64_t> amount) {
+  const TurnSeatRules& rules = seats_.rules();
   const int64_t change = amount.value_or(curAddMoney_);
   const Node group = view_.goldAnimat;
   const Node shown = change > 0 ? view_.goldWin : view_.goldLose;
@@ -132,19 +139,24 @@ void SeatPlace::PlayMoneyEffect(std::optional<int64_t> amount) {
   group.KillTweens();
   view_.goldWin.SetLabel(change > 0 ? "+" + numberFormat(change) : "");
   view_.goldLose.SetLabel(change > 0 ? "" : numberFormat(change));
-  if (change > 0 && !amount && seats_.rules().winnerEffect) PlayWinnerEffect();
-  group.SetLocalPosition(moneyPlace_ - Vec2{0, kMoneyRise});
+  if (change > 0 && !amount && rules.winnerEffect) PlayWinnerEffect();
+  const bool fromSeat = amount && rules.transferFrom;
+  const Vec2 from = fromSeat ? *rules.transferFrom : moneyPlace_ - Vec2{0, kMoneyRise};
+  group.SetLocalPosition(from);
   group.SetAlpha(1);
   shown.SetAlpha(0);
   shown.Alpha(kMoneyFadeInSeconds, 1);
-  group.Move(kMoneyRiseSeconds, moneyPlace_);
-  moneyEffect_.After(kMoneyStaySeconds, [this, group] {
-    group.Alpha(kMoneyFadeOutSeconds, 0).Then(moneyEffect_, [group] { group.SetActive(false); });
-  });
+  group.Move(kMoneyRiseSeconds, fromSeat ? from + Vec2{0, rules.transferRise} : moneyPlace_);
+  if (amount || !rules.accountLabelStays) {
+    const double fadeOut = amount ? rules.transferFadeSeconds : kMoneyFadeOutSeconds;
+    moneyEffect_.After(kMoneyStaySeconds, [this, group, fadeOut] {
+      group.Alpha(fadeOut, 0).Then(moneyEffect_, [group] { group.SetActive(false); });
+    });
+  }
   if (amount) {
     player_.playerMoney = Balance(player_.playerMoney + Amount(*amount));
     UpdateMoney();
-  } else if (!seats_.rules().accountWritesBalance) {
+  } else if (!rules.accountWritesBalance) {
     UpdateMoney();
   }
 }

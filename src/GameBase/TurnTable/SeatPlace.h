@@ -15,6 +15,7 @@ class SeatControl;
 class SeatPlace : public SeatFace {
  public:
   SeatPlace(SeatControl& seats, Node widget, int place);
+  virtual ~SeatPlace() = default;
 
   int index() const { return place_; }
   SeatState status() const { return status_; }
@@ -58,8 +59,14 @@ class SeatPlace : public SeatFace {
   void HideScore();
   // The player's own seat greets him when he has sat down.
   void PlaySitdownAnim();
-  void Reset();
-  void OnClose();
+  // Also what a table's own seat adds.
+  virtual void Reset();
+  virtual void OnClose();
+
+ protected:
+  // Where the money label rises to; a table may move it while the seat shows more.
+  void SetMoneyPlace(Vec2 local) { moneyPlace_ = local; }
+  Node widget() const { return view_.root; }
 
  private:
   void OnEmptySeatClick() override;

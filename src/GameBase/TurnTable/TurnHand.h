@@ -17,9 +17,9 @@ class TurnHand {
   virtual void SetPokerData(const SeatCards& /*cards*/) {}
   // Draws the hand anew, as a table sync finds it.
   virtual void SyncHandCard() {}
-  // Whether the hand holds cards of the current game.
+  // Whether the hand holds the codes of a game, where that tells who plays.
   virtual bool HoldsCards() const { return false; }
-  // The seat is cleared: the cards go back.
+  // Gives the cards back, where an emptied seat loses its hand.
   virtual void Release() {}
 };
 

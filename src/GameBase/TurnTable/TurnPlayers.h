@@ -32,4 +32,12 @@ SeatRecord ReadTurnPlayer(const Player& player, SeatStateReader readState) {
   return record;
 }
 
+// A turn table's hand as the server sent it: the codes in hand order, their count and the type.
+template <class Hand>
+SeatCards ReadTurnCards(const Hand& hand) {
+  return {.pokerCount = hand.poker_data_size(),
+          .pokerType = hand.poker_type(),
+          .pokerValue = {hand.poker_data().begin(), hand.poker_data().end()}};
+}
+
 }  // namespace meja

@@ -32,6 +32,10 @@ struct TurnSeatRules {
   bool selfSeatFixed = true;
   // The states in which a seat shows fully opaque.
   SeatStates playing = {SeatState::Choosing, SeatState::WaitingForOthers};
+  // A seat plays while its hand holds cards, whatever its state.
+  bool playingByHand = false;
+  // An emptied seat gives its hand back and forgets its player's card.
+  bool clearReleasesHand = false;
   // Given to every listed seat at a game start, before its record. Unknown forces none.
   SeatState startState = SeatState::WaitingForOthers;
   TallyField tally = TallyField::AllAddMoney;
@@ -40,6 +44,13 @@ struct TurnSeatRules {
   // Whether the game over's records write the balance at once, or only once the seat's money
   // label rises after the chips have flown.
   bool accountWritesBalance = true;
+  // The settlement's money label rises to its place and stays there until the seat is reset.
+  bool accountLabelStays = false;
+  // A payment during the game rises from this point of the seat by `transferRise`; without one it
+  // rises to the label's place as the settlement's does. Either fades out after a while.
+  std::optional<Vec2> transferFrom = {};
+  double transferRise = 0;
+  double transferFadeSeconds = 0.5;
   // Played on the player's own seat when his turn starts.
   std::string_view turnSound = SoundName::Betstart;
 

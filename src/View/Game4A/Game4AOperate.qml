@@ -1,37 +1,38 @@
-// The player's own actions at the card-compare table: the choice buttons over the hand and the
-// hosted-play bar.
+// The player's own choices at the card-compare table, over his hand: compare, take a card, throw
+// and call. The control shows those that the server offers, in a centred row, and the hosted-play
+// bar in their place while the server plays for him.
 import QtQuick
 import Kit
+import "../GameBase/TurnTable"
 
 FullView {
     objectName: "OperateControl"
 
-    Panel {
-        objectName: "Hosting"
-        x: 390
-        y: 478
-        width: 500
-        height: 80
+    component Choice: Button {
+        x: 640 - width / 2
+        y: 490 - height / 2
+        width: 140
+        height: 60
         visible: false
-        color: Theme.panel
-        border.color: Theme.trim
-
-        Blocker {}
-        Label {
-            x: 20
-            width: parent.width - 250
-            height: parent.height
-            size: 22
-            alignLeft: true
-            caption: _txt("Auto-play is on")
-        }
-        Button {
-            objectName: "BtnHostingCancel"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 220
-            caption: _txt("I'm back")
-        }
     }
+
+    Choice {
+        objectName: "BtnComp"
+        look: "stop"
+        caption: _txt("Compare")
+    }
+    Choice {
+        objectName: "BtnDeal"
+        caption: _txt("Take a card")
+    }
+    Choice {
+        objectName: "BtnCard"
+        look: "go"
+        caption: _txt("Throw")
+    }
+    Choice {
+        objectName: "BtnCall"
+        caption: _txt("Call")
+    }
+    HostingBar { y: 450 }
 }

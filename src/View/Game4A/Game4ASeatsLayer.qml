@@ -1,39 +1,46 @@
-// The five seats of the card-compare table: the player's own at the bottom, and the others on
-// round the table, right, top right, top left and left.
+// The five seats of the card-compare table: the player's own at the bottom, left of his hand, and
+// the others on around the table, left, upper left, upper right and right, each with its hand
+// beside it towards the middle. Each turn alarm stands on the seat's side towards the heap.
 import QtQuick
 import Kit
-import "../GameBase/TurnTable"
 
 FullView {
-    TurnSeatView {
+    Game4ASeat {
         objectName: "PlayerSeat_0"
-        at: Qt.point(330, 626)
-        plateSide: 1
+        at: Qt.point(340, 628)
+        plateSide: -1
+        giftSide: 1
+        alarmAt: Qt.point(0, 108)
+        specialAt: Qt.point(330, 60)
+    }
+    Game4ASeat {
+        objectName: "PlayerSeat_1"
+        at: Qt.point(92, 380)
+        giftSide: 1
+        alarmAt: Qt.point(0, 100)
+        specialAt: Qt.point(190, 30)
+    }
+    Game4ASeat {
+        objectName: "PlayerSeat_2"
+        at: Qt.point(330, 118)
+        plateSide: -1
         giftSide: 1
         alarmAt: Qt.point(0, -100)
+        specialAt: Qt.point(190, 30)
     }
-    TurnSeatView {
-        objectName: "PlayerSeat_1"
-        at: Qt.point(1188, 400)
-        giftSide: -1
-        alarmAt: Qt.point(-112, 0)
-    }
-    TurnSeatView {
-        objectName: "PlayerSeat_2"
-        at: Qt.point(900, 86)
-        giftSide: -1
-        alarmAt: Qt.point(0, 104)
-    }
-    TurnSeatView {
+    Game4ASeat {
         objectName: "PlayerSeat_3"
-        at: Qt.point(380, 86)
-        giftSide: 1
-        alarmAt: Qt.point(0, 104)
+        at: Qt.point(950, 118)
+        plateSide: 1
+        giftSide: -1
+        alarmAt: Qt.point(0, -100)
+        specialAt: Qt.point(-190, 30)
     }
-    TurnSeatView {
+    Game4ASeat {
         objectName: "PlayerSeat_4"
-        at: Qt.point(92, 400)
-        giftSide: 1
-        alarmAt: Qt.point(112, 0)
+        at: Qt.point(1188, 380)
+        giftSide: -1
+        alarmAt: Qt.point(0, 100)
+        specialAt: Qt.point(-190, 30)
     }
 }

@@ -2,6 +2,7 @@
 // and the card counter's button and panel.
 import QtQuick
 import Kit
+import "../GameBase/TurnTable"
 
 FullView {
     objectName: "OperateControl"
@@ -25,34 +26,7 @@ FullView {
             caption: _txt("Pass")
         }
     }
-    Panel {
-        objectName: "Hosting"
-        x: 390
-        y: 478
-        width: 500
-        height: 80
-        visible: false
-        color: Theme.panel
-        border.color: Theme.trim
-
-        Blocker {}
-        Label {
-            x: 20
-            width: parent.width - 250
-            height: parent.height
-            size: 22
-            alignLeft: true
-            caption: _txt("Auto-play is on")
-        }
-        Button {
-            objectName: "BtnHostingCancel"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 220
-            caption: _txt("I'm back")
-        }
-    }
+    HostingBar { y: 478 }
     Tappable {
         objectName: "BtnNoteCard"
         x: 1164

@@ -4,6 +4,7 @@
 // turn allows.
 import QtQuick
 import Kit
+import "../GameBase/TurnTable"
 
 FullView {
     objectName: "OperateLayer"
@@ -243,32 +244,5 @@ FullView {
         }
     }
 
-    Panel {
-        objectName: "Hosting"
-        x: 640 - width / 2
-        y: 478 - height / 2
-        width: 500
-        height: 80
-        visible: false
-        color: Theme.panel
-        border.color: Theme.trim
-
-        Blocker {}
-        Label {
-            x: 20
-            width: parent.width - 250
-            height: parent.height
-            size: 22
-            alignLeft: true
-            caption: _txt("Auto-play is on")
-        }
-        Button {
-            objectName: "BtnHostingCancel"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 220
-            caption: _txt("I'm back")
-        }
-    }
+    HostingBar { y: 478 - height / 2 }
 }
