@@ -66,6 +66,9 @@ TEST_F(Game4ASeats, ASpectatorHasNoSeatOfHisOwn) {
       << "without the player the seats show as the server numbers them";
   EXPECT_EQ(PlayerAt(3), UidAt(3));
   EXPECT_EQ(Player().money, money) << "another's money is not the player's";
+  // No tap seats him at this table, so an empty seat is no place to sit: it stays hidden.
+  EXPECT_FALSE(IsShown("PlayerSeats/PlayerSeat_2"));
+  EXPECT_FALSE(IsShown("PlayerSeats/PlayerSeat_4"));
 
   StartsGame(Start(0, {}, {0, 1, 3}));
   Advance(6s);
@@ -73,6 +76,12 @@ TEST_F(Game4ASeats, ASpectatorHasNoSeatOfHisOwn) {
   Advance(14s);
   EXPECT_TRUE(results_.empty()) << "no game result for a game he did not play";
   EXPECT_EQ(Player().money, money);
+
+  game4a::SomeoneStandUpPushMsg standUp;
+  standUp.set_uid(UidAt(1));
+  standUp.set_seat_id(1);
+  Hear(game4a::SERVER_MSG4A_SOMEONE_STANDUP, standUp);
+  EXPECT_FALSE(IsShown("PlayerSeats/PlayerSeat_1")) << "the seat that he left hides";
   Leave();
   ExpectNothingLeft();
 }

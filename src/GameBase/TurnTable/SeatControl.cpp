@@ -159,8 +159,9 @@ void SeatControl::OfferAnotherRoom() {
 }
 
 void SeatControl::SetSeatsActive() {
-  const bool isWatching = GetSelfSeat() == nullptr;
-  for (const auto& seat : seats_) seat->SetVisible(isWatching);
+  // Only where a tap can seat him is an empty seat a place to sit.
+  const bool offersSeats = GetSelfSeat() == nullptr && rules_.sendSitDown;
+  for (const auto& seat : seats_) seat->SetVisible(offersSeats);
 }
 
 void SeatControl::OnEmptySeatClick(int place) {

@@ -67,7 +67,8 @@ class SeatControl : public SeatSet {
   void SetPlayerSitDown(const SeatRecord& record);
   // `reason` is the server's: a stand-up for lack of money offers the player another room.
   void SetPlayerStandUp(int64_t playerId, int seatId, int reason = 0);
-  // Empty seats show while the player watches, as places to sit, and hide once he sits.
+  // Empty seats show while the player watches, as places to sit where the rules let a tap seat
+  // him, and hide once he sits.
   void SetSeatsActive();
   // A tap on the empty seat at a screen place.
   void OnEmptySeatClick(int place);
