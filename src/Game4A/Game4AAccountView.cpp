@@ -65,8 +65,8 @@ void Game4AAccountView::SetView(const Game4AResult& result) {
     row.root.SetActive(true);
     if (seat.IsSelf()) ShowOwnLook(won);
   }
-  window_.Show();
-  view_.imagePig.PlayTween();
+  // The pig comes alive once the box stands open.
+  window_.Show([pig = view_.imagePig] { pig.PlayTween(); });
 }
 
 void Game4AAccountView::ShowOwnLook(bool won) {

@@ -110,6 +110,21 @@ TEST_F(Game4AAccount, ANetResultOfNothingIsAWinAndContinueStays) {
   ExpectNothingLeft();
 }
 
+TEST_F(Game4AAccount, ThePigComesAliveOnlyOnceTheBoxStandsOpen) {
+  Join();
+  StartsGame();
+  Advance(6s);
+  EndsGame(Result(0, 12, UsualSeats(), kAnte));
+  ASSERT_TRUE(AdvanceUntil([this] { return game().account().GetIsHideView(); }, 12s));
+  Advance(0.2s);
+  EXPECT_EQ(Widget("ImagePig").Scale(), 1) << "still opening";
+  Advance(0.4s);
+  EXPECT_GT(Widget("ImagePig").Scale(), 1);
+  Tap("BtnBack");
+  HearLeaveReply(game4a::SERVER_MSG4A_REP_LEAVE_ROOM);
+  ExpectNothingLeft();
+}
+
 // The whole application, with its lobby, whose after-game chain makes the offer.
 class Game4AAccountFromTheLobby : public Game4AAccount {
  protected:

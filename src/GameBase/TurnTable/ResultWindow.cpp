@@ -22,16 +22,17 @@ void ResultWindow::Show(double seconds) {
   Open();
 }
 
-void ResultWindow::Show() {
+void ResultWindow::Show(std::function<void()> opened) {
   countdown_.Stop();
-  Open();
+  Open(std::move(opened));
 }
 
-void ResultWindow::Open() {
+void ResultWindow::Open(std::function<void()> opened) {
   active_ = true;
   window_.Clear();
   root_.SetActive(true);
-  root_.ShowWindow(kWindowSeconds);
+  const Tween opening = root_.ShowWindow(kWindowSeconds);
+  if (opened) opening.Then(window_, std::move(opened));
 }
 
 void ResultWindow::Hide() {

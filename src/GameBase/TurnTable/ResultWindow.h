@@ -21,14 +21,14 @@ class ResultWindow {
 
   // Opens, counting down from `seconds`.
   void Show(double seconds);
-  // Opens until hidden.
-  void Show();
+  // Opens until hidden; `opened` runs once the opening animation has ended.
+  void Show(std::function<void()> opened = {});
   void Hide();
   // Before the view goes: nothing runs later.
   void Close();
 
  private:
-  void Open();
+  void Open(std::function<void()> opened = {});
 
   Node root_;
   Countdown countdown_;
