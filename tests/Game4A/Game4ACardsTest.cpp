@@ -185,6 +185,15 @@ class Game4ACards : public TableTest {
     return hand.card(position).sprite().LocalPosition().y - hand.anchor().y;
   }
 
+  void DrawForTheOwnSeat(int code, int heapLeft, int point) {
+    DealPokerPushMsg draw;
+    draw.set_seat_id(0);
+    draw.set_poker_data(code);
+    draw.set_table_poker(heapLeft);
+    draw.set_poker_point(point);
+    cards->DealSingleCards(draw);
+  }
+
   void Throw(int seatId, std::vector<int> codes) {
     UserThrowPokerPushMsg push;
     push.set_seat_id(seatId);
@@ -309,12 +318,7 @@ TEST_F(Game4ACards, ASelectedCardStaysRaisedAboveItsNewSlotWhenTheRowIsLaidAgain
   Hand(0).OnCardSelected(13);
   Advance(300ms);
   // A drawn 3 goes between the 2 and the 7s: the king moves one slot on.
-  DealPokerPushMsg draw;
-  draw.set_seat_id(0);
-  draw.set_poker_data(Code(2, 3));
-  draw.set_table_poker(30);
-  draw.set_poker_point(4);
-  cards->DealSingleCards(draw);
+  DrawForTheOwnSeat(Code(2, 3), 30, 4);
   Advance(1s);
   ASSERT_EQ(Hand(0).CardCount(), 6);
   EXPECT_EQ(Hand(0).card(5).code(), Code(1, 13));
@@ -502,12 +506,7 @@ TEST_F(Game4ACards, ACardSelectedWhileTheRowIsLaidRisesOverItsNewSlot) {
   cards->SyncHandCards();
   Advance(1s);
   // A drawn 3 sends the king one slot on; it is picked while it is still on its way.
-  DealPokerPushMsg draw;
-  draw.set_seat_id(0);
-  draw.set_poker_data(Code(2, 3));
-  draw.set_table_poker(30);
-  draw.set_poker_point(4);
-  cards->DealSingleCards(draw);
+  DrawForTheOwnSeat(Code(2, 3), 30, 4);
   Advance(100ms);
   ASSERT_EQ(Hand(0).card(5).code(), Code(1, 13));
   Hand(0).OnCardSelected(13);
