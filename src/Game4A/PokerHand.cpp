@@ -215,8 +215,8 @@ void PokerHand::Lift(HandCard& card, bool raised) {
   const Node sprite = card.card->sprite();
   sprite.SetScale(kCardStyle.scale);
   sprite.SetRotation(0);
-  card.moves = {sprite.Move(kLiftSeconds,
-                            {sprite.LocalPosition().x, card.targetPos.y + (raised ? kRaise : 0)})};
+  // Straight up or down over its slot, even when the card is still on its way there.
+  card.moves = {sprite.Move(kLiftSeconds, card.targetPos + Vec2{0, raised ? kRaise : 0})};
 }
 
 void PokerHand::OnTap(Node sprite) {
@@ -299,6 +299,8 @@ void PokerHand::ShowSpecialType() {
   for (int position = 0; position < count; ++position) {
     PlayingCard& card = GetPoker(position);
     card.SyncPokerCard(pokerValues_[static_cast<size_t>(position)], {.point = centre});
+    // An opened hand is no longer chosen from.
+    card.sprite().RemoveClick();
     const CardPlace place = SpecialSlot(centre, IsSelf(), count, position);
     card.sprite().SetScale(place.scale * kCardStyle.scale);
     set_.BringToFront(card);

@@ -185,6 +185,15 @@ class Game4ACards : public TableTest {
     return hand.card(position).sprite().LocalPosition().y - hand.anchor().y;
   }
 
+  void DrawForTheOwnSeat(int code, int heapLeft, int point) {
+    DealPokerPushMsg draw;
+    draw.set_seat_id(0);
+    draw.set_poker_data(code);
+    draw.set_table_poker(heapLeft);
+    draw.set_poker_point(point);
+    cards->DealSingleCards(draw);
+  }
+
   void Throw(int seatId, std::vector<int> codes) {
     UserThrowPokerPushMsg push;
     push.set_seat_id(seatId);
@@ -309,12 +318,7 @@ TEST_F(Game4ACards, ASelectedCardStaysRaisedAboveItsNewSlotWhenTheRowIsLaidAgain
   Hand(0).OnCardSelected(13);
   Advance(300ms);
   // A drawn 3 goes between the 2 and the 7s: the king moves one slot on.
-  DealPokerPushMsg draw;
-  draw.set_seat_id(0);
-  draw.set_poker_data(Code(2, 3));
-  draw.set_table_poker(30);
-  draw.set_poker_point(4);
-  cards->DealSingleCards(draw);
+  DrawForTheOwnSeat(Code(2, 3), 30, 4);
   Advance(1s);
   ASSERT_EQ(Hand(0).CardCount(), 6);
   EXPECT_EQ(Hand(0).card(5).code(), Code(1, 13));
@@ -437,6 +441,11 @@ TEST_F(Game4ACards, ASpecialHandShowsItsBannerThenItsCardsUnderItAndNoBoard) {
     EXPECT_NEAR(card.Rotation(), 0, 1e-9);
   }
   EXPECT_EQ(shown[0].boards.size(), boards) << "a special hand shows no point board";
+  // The opened cards are no longer chosen from: a tap leaves them under the banner.
+  TapAt(Hand(0).card(4).sprite().Position());
+  Advance(300ms);
+  EXPECT_EQ(Hand(0).card(4).sprite().LocalPosition(), SpecialSlot(centre, true, 5, 4).point);
+  EXPECT_TRUE(Hand(0).GetThrowValue().empty());
 
   // A plain hand of another seat jumps, turns and unfolds, then shows its board.
   const std::vector<int> listed{0, 1, 4};
@@ -490,6 +499,20 @@ TEST_F(Game4ACards, AReleaseStopsEveryDealDrawAndRecycleAndDoesNothingTheSecondT
   cards->Close();
   Frame();
   EXPECT_EQ(gameMgr().TakenCount("Poker"), 0u);
+}
+
+TEST_F(Game4ACards, ACardSelectedWhileTheRowIsLaidRisesOverItsNewSlot) {
+  Seat(0, {}, kOwnCodes);
+  cards->SyncHandCards();
+  Advance(1s);
+  // A drawn 3 sends the king one slot on; it is picked while it is still on its way.
+  DrawForTheOwnSeat(Code(2, 3), 30, 4);
+  Advance(100ms);
+  ASSERT_EQ(Hand(0).card(5).code(), Code(1, 13));
+  Hand(0).OnCardSelected(13);
+  Advance(1s);
+  EXPECT_EQ(Hand(0).card(5).sprite().LocalPosition(),
+            (OwnSlot(Hand(0).anchor(), 6, 5).point + Vec2{0, PokerHand::kRaise}));
 }
 
 }  // namespace
