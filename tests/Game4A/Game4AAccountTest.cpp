@@ -136,6 +136,8 @@ TEST_F(Game4AAccountFromTheLobby, TheBackKeyContinuesAndBelowTheLeastTheLobbyOff
   // Below the room's least the continue path leaves, and the lobby offers the quick pay.
   Join();
   PlaysToTheBox(-kAnte);
+  // The ledger too, which the lobby reads again.
+  server.account().gold.Set(kMinMoney - 1);
   Player().money = kMinMoney - 1;
   Back();
   EXPECT_EQ(server.Count(game4a::CLIENT_MSG4A_LEAVE_ROOM), 2);

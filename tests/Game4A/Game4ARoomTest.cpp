@@ -85,14 +85,14 @@ TEST_F(Game4ARoom, TheAlarmCountsAtTheTurnsSeatAndRingsOnlyOnTheOwnTurn) {
   Join();
   StartsGame();
   Advance(6s);
-  TurnOf(Turn(1, {2, 3}, {}, 10));
+  game().room().SetAlarmClock(1, 10);
   Frame();
   EXPECT_EQ(Widget("AlarmClock").Position(), Widget(Place(1, "Alarm_pos")).Position());
   EXPECT_EQ(Label("AlarmClock/LbTime"), "9");
   Advance(9s);
   EXPECT_EQ(Heard(SoundName::Countdown), 0) << "another seat's turn never rings";
 
-  TurnOf(Turn(kOwnSeat, {2, 3}, {}, 10));
+  game().room().SetAlarmClock(kOwnSeat, 10);
   Frame();
   EXPECT_EQ(Widget("AlarmClock").Position(), Widget(Place(kOwnSeat, "Alarm_pos")).Position());
   Advance(6.5s);
@@ -103,9 +103,9 @@ TEST_F(Game4ARoom, TheAlarmCountsAtTheTurnsSeatAndRingsOnlyOnTheOwnTurn) {
   EXPECT_FALSE(IsShown("AlarmClock")) << "run out";
 
   // A turn for a seat that holds nobody leaves the alarm as it was.
-  TurnOf(Turn(0, {2, 3}, {}, 10));
+  game().room().SetAlarmClock(0, 10);
   Frame();
-  TurnOf(Turn(4, {2, 3}, {}, 10));
+  for (const int nobody : {4, -1}) game().room().SetAlarmClock(nobody, 10);
   Frame();
   EXPECT_EQ(Widget("AlarmClock").Position(), Widget(Place(0, "Alarm_pos")).Position());
   Leave();

@@ -231,10 +231,16 @@ TEST_F(Game4ATable, AGameOverInTheMiddleOfTheDeal) {
   Join();
   StartsGame();
   Advance(1s);
+  const std::string dealt = Label("PokerLayer/PokerHeap/LbLast");
+  EXPECT_LT(std::stoi(dealt), 52);
   EndsGame(Result(0, 12));
   EXPECT_EQ(game().phase(), Phase::Result);
   EXPECT_TRUE(game().IsShowingResult());
-  Advance(12s);
+  Advance(3s);
+  EXPECT_EQ(Label("PokerLayer/PokerHeap/LbLast"), dealt) << "the deal stopped";
+  Advance(3s);
+  Shot("Game4A-over-during-the-deal");
+  Advance(6s);
   EXPECT_FALSE(game().IsShowingResult());
   EXPECT_FALSE(game().account().GetIsHideView());
   // The next game starts on a clear table.

@@ -4,6 +4,8 @@
 #include "Game4A/ScriptedGame4A.h"
 #include "GameBase/TalkPushes.h"
 #include "Net/RoomPayloads.h"
+#include "Support/ScriptedSeats.h"
+#include "standin/Tables/Game4ARoom.h"
 
 namespace meja {
 namespace {
@@ -60,6 +62,26 @@ TEST_F(Game4ATalk, AWatcherIsToldHeMayNotChatAndHisPropGoesNowhere) {
   EXPECT_EQ(server.Count(game4a::CLIENT_MSG4A_REQUEST_FACEPROP), 0);
   Leave();
   ExpectNothingLeft();
+}
+
+// At one of the stand-in's rooms: the line and the prop go out on the table's ids, and the prop
+// is paid from the ledger.
+class Game4ATalkOnline : public ScriptedGame4A {
+ protected:
+  void SetUp() override {
+    OnlineTest::SetUp();
+    SignIn();
+    scripted::QuietScript(server.State<standin::Game4AScript>());
+  }
+};
+
+TEST_F(Game4ATalkOnline, ALineAndAPropAtTheStandInsTable) {
+  Enter(GameType::Game4A);
+  ASSERT_TRUE(standin::Game4ARoom::Of(server, server.account()));
+  ChatAndSendAProp(game4a::CLIENT_MSG4A_USER_CHAT, game4a::CLIENT_MSG4A_REQUEST_FACEPROP,
+                   "PlayerSeats/PlayerSeat_1");
+  TapInMenu("BtnLeave");
+  ExpectLeftWithTheGold();
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ FullView {
 
         Mark { objectName: "Poker_0"; anchor: Qt.point(0, 260) }
         Mark { objectName: "Poker_1"; anchor: Qt.point(-310, 20) }
-        Mark { objectName: "Poker_2"; anchor: Qt.point(-330, -110) }
-        Mark { objectName: "Poker_3"; anchor: Qt.point(330, -110) }
+        Mark { objectName: "Poker_2"; anchor: Qt.point(-160, -90) }
+        Mark { objectName: "Poker_3"; anchor: Qt.point(160, -90) }
         Mark { objectName: "Poker_4"; anchor: Qt.point(310, 20) }
     }
 }

@@ -6,6 +6,9 @@ import Kit
 import "../GameBase/TurnTable"
 
 TurnRoomLayer {
+    // Between the own seat and its cards' place, clear of both.
+    waitWidth: 440
+
     component Mark: Item {
         id: mark
 

@@ -12,6 +12,9 @@ import ".."
 FullView {
     id: layer
 
+    // A table whose own seat stands near the waiting panel narrows it.
+    property real waitWidth: 600
+
     Rectangle {
         objectName: "RoomBoard"
         x: 440
@@ -148,9 +151,9 @@ FullView {
 
     WaitBar {
         objectName: "WaitGame"
-        x: 340
+        x: (parent.width - width) / 2
         y: 440
-        width: 600
+        width: layer.waitWidth
         height: 64
     }
 
