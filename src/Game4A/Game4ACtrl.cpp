@@ -111,6 +111,7 @@ void Game4ACtrl::ShowKickout(int reason) {
 // The whole table again: at the entry, after a change of table and after a reconnection.
 void Game4ACtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   config_ = login.room_config();
+  threwOwnLast_ = false;
   sequence_.Clear();
   seats_->ResetSeats();
   seats_->Reset();
@@ -138,6 +139,7 @@ void Game4ACtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
 
 void Game4ACtrl::OnStartGameHandler(const StartGamePushMsg& start) {
   phase_ = Phase::Start;
+  threwOwnLast_ = false;
   sequence_.Clear();
   poker_->Release();
   seats_->Reset();
@@ -156,6 +158,7 @@ void Game4ACtrl::OnThrowCardsHandler(const UserThrowPokerPushMsg& push) {
   room_->Reset();
   operate_->Reset();
   poker_->ThrowHandCards(push);
+  if (push.uid() == Player().playerId && push.user_poker_size() == 0) threwOwnLast_ = true;
   // The link: the seat that the throw names pays the thrower.
   const int64_t paid = Amount(push.add_money());
   if (paid <= 0) return;
@@ -175,9 +178,10 @@ void Game4ACtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   poker_->Recycle();
   poker_->StopDealcard();
   seats_->AccountSeatPlayers(ReadPlayers(result.player_info()));
-  // Only a player who held cards took part; one who watches has no own seat.
+  // Only a player who held cards took part, the winner by his last card too; one who watches has
+  // no own seat.
   const meja::SeatPlace* self = seats_->GetSelfSeat();
-  const bool wasPlaying = self && self->IsPlaying();
+  const bool wasPlaying = self && (self->IsPlaying() || threwOwnLast_);
   if (wasPlaying) {
     // A game that ends even counts as won here, though the player's record counts it as lost.
     Bus().Publish(EventMessage::Game_Result, OwnResult(result).value_or(0) >= 0, Games().Type());

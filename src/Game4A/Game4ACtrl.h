@@ -71,6 +71,8 @@ class Game4ACtrl : public TableCtrl {
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double showTime);
 
   Phase phase_ = Phase::None;
+  // The player threw his last card in this game: he took part, though his seat holds none.
+  bool threwOwnLast_ = false;
   RoomConfig config_;
   // The game-over show: a sync, a game start and the close stop it.
   Scope sequence_{visit()};

@@ -10,10 +10,20 @@ namespace {
 constexpr Vec2 kOwnBoardFrom{585, -150};
 constexpr Vec2 kOwnBoardAt{585, 20};
 constexpr Vec2 kOwnMoneyBesideBoard{320, 130};
+// Another seat's board grows from beside the seat, towards the middle, to its place: past the inner
+// end of the row of a seat at the side, whose cards lie level with it, whatever their number; level
+// with an upper seat's photo, whose cards lie below it. A seat's money shows above it, an upper
+// seat's nearer, clear of the room label.
 constexpr double kBoardX = 100;
 constexpr double kBoardY = 10;
+constexpr double kSideBoardX = 290;
+constexpr double kUpperBoardX = 160;
+constexpr double kUpperBoardY = -40;
+constexpr double kUpperSeatY = 100;  // Above the stage's middle, at least.
 constexpr double kMoneyBesideBoardX = 30;
 constexpr double kMoneyBesideBoardY = 80;
+constexpr double kUpperMoneyX = 170;
+constexpr double kUpperMoneyY = 40;
 // Over the special hand's cards.
 constexpr Vec2 kOwnMoneyOverSpecial{0, 180};
 constexpr Vec2 kMoneyOverSpecial{0, 100};
@@ -26,7 +36,7 @@ Game4ASeat::Game4ASeat(SeatControl& seats, Node widget, int place)
   Reset();
 }
 
-void Game4ASeat::ShowBoardPoint(int point, double offset) {
+void Game4ASeat::ShowBoardPoint(int point, double /*offset*/) {
   const Node board = parts_.pointBoard;
   board.KillTweens();
   parts_.lbPoint.SetLabel(std::to_string(point));
@@ -39,11 +49,15 @@ void Game4ASeat::ShowBoardPoint(int point, double offset) {
   }
   // Towards the middle of the table: rightwards from a seat on the left half.
   const double side = widget().LocalPosition().x < 0 ? 1 : -1;
+  const bool isUpper = widget().LocalPosition().y > kUpperSeatY;
   board.SetScale(0);
   board.SetLocalPosition({side * kBoardX, kBoardY});
-  board.Move(kBoardSeconds, {side * (kBoardX + offset), kBoardY}).Delay(kBoardDelay);
+  const Vec2 at =
+      isUpper ? Vec2{side * kUpperBoardX, kUpperBoardY} : Vec2{side * kSideBoardX, kBoardY};
+  board.Move(kBoardSeconds, at).Delay(kBoardDelay);
   board.Scale(kBoardSeconds, kBoardScale).Delay(kBoardDelay);
-  SetMoneyPlace({side * (0.5 * offset + kMoneyBesideBoardX), kMoneyBesideBoardY});
+  SetMoneyPlace(isUpper ? Vec2{side * kUpperMoneyX, kUpperMoneyY}
+                        : Vec2{side * kMoneyBesideBoardX, kMoneyBesideBoardY});
 }
 
 void Game4ASeat::ShowSpecialCard(std::string text, std::function<void()> done) {

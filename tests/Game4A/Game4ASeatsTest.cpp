@@ -115,15 +115,16 @@ TEST_F(Game4ASeats, TheBoardShowsTheHandsPointBesideTheSeat) {
   EXPECT_EQ(Label("PlayerSeats/PlayerSeat_0/PointBoard/LbPoint"), "17");
   EXPECT_EQ(ownBoard.LocalPosition(), (Vec2{585, 20}));
 
-  // Seat 1 is on the left, seat 4 on the right: each board reaches out towards the middle.
+  // Seat 1 is on the left, seat 4 on the right: each board reaches out towards the middle, past
+  // the row of its cards, whatever their number.
   seats().At(1).ShowBoardPoint(9, 150);
   seats().At(4).ShowBoardPoint(23, 120);
   Advance(0.1s);
   EXPECT_EQ(Widget(Place(3, "PointBoard")).Scale(), 0) << "it waits before it grows";
   Advance(0.7s);
-  EXPECT_EQ(Widget(Place(3, "PointBoard")).LocalPosition(), (Vec2{250, 10}));
+  EXPECT_EQ(Widget(Place(3, "PointBoard")).LocalPosition(), (Vec2{290, 10}));
   EXPECT_DOUBLE_EQ(Widget(Place(3, "PointBoard")).Scale(), 0.8);
-  EXPECT_EQ(Widget(Place(1, "PointBoard")).LocalPosition(), (Vec2{-220, 10}));
+  EXPECT_EQ(Widget(Place(1, "PointBoard")).LocalPosition(), (Vec2{-290, 10}));
   Shot("Game4A-seats-boards");
 
   seats().Reset();

@@ -22,15 +22,14 @@
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Net/Proto/RoomServerSamgong.pb.h"
 #include "Support/ScriptedSeats.h"
-#include "Support/TableTest.h"
+#include "Support/TurnRoomPlay.h"
 #include "standin/Tables/SamgongRoom.h"
 
 namespace meja {
 namespace {
 
-using Phase = standin::SamgongRoom::Phase;
-
-class SamgongPlay : public TableTest {
+class SamgongPlay : public TurnRoomPlay<standin::SamgongRoom, standin::SamgongScript,
+                                        samgong::GameSamgongCtrl, GameType::GameSamgong> {
  protected:
   // The place of the scene under the dealer, which no seat takes.
   static constexpr int kPlaceUnderTheDealer = 3;
@@ -41,26 +40,10 @@ class SamgongPlay : public TableTest {
     scripted::QuietScript(script());
   }
 
-  standin::SamgongScript& script() { return server.State<standin::SamgongScript>(); }
-  standin::SamgongRoom* standIn() { return standin::SamgongRoom::Of(server, server.account()); }
-  samgong::GameSamgongCtrl& game() { return Module<samgong::GameSamgongCtrl>(); }
-  int mySeat() { return standIn()->SeatOf(server.account()); }
-  bool IsSeated() { return standIn() && mySeat() != standin::kNotSeated; }
-
   // The seat's widget: seat ids pass over the place under the dealer.
   static std::string Seat(int seatId, std::string_view part = {}) {
     const int place = seatId < kPlaceUnderTheDealer ? seatId : seatId + 1;
     return Format(part.empty() ? "PlayerSeat_%s" : "PlayerSeat_%s/%s", place, part);
-  }
-
-  void EnterRoom(int level = 1) {
-    Enter(GameType::GameSamgong, 0, level);
-    ASSERT_NE(standIn(), nullptr);
-  }
-
-  void AwaitStandIn(Phase phase, std::chrono::duration<double> within = 60s) {
-    ASSERT_TRUE(AdvanceUntil([&] { return standIn() && standIn()->phase() == phase; }, within))
-        << static_cast<int>(phase);
   }
 
   // The player's record, the ledger and, while he sits, his own seat, at the bottom of the ring.

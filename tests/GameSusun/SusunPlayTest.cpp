@@ -27,16 +27,15 @@
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Net/Proto/RoomServerSusun.pb.h"
 #include "Support/ScriptedSeats.h"
-#include "Support/TableTest.h"
+#include "Support/TurnRoomPlay.h"
 #include "standin/Store/Shelves.h"
 #include "standin/Tables/SusunRoom.h"
 
 namespace meja {
 namespace {
 
-using Phase = standin::SusunRoom::Phase;
-
-class SusunPlay : public TableTest {
+class SusunPlay : public TurnRoomPlay<standin::SusunRoom, standin::SusunScript,
+                                      susun::GameSusunCtrl, GameType::GameSusun> {
  protected:
   // The whole application, from its lobby, with the first-play guide seen unless a test wants it.
   void SetUp() override {
@@ -46,22 +45,7 @@ class SusunPlay : public TableTest {
     scripted::QuietScript(script());
   }
 
-  standin::SusunScript& script() { return server.State<standin::SusunScript>(); }
-  standin::SusunRoom* standIn() { return standin::SusunRoom::Of(server, server.account()); }
-  susun::GameSusunCtrl& game() { return Module<susun::GameSusunCtrl>(); }
   susun::OperateControl& panel() { return game().operate(); }
-  int mySeat() { return standIn()->SeatOf(server.account()); }
-  bool IsSeated() { return standIn() && mySeat() != standin::kNotSeated; }
-
-  void EnterRoom(int level = 1) {
-    Enter(GameType::GameSusun, 0, level);
-    ASSERT_NE(standIn(), nullptr);
-  }
-
-  void AwaitStandIn(Phase phase, std::chrono::duration<double> within = 60s) {
-    ASSERT_TRUE(AdvanceUntil([&] { return standIn() && standIn()->phase() == phase; }, within))
-        << static_cast<int>(phase);
-  }
 
   // The player's record, the ledger and, while he sits, his own seat at the bottom.
   void ExpectGoldInStep() {

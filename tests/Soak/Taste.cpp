@@ -34,6 +34,7 @@ constexpr Liking kLikings[] = {
     // A turn table's result view, which lies on the table, over the watching.
     {{}, "GapleAccountView", 10},
     {{}, "AccountRemiView", 10},
+    {{}, "Account4A", 10},
     {Mood::Roam, "LobbyView", 0.3},
     {Mood::Shop, "LobbyView", 0.3},
     {Mood::Shop, "Store", 6},
@@ -44,8 +45,8 @@ constexpr Liking kLikings[] = {
     {Mood::Play, "/Game", 10},
     {Mood::Play, "/Table_", 10},
     {Mood::Play, "Quick", 15},
-    // The banker halls, the dice games, both Gaple games, Remi, Susun and Samgong, so that a run
-    // sees each of them often.
+    // The banker halls, the dice games, both Gaple games, Remi, Susun, Samgong and card compare,
+    // so that a run sees each of them often.
     {Mood::Play, "/Game_10", 6},
     {Mood::Play, "/Game_17", 6},
     {Mood::Play, "/Game_3", 6},
@@ -55,6 +56,7 @@ constexpr Liking kLikings[] = {
     {Mood::Play, "/Game_13", 6},
     {Mood::Play, "/Game_12", 6},
     {Mood::Play, "/Game_15", 6},
+    {Mood::Play, "/Game_7", 6},
     {Mood::Compete, "LobbyView", 5},
     {Mood::Compete, "/Game_", 0.05},
     {Mood::Compete, "/Game_18", 2000},
@@ -70,7 +72,7 @@ constexpr Liking kLikings[] = {
 // At a table the hand comes first, and the player often just watches. At a hall that is the chips
 // and the areas; at a domino table the tiles, the chain's ends and the pass; at the Remi table the
 // piles, the cards and the turn's buttons; at the Susun table the arrangement panel; at the Samgong
-// table the bet, draw and stand buttons.
+// table the bet, draw and stand buttons; at the card-compare table its choices and the own cards.
 constexpr std::string_view kHandWords[] = {"Operate",          "Action",  "Adjust", "BtnSeat",
                                            "BtnHostingCancel", "BtnBet_", "Area_",  "PokerLayer"};
 constexpr double kHandFactor = 25;

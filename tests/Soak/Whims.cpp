@@ -9,6 +9,7 @@
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
 #include "standin/Tables/BettingTable.h"
+#include "standin/Tables/Game4ARoom.h"
 #include "standin/Tables/RemiRoom.h"
 #include "standin/Tables/SamgongRoom.h"
 #include "standin/Tables/SeatedRoom.h"
@@ -105,6 +106,8 @@ void Whims::Indulge() {
   samgong.seatsWhoEnters = dice_.Chance(kSeatsAtOnce);
   samgong.betSeconds = dice_.OneOf(kSamgongSeconds);
   samgong.choiceSeconds = dice_.OneOf(kSamgongSeconds);
+  // At the card-compare table his turns may run out into hosted play.
+  server_.State<standin::Game4AScript>().turnSeconds = dice_.OneOf(kTurnSeconds);
   standin::Account& player = server_.account();
   if (auto* room = dynamic_cast<standin::SeatedRoom*>(server_.rooms().Of(player))) {
     return AtSeatedRoom(*room, player);

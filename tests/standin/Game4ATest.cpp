@@ -235,6 +235,30 @@ TEST_F(StandIn4A, WinsAGameByThrowingTheLastCard) {
   EXPECT_EQ(AllGold(), total);
 }
 
+// A take is followed by a throw, whatever the hand holds: with three nines thrown, the player's
+// take leaves him three cards, and his turn offers the throw alone; a second take is refused.
+TEST_F(StandIn4A, AfterATakeTheTurnOffersOnlyTheThrow) {
+  script.playerSeat = 0;
+  script.banker = 0;
+  script.botComparesAtMost = -1;
+  script.hands.push_back({{0, Cards("9h 9s 9c 3d 4h")}});
+  Enter(GameType::Game4A);
+  AwaitTurnOf(0);
+  Choose(OPERA_TYPE_THROW, Cards("9h 9s 9c"));
+  auto turn = AwaitTurnOf(0).opera_info();
+  EXPECT_EQ(CardsOf(turn.btn_info()),
+            (std::vector<int>{OPERA_TYPE_THROW, OPERA_TYPE_CHECK, OPERA_TYPE_VS}));
+  Choose(OPERA_TYPE_CHECK);
+  ASSERT_EQ(room()->HandOf(0).size(), 3u);
+  turn = Last<TurnChoicePushMsg>(SERVER_MSG4A_NEXT_USERCHOICE).opera_info();
+  EXPECT_EQ(turn.opera_seatid(), 0);
+  EXPECT_EQ(CardsOf(turn.btn_info()), std::vector<int>{OPERA_TYPE_THROW});
+  Choose(OPERA_TYPE_CHECK);
+  EXPECT_EQ(room()->HandOf(0).size(), 3u) << "one take a turn";
+  Choose(OPERA_TYPE_VS);
+  EXPECT_EQ(room()->phase(), Game4ARoom::Phase::Playing) << "no compare after a take";
+}
+
 // The banker takes a three and throws his kings; the player's king links, and the banker pays. What
 // breaks the rules is refused, and the turn comes again.
 TEST_F(StandIn4A, PaysALinkFromTheSeatBeforeAndRefusesWhatBreaksTheRules) {

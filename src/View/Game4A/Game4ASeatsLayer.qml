@@ -1,6 +1,7 @@
 // The five seats of the card-compare table: the player's own at the bottom, left of his hand, and
 // the others on around the table, left, upper left, upper right and right, each with its hand
-// beside it towards the middle. Each turn alarm stands on the seat's side towards the heap.
+// beside it towards the middle. Each turn alarm stands on the seat's side towards the heap; an upper
+// seat's beside its photo, clear of its cards below.
 import QtQuick
 import Kit
 
@@ -25,7 +26,7 @@ FullView {
         at: Qt.point(330, 118)
         plateSide: -1
         giftSide: 1
-        alarmAt: Qt.point(0, -100)
+        alarmAt: Qt.point(150, 0)
         specialAt: Qt.point(190, 30)
     }
     Game4ASeat {
@@ -33,7 +34,7 @@ FullView {
         at: Qt.point(950, 118)
         plateSide: 1
         giftSide: -1
-        alarmAt: Qt.point(0, -100)
+        alarmAt: Qt.point(-150, 0)
         specialAt: Qt.point(-190, 30)
     }
     Game4ASeat {

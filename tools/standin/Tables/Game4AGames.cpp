@@ -182,8 +182,7 @@ bool Game4ARoom::MayCompare(int seat) const { return table_.at(seat).turns >= 2;
 
 std::vector<int> Game4ARoom::Buttons() const {
   if (phase_ != Phase::Playing || turn_ == kNotSeated) return {};
-  const Place& place = table_[turn_];
-  if (place.hand.size() > kCompareHand) return {OPERA_TYPE_THROW};
+  if (took_) return {OPERA_TYPE_THROW};
   std::vector<int> buttons{OPERA_TYPE_THROW, heap_.empty() ? OPERA_TYPE_CALL : OPERA_TYPE_CHECK};
   if (MayCompare(turn_)) buttons.push_back(OPERA_TYPE_VS);
   return buttons;
@@ -191,6 +190,7 @@ std::vector<int> Game4ARoom::Buttons() const {
 
 void Game4ARoom::BeginTurn(int seat, bool again) {
   turn_ = seat;
+  took_ = again;
   if (!again) ++table_[seat].turns;
   if (finishing_) return;
   deadline_ = server().time() + server().State<Game4AScript>().turnSeconds;
@@ -207,7 +207,7 @@ void Game4ARoom::PlayFor(int seat) {
   // A player who came back plays for himself again.
   if (!who.isBot && !place.managed && !place.left && !finishing_) return;
   const int comparesAtMost = server().State<Game4AScript>().botComparesAtMost;
-  if (who.isBot && place.hand.size() <= kCompareHand) {
+  if (who.isBot && !took_) {
     const bool isGood =
         CompareType(place.hand) != kPlainHand || ComparePoint(place.hand) <= comparesAtMost;
     if (MayCompare(seat) && comparesAtMost >= 0 && isGood) return Compare(seat);

@@ -114,7 +114,8 @@ class Game4ARoom : public TurnRoom {
   std::vector<int> heap_;  // Its top last.
   Phase phase_ = Phase::Waiting;
   int banker_ = kNotSeated;
-  int passes_ = 0;  // In a row, with the heap empty.
+  bool took_ = false;  // The seat of the turn under way has taken its card: it throws next.
+  int passes_ = 0;     // In a row, with the heap empty.
   int firstPasser_ = kNotSeated;
   bool finishing_ = false;  // Played to its end at once, for nobody.
   int games_ = 0;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "standin/Tables/CardRank.h"
+
 namespace meja::standin {
 
 // The `poker_type` of a hand.
@@ -26,8 +28,6 @@ struct HoldemHand {
   int64_t strength = 0;  // The stronger hand wins; equal ones split.
   std::vector<int> best;
 };
-
-inline constexpr int kAce = 14;
 
 constexpr int CardRank(int card) { return card % 256; }
 std::vector<int> AllCards();

@@ -7,11 +7,12 @@
 
 #include <vector>
 
+#include "standin/Tables/CardRank.h"
+
 namespace meja::standin {
 
 inline constexpr int kRemiHand = 7;  // Dealt to each seat; a draw makes it eight.
 inline constexpr int kLowestRank = 2;
-inline constexpr int kAce = 14;
 inline constexpr int kSuits = 4;
 
 constexpr int Card(int suit, int rank) { return suit * 256 + rank; }
