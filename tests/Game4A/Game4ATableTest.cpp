@@ -3,7 +3,10 @@
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
+#include "Game4A/PokerControl.h"
+#include "Game4A/PokerHand.h"
 #include "Game4A/ScriptedGame4A.h"
+#include "GameBase/TurnTable/SeatControl.h"
 #include "Http/Data/GameConfig.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
@@ -149,6 +152,24 @@ TEST_F(Game4ATable, AThrowMovesTheLinksMoney) {
   Throws(3, {Card(4, 10)}, 1'000, -1);
   EXPECT_EQ(MoneyLabel(3), "+1,000");
   for (const int seat : {0, 1, kOwnSeat}) EXPECT_EQ(MoneyLabel(seat), "") << seat;
+  Leave();
+  ExpectNothingLeft();
+}
+
+// A card taken from the heap for no seat, or for a seat that nobody holds, lands on no hand, yet
+// the heap is that card smaller.
+TEST_F(Game4ATable, ACardForNoSeatStillLeavesTheHeap) {
+  Join();
+  StartsGame();
+  Advance(6s);
+  const int emptySeat = 4;
+  const int place = game().seats().GetPlayerSeat(emptySeat)->index();
+  Draws(-1, 0, 31);
+  EXPECT_EQ(Label("PokerLayer/PokerHeap/LbLast"), "31");
+  Draws(emptySeat, 0, 30);
+  EXPECT_EQ(Label("PokerLayer/PokerHeap/LbLast"), "30");
+  Advance(1s);
+  EXPECT_EQ(game().poker().GetHandPoker(place).CardCount(), 0);
   Leave();
   ExpectNothingLeft();
 }
