@@ -290,6 +290,25 @@ TEST_F(Game4ATable, ANewGameOrASyncEndsTheShow) {
   ExpectNothingLeft();
 }
 
+// The next game cuts the show short, but a settlement box that is already open waits for the
+// player.
+TEST_F(Game4ATable, ANewGameLeavesAnOpenSettlementBoxOpen) {
+  Join();
+  StartsGame();
+  Advance(6s);
+  EndsGame(Result(0, 20));
+  Advance(8s);
+  ASSERT_TRUE(game().account().GetIsHideView());
+  StartsGame();
+  Advance(15s);
+  EXPECT_TRUE(game().account().GetIsHideView());
+  Tap("BtnGoon");
+  EXPECT_FALSE(game().account().GetIsHideView());
+  Advance(1s);
+  Leave();
+  ExpectNothingLeft();
+}
+
 // A sync with the player's turn under way, closed and entered again within the second: nothing of
 // the first visit reaches the second.
 TEST_F(Game4ATable, ACloseAndReentrySoonAfterASync) {
