@@ -74,12 +74,15 @@ Task PokerControl::Deal(int bankerSeatId) {
 }
 
 void PokerControl::DealSingleCards(const DealPokerPushMsg& push) {
+  // The heap is a card smaller whoever takes it; a seat that nobody holds shows no card.
   PokerHand* hand = HandOfSeat(push.seat_id());
-  if (!hand) return;
-  hand->AddCardData(push.poker_data(), push.poker_point());
-  hand->DealCard();
+  if (hand && !seats_->GetPlayerSeat(push.seat_id())->HasPlayer()) hand = nullptr;
+  if (hand) {
+    hand->AddCardData(push.poker_data(), push.poker_point());
+    hand->DealCard();
+  }
   SetPokerCount(push.table_poker());
-  deal_.Run(AfterDraw(push.seat_id()));
+  if (hand) deal_.Run(AfterDraw(push.seat_id()));
 }
 
 Task PokerControl::AfterDraw(int seatId) {

@@ -348,13 +348,13 @@ TEST_F(Game4ACards, AnothersThrowTurnsItsLastHiddenCardsFaceUpOnItsThrowSpot) {
   Seat(0, {1}, kOwnCodes);
   cards->SyncHandCards();
   Advance(1s);
-  // A draw or a throw that names no seat reaches no hand.
+  // A draw or a throw that names no seat reaches no hand; the heap still shows what is left.
   DealPokerPushMsg nobody;
   nobody.set_table_poker(10);
   cards->DealSingleCards(nobody);
   Throw(-1, {Code(2, 10)});
   Throw(7, {Code(2, 10)});
-  EXPECT_EQ(cards->heapCount(), PokerControl::kDeckSize);
+  EXPECT_EQ(cards->heapCount(), 10);
   EXPECT_EQ(cards->PileCount(), 0);
   EXPECT_EQ(cards->pileStartSeat(), kNoSeat);
 

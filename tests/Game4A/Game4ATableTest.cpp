@@ -3,7 +3,10 @@
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
+#include "Game4A/PokerControl.h"
+#include "Game4A/PokerHand.h"
 #include "Game4A/ScriptedGame4A.h"
+#include "GameBase/TurnTable/SeatControl.h"
 #include "Http/Data/GameConfig.h"
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
@@ -153,6 +156,24 @@ TEST_F(Game4ATable, AThrowMovesTheLinksMoney) {
   ExpectNothingLeft();
 }
 
+// A card taken from the heap for no seat, or for a seat that nobody holds, lands on no hand, yet
+// the heap is that card smaller.
+TEST_F(Game4ATable, ACardForNoSeatStillLeavesTheHeap) {
+  Join();
+  StartsGame();
+  Advance(6s);
+  const int emptySeat = 4;
+  const int place = game().seats().GetPlayerSeat(emptySeat)->index();
+  Draws(-1, 0, 31);
+  EXPECT_EQ(Label("PokerLayer/PokerHeap/LbLast"), "31");
+  Draws(emptySeat, 0, 30);
+  EXPECT_EQ(Label("PokerLayer/PokerHeap/LbLast"), "30");
+  Advance(1s);
+  EXPECT_EQ(game().poker().GetHandPoker(place).CardCount(), 0);
+  Leave();
+  ExpectNothingLeft();
+}
+
 // The show of a game's end keeps its times from the message: with a comparison the money results
 // come at 5.5 s and the clearing at the show time less 0.5 s; without one, a second earlier. Only
 // a player who took part hears the result event and gets the settlement box, and its two seconds.
@@ -265,6 +286,25 @@ TEST_F(Game4ATable, ANewGameOrASyncEndsTheShow) {
     Advance(10s);
     EXPECT_EQ(MoneyLabel(0), "");
   }
+  Leave();
+  ExpectNothingLeft();
+}
+
+// The next game cuts the show short, but a settlement box that is already open waits for the
+// player.
+TEST_F(Game4ATable, ANewGameLeavesAnOpenSettlementBoxOpen) {
+  Join();
+  StartsGame();
+  Advance(6s);
+  EndsGame(Result(0, 20));
+  Advance(8s);
+  ASSERT_TRUE(game().account().GetIsHideView());
+  StartsGame();
+  Advance(15s);
+  EXPECT_TRUE(game().account().GetIsHideView());
+  Tap("BtnGoon");
+  EXPECT_FALSE(game().account().GetIsHideView());
+  Advance(1s);
   Leave();
   ExpectNothingLeft();
 }
