@@ -376,6 +376,28 @@ TEST_F(StandIn4A, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
   EXPECT_TRUE(room()->IsManaged(0));
 }
 
+// Taking his hands back during his own turn gives him the rest of it as a turn, which alone shows
+// the client's buttons.
+TEST_F(StandIn4A, ACancelDuringHisOwnTurnOffersTheRestOfIt) {
+  script.playerSeat = 0;
+  script.banker = 0;
+  script.botComparesAtMost = -1;
+  Enter(GameType::Game4A);
+  AwaitTurnOf(0);
+  RunUntil([&] { return Heard(SERVER_MSG4A_SYS_MANAGED_FLAG) > 0; });
+  ASSERT_TRUE(room()->IsManaged(0));
+  AwaitTurnOf(0);
+  const std::size_t turns = Heard(SERVER_MSG4A_NEXT_USERCHOICE);
+  Ask(CLIENT_MSG4A_CANCLE_SYS_MANAGED);
+  EXPECT_FALSE(room()->IsManaged(0));
+  ASSERT_EQ(Heard(SERVER_MSG4A_NEXT_USERCHOICE), turns + 1);
+  const auto turn = Last<TurnChoicePushMsg>(SERVER_MSG4A_NEXT_USERCHOICE).opera_info();
+  EXPECT_EQ(turn.opera_seatid(), 0);
+  EXPECT_FALSE(turn.btn_info().empty());
+  EXPECT_FALSE(turn.recommend_poker().empty());
+  EXPECT_GT(turn.count_down(), 0);
+}
+
 // A second player takes a bot's seat between games; one who leaves in the middle of a game is
 // played for to its end, pays or wins by it, and stands up after it.
 TEST_F(StandIn4A, PlaysOnForAPlayerWhoLeavesDuringAGame) {

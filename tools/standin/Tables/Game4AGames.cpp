@@ -63,7 +63,15 @@ void Game4ARoom::Listen() {
     OnChoice(player, choice.opera_info(), {choice.poker_data().begin(), choice.poker_data().end()});
   });
   OnCommand(CLIENT_MSG4A_CANCLE_SYS_MANAGED, [this](Account& player) {
-    if (const int seat = SeatOf(player); seat != kNotSeated) SetManaged(seat, false);
+    const int seat = SeatOf(player);
+    if (seat == kNotSeated) return;
+    const bool wasManaged = table_[seat].managed;
+    SetManaged(seat, false);
+    // The client shows its buttons only with a turn, so what is left of his own comes as one.
+    if (!wasManaged || !AreTurnsUnderWay() || turn_ != seat) return;
+    TurnChoicePushMsg push;
+    FillTurn(*push.mutable_opera_info(), player);
+    server().Push(player, SERVER_MSG4A_NEXT_USERCHOICE, push);
   });
   ListenForInfoReport<ModifyUserInfoPushMsg>(
       GameServerCmd::User_Info_Modify,
