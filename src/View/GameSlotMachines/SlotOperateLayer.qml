@@ -1,0 +1,201 @@
+// The bet row and the spin button, under the reels. The bet steps down and up around its amount,
+// with the prompt beneath it; the round spin button stands at the right. A press of a second turns
+// it to automatic spinning, and while free spins run it shows how many are left.
+import QtQuick
+import Kit
+
+FullView {
+    id: operate
+
+    readonly property color labelShadow: "#a0000000"
+
+    component StepButton: Item {
+        property alias sprite: face.sprite
+
+        width: 72
+        height: 72
+
+        Sprite {
+            id: face
+            anchors.fill: parent
+            anchors.margins: 4
+            atlas: "slotspin"
+        }
+    }
+    component SpinCaption: Label {
+        anchors.centerIn: parent
+        width: parent.width - 30
+        height: 50
+        size: 34
+        bold: true
+        color: "white"
+        style: Text.Outline
+        styleColor: operate.labelShadow
+    }
+
+    // The bet row, centred under the reels.
+    Item {
+        x: 640 - width / 2
+        y: 606
+        width: 380
+        height: 96
+
+        StepButton {
+            objectName: "BtnDecrease"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            sprite: "bet_down"
+        }
+        Sprite {
+            id: betPlate
+            x: 80
+            width: 220
+            height: 96
+            atlas: "slotspin"
+            sprite: "bet_plate"
+
+            Label {
+                objectName: "LbBetMoney"
+                x: 10
+                y: 8
+                width: parent.width - 20
+                height: 44
+                size: 32
+                bold: true
+                color: Theme.amount
+            }
+            Sprite {
+                objectName: "BgBetPrompt"
+                x: 14
+                y: 56
+                width: parent.width - 28
+                height: 30
+                atlas: "slotspin"
+                sprite: "bg_bet"
+
+                Label {
+                    objectName: "LbBetPrompt"
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    size: 18
+                    bold: true
+                    color: Theme.text
+                }
+            }
+        }
+        StepButton {
+            objectName: "BtnAdd"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            sprite: "bet_up"
+        }
+    }
+
+    // The spin button with its hint of the long press, at the lower right.
+    Item {
+        objectName: "Spin"
+        x: 1010
+        y: 548
+        width: 180
+        height: 180
+
+        Particles {
+            objectName: "EffAuto"
+            anchors.centerIn: parent
+            width: 260
+            height: 260
+            kind: "rays"
+            looping: true
+            color: "#8fa8ff"
+            visible: false
+        }
+        Sprite {
+            objectName: "Arrows"
+            anchors.centerIn: parent
+            width: 176
+            height: 176
+            atlas: "slotspin"
+            sprite: "spin_arrows"
+            opacity: 0.55
+
+            RotationAnimation on rotation {
+                from: 0
+                to: 360
+                duration: 6000
+                loops: Animation.Infinite
+                running: parent.visible
+            }
+        }
+        Sprite {
+            objectName: "BtnSpin"
+            x: 20
+            y: 20
+            width: 140
+            height: 140
+            atlas: "slotspin"
+            sprite: "btn_spin"
+
+            SpinCaption {
+                objectName: "LbSpin"
+                caption: _txt("SPIN")
+            }
+            SpinCaption {
+                objectName: "LbAutoSpin"
+                anchors.verticalCenterOffset: -10
+                caption: _txt("AUTO")
+                visible: false
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.bottom
+                    anchors.topMargin: -6
+                    width: 100
+                    height: 22
+                    size: 15
+                    color: "white"
+                    caption: _txt("Tap to stop")
+                }
+            }
+            SpinCaption {
+                objectName: "LbFreeSpin"
+                anchors.verticalCenterOffset: 10
+                size: 40
+                color: Theme.ink
+                style: Text.Normal
+                caption: "0"
+                visible: false
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.top
+                    anchors.bottomMargin: -8
+                    width: 100
+                    height: 24
+                    size: 17
+                    bold: true
+                    color: Theme.ink
+                    caption: _txt("FREE")
+                }
+            }
+        }
+        // The free spins begin: a ring that swells from the button, and sparkles.
+        Sprite {
+            objectName: "EffIntoFree_1"
+            anchors.centerIn: parent
+            width: 200
+            height: 200
+            atlas: "slotspin"
+            sprite: "spin_glow"
+            visible: false
+        }
+        Particles {
+            objectName: "EffIntoFree_2"
+            anchors.centerIn: parent
+            width: 300
+            height: 300
+            kind: "sparkles"
+            color: "#ffd966"
+        }
+    }
+}

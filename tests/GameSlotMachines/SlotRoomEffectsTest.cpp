@@ -1,0 +1,191 @@
+// The slot room's jackpot labels and large effects: the labels for a bet and their counting, the
+// big-win show and its timeline, and the effects at another player's seat.
+#include <gtest/gtest.h>
+
+#include "Common/Functions.h"
+#include "GameSlotMachines/BetRules.h"
+#include "GameSlotMachines/CountingLabel.h"
+#include "GameSlotMachines/EffectControl.h"
+#include "GameSlotMachines/JackpotControl.h"
+#include "GameSlotMachines/ScriptedSlotRoom.h"
+
+namespace meja {
+namespace {
+
+constexpr const char* kMonster = "JackpotLayer/LbMonsterJackpot";
+constexpr const char* kMini = "JackpotLayer/LbMiniJackpot";
+constexpr const char* kMega = "JackpotLayer/LbMegaJackpot";
+constexpr const char* kBigWin = "EffectLayer/EffectWinHuge";
+
+TEST(SlotRoomJackpotLabels, TheMonsterPotCountsFromABetOfAMillion) {
+  constexpr slot::JackpotMultipliers kTimes{.monster = 10, .mini = 50, .mega = 200};
+  constexpr int64_t kPot = 50'000'000;
+  struct Case {
+    int64_t bet;
+    slot::JackpotLabels expected;
+  };
+  for (const Case& c :
+       {Case{999'999, {9'999'990, 49'999'950, 199'999'800}},
+        Case{1'000'000, {kPot + 10'000'000, 50'000'000, 200'000'000}}, Case{0, {0, 0, 0}}}) {
+    const slot::JackpotLabels labels = slot::LabelsForBet(c.bet, kPot, kTimes);
+    EXPECT_EQ(labels.monster, c.expected.monster) << c.bet;
+    EXPECT_EQ(labels.mini, c.expected.mini) << c.bet;
+    EXPECT_EQ(labels.mega, c.expected.mega) << c.bet;
+  }
+  EXPECT_EQ(slot::LabelsForBet(kMostGold, kMostGold, kTimes).monster, kMostGold)
+      << "a server's wild bet stays an amount";
+}
+
+TEST(SlotRoomBigWin, NeedsTenThousandAndFourPointEightTimesTheStake) {
+  struct Case {
+    int64_t bet, total;
+    bool isBig;
+  };
+  for (const Case& c :
+       {Case{100, 9'999, false}, Case{100, 10'000, true}, Case{10'000, 47'999, false},
+        Case{10'000, 48'000, true}, Case{1'000'000, 4'799'999, false},
+        Case{1'000'000, 4'800'000, true}, Case{0, 0, false}}) {
+    EXPECT_EQ(slot::IsBigWin(c.bet, c.total), c.isBig) << c.bet << " won " << c.total;
+  }
+}
+
+class SlotRoomEffects : public ScriptedSlotRoom {
+ protected:
+  slot::EffectControl& effect() { return room().effect(); }
+
+  // Seconds until the condition holds, frame by frame; the limit when it never does.
+  double SecondsUntil(const std::function<bool()>& condition, double limit = 20) {
+    double seconds = 0;
+    while (!condition() && seconds < limit) {
+      Frame();
+      seconds += 0.02;
+    }
+    return seconds;
+  }
+
+  // How long the big win stands for a result, from its answer to its close.
+  double BigWinSeconds(int64_t bet, int64_t total, std::optional<int64_t> monsterWin) {
+    TapSpin();
+    slot::SpinResultRspMsg answer = Result(bet, total);
+    if (monsterWin) answer.mutable_slot_info()->set_monster_win(*monsterWin);
+    Answer(answer);
+    const double before = SecondsUntil([this] { return IsShown(kBigWin); });
+    EXPECT_LT(before, 10) << "the big win shows after the reels stop";
+    return SecondsUntil([this] { return !IsShown(kBigWin); }, 30);
+  }
+
+  void HearJackpot(int seatId, bool mini, int64_t amount) {
+    slot::SpinResultBroadcastMsg push;
+    push.set_uid(UidAt(seatId));
+    push.set_seat_id(seatId);
+    push.set_user_money(2'000'000);
+    if (mini)
+      push.set_mini_pot_win(amount);
+    else
+      push.set_monster_pot_win(amount);
+    Hear(slot::SERVER_SLOT_BROADCAST_SPIN, push);
+  }
+};
+
+TEST_F(SlotRoomEffects, TheLabelsFollowTheBetQuicklyAndThePotSlowly) {
+  Join(Room({999'999, 1'000'000}, 1, 50'000'000));
+  Advance(0.5s);
+  EXPECT_EQ(Label(kMonster), numberFormat(int64_t{kMonsterMultiple} * 999'999))
+      << "below a million the pot is left out";
+  EXPECT_EQ(Label(kMini), numberFormat(int64_t{kMiniMultiple} * 999'999));
+  EXPECT_EQ(Label(kMega), numberFormat(int64_t{kMegaMultiple} * 999'999));
+
+  Tap("OperateLayer/BtnAdd");
+  Advance(0.1s);
+  EXPECT_NE(Label(kMega), numberFormat(int64_t{kMegaMultiple} * 1'000'000)) << "it counts";
+  Advance(0.25s);
+  EXPECT_EQ(Label(kMonster), numberFormat(50'000'000 + int64_t{kMonsterMultiple} * 1'000'000));
+  EXPECT_EQ(Label(kMega), numberFormat(int64_t{kMegaMultiple} * 1'000'000));
+  Shot("SlotRoom-jackpots");
+
+  slot::UpdateRoomInfoMsg pool;
+  pool.set_monster_pot(80'000'000);
+  Hear(slot::SERVER_SLOT_BROADCAST_MONSTER, pool);
+  const int64_t to = 80'000'000 + int64_t{kMonsterMultiple} * 1'000'000;
+  Advance(1.5s);
+  const int64_t midway = slot::ShownAmount(Widget(kMonster));
+  EXPECT_GT(midway, 50'000'000 + int64_t{kMonsterMultiple} * 1'000'000);
+  EXPECT_LT(midway, to) << "a pot update counts over 3 s";
+  Advance(1.6s);
+  EXPECT_EQ(Label(kMonster), numberFormat(to));
+  EXPECT_EQ(Label(kMini), numberFormat(int64_t{kMiniMultiple} * 1'000'000)) << "only the monster";
+}
+
+TEST_F(SlotRoomEffects, NoBigWinBelowTheThreshold) {
+  Player().money = 1'000'000;
+  Join(Room({10'000}, 1));
+  TapSpin();
+  Answer(Result(10'000, 47'999));
+  AwaitIdle();
+  EXPECT_FALSE(IsShown(kBigWin));
+}
+
+TEST_F(SlotRoomEffects, TheBigWinCountsUpInStepsForTenSeconds) {
+  Player().money = 1'000'000;
+  Join(Room({10'000}, 1));
+  TapSpin();
+  Answer(Result(10'000, 480'000));
+  SecondsUntil([this] { return IsShown(kBigWin); });
+  Advance(0.5s);
+  EXPECT_LE(slot::ShownAmount(Widget("EffectLayer/LbWin")), 480) << "first to a thousandth";
+  Advance(2.5s);
+  Shot("SlotRoom-big-win");
+  EXPECT_LE(slot::ShownAmount(Widget("EffectLayer/LbWin")), 4'800);
+  Advance(6s);
+  EXPECT_EQ(Label("EffectLayer/LbWin"), "480,000") << "and at last to the whole win";
+  AwaitIdle();
+  EXPECT_FALSE(IsShown(kBigWin));
+}
+
+TEST_F(SlotRoomEffects, AMonsterWinAddsItsStepAndLastsElevenPointSevenSeconds) {
+  Player().money = 10'000'000;
+  Join(Room({10'000}, 1));
+  const double plain = BigWinSeconds(10'000, 480'000, std::nullopt);
+  AwaitIdle();
+  const double monster = BigWinSeconds(10'000, 480'000, 9'000'000);
+  const double close = slot::EffectControl::kCloseSeconds;
+  EXPECT_NEAR(plain, 10 + close, 0.1);
+  EXPECT_NEAR(monster, 11.7 + close, 0.1);
+}
+
+TEST_F(SlotRoomEffects, TheMonsterBadgeShowsBeforeTheLastCount) {
+  Player().money = 10'000'000;
+  Join(Room({10'000}, 1));
+  TapSpin();
+  slot::SpinResultRspMsg answer = Result(10'000, 480'000);
+  answer.mutable_slot_info()->set_monster_win(9'000'000);
+  Answer(answer);
+  SecondsUntil([this] { return IsShown(kBigWin); });
+  Advance(4.6s);
+  EXPECT_TRUE(IsShown("EffectLayer/MonsterBadge"));
+  EXPECT_LE(slot::ShownAmount(Widget("EffectLayer/LbWin")), 48'000) << "the tenth, not the total";
+}
+
+TEST_F(SlotRoomEffects, TwoGoldWinsWithinFourSecondsUseTwoCopies) {
+  Join();
+  HearJackpot(1, true, 500'000);
+  Advance(2s);
+  HearJackpot(3, true, 700'000);
+  EXPECT_EQ(effect().GoldCopies(), 2u);
+  Advance(2.1s);
+  HearJackpot(3, true, 900'000);
+  EXPECT_EQ(effect().GoldCopies(), 2u) << "the first copy was back after 4 s";
+  Advance(5s);
+}
+
+TEST_F(SlotRoomEffects, AMonsterWinAtAnotherSeatShowsItsAmountThere) {
+  Join();
+  HearJackpot(3, false, 12'500'000);
+  EXPECT_EQ(effect().MonsterCopies(), 1u);
+  EXPECT_TRUE(Sees(numberFormat(12'500'000)));
+  Advance(4.1s);
+  EXPECT_FALSE(Sees(numberFormat(12'500'000))) << "gone after 4 s";
+}
+
+}  // namespace
+}  // namespace meja
