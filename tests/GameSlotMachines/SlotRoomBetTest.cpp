@@ -5,7 +5,7 @@
 #include "Common/Destinations/Store.h"
 #include "GameSlotMachines/BetRules.h"
 #include "GameSlotMachines/OperateControl.h"
-#include "GameSlotMachines/ScriptedSlotRoom.h"
+#include "GameSlotMachines/SlotRoomSpins.h"
 
 namespace meja {
 namespace {
@@ -35,9 +35,9 @@ TEST(SlotRoomBetSteps, WrapAtBothEndsAndFallToTheHighestAffordable) {
   EXPECT_EQ(AffordableStepBelow({}, 0, 1'000'000), 0);
 }
 
-class SlotRoomBet : public ScriptedSlotRoom {
+class SlotRoomBet : public SlotRoomSpins {
  protected:
-  slot::OperateControl& operate() { return room().operate(); }
+  slot::OperateControl& operate() { return game().operate(); }
 
   // The button's look once its move has ended.
   std::string ButtonLook() {
@@ -48,15 +48,15 @@ class SlotRoomBet : public ScriptedSlotRoom {
   // Free spins begin with an answer that grants them; the show ends in mode Free.
   void StartFreeSpins(int64_t bet, int count) {
     TapSpin();
-    ASSERT_EQ(SpinsSent(), 1);
-    Answer(Result(bet, std::nullopt, count));
+    ASSERT_EQ(Spins(), 1);
+    Answers(Result(bet, std::nullopt, count));
     AwaitIdle();
     ASSERT_TRUE(operate().IsFreeSpin());
   }
 };
 
 TEST_F(SlotRoomBet, ASingleStepStaysPutAndIsTheMaximum) {
-  Join(Room({5'000}));
+  Join(RoomWith({5'000}));
   EXPECT_EQ(Label(kBet), "5,000");
   for (const char* button : {"OperateLayer/BtnAdd", "OperateLayer/BtnDecrease"}) {
     Tap(button);
@@ -67,7 +67,7 @@ TEST_F(SlotRoomBet, ASingleStepStaysPutAndIsTheMaximum) {
 }
 
 TEST_F(SlotRoomBet, StepsWrapFromTheLastToTheFirstAndBack) {
-  Join(Room({1'000, 10'000, 50'000}, 3));
+  Join(RoomWith({1'000, 10'000, 50'000}, 3));
   Advance(0.5s);
   EXPECT_EQ(Label(kBet), "50,000");
   EXPECT_EQ(Label(kPrompt), _txt("最大下注"));
@@ -81,11 +81,11 @@ TEST_F(SlotRoomBet, StepsWrapFromTheLastToTheFirstAndBack) {
   EXPECT_EQ(Label(kBet), "50,000") << "down from the first step is the largest bet";
   Tap("OperateLayer/BtnDecrease");
   EXPECT_EQ(Label(kBet), "10,000");
-  EXPECT_EQ(SpinsSent(), 0) << "stepping the bet sends nothing";
+  EXPECT_EQ(Spins(), 0) << "stepping the bet sends nothing";
 }
 
 TEST_F(SlotRoomBet, TheRecommendedStepCountsOnlyUntilThePlayerChooses) {
-  Join(Room({1'000, 10'000, 50'000}, 2));
+  Join(RoomWith({1'000, 10'000, 50'000}, 2));
   EXPECT_EQ(Label(kBet), "10,000");
   Tap("OperateLayer/BtnAdd");
   Hear(slot::SERVER_SLOT_LOGINROOM_SUCCESS, Room({1'000, 10'000, 50'000}, 1));
@@ -94,50 +94,50 @@ TEST_F(SlotRoomBet, TheRecommendedStepCountsOnlyUntilThePlayerChooses) {
 
 TEST_F(SlotRoomBet, ATapSpinsAtReleaseAndAHoldOfASecondSpinsAutomatically) {
   Player().money = 1'000'000;
-  Join(Room({1'000, 10'000, 50'000}, 2));
+  Join(RoomWith({1'000, 10'000, 50'000}, 2));
   TapSpin(0.8s);
-  ASSERT_EQ(SpinsSent(), 1);
+  ASSERT_EQ(Spins(), 1);
   EXPECT_EQ(LastSpin().opera_money(), 10'000);
   EXPECT_EQ(LastSpin().opera_type(), 1);
   EXPECT_FALSE(operate().IsAutoSpinState());
-  Answer(Result(10'000));
+  Answers(Result(10'000));
   AwaitIdle();
-  ASSERT_EQ(SpinsSent(), 1) << "a plain spin does not go on by itself";
+  ASSERT_EQ(Spins(), 1) << "a plain spin does not go on by itself";
 
   PressSpin();
   Advance(1.05s);
-  EXPECT_EQ(SpinsSent(), 2) << "automatic spinning starts while the finger is still down";
+  EXPECT_EQ(Spins(), 2) << "automatic spinning starts while the finger is still down";
   EXPECT_TRUE(operate().IsAutoSpinState());
   Release();
   Frame();
-  EXPECT_EQ(SpinsSent(), 2) << "the release after a long press does nothing";
+  EXPECT_EQ(Spins(), 2) << "the release after a long press does nothing";
   EXPECT_EQ(ButtonLook(), "btn_autospin");
   EXPECT_TRUE(IsShown("OperateLayer/LbAutoSpin"));
   EXPECT_TRUE(IsShown("OperateLayer/EffAuto"));
   EXPECT_FALSE(IsShown("OperateLayer/Arrows"));
   Shot("SlotRoom-auto-spin");
 
-  Answer(Result(10'000));
-  AdvanceUntil([this] { return SpinsSent() == 3; });
+  Answers(Result(10'000));
+  AdvanceUntil([this] { return Spins() == 3; });
   EXPECT_EQ(LastSpin().opera_money(), 10'000) << "the next automatic spin at the end of the show";
 
   TapSpin();
   EXPECT_FALSE(operate().IsAutoSpinState()) << "a tap ends automatic spinning";
-  EXPECT_EQ(SpinsSent(), 3);
+  EXPECT_EQ(Spins(), 3);
   EXPECT_EQ(ButtonLook(), "btn_spin");
-  Answer(Result(10'000));
+  Answers(Result(10'000));
   AwaitIdle();
   Advance(2s);
-  EXPECT_EQ(SpinsSent(), 3) << "the spin under way was the last";
+  EXPECT_EQ(Spins(), 3) << "the spin under way was the last";
 }
 
 TEST_F(SlotRoomBet, AutomaticSpinningFallsToTheBetThatTheBalanceCovers) {
   Player().money = 5'000;
-  Join(Room({1'000, 10'000, 50'000}, 3));
+  Join(RoomWith({1'000, 10'000, 50'000}, 3));
   PressSpin();
   Advance(1.05s);
   Release();
-  ASSERT_EQ(SpinsSent(), 1);
+  ASSERT_EQ(Spins(), 1);
   EXPECT_EQ(LastSpin().opera_money(), 1'000);
   EXPECT_EQ(Label(kBet), "1,000") << "the bet stays lowered";
   EXPECT_TRUE(operate().IsAutoSpinState());
@@ -146,11 +146,11 @@ TEST_F(SlotRoomBet, AutomaticSpinningFallsToTheBetThatTheBalanceCovers) {
 TEST_F(SlotRoomBet, AutomaticSpinningWithNoAffordableStepEndsWithQuickPay) {
   const auto offers = Watch<QuickPayScreen>();
   Player().money = 500;
-  Join(Room({1'000, 10'000, 50'000}, 2));
+  Join(RoomWith({1'000, 10'000, 50'000}, 2));
   PressSpin();
   Advance(1.05s);
   Release();
-  EXPECT_EQ(SpinsSent(), 0);
+  EXPECT_EQ(Spins(), 0);
   EXPECT_FALSE(operate().IsAutoSpinState());
   ASSERT_FALSE(offers->empty());
   EXPECT_EQ(offers->back().scene, PaymentScene::Fastpay_SlotSpin);
@@ -160,24 +160,24 @@ TEST_F(SlotRoomBet, AutomaticSpinningWithNoAffordableStepEndsWithQuickPay) {
 
 TEST_F(SlotRoomBet, ABetChangeEndsAutomaticSpinningAfterTheSpinUnderWay) {
   Player().money = 1'000'000;
-  Join(Room({1'000, 10'000, 50'000}, 1));
+  Join(RoomWith({1'000, 10'000, 50'000}, 1));
   PressSpin();
   Advance(1.05s);
   Release();
-  ASSERT_EQ(SpinsSent(), 1);
+  ASSERT_EQ(Spins(), 1);
   Tap("OperateLayer/BtnAdd");
   EXPECT_FALSE(operate().IsAutoSpinState());
-  Answer(Result(1'000));
+  Answers(Result(1'000));
   AwaitIdle();
   Advance(2s);
-  EXPECT_EQ(SpinsSent(), 1);
+  EXPECT_EQ(Spins(), 1);
   TapSpin();
   EXPECT_EQ(LastSpin().opera_money(), 10'000) << "the changed bet applies to the next request";
 }
 
 TEST_F(SlotRoomBet, FreeSpinsAskForStakeZeroAndAHoldStartsNothing) {
   Player().money = 1'000'000;
-  Join(Room({1'000, 10'000, 50'000}, 2));
+  Join(RoomWith({1'000, 10'000, 50'000}, 2));
   StartFreeSpins(10'000, 5);
   EXPECT_EQ(ButtonLook(), "btn_freespin");
   EXPECT_TRUE(IsShown("OperateLayer/LbFreeSpin"));
@@ -187,10 +187,10 @@ TEST_F(SlotRoomBet, FreeSpinsAskForStakeZeroAndAHoldStartsNothing) {
 
   PressSpin();
   Advance(1.5s);
-  EXPECT_EQ(SpinsSent(), 1) << "a long press in free spins starts no automatic spinning";
+  EXPECT_EQ(Spins(), 1) << "a long press in free spins starts no automatic spinning";
   Release();
   Frame();
-  ASSERT_EQ(SpinsSent(), 2);
+  ASSERT_EQ(Spins(), 2);
   EXPECT_EQ(LastSpin().opera_money(), 0);
   EXPECT_EQ(LastSpin().opera_type(), 2);
   EXPECT_FALSE(operate().IsAutoSpinState());
@@ -202,18 +202,18 @@ TEST_F(SlotRoomBet, FreeSpinsAskForStakeZeroAndAHoldStartsNothing) {
 
 TEST_F(SlotRoomBet, TheCounterStepsDownAtAResultAndTakesTheServersCountAfterTheLines) {
   Player().money = 1'000'000;
-  Join(Room({1'000, 10'000, 50'000}, 2));
+  Join(RoomWith({1'000, 10'000, 50'000}, 2));
   StartFreeSpins(10'000, 5);
   TapSpin();
-  ASSERT_EQ(SpinsSent(), 2);
-  Answer(Result(0, std::nullopt, 7));
+  ASSERT_EQ(Spins(), 2);
+  Answers(Result(0, std::nullopt, 7));
   EXPECT_EQ(Label("OperateLayer/LbFreeSpin"), "4") << "one fewer as the result arrives";
   AdvanceUntil([this] { return Label("OperateLayer/LbFreeSpin") == "7"; }, 10s);
   AwaitIdle();
   EXPECT_TRUE(operate().IsFreeSpin());
 
   TapSpin();
-  Answer(Result(0, std::nullopt, 0));
+  Answers(Result(0, std::nullopt, 0));
   EXPECT_EQ(Label("OperateLayer/LbFreeSpin"), "6");
   AwaitIdle();
   EXPECT_FALSE(operate().IsFreeSpin()) << "the server's 0 ends free spins";
@@ -222,14 +222,14 @@ TEST_F(SlotRoomBet, TheCounterStepsDownAtAResultAndTakesTheServersCountAfterTheL
 
 TEST_F(SlotRoomBet, WithoutBetStepsNoSpinGoesOut) {
   Player().money = 1'000'000;
-  Join(Room({}, 1));
+  Join(RoomWith({}, 1));
   EXPECT_EQ(Label(kBet), "0");
   TapSpin();
   PressSpin();
   Advance(1.05s);
   Release();
   Advance(1s);
-  EXPECT_EQ(SpinsSent(), 0);
+  EXPECT_EQ(Spins(), 0);
   EXPECT_FALSE(operate().IsAutoSpinState());
 }
 

@@ -7,7 +7,7 @@
 #include "GameSlotMachines/CountingLabel.h"
 #include "GameSlotMachines/EffectControl.h"
 #include "GameSlotMachines/JackpotControl.h"
-#include "GameSlotMachines/ScriptedSlotRoom.h"
+#include "GameSlotMachines/SlotRoomSpins.h"
 
 namespace meja {
 namespace {
@@ -49,9 +49,9 @@ TEST(SlotRoomBigWin, NeedsTenThousandAndFourPointEightTimesTheStake) {
   }
 }
 
-class SlotRoomEffects : public ScriptedSlotRoom {
+class SlotRoomEffects : public SlotRoomSpins {
  protected:
-  slot::EffectControl& effect() { return room().effect(); }
+  slot::EffectControl& effect() { return game().effect(); }
 
   // Seconds until the condition holds, frame by frame; the limit when it never does.
   double SecondsUntil(const std::function<bool()>& condition, double limit = 20) {
@@ -68,7 +68,7 @@ class SlotRoomEffects : public ScriptedSlotRoom {
     TapSpin();
     slot::SpinResultRspMsg answer = Result(bet, total);
     if (monsterWin) answer.mutable_slot_info()->set_monster_win(*monsterWin);
-    Answer(answer);
+    Answers(answer);
     const double before = SecondsUntil([this] { return IsShown(kBigWin); });
     EXPECT_LT(before, 10) << "the big win shows after the reels stop";
     return SecondsUntil([this] { return !IsShown(kBigWin); }, 30);
@@ -88,48 +88,51 @@ class SlotRoomEffects : public ScriptedSlotRoom {
 };
 
 TEST_F(SlotRoomEffects, TheLabelsFollowTheBetQuicklyAndThePotSlowly) {
-  Join(Room({999'999, 1'000'000}, 1, 50'000'000));
+  slot::LoginRoomSuccessRepMsg room = RoomWith({999'999, 1'000'000}, 1, 50'000'000);
+  room.set_monster_muti(3);
+  const int64_t mini = room.mini_mutiple();
+  const int64_t mega = room.mega_mutiple();
+  Join(room);
   Advance(0.5s);
-  EXPECT_EQ(Label(kMonster), numberFormat(int64_t{kMonsterMultiple} * 999'999))
-      << "below a million the pot is left out";
-  EXPECT_EQ(Label(kMini), numberFormat(int64_t{kMiniMultiple} * 999'999));
-  EXPECT_EQ(Label(kMega), numberFormat(int64_t{kMegaMultiple} * 999'999));
+  EXPECT_EQ(Label(kMonster), numberFormat(3 * 999'999)) << "below a million the pot is left out";
+  EXPECT_EQ(Label(kMini), numberFormat(mini * 999'999));
+  EXPECT_EQ(Label(kMega), numberFormat(mega * 999'999));
 
   Tap("OperateLayer/BtnAdd");
   Advance(0.1s);
-  EXPECT_NE(Label(kMega), numberFormat(int64_t{kMegaMultiple} * 1'000'000)) << "it counts";
+  EXPECT_NE(Label(kMega), numberFormat(mega * 1'000'000)) << "it counts";
   Advance(0.25s);
-  EXPECT_EQ(Label(kMonster), numberFormat(50'000'000 + int64_t{kMonsterMultiple} * 1'000'000));
-  EXPECT_EQ(Label(kMega), numberFormat(int64_t{kMegaMultiple} * 1'000'000));
+  EXPECT_EQ(Label(kMonster), numberFormat(50'000'000 + 3 * 1'000'000));
+  EXPECT_EQ(Label(kMini), numberFormat(mini * 1'000'000));
+  EXPECT_EQ(Label(kMega), numberFormat(mega * 1'000'000));
   Shot("SlotRoom-jackpots");
 
   slot::UpdateRoomInfoMsg pool;
   pool.set_monster_pot(80'000'000);
   Hear(slot::SERVER_SLOT_BROADCAST_MONSTER, pool);
-  const int64_t to = 80'000'000 + int64_t{kMonsterMultiple} * 1'000'000;
   Advance(1.5s);
   const int64_t midway = slot::ShownAmount(Widget(kMonster));
-  EXPECT_GT(midway, 50'000'000 + int64_t{kMonsterMultiple} * 1'000'000);
-  EXPECT_LT(midway, to) << "a pot update counts over 3 s";
+  EXPECT_GT(midway, 53'000'000);
+  EXPECT_LT(midway, 83'000'000) << "a pot update counts over 3 s";
   Advance(1.6s);
-  EXPECT_EQ(Label(kMonster), numberFormat(to));
-  EXPECT_EQ(Label(kMini), numberFormat(int64_t{kMiniMultiple} * 1'000'000)) << "only the monster";
+  EXPECT_EQ(Label(kMonster), numberFormat(83'000'000));
+  EXPECT_EQ(Label(kMini), numberFormat(mini * 1'000'000)) << "only the monster label moves";
 }
 
 TEST_F(SlotRoomEffects, NoBigWinBelowTheThreshold) {
   Player().money = 1'000'000;
-  Join(Room({10'000}, 1));
+  Join(RoomWith({10'000}, 1));
   TapSpin();
-  Answer(Result(10'000, 47'999));
+  Answers(Result(10'000, 47'999));
   AwaitIdle();
   EXPECT_FALSE(IsShown(kBigWin));
 }
 
 TEST_F(SlotRoomEffects, TheBigWinCountsUpInStepsForTenSeconds) {
   Player().money = 1'000'000;
-  Join(Room({10'000}, 1));
+  Join(RoomWith({10'000}, 1));
   TapSpin();
-  Answer(Result(10'000, 480'000));
+  Answers(Result(10'000, 480'000));
   SecondsUntil([this] { return IsShown(kBigWin); });
   Advance(0.5s);
   EXPECT_LE(slot::ShownAmount(Widget("EffectLayer/LbWin")), 480) << "first to a thousandth";
@@ -144,7 +147,7 @@ TEST_F(SlotRoomEffects, TheBigWinCountsUpInStepsForTenSeconds) {
 
 TEST_F(SlotRoomEffects, AMonsterWinAddsItsStepAndLastsElevenPointSevenSeconds) {
   Player().money = 10'000'000;
-  Join(Room({10'000}, 1));
+  Join(RoomWith({10'000}, 1));
   const double plain = BigWinSeconds(10'000, 480'000, std::nullopt);
   AwaitIdle();
   const double monster = BigWinSeconds(10'000, 480'000, 9'000'000);
@@ -155,11 +158,11 @@ TEST_F(SlotRoomEffects, AMonsterWinAddsItsStepAndLastsElevenPointSevenSeconds) {
 
 TEST_F(SlotRoomEffects, TheMonsterBadgeShowsBeforeTheLastCount) {
   Player().money = 10'000'000;
-  Join(Room({10'000}, 1));
+  Join(RoomWith({10'000}, 1));
   TapSpin();
   slot::SpinResultRspMsg answer = Result(10'000, 480'000);
   answer.mutable_slot_info()->set_monster_win(9'000'000);
-  Answer(answer);
+  Answers(answer);
   SecondsUntil([this] { return IsShown(kBigWin); });
   Advance(4.6s);
   EXPECT_TRUE(IsShown("EffectLayer/MonsterBadge"));
@@ -168,19 +171,19 @@ TEST_F(SlotRoomEffects, TheMonsterBadgeShowsBeforeTheLastCount) {
 
 TEST_F(SlotRoomEffects, TwoGoldWinsWithinFourSecondsUseTwoCopies) {
   Join();
-  HearJackpot(1, true, 500'000);
+  HearJackpot(0, true, 500'000);
   Advance(2s);
-  HearJackpot(3, true, 700'000);
+  HearJackpot(4, true, 700'000);
   EXPECT_EQ(effect().GoldCopies(), 2u);
   Advance(2.1s);
-  HearJackpot(3, true, 900'000);
+  HearJackpot(4, true, 900'000);
   EXPECT_EQ(effect().GoldCopies(), 2u) << "the first copy was back after 4 s";
   Advance(5s);
 }
 
 TEST_F(SlotRoomEffects, AMonsterWinAtAnotherSeatShowsItsAmountThere) {
   Join();
-  HearJackpot(3, false, 12'500'000);
+  HearJackpot(4, false, 12'500'000);
   EXPECT_EQ(effect().MonsterCopies(), 1u);
   EXPECT_TRUE(Sees(numberFormat(12'500'000)));
   Advance(4.1s);
