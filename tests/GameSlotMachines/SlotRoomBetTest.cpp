@@ -88,7 +88,7 @@ TEST_F(SlotRoomBet, TheRecommendedStepCountsOnlyUntilThePlayerChooses) {
   Join(RoomWith({1'000, 10'000, 50'000}, 2));
   EXPECT_EQ(Label(kBet), "10,000");
   Tap("OperateLayer/BtnAdd");
-  Hear(slot::SERVER_SLOT_LOGINROOM_SUCCESS, Room({1'000, 10'000, 50'000}, 1));
+  Hear(slot::SERVER_SLOT_LOGINROOM_SUCCESS, RoomWith({1'000, 10'000, 50'000}, 1));
   EXPECT_EQ(Label(kBet), "50,000") << "a sync keeps the chosen bet";
 }
 

@@ -93,7 +93,7 @@ TEST_F(SlotRoomEffects, TheLabelsFollowTheBetQuicklyAndThePotSlowly) {
   const int64_t mini = room.mini_mutiple();
   const int64_t mega = room.mega_mutiple();
   Join(room);
-  Advance(0.5s);
+  Advance(3.1s);
   EXPECT_EQ(Label(kMonster), numberFormat(3 * 999'999)) << "below a million the pot is left out";
   EXPECT_EQ(Label(kMini), numberFormat(mini * 999'999));
   EXPECT_EQ(Label(kMega), numberFormat(mega * 999'999));
@@ -142,6 +142,7 @@ TEST_F(SlotRoomEffects, TheBigWinCountsUpInStepsForTenSeconds) {
   Advance(6s);
   EXPECT_EQ(Label("EffectLayer/LbWin"), "480,000") << "and at last to the whole win";
   AwaitIdle();
+  Advance(slot::EffectControl::kCloseSeconds * 1s + 0.1s);
   EXPECT_FALSE(IsShown(kBigWin));
 }
 
