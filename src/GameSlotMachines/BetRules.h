@@ -8,15 +8,14 @@
 #include <span>
 
 #include "Common/Amount.h"
+#include "GameSlotMachines/GameSlotConfig.h"
 
 namespace meja::slot {
 
 // The monster pot counts towards its label only from this bet on.
 inline constexpr int64_t kMonsterPotBet = 1'000'000;
-// A big win is at least this much, and at least the stake times kBigWinMult / kMaxLine.
+// A big win is at least this much, and at least the stake times bigWinMult / maxLine.
 inline constexpr int64_t kBigWinLeast = 10'000;
-inline constexpr int64_t kBigWinMult = 120;
-inline constexpr int64_t kMaxLine = 25;
 
 // Bet steps count from 1; 0 is no step. The bet of a step outside the list is 0.
 constexpr int64_t BetOfStep(std::span<const int64_t> bets, int step) {
@@ -64,7 +63,8 @@ constexpr JackpotLabels LabelsForBet(int64_t bet, int64_t pot, JackpotMultiplier
 constexpr bool IsBigWin(int64_t bet, int64_t totalWin) {
   if (totalWin < kBigWinLeast) return false;
   // total >= bet × 120 / 25, without the rounding of a division.
-  return SaturatingMul(totalWin, kMaxLine) >= SaturatingMul(bet, kBigWinMult);
+  return SaturatingMul(totalWin, GameSlotConfig::maxLine) >=
+         SaturatingMul(bet, GameSlotConfig::bigWinMult);
 }
 
 // The amount divided and rounded up, for the big win's first counts.

@@ -68,7 +68,7 @@ TEST_F(SlotRoomBet, ASingleStepStaysPutAndIsTheMaximum) {
 
 TEST_F(SlotRoomBet, StepsWrapFromTheLastToTheFirstAndBack) {
   Join(RoomWith({1'000, 10'000, 50'000}, 3));
-  Advance(0.5s);
+  Advance(3.1s);
   EXPECT_EQ(Label(kBet), "50,000");
   EXPECT_EQ(Label(kPrompt), _txt("最大下注"));
   Shot("SlotRoom-bet-max");

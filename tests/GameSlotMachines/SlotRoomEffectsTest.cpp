@@ -170,6 +170,20 @@ TEST_F(SlotRoomEffects, TheMonsterBadgeShowsBeforeTheLastCount) {
   EXPECT_LE(slot::ShownAmount(Widget("EffectLayer/LbWin")), 48'000) << "the tenth, not the total";
 }
 
+TEST_F(SlotRoomEffects, ANewerResultLeavesNoBigWinStanding) {
+  Player().money = 1'000'000;
+  Join(RoomWith({10'000}, 1));
+  TapSpin();
+  Answers(Result(10'000, 480'000));
+  SecondsUntil([this] { return IsShown(kBigWin); });
+  Advance(2s);
+  // A late answer to an earlier request: its show takes the place of this one.
+  Answers(Result(10'000));
+  EXPECT_FALSE(IsShown(kBigWin));
+  AwaitIdle();
+  EXPECT_FALSE(IsShown(kBigWin));
+}
+
 TEST_F(SlotRoomEffects, TwoGoldWinsWithinFourSecondsUseTwoCopies) {
   Join();
   HearJackpot(0, true, 500'000);

@@ -31,7 +31,9 @@ class SlotRoomSpins : public ScriptedSlotRoom {
     Frame();
   }
 
-  slot::UserSpinReqMsg LastSpin() const { return server.Last<slot::UserSpinReqMsg>(slot::CLIENT_SLOT_REQ_SPIN); }
+  slot::UserSpinReqMsg LastSpin() const {
+    return server.Last<slot::UserSpinReqMsg>(slot::CLIENT_SLOT_REQ_SPIN);
+  }
 
   // An answer without lines to a spin at `bet`, which pays `totalWin`.
   static slot::SpinResultRspMsg Result(int64_t bet, std::optional<int64_t> totalWin = {},

@@ -95,8 +95,8 @@ FullView {
     // The spin button with its hint of the long press, at the lower right.
     Item {
         objectName: "Spin"
-        x: 1010
-        y: 548
+        x: 870
+        y: 525
         width: 180
         height: 180
 
@@ -113,11 +113,10 @@ FullView {
         Sprite {
             objectName: "Arrows"
             anchors.centerIn: parent
-            width: 176
-            height: 176
+            width: 172
+            height: 172
             atlas: "slotspin"
             sprite: "spin_arrows"
-            opacity: 0.55
 
             RotationAnimation on rotation {
                 from: 0
