@@ -58,16 +58,6 @@ class ScriptedGame4A : public TableTest {
     return {};
   }
 
-  // Seconds until the condition holds, frame by frame; the limit when it never does.
-  double SecondsUntil(const std::function<bool()>& condition, double limit = 20) {
-    double seconds = 0;
-    while (!condition() && seconds < limit) {
-      Frame();
-      seconds += 0.02;
-    }
-    return seconds;
-  }
-
   // The card of a suit from 1 and a rank from 2, the ace 14.
   static int Card(int suit, int rank) { return suit * 256 + rank; }
 

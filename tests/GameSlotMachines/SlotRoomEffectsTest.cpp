@@ -53,16 +53,6 @@ class SlotRoomEffects : public SlotRoomSpins {
  protected:
   slot::EffectControl& effect() { return game().effect(); }
 
-  // Seconds until the condition holds, frame by frame; the limit when it never does.
-  double SecondsUntil(const std::function<bool()>& condition, double limit = 20) {
-    double seconds = 0;
-    while (!condition() && seconds < limit) {
-      Frame();
-      seconds += 0.02;
-    }
-    return seconds;
-  }
-
   // How long the big win stands for a result, from its answer to its close.
   double BigWinSeconds(int64_t bet, int64_t total, std::optional<int64_t> monsterWin) {
     TapSpin();

@@ -149,6 +149,15 @@ bool ClientTest::AdvanceUntil(const std::function<bool()>& condition, Duration l
   return true;
 }
 
+double ClientTest::SecondsUntil(const std::function<bool()>& condition, double limit) {
+  double seconds = 0;
+  while (!condition() && seconds < limit) {
+    Frame();
+    seconds += kFrameStep;
+  }
+  return seconds;
+}
+
 Node ClientTest::Widget(std::string_view path) {
   const Node widget = FindShown(path);
   if (!widget) ADD_FAILURE() << '"' << path << "\" is not shown";

@@ -44,6 +44,8 @@ class ClientTest : public testing::Test {
   void Advance(Duration time);
   // False, and a failure, when the condition does not come to hold within the limit.
   bool AdvanceUntil(const std::function<bool()>& condition, Duration limit = 60s);
+  // Seconds until the condition holds, frame by frame; the limit when it never does.
+  double SecondsUntil(const std::function<bool()>& condition, double limit = 20);
 
   // Looking. A path is as in Node::Child and may start with a view's name. Of several shown
   // widgets that match, the one in the topmost view counts.
