@@ -10,8 +10,12 @@ Tween DrawLine(Node line, double seconds, const std::vector<Vec2>& points, Color
     const Vec2 own = line.ToLocal(parent.ToWorld(point));
     shape.Push(Json::List({own.x, own.y}));
   }
-  line.KillTweens();
   line.Set("points", shape);
+  return DrawLine(line, seconds, color);
+}
+
+Tween DrawLine(Node line, double seconds, Color color) {
+  line.KillTweens();
   line.SetColor(color);
   line.Set("progress", 0);
   line.SetActive(true);
