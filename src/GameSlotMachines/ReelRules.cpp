@@ -16,13 +16,13 @@ constexpr int kLastCellForColumn4 = CellIndex(kRows, 3);
 std::vector<int> WinningCells(HitLine hit) {
   if (hit.line < 1 || hit.line > kLines) return {};
   const auto cells = LineCells(hit.line);
-  const int count = std::clamp(hit.hitCount, 0, kColumns);
+  const int count = std::clamp(hit.count, 0, kColumns);
   return {cells.begin(), cells.begin() + count};
 }
 
 bool IsFiveOfAKind(const ReelGrid& grid, std::span<const HitLine> lines) {
   return std::ranges::any_of(lines, [&](HitLine hit) {
-    if (hit.hitCount != kColumns) return false;
+    if (hit.count != kColumns) return false;
     int symbol = 0;
     for (const int cell : WinningCells(hit)) {
       const int here = grid[cell - 1].symbol;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameSlotMachines/PayLines.h"
+#include "GameSlotMachines/SpinResult.h"
 
 namespace meja::slot {
 
@@ -21,21 +22,10 @@ inline constexpr int kMegaJackpot = 13;
 // Gold coins and jackpot symbols: they stand above the other cells, and stick in free spins.
 constexpr bool IsGold(int symbol) { return symbol >= kGoldCoin && symbol <= kMegaJackpot; }
 
-struct ReelCell {
-  int symbol = 0;     // 1 to 13.
-  int64_t value = 0;  // The gold on a coin; 0 where the server gives none.
-  bool operator==(const ReelCell&) const = default;
-};
-
 // The cells by cell index - 1.
-using ReelGrid = std::array<ReelCell, kCells>;
+using ReelGrid = std::array<SlotCell, kCells>;
 
-struct HitLine {
-  int line = 0;      // 1 to 25.
-  int hitCount = 0;  // 1 to 5.
-};
-
-// The cells that win on the line: the first `hitCount` of it, from column 1.
+// The cells that win on the line: the first `count` of it, from column 1.
 std::vector<int> WinningCells(HitLine hit);
 
 // A line that wins on all five cells with one symbol, wilds standing in for it (five wilds too).

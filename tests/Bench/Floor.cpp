@@ -80,7 +80,10 @@ int main(int argc, char** argv) {
   if (!window) qFatal("%s", qPrintable(component.errorString()));
   const QStringList arguments = application.arguments();
   if (!arguments.contains("chips")) return application.exec();
-  // "chips" alone flies as many images as the table bench, "chips hall" as many as the hall's.
-  const bool isHall = arguments.contains("hall");
-  meja::bench::FlyImages(engine, *window, isHall ? meja::bench::kHallChips : meja::bench::kChips);
+  // "chips" alone flies as many images as the table bench, "chips hall" as many as the hall's,
+  // "chips slot" as many as the slot room's reels move.
+  const int count = arguments.contains("hall")   ? meja::bench::kHallChips
+                    : arguments.contains("slot") ? meja::bench::kSlotCells
+                                                 : meja::bench::kChips;
+  meja::bench::FlyImages(engine, *window, count);
 }

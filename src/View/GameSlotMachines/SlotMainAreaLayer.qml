@@ -203,11 +203,12 @@ FullView {
             visible: false
         }
     }
+    // Between the bet row and the spin button.
     Sprite {
-        x: 246
-        y: 612
-        width: 196
-        height: 84
+        x: 836
+        y: 614
+        width: 166
+        height: 80
         atlas: "slotreels"
         sprite: "last_win_plate"
 
@@ -218,15 +219,15 @@ FullView {
             height: 26
             size: 18
             color: Theme.muted
-            caption: "LAST WIN"
+            caption: _txt("LAST WIN")
         }
         Label {
             objectName: "LbLastWin"
             x: 10
-            y: 34
+            y: 32
             width: parent.width - 20
-            height: 42
-            size: 30
+            height: 40
+            size: 28
             bold: true
             color: Theme.amount
             caption: "0"

@@ -34,6 +34,8 @@ Item {
             required property int index
 
             objectName: "Cover_" + (index + 1)
+            // Above every cell, whatever depth code gives the cells.
+            z: 1000
             y: index * column.pitch
             width: column.width
             height: column.pitch
