@@ -9,10 +9,8 @@
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
 #include "GameSlotMachines/LinesControl.h"
 #include "GameSlotMachines/MainAreaControl.h"
-#include "Http/Data/GamePlayer.h"
-#include "Net/Proto/RoomServerSlot.pb.h"
+#include "GameSlotMachines/ScriptedSlotRoom.h"
 #include "Support/HeardSounds.h"
-#include "Support/TableTest.h"
 
 namespace meja {
 namespace {
@@ -20,29 +18,16 @@ namespace {
 using slot::HitLine;
 using slot::SlotCell;
 
-class SlotRoomReels : public TableTest {
+class SlotRoomReels : public ScriptedSlotRoom {
  protected:
   void SetUp() override {
-    TableTest::SetUp();
-    slot::LoginRoomSuccessRepMsg login;
-    login.set_room_id(2201);
-    login.set_game_id(static_cast<int>(GameType::GameSlotMachines));
-    login.set_max_seatcnt(5);
-    login.set_bet_level(1);
-    for (const int64_t bet : {1'000, 5'000, 10'000}) login.add_bet_info(bet);
-    slot::UserInfo& me = *login.add_user_info();
-    me.set_uid(static_cast<int>(Player().playerId));
-    me.set_seat_id(0);
-    me.set_user_info(Player().ToString());
-    me.set_user_money(Player().money);
-    EnterScripted(GameType::GameSlotMachines, slot::SERVER_SLOT_LOGINROOM_SUCCESS, login);
-    Frame();
+    ScriptedSlotRoom::SetUp();
+    Join();
     sounds = HeardSounds::Listen();
   }
 
-  slot::GameSlotMachinesCtrl& room() { return Module<slot::GameSlotMachinesCtrl>(); }
-  slot::MainAreaControl& reels() { return room().mainArea(); }
-  slot::LinesControl& lines() { return room().lines(); }
+  slot::MainAreaControl& reels() { return game().mainArea(); }
+  slot::LinesControl& lines() { return game().lines(); }
 
   // Runs one of the controls' waiting operations and answers how long it took, frame by frame.
   double TimeOf(Task task, double limit = 20) {
