@@ -250,5 +250,28 @@ TEST_F(SlotRoomReels, StuckCoinsSoundOnceAndTheirCollectionCountsIntoTheLastWin)
   EXPECT_EQ(Label("MainAreaLayer/LbLastWin"), "2,500,000");
 }
 
+TEST_F(SlotRoomReels, TheRoomsShowStopsTheReelsOnItsAnswerAndDrawsItsLines) {
+  // Bells along the middle row, a coin beside them.
+  std::vector<int> grid = PlainGrid();
+  for (const int cell : slot::LineCells(1)) grid[cell - 1] = 5;
+  grid[0] = 11;
+  auto answer = Answer(Bets()[1], Player().money + 20'000, grid);
+  answer.mutable_slot_info()->mutable_poker_data(0)->set_value(7'000);
+  AddLine(answer, 1, 5);
+  Answers(answer);
+  ASSERT_TRUE(AdvanceUntil([&] { return game().State() == SlotState::Stopping; }, 3s));
+  // The columns that are still running bring in the answer's cells as they come round.
+  ASSERT_TRUE(AdvanceUntil([&] { return !reels().reels().IsMoving(slot::kColumns); }, 2s));
+  for (int cell = 1; cell <= slot::kCells; ++cell) {
+    EXPECT_EQ(Symbol(cell).Child("Pattern").Sprite(), "pattern_" + std::to_string(grid[cell - 1]))
+        << cell;
+  }
+  EXPECT_EQ(Symbol(1).Child("LbGold").Label(), "7,000");
+  EXPECT_TRUE(reels().HasFiveHit());
+  ASSERT_TRUE(AdvanceUntil([&] { return IsShown("LinesLayer/Line"); }, 6s));
+  Advance(200ms);
+  Shot("SlotRoom-reels-show");
+}
+
 }  // namespace
 }  // namespace meja
