@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/Amount.h"
 #include "Common/Functions.h"
 
 namespace meja {
@@ -19,6 +20,17 @@ Tween PlayNumberAnim(Scope& scope, Node label, int64_t from, int64_t to, double 
                  label.SetLabel(numberFormat(counted));
                })
       .Ease(Easing::Linear);
+}
+
+int64_t ShownAmount(Node label) {
+  int64_t amount = 0;
+  bool negative = false;
+  for (const char c : label.Label()) {
+    if (c == '-' && amount == 0) negative = true;
+    if (c < '0' || c > '9') continue;
+    amount = SaturatingAdd(SaturatingMul(amount, 10), c - '0');
+  }
+  return negative ? -amount : amount;
 }
 
 }  // namespace meja

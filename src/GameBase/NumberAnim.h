@@ -9,5 +9,8 @@ namespace meja {
 
 // The label shows `from` at once and `to` at the end.
 Tween PlayNumberAnim(Scope& scope, Node label, int64_t from, int64_t to, double seconds);
+// The amount that a label shows, its separators left out; 0 when it shows none. A count that goes
+// on from where the label stands starts here.
+int64_t ShownAmount(Node label);
 
 }  // namespace meja

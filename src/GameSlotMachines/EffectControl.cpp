@@ -2,8 +2,8 @@
 
 #include "Common/Functions.h"
 #include "Common/SoundName.h"
+#include "GameBase/NumberAnim.h"
 #include "GameSlotMachines/BetRules.h"
-#include "GameSlotMachines/CountingLabel.h"
 #include "Host/Scene/SoundManager.h"
 #include "Host/Scene/ViewManager.h"
 
@@ -87,12 +87,13 @@ void EffectControl::Shake() const {
 }
 
 void EffectControl::CountWin(int64_t to, double seconds, double scale) {
-  CountLabel(counting_, winLabel_, to, seconds);
+  PlayNumberAnim(counting_, winLabel_, ShownAmount(winLabel_), to, seconds);
   winLabel_.Scale(seconds, scale);
 }
 
 void EffectControl::HideBigWin() {
   counting_.Clear();
+  winLabel_.KillTweens();
   winLabel_.SetLabel("0");
   winHuge_.PlayAnimation("idle");
   winHuge_.SetActive(false);

@@ -1,8 +1,8 @@
 #include "GameSlotMachines/JackpotControl.h"
 
 #include "Common/Amount.h"
+#include "GameBase/NumberAnim.h"
 #include "GameSlotMachines/BetRules.h"
-#include "GameSlotMachines/CountingLabel.h"
 #include "GameSlotMachines/GameSlotConfig.h"
 
 namespace meja::slot {
@@ -26,16 +26,20 @@ JackpotControl::JackpotControl(TableCtrl& table, Node layer, std::function<int64
 
 void JackpotControl::SetJackpot(int64_t bet) {
   const JackpotLabels labels = LabelsForBet(bet, pot_, Multipliers());
-  CountLabel(countMonster_, monster_, labels.monster, kBetCountSeconds);
-  CountLabel(countMini_, mini_, labels.mini, kBetCountSeconds);
-  CountLabel(countMega_, mega_, labels.mega, kBetCountSeconds);
+  CountTo(monster_, labels.monster, kBetCountSeconds);
+  CountTo(mini_, labels.mini, kBetCountSeconds);
+  CountTo(mega_, labels.mega, kBetCountSeconds);
 }
 
 void JackpotControl::SetMonsterJackpot(int64_t pot) {
   pot_ = Amount(pot);
   const int64_t bet = bet_ ? bet_() : 0;
-  CountLabel(countMonster_, monster_, MonsterLabel(bet, pot_, Multipliers().monster),
-             kPotCountSeconds);
+  CountTo(monster_, MonsterLabel(bet, pot_, Multipliers().monster), kPotCountSeconds);
+}
+
+// From the value on the label: a new count takes over where the one before it stands.
+void JackpotControl::CountTo(Node label, int64_t amount, double seconds) {
+  PlayNumberAnim(scope(), label, ShownAmount(label), amount, seconds);
 }
 
 void JackpotControl::OnClose() { pot_ = 0; }

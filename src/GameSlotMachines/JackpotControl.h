@@ -26,6 +26,7 @@ class JackpotControl : public TableControl {
   int64_t MonsterPot() const { return pot_; }
 
  private:
+  void CountTo(Node label, int64_t amount, double seconds);
   void OnClose() override;
 
   std::function<int64_t()> bet_;
@@ -33,9 +34,6 @@ class JackpotControl : public TableControl {
   Node mini_;
   Node mega_;
   int64_t pot_ = 0;
-  Scope countMonster_{scope()};
-  Scope countMini_{scope()};
-  Scope countMega_{scope()};
 };
 
 }  // namespace meja::slot

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Functions.h"
+#include "GameBase/NumberAnim.h"
 #include "GameSlotMachines/BetRules.h"
-#include "GameSlotMachines/CountingLabel.h"
 #include "GameSlotMachines/EffectControl.h"
 #include "GameSlotMachines/JackpotControl.h"
 #include "GameSlotMachines/SlotRoomSpins.h"
@@ -101,7 +101,7 @@ TEST_F(SlotRoomEffects, TheLabelsFollowTheBetQuicklyAndThePotSlowly) {
   pool.set_monster_pot(80'000'000);
   Hear(slot::SERVER_SLOT_BROADCAST_MONSTER, pool);
   Advance(1.5s);
-  const int64_t midway = slot::ShownAmount(Widget(kMonster));
+  const int64_t midway = ShownAmount(Widget(kMonster));
   EXPECT_GT(midway, 53'000'000);
   EXPECT_LT(midway, 83'000'000) << "a pot update counts over 3 s";
   Advance(1.6s);
@@ -125,10 +125,10 @@ TEST_F(SlotRoomEffects, TheBigWinCountsUpInStepsForTenSeconds) {
   Answers(Result(10'000, 480'000));
   SecondsUntil([this] { return IsShown(kBigWin); });
   Advance(0.5s);
-  EXPECT_LE(slot::ShownAmount(Widget("EffectLayer/LbWin")), 480) << "first to a thousandth";
+  EXPECT_LE(ShownAmount(Widget("EffectLayer/LbWin")), 480) << "first to a thousandth";
   Advance(2.5s);
   Shot("SlotRoom-big-win");
-  EXPECT_LE(slot::ShownAmount(Widget("EffectLayer/LbWin")), 4'800);
+  EXPECT_LE(ShownAmount(Widget("EffectLayer/LbWin")), 4'800);
   Advance(6s);
   EXPECT_EQ(Label("EffectLayer/LbWin"), "480,000") << "and at last to the whole win";
   AwaitIdle();
@@ -157,7 +157,7 @@ TEST_F(SlotRoomEffects, TheMonsterBadgeShowsBeforeTheLastCount) {
   SecondsUntil([this] { return IsShown(kBigWin); });
   Advance(4.6s);
   EXPECT_TRUE(IsShown("EffectLayer/MonsterBadge"));
-  EXPECT_LE(slot::ShownAmount(Widget("EffectLayer/LbWin")), 48'000) << "the tenth, not the total";
+  EXPECT_LE(ShownAmount(Widget("EffectLayer/LbWin")), 48'000) << "the tenth, not the total";
 }
 
 TEST_F(SlotRoomEffects, ANewerResultLeavesNoBigWinStanding) {

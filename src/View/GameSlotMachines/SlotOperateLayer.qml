@@ -24,18 +24,18 @@ FullView {
     }
     component SpinCaption: Label {
         anchors.centerIn: parent
-        width: parent.width - 30
-        height: 50
-        size: 34
+        width: parent.width - 24
+        height: 46
+        size: 30
         bold: true
         color: "white"
         style: Text.Outline
         styleColor: operate.labelShadow
     }
 
-    // The bet row, centred under the reels.
+    // The bet row, under the reels and left of the last win.
     Item {
-        x: 640 - width / 2
+        x: 615 - width / 2
         y: 606
         width: 380
         height: 96
@@ -92,19 +92,19 @@ FullView {
         }
     }
 
-    // The spin button with its hint of the long press, at the lower right.
+    // The spin button with its hint of the long press, at the lower right, under the seats.
     Item {
         objectName: "Spin"
-        x: 870
-        y: 525
-        width: 180
-        height: 180
+        x: 1140 - width / 2
+        y: 624 - height / 2
+        width: 160
+        height: 160
 
         Particles {
             objectName: "EffAuto"
             anchors.centerIn: parent
-            width: 260
-            height: 260
+            width: 230
+            height: 230
             kind: "rays"
             looping: true
             color: "#8fa8ff"
@@ -113,8 +113,8 @@ FullView {
         Sprite {
             objectName: "Arrows"
             anchors.centerIn: parent
-            width: 172
-            height: 172
+            width: 142
+            height: 142
             atlas: "slotspin"
             sprite: "spin_arrows"
 
@@ -130,8 +130,8 @@ FullView {
             objectName: "BtnSpin"
             x: 20
             y: 20
-            width: 140
-            height: 140
+            width: 120
+            height: 120
             atlas: "slotspin"
             sprite: "btn_spin"
 
@@ -141,25 +141,13 @@ FullView {
             }
             SpinCaption {
                 objectName: "LbAutoSpin"
-                anchors.verticalCenterOffset: -10
                 caption: _txt("AUTO")
                 visible: false
-
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: parent.bottom
-                    anchors.topMargin: -6
-                    width: 100
-                    height: 22
-                    size: 15
-                    color: "white"
-                    caption: _txt("Tap to stop")
-                }
             }
             SpinCaption {
                 objectName: "LbFreeSpin"
                 anchors.verticalCenterOffset: 10
-                size: 40
+                size: 36
                 color: Theme.ink
                 style: Text.Normal
                 caption: "0"
@@ -182,8 +170,8 @@ FullView {
         Sprite {
             objectName: "EffIntoFree_1"
             anchors.centerIn: parent
-            width: 200
-            height: 200
+            width: 170
+            height: 170
             atlas: "slotspin"
             sprite: "spin_glow"
             visible: false
@@ -191,8 +179,8 @@ FullView {
         Particles {
             objectName: "EffIntoFree_2"
             anchors.centerIn: parent
-            width: 300
-            height: 300
+            width: 260
+            height: 260
             kind: "sparkles"
             color: "#ffd966"
         }
