@@ -91,8 +91,8 @@ int TurnRoom::NextPlaying(int after) const {
 }
 
 int TurnRoom::NextBanker(int banker, bool isFirst, std::optional<int> first) {
-  if (isFirst)
-    banker = first.value_or(server().random().Int(0, static_cast<int>(seats().size()) - 1)) - 1;
+  const int count = static_cast<int>(seats().size());
+  if (isFirst) banker = first.value_or(server().random().Int(0, count - 1)) - 1;
   return NextPlaying(banker);
 }
 

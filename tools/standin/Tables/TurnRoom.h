@@ -86,9 +86,9 @@ class TurnRoom : public SeatedRoom {
   ~TurnRoom() override;
 
   virtual TurnPlace& PlaceOf(int seat) = 0;
+  virtual const TurnPlace& PlaceOf(int seat) const = 0;
   // The table as the viewer sees it, for the player who enters.
   virtual void PushSync(const Account& viewer, int loginType) = 0;
-  virtual const TurnPlace& PlaceOf(int seat) const = 0;
   // A hand is dealt and not over; its turns are under way.
   virtual bool IsInHand() const = 0;
   virtual bool AreTurnsUnderWay() const = 0;
@@ -237,7 +237,7 @@ class TurnTable : public TurnRoom {
   TurnTable(Server& server, RoomSetup setup, int64_t ante, int managedFlagCommand)
       : TurnRoom(server, setup, Seats, ante, managedFlagCommand) {}
 
-  Script& script() { return server().template State<Script>(); }
+  Script& script() { return server().State<Script>(); }
   // Bots take every seat but the scripted player's, or one at random, and the table talks.
   void OpenTable(TalkCommands commands) {
     const int playerSeat = script().playerSeat.value_or(server().random().Int(0, Seats - 1));
