@@ -35,10 +35,6 @@ constexpr TableRules kTable{.types = kTypes,
                             .leaveReply = SERVER_MSG4A_REP_LEAVE_ROOM,
                             .changeNamesRoom = false};
 
-RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
-  return RoomValues::From(login.room_config());
-}
-
 // The player's own net result of the game; none when the result does not list it.
 std::optional<int64_t> OwnResult(const GameOverPushMsg& result) {
   for (const PlayerInfo& player : result.player_info()) {
@@ -52,13 +48,11 @@ std::optional<int64_t> OwnResult(const GameOverPushMsg& result) {
 
 void RegisterGame4A() {
   Module<Game4ACtrl>();
-  Navigate().Register<RulesScreen<GameType::Game4A>>(
-      [](const auto&) { Module<RulesBox>().New({kMenu.rulesView}); });
+  RegisterRulesScreen<GameType::Game4A>(kMenu.rulesView);
 }
 
-Game4ACtrl::Game4ACtrl() : TableCtrl(kTable) {
-  ListenForEntry<LoginRoomSuccessRepMsg>(
-      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); }, ReadRoom);
+Game4ACtrl::Game4ACtrl() : TurnTableCtrl(kTable) {
+  ListenForRoomEntry(&Game4ACtrl::OnLoginHandler);
 }
 
 Game4ACtrl::~Game4ACtrl() = default;
@@ -95,10 +89,9 @@ void Game4ACtrl::CreateControls(Node scene) {
 }
 
 void Game4ACtrl::OnClosed() {
-  phase_ = Phase::None;
+  TurnTableCtrl::OnClosed();
   room_ = nullptr;
   poker_ = nullptr;
-  seats_ = nullptr;
   operate_ = nullptr;
   account_ = nullptr;
 }

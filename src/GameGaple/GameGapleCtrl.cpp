@@ -50,27 +50,15 @@ constexpr PropRules kProps{.toPlayer = CLIENT_MSGGAPLE_REQUEST_FACEPROP,
 constexpr TurnRoomRules kRoom{};
 constexpr TurnSeatRules kSeats{};
 
-std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
-  std::vector<SeatRecord> records;
-  for (const PlayerInfo& player : players) records.push_back(ReadPlayer(player));
-  return records;
-}
-
-RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
-  return RoomValues::From(login.room_config());
-}
-
 }  // namespace
 
 void RegisterGameGaple() {
   Module<GameGapleCtrl>();
-  Navigate().Register<RulesScreen<GameType::GameGaple>>(
-      [](const auto&) { Module<RulesBox>().New({kMenu.rulesView}); });
+  RegisterRulesScreen<GameType::GameGaple>(kMenu.rulesView);
 }
 
-GameGapleCtrl::GameGapleCtrl() : TableCtrl(kTable) {
-  ListenForEntry<LoginRoomSuccessRepMsg>(
-      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); }, ReadRoom);
+GameGapleCtrl::GameGapleCtrl() : TurnTableCtrl(kTable) {
+  ListenForRoomEntry(&GameGapleCtrl::OnLoginHandler);
 }
 
 GameGapleCtrl::~GameGapleCtrl() = default;
@@ -112,10 +100,9 @@ void GameGapleCtrl::CreateControls(Node scene) {
 }
 
 void GameGapleCtrl::OnClosed() {
-  phase_ = Phase::None;
+  TurnTableCtrl::OnClosed();
   room_ = nullptr;
   poker_ = nullptr;
-  seats_ = nullptr;
   operate_ = nullptr;
   account_ = nullptr;
 }

@@ -52,10 +52,6 @@ bool PlayedInResult(const GameOverPushMsg& result, bool seatPlaying) {
   });
 }
 
-RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
-  return RoomValues::From(login.room_config());
-}
-
 }  // namespace
 
 void RegisterGameRemi() {
@@ -63,9 +59,8 @@ void RegisterGameRemi() {
   RegisterRemiRules();
 }
 
-GameRemiCtrl::GameRemiCtrl() : TableCtrl(kTable) {
-  ListenForEntry<LoginRoomSuccessRepMsg>(
-      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); }, ReadRoom);
+GameRemiCtrl::GameRemiCtrl() : TurnTableCtrl(kTable) {
+  ListenForRoomEntry(&GameRemiCtrl::OnLoginHandler);
 }
 
 GameRemiCtrl::~GameRemiCtrl() = default;
@@ -129,11 +124,10 @@ void GameRemiCtrl::CreateControls(Node scene) {
 }
 
 void GameRemiCtrl::OnClosed() {
-  phase_ = Phase::None;
+  TurnTableCtrl::OnClosed();
   isPlaying_ = false;
   room_ = nullptr;
   poker_ = nullptr;
-  seats_ = nullptr;
   operate_ = nullptr;
   chips_ = nullptr;
   guide_ = nullptr;

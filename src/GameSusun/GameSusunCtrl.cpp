@@ -77,10 +77,6 @@ bool HasWon(const GameOverPushMsg& result) {
   return !own || own->money_info().all_addmoney() >= 0;
 }
 
-RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
-  return RoomValues::From(login.room_config());
-}
-
 }  // namespace
 
 void RegisterGameSusun() {
@@ -88,9 +84,8 @@ void RegisterGameSusun() {
   RegisterSusunRules();
 }
 
-GameSusunCtrl::GameSusunCtrl() : TableCtrl(kTable) {
-  ListenForEntry<LoginRoomSuccessRepMsg>(
-      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); }, ReadRoom);
+GameSusunCtrl::GameSusunCtrl() : TurnTableCtrl(kTable) {
+  ListenForRoomEntry(&GameSusunCtrl::OnLoginHandler);
 }
 
 GameSusunCtrl::~GameSusunCtrl() = default;
@@ -141,10 +136,9 @@ void GameSusunCtrl::CreateControls(Node scene) {
 }
 
 void GameSusunCtrl::OnClosed() {
-  phase_ = Phase::None;
+  TurnTableCtrl::OnClosed();
   room_ = nullptr;
   poker_ = nullptr;
-  seats_ = nullptr;
   operate_ = nullptr;
   effects_ = nullptr;
   banners_ = nullptr;
@@ -158,7 +152,7 @@ bool GameSusunCtrl::IsPlayingSelf() const {
 }
 
 void GameSusunCtrl::StopShows() {
-  settlement_.Clear();
+  sequence_.Clear();
   chips_->Release();
   seats_->Reset();
   banners_->ResetAll();
@@ -272,7 +266,7 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const ShowRates rates = ShowRates::From(result.calcu_process());
   // A show that still runs stops before this one starts.
-  settlement_.Restart(show_->Show(SusunResult::From(result), rates));
+  sequence_.Restart(show_->Show(SusunResult::From(result), rates));
 }
 
 // The panel reads and changes the own seat's hand, the one record of it that the table shows.
