@@ -45,14 +45,11 @@ class Game4ACtrl : public TurnTableCtrl<RoomConfig> {
   void OnClosed() override;
 
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
-  void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
-  void OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push);
   void OnStartGameHandler(const StartGamePushMsg& start);
   void OnDealCardsHandler(const DealPokerPushMsg& push);
   void OnThrowCardsHandler(const UserThrowPokerPushMsg& push);
   void OnRoundNextHandler(const TurnChoicePushMsg& push);
   void OnGameOverHandler(const GameOverPushMsg& result);
-  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
   void OnManagedChangeHandler(const ChangeManageredStatusPushMsg& push);
 
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double showTime);

@@ -64,13 +64,13 @@ GameGapleCtrl::GameGapleCtrl() : TurnTableCtrl(kTable) {
 GameGapleCtrl::~GameGapleCtrl() = default;
 
 void GameGapleCtrl::AddEvent() {
-  Handle(SERVER_MSGGAPLE_USER_SITDOWN, &GameGapleCtrl::OnPlayerSitDownHandler);
-  Handle(SERVER_MSGGAPLE_SOMEONE_STANDUP, &GameGapleCtrl::OnPlayerStandUpHandler);
+  HandleSeating<SomeSitDownPushMsg, SomeoneStandUpPushMsg>(
+      SERVER_MSGGAPLE_USER_SITDOWN, SERVER_MSGGAPLE_SOMEONE_STANDUP, ReadPlayer);
   Handle(SERVER_MSGGAPLE_GAME_START, &GameGapleCtrl::OnStartGameHandler);
   Handle(SERVER_MSGGAPLE_USER_THROW_CARDS, &GameGapleCtrl::OnThrowCardsHandler);
   Handle(SERVER_MSGGAPLE_NEXT_USERCHOICE, &GameGapleCtrl::OnRoundNextHandler);
   Handle(SERVER_MSGGAPLE_GAME_OVER, &GameGapleCtrl::OnGameOverHandler);
-  Handle(GameServerCmd::User_Info_Modify, &GameGapleCtrl::OnUserInfoHandler);
+  HandleUserInfo<ModifyUserInfoPushMsg>(ReadPlayer);
   Handle(SERVER_MSGGAPLE_SYS_MANAGED_FLAG, &GameGapleCtrl::OnManagedChangeHandler);
   Handle(SERVER_MSGGAPLE_REP_NOTE_TIP, &GameGapleCtrl::OnNoteCardHandler);
 }
@@ -140,18 +140,6 @@ void GameGapleCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
     room_->Reset();
     Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
   }
-}
-
-void GameGapleCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
-  seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
-}
-
-void GameGapleCtrl::OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push) {
-  seats_->SetPlayerStandUp(push.uid(), push.has_seat_id() ? push.seat_id() : kNoSeat);
-}
-
-void GameGapleCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 void GameGapleCtrl::OnStartGameHandler(const StartGamePushMsg& start) {

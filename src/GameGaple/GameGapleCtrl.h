@@ -47,13 +47,10 @@ class GameGapleCtrl : public TurnTableCtrl<RoomConfig> {
   void OnClosed() override;
 
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
-  void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
-  void OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push);
   void OnStartGameHandler(const StartGamePushMsg& start);
   void OnRoundNextHandler(const TurnChoicePushMsg& push);
   void OnThrowCardsHandler(const UserThrowPokerPushMsg& push);
   void OnGameOverHandler(const GameOverPushMsg& result);
-  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
   void OnManagedChangeHandler(const ChangeManageredStatusPushMsg& push);
   void OnNoteCardHandler(const NoteCardsRspMsg& answer);
 

@@ -76,7 +76,7 @@ void GameRemiCtrl::AddEvent() {
   Handle(SERVER_MSG_REMI_RSP_CHANGE_MODEL, &GameRemiCtrl::OnChangeCardTypeHandler);
   Handle(SERVER_MSG_REMI_RSP_PUSHED_CARDS, &GameRemiCtrl::OnCardtoolHandler);
   Handle(GameServerCmd::Player_StandUp_Push, &GameRemiCtrl::OnPlayerStandUpHandler);
-  Handle(GameServerCmd::User_Info_Modify, &GameRemiCtrl::OnUserInfoHandler);
+  HandleUserInfo<ModifyUserInfoPushMsg>(ReadPlayer);
   Handle(GameServerCmd::Change_ManageredStatus_Push, &GameRemiCtrl::OnManagedChangeHandler);
 }
 
@@ -296,10 +296,6 @@ void GameRemiCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) 
   if (push.uid() != Player().playerId) return;
   operate_->ManagedChange(kManagedOff);
   Module<RoomRewardsCtrl>().EndPlayboxCountdown();
-}
-
-void GameRemiCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 void GameRemiCtrl::OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push) {

@@ -63,7 +63,6 @@ class GameRemiCtrl : public TurnTableCtrl<RoomConfig> {
   void OnChangeCardTypeHandler(const ChangeCardRsp& answer);
   void OnCardtoolHandler(const PushedCardsRspMsg& answer);
   void OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push);
-  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
   void OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push);
 
   bool IsPlayingSelf() const;

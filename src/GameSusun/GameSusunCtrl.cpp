@@ -99,7 +99,7 @@ void GameSusunCtrl::AddEvent() {
   Handle(SERVER_MSGSU_START_CHANGE, &GameSusunCtrl::OnPokerOrderHandler);
   Handle(SERVER_MSGSU_FINISH_CHANGE, &GameSusunCtrl::OnPokerFinishHandler);
   Handle(SERVER_MSGSU_REP_GROUP_TIP, &GameSusunCtrl::OnGroupTipsHandler);
-  Handle(GameServerCmd::User_Info_Modify, &GameSusunCtrl::OnUserInfoHandler);
+  HandleUserInfo<ModifyUserInfoPushMsg>(ReadPlayer);
 }
 
 void GameSusunCtrl::CreateControls(Node scene) {
@@ -291,10 +291,6 @@ OperateHooks GameSusunCtrl::PanelHooks() {
             own->hand().ApplySuggestion(data);
           },
   };
-}
-
-void GameSusunCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 }  // namespace meja::susun

@@ -50,7 +50,6 @@ class GameSusunCtrl : public TurnTableCtrl<RoomConfig> {
   void OnPokerOrderHandler(const StartExchangPokerPushMsg& order);
   void OnPokerFinishHandler(const FinishExchangPosPushMsg& finish);
   void OnGroupTipsHandler(const PokerGroupTips& tips);
-  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
 
   // Whether the player holds a seat that plays the game.
   bool IsPlayingSelf() const;

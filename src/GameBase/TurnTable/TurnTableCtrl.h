@@ -4,10 +4,9 @@
 #pragma once
 
 #include "GameBase/TableCtrl.h"
+#include "GameBase/TurnTable/SeatControl.h"
 
 namespace meja {
-
-class SeatControl;
 
 template <class Config>
 class TurnTableCtrl : public TableCtrl {
@@ -25,6 +24,25 @@ class TurnTableCtrl : public TableCtrl {
 
  protected:
   using TableCtrl::TableCtrl;
+
+  // The seats take a player's changed info, by the table's reader of a player record.
+  template <class UserInfo, class Read>
+  void HandleUserInfo(Read read) {
+    AddListener<UserInfo>(GameServerCmd::User_Info_Modify, [this, read](const UserInfo& push) {
+      seats_->UpdateSeatBaseInfo(read(push.new_info()));
+    });
+  }
+
+  // At a table whose own pushes seat and stand up its players, the seats follow them.
+  template <class SitDown, class StandUp, class Read>
+  void HandleSeating(int sitDown, int standUp, Read read) {
+    AddListener<SitDown>(sitDown, [this, read](const SitDown& push) {
+      seats_->SetPlayerSitDown(read(push.player_info()));
+    });
+    AddListener<StandUp>(standUp, [this](const StandUp& push) {
+      seats_->SetPlayerStandUp(push.uid(), push.has_seat_id() ? push.seat_id() : kNoSeat);
+    });
+  }
 
   // A game that closes more calls this too.
   void OnClosed() override {
