@@ -35,6 +35,7 @@
 #include "GameSakongH/GameSakongHCtrl.h"
 #include "GameSamgong/GameSamgongCtrl.h"
 #include "GameSamgong/SamgongCommands.h"
+#include "GameSlotMachines/SlotCommands.h"
 #include "GameSusun/GameSusunCtrl.h"
 #include "GameSusun/SusunCommands.h"
 #include "Net/CommandCatalog.h"
@@ -89,6 +90,7 @@ std::span<const CommandTable* const> CommandTables() {
       &susun::WireCommands(),
       &samgong::WireCommands(),
       &game4a::WireCommands(),
+      &slot::WireCommands(),
   };
   // clang-format on
   return kTables;
