@@ -134,9 +134,7 @@ TEST_F(SlotRoomBet, ATapSpinsAtReleaseAndAHoldOfASecondSpinsAutomatically) {
 TEST_F(SlotRoomBet, AutomaticSpinningFallsToTheBetThatTheBalanceCovers) {
   Player().money = 5'000;
   Join(RoomWith({1'000, 10'000, 50'000}, 3));
-  PressSpin();
-  Advance(1.05s);
-  Release();
+  HoldSpin();
   ASSERT_EQ(Spins(), 1);
   EXPECT_EQ(LastSpin().opera_money(), 1'000);
   EXPECT_EQ(Label(kBet), "1,000") << "the bet stays lowered";
@@ -147,9 +145,7 @@ TEST_F(SlotRoomBet, AutomaticSpinningWithNoAffordableStepEndsWithQuickPay) {
   const auto offers = Watch<QuickPayScreen>();
   Player().money = 500;
   Join(RoomWith({1'000, 10'000, 50'000}, 2));
-  PressSpin();
-  Advance(1.05s);
-  Release();
+  HoldSpin();
   EXPECT_EQ(Spins(), 0);
   EXPECT_FALSE(operate().IsAutoSpinState());
   ASSERT_FALSE(offers->empty());
@@ -161,9 +157,7 @@ TEST_F(SlotRoomBet, AutomaticSpinningWithNoAffordableStepEndsWithQuickPay) {
 TEST_F(SlotRoomBet, ABetChangeEndsAutomaticSpinningAfterTheSpinUnderWay) {
   Player().money = 1'000'000;
   Join(RoomWith({1'000, 10'000, 50'000}, 1));
-  PressSpin();
-  Advance(1.05s);
-  Release();
+  HoldSpin();
   ASSERT_EQ(Spins(), 1);
   Tap("OperateLayer/BtnAdd");
   EXPECT_FALSE(operate().IsAutoSpinState());
@@ -225,9 +219,7 @@ TEST_F(SlotRoomBet, WithoutBetStepsNoSpinGoesOut) {
   Join(RoomWith({}, 1));
   EXPECT_EQ(Label(kBet), "0");
   TapSpin();
-  PressSpin();
-  Advance(1.05s);
-  Release();
+  HoldSpin();
   Advance(1s);
   EXPECT_EQ(Spins(), 0);
   EXPECT_FALSE(operate().IsAutoSpinState());

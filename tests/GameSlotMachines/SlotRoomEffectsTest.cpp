@@ -53,16 +53,23 @@ class SlotRoomEffects : public SlotRoomSpins {
  protected:
   slot::EffectControl& effect() { return game().effect(); }
 
-  // How long the big win stands for a result, from its answer to its close.
-  double BigWinSeconds(int64_t bet, int64_t total, std::optional<int64_t> monsterWin) {
+  // A spin at the room's one bet of 10,000 that wins `total`, until its big win shows.
+  void SpinToABigWin(int64_t total, std::optional<int64_t> monsterWin = {}) {
     TapSpin();
-    slot::SpinResultRspMsg answer = Result(bet, total);
+    slot::SpinResultRspMsg answer = Result(kBet, total);
     if (monsterWin) answer.mutable_slot_info()->set_monster_win(*monsterWin);
     Answers(answer);
-    const double before = SecondsUntil([this] { return IsShown(kBigWin); });
-    EXPECT_LT(before, 10) << "the big win shows after the reels stop";
+    EXPECT_LT(SecondsUntil([this] { return IsShown(kBigWin); }), 10)
+        << "the big win shows after the reels stop";
+  }
+
+  // How long the big win stands, from its start to its close.
+  double BigWinSeconds(int64_t total, std::optional<int64_t> monsterWin) {
+    SpinToABigWin(total, monsterWin);
     return SecondsUntil([this] { return !IsShown(kBigWin); }, 30);
   }
+
+  static constexpr int64_t kBet = 10'000;
 
   void HearJackpot(int seatId, bool mini, int64_t amount) {
     slot::SpinResultBroadcastMsg push;
@@ -111,19 +118,17 @@ TEST_F(SlotRoomEffects, TheLabelsFollowTheBetQuicklyAndThePotSlowly) {
 
 TEST_F(SlotRoomEffects, NoBigWinBelowTheThreshold) {
   Player().money = 1'000'000;
-  Join(RoomWith({10'000}, 1));
+  Join(RoomWith({kBet}));
   TapSpin();
-  Answers(Result(10'000, 47'999));
+  Answers(Result(kBet, 47'999));
   AwaitIdle();
   EXPECT_FALSE(IsShown(kBigWin));
 }
 
 TEST_F(SlotRoomEffects, TheBigWinCountsUpInStepsForTenSeconds) {
   Player().money = 1'000'000;
-  Join(RoomWith({10'000}, 1));
-  TapSpin();
-  Answers(Result(10'000, 480'000));
-  SecondsUntil([this] { return IsShown(kBigWin); });
+  Join(RoomWith({kBet}));
+  SpinToABigWin(480'000);
   Advance(0.5s);
   EXPECT_LE(ShownAmount(Widget("EffectLayer/LbWin")), 480) << "first to a thousandth";
   Advance(2.5s);
@@ -138,10 +143,10 @@ TEST_F(SlotRoomEffects, TheBigWinCountsUpInStepsForTenSeconds) {
 
 TEST_F(SlotRoomEffects, AMonsterWinAddsItsStepAndLastsElevenPointSevenSeconds) {
   Player().money = 10'000'000;
-  Join(RoomWith({10'000}, 1));
-  const double plain = BigWinSeconds(10'000, 480'000, std::nullopt);
+  Join(RoomWith({kBet}));
+  const double plain = BigWinSeconds(480'000, std::nullopt);
   AwaitIdle();
-  const double monster = BigWinSeconds(10'000, 480'000, 9'000'000);
+  const double monster = BigWinSeconds(480'000, 9'000'000);
   const double close = slot::EffectControl::kCloseSeconds;
   EXPECT_NEAR(plain, 10 + close, 0.1);
   EXPECT_NEAR(monster, 11.7 + close, 0.1);
@@ -149,12 +154,8 @@ TEST_F(SlotRoomEffects, AMonsterWinAddsItsStepAndLastsElevenPointSevenSeconds) {
 
 TEST_F(SlotRoomEffects, TheMonsterBadgeShowsBeforeTheLastCount) {
   Player().money = 10'000'000;
-  Join(RoomWith({10'000}, 1));
-  TapSpin();
-  slot::SpinResultRspMsg answer = Result(10'000, 480'000);
-  answer.mutable_slot_info()->set_monster_win(9'000'000);
-  Answers(answer);
-  SecondsUntil([this] { return IsShown(kBigWin); });
+  Join(RoomWith({kBet}));
+  SpinToABigWin(480'000, 9'000'000);
   Advance(4.6s);
   EXPECT_TRUE(IsShown("EffectLayer/MonsterBadge"));
   EXPECT_LE(ShownAmount(Widget("EffectLayer/LbWin")), 48'000) << "the tenth, not the total";
@@ -162,13 +163,11 @@ TEST_F(SlotRoomEffects, TheMonsterBadgeShowsBeforeTheLastCount) {
 
 TEST_F(SlotRoomEffects, ANewerResultLeavesNoBigWinStanding) {
   Player().money = 1'000'000;
-  Join(RoomWith({10'000}, 1));
-  TapSpin();
-  Answers(Result(10'000, 480'000));
-  SecondsUntil([this] { return IsShown(kBigWin); });
+  Join(RoomWith({kBet}));
+  SpinToABigWin(480'000);
   Advance(2s);
   // A late answer to an earlier request: its show takes the place of this one.
-  Answers(Result(10'000));
+  Answers(Result(kBet));
   EXPECT_FALSE(IsShown(kBigWin));
   AwaitIdle();
   EXPECT_FALSE(IsShown(kBigWin));

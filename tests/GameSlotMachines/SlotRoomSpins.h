@@ -31,6 +31,14 @@ class SlotRoomSpins : public ScriptedSlotRoom {
     Frame();
   }
 
+  // Held just past the long press, and let go.
+  void HoldSpin() {
+    PressSpin();
+    Advance(1.05s);
+    Release();
+    Frame();
+  }
+
   slot::UserSpinReqMsg LastSpin() const {
     return server.Last<slot::UserSpinReqMsg>(slot::CLIENT_SLOT_REQ_SPIN);
   }
