@@ -1,5 +1,7 @@
 #include "GameSlotMachines/EffectControl.h"
 
+#include "GameSlotMachines/GameSlotConfig.h"
+
 namespace meja::slot {
 
 EffectControl::EffectControl(TableCtrl& table, Node layer, std::function<void()> shake)
@@ -9,9 +11,11 @@ void EffectControl::PlayFiveHitAnim() {}
 
 void EffectControl::PlayIntoFreeSpinAnim() {}
 
-Task EffectControl::PlayBigWinAnim(int64_t /*bet*/, int64_t /*totalWin*/,
-                                   std::optional<int64_t> /*monsterWin*/) {
-  co_return;
+Task EffectControl::PlayBigWinAnim(int64_t bet, int64_t totalWin,
+                                   std::optional<int64_t> monsterWin) {
+  const bool isBig =
+      totalWin >= 10'000 && totalWin * GameSlotConfig::maxLine >= bet * GameSlotConfig::bigWinMult;
+  if (isBig) co_await Seconds(monsterWin ? 11.7 : 10);
 }
 
 void EffectControl::PlayOthersMonsterPotAnim(Vec2 /*seat*/, int64_t /*amount*/) {}

@@ -83,7 +83,8 @@ class GameSlotMachinesCtrl : public TableCtrl {
   void OnSpinTimeout();
   // A refused spin: the room is idle again and automatic spinning ends.
   void EndRequest();
-  Task ShowResult(SpinResult result);
+  // The answer goes on to the seats as it came.
+  Task ShowResult(SpinResult result, SpinResultRspMsg answer);
 
   Phase phase_ = Phase::None;
   // The show of the latest result: a new result and the close stop it.

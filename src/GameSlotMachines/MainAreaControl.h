@@ -33,6 +33,8 @@ class MainAreaControl : public TableControl {
 
  private:
   Node layer_;
+  std::vector<SlotCell> cells_;
+  std::vector<HitLine> lines_;
 };
 
 }  // namespace meja::slot

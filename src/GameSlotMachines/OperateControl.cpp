@@ -36,11 +36,13 @@ void OperateControl::SetArrowsActive(bool /*isActive*/) {}
 
 void OperateControl::PlaySpinAnim() {}
 
-void OperateControl::AutoSpin() {}
+void OperateControl::AutoSpin() {
+  if (hooks_.spin) hooks_.spin(GetBetValue(), SpinType::Bet);
+}
 
 Task OperateControl::IntoFreeSpin() {
+  co_await Seconds(0.45);
   SetSpinView(SpinStatus::Free);
-  co_return;
 }
 
 void OperateControl::SetLbFreeSpin(int /*count*/) {}

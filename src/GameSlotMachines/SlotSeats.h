@@ -24,10 +24,20 @@ class SlotSeats : public SeatControl {
  public:
   SlotSeats(TableCtrl& table, Node layer);
 
+  using SeatControl::SetPlayerSitDown;
+  using SeatControl::SyncSeatPlayers;
+  using SeatControl::UpdatePlayer;
+  using SeatControl::UpdateSeatBaseInfo;
+
+  void SyncSeatPlayers(const google::protobuf::RepeatedPtrField<UserInfo>& players);
+  void SetPlayerSitDown(const UserInfo& player);
+  void UpdateSeatBaseInfo(const UserInfo& player);
+  // Another seat's spin: its money and experience.
+  void UpdatePlayer(const SpinResultBroadcastMsg& push);
   // Shows an amount on the own seat without changing its money.
   void SetSelfMoney(int64_t amount);
-  // The own seat takes the player's balance, and the experience where a spin brings it.
-  void UpdateSelfSeat(std::optional<int64_t> exp);
+  // The own seat takes the player's balance, and the experience where the spin brings it.
+  void UpdateSelfSeat(const SpinResultRspMsg& answer);
 };
 
 }  // namespace meja::slot
