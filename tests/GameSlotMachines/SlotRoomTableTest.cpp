@@ -162,7 +162,9 @@ TEST_F(SlotRoomTable, AReconnectionsLoginAnswerSyncsInPlace) {
   EXPECT_EQ(game().operate().GetBetValue(), kBet);
   for (const int seat : {1, 2}) EXPECT_TRUE(IsShown(Place(seat))) << seat;
   for (const int seat : {0, 4}) EXPECT_FALSE(IsShown(Place(seat))) << seat;
-  // The waiting spin was given up, and the automatic one after it went out.
+  // The waiting spin was given up quietly, and the automatic one after it went out.
+  EXPECT_TRUE(game().operate().IsAutoSpinState());
+  EXPECT_FALSE(Sees(_txt("网络无响应，请重试")));
   EXPECT_EQ(Spins(), 2);
   EXPECT_EQ(game().State(), SlotState::ReqData);
   EXPECT_EQ(LastSpin().opera_money(), kBet);
@@ -234,6 +236,29 @@ TEST_F(SlotRoomTable, AResultsShowKeepsItsTimes) {
     Advance(5s);
     EXPECT_EQ(game().IsShowingResult(), !c.lines.empty()) << "the endless pulse";
   }
+  Leave();
+  ExpectNothingLeft();
+}
+
+// The room as the player sees it while the reels run, and once they have stopped on two lines.
+TEST_F(SlotRoomTable, ShowsEachPhaseOfASpin) {
+  Join();
+  Spin();
+  slot::SpinResultRspMsg answer = Answer(kBet, 120'000);
+  AddLine(answer, 2, 3);
+  AddLine(answer, 7, 5);
+  answer.mutable_slot_info()->set_total_win(8'000);
+  Answers(answer);
+  Advance(1.5s);
+  ASSERT_EQ(game().State(), SlotState::Running);
+  Shot("SlotRoom-spinning");
+  ASSERT_TRUE(AdvanceUntil([this] { return game().State() == SlotState::Stopping; }, 2s));
+  Advance(2.6s);
+  ASSERT_EQ(game().State(), SlotState::Stopping);
+  Shot("SlotRoom-stopping-lines");
+  ASSERT_TRUE(AdvanceUntil([this] { return game().State() == SlotState::Idle; }, 5s));
+  Advance(0.5s);
+  Shot("SlotRoom-idle-after-win");
   Leave();
   ExpectNothingLeft();
 }
