@@ -49,6 +49,14 @@ class SlotRoomTable : public ScriptedSlotRoom {
     return server.Last<slot::UserSpinReqMsg>(slot::CLIENT_SLOT_REQ_SPIN);
   }
 
+  void KickOut(int reason, int64_t money) {
+    TickoutRoomPushMsg kick;
+    kick.set_reson(reason);
+    kick.set_user_money(money);
+    Hear(GameServerCmd::Kickout_Room_Push, kick);
+    Advance(1s);
+  }
+
   static ErrorPushMsg Error(int code) {
     ErrorPushMsg push;
     push.set_error_code(code);
@@ -467,11 +475,7 @@ TEST_F(SlotRoomTable, AKickOutClosesTheRoomHoweverItsAlertGoes) {
       Spin();
       Answers(Answer(kBet, 100'000));
       const int logins = server.Count(GameServerCmd::Login_Room_Req);
-      TickoutRoomPushMsg kick;
-      kick.set_reson(reason);
-      kick.set_user_money(1'234'000);
-      Hear(GameServerCmd::Kickout_Room_Push, kick);
-      Advance(1s);
+      KickOut(reason, 1'234'000);
       EXPECT_EQ(Player().money, 1'234'000);
       EXPECT_TRUE(Sees(reason == KICKOUT_SERVER_RETIRED ? _txt("服务器升级完成\n请重新进入房间")
                                                         : _txt("主人是否累了，回大厅休息下吧？")));
@@ -489,11 +493,7 @@ TEST_F(SlotRoomTable, AKickOutClosesTheRoomHoweverItsAlertGoes) {
     }
   }
   // Once the room has closed, a kick-out brings its gold alone.
-  TickoutRoomPushMsg late;
-  late.set_reson(KICKOUT_TIMEOUT);
-  late.set_user_money(4'321'000);
-  Hear(GameServerCmd::Kickout_Room_Push, late);
-  Advance(1s);
+  KickOut(KICKOUT_TIMEOUT, 4'321'000);
   EXPECT_EQ(Player().money, 4'321'000);
   EXPECT_FALSE(IsShown("AlertBox"));
   ExpectNothingLeft();
