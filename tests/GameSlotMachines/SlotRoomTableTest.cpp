@@ -2,6 +2,7 @@
 // spin from its request to the end of its show, the refusals, other seats' spins, the kick-out and
 // the leave.
 #include "Common/Destinations/Store.h"
+#include "Common/Functions.h"
 #include "Common/SoundName.h"
 #include "GameSlotMachines/GameSlotConfig.h"
 #include "GameSlotMachines/OperateControl.h"
@@ -462,6 +463,40 @@ TEST_F(SlotRoomTable, AnotherSeatsSpinTakesItsGold) {
   Hear(slot::SERVER_SLOT_BROADCAST_SPIN, spin);
   EXPECT_EQ(Label(Place(4, "LbChips")), "7,500,000");
   Leave();
+  ExpectNothingLeft();
+}
+
+// Players come and go and change between spins; a friend request flies from seat to seat, and the
+// leave answer brings the gold and the experience.
+TEST_F(SlotRoomTable, SeatPushesAndTheLeaveAnswer) {
+  Join();
+  slot::SomeSitDownPushMsg sitDown;
+  *sitDown.mutable_user_info() = Other(1);
+  Hear(slot::SERVER_SLOT_USER_SITDOWN, sitDown);
+  EXPECT_TRUE(IsShown(Place(1)));
+  HearStandUp(UidAt(0), 0);
+  EXPECT_FALSE(IsShown(Place(0)));
+  slot::ModifyUserInfoPushMsg changed;
+  *changed.mutable_new_info() = Other(4);
+  changed.mutable_new_info()->set_user_info(PlayerPublicInfo{.name = "Wulan"}.ToString());
+  Hear(GameServerCmd::User_Info_Modify, changed);
+  EXPECT_EQ(Label(Place(4, "PlayerName")), "Wulan");
+  Hear(GameServerCmd::MsgSync_Push,
+       Format(R"({"type": "AddFirend", "fromId": 1, "toId": %d, "fromUid": %d})", kOwnSeat,
+              UidAt(1)));
+  EXPECT_TRUE(IsShown("UserIcon"));
+
+  game().OnLeaveClick();
+  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
+  const int64_t exp = Player().exp;
+  LeaveRoomRepMsg reply;
+  reply.set_money(4'321'000);
+  reply.mutable_exp_info()->set_add_exp(20);
+  reply.mutable_exp_info()->set_all_exp(exp + 20);
+  Hear(GameServerCmd::Logout_Room_Res, reply);
+  EXPECT_FALSE(Games().GetCurrentGame());
+  EXPECT_EQ(Player().money, 4'321'000);
+  EXPECT_EQ(Player().exp, exp + 20);
   ExpectNothingLeft();
 }
 
