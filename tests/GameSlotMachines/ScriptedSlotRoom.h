@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/PlayerCache.h"
 #include "Controller/GameCtrl.h"
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
 #include "Http/Data/GamePlayer.h"
@@ -89,7 +90,9 @@ class ScriptedSlotRoom : public TableTest {
   // Two others, and the player at the usual seat.
   static slot::LoginRoomSuccessRepMsg UsualRoom() { return Room({Other(0), Me(), Other(4)}); }
 
+  // The help, which opens by itself at the first visit, has been seen.
   void Join(const slot::LoginRoomSuccessRepMsg& room = UsualRoom()) {
+    Cache().SetValue("IsShowedSlotHelp", "1");
     EnterScripted(GameType::GameSlotMachines, slot::SERVER_SLOT_LOGINROOM_SUCCESS, room);
     Frame();
   }
