@@ -1,5 +1,6 @@
 // The kinds of reward that "Base.getMoneyReward" pays, `server.State<MoneyRewards>()`, and the
-// videos that "Ad.playEnd" pays. Each feature enters its own. The daily tasks of a table, which name their game, stay with the room rewards.
+// videos that "Ad.playEnd" pays. Each feature enters its own. The daily tasks of a table, which
+// name their game, stay with the room rewards.
 #pragma once
 
 #include "standin/Core/Server.h"

@@ -20,7 +20,7 @@ constexpr int kPoolSharePercent = 1;  // Of every bet.
 constexpr int kMonsterOneIn = 400;    // Of the player's spins of a million or more.
 constexpr int kBotMiniOneIn = 8;
 constexpr int kBotMegaOneIn = 20;
-constexpr int kBotMonsterOneIn = 120;  // Of a bot's spins of a million or more.
+constexpr int kBotMonsterOneIn = 120;      // Of a bot's spins of a million or more.
 constexpr int64_t kBetsInABotsPurse = 50;  // A bot bets at most its gold over this.
 constexpr int64_t kBetsInTheAdvice = 100;  // The recommended bet is at most the gold over this.
 constexpr double kLeastBotPause = 2;
@@ -89,10 +89,10 @@ int SlotRoom::RecommendedBetLevel(int64_t balance) {
 }
 
 void SlotRoom::Listen() {
-  OnCommand<UserSpinReqMsg>(CLIENT_SLOT_REQ_SPIN, [this](Account& player,
-                                                         const UserSpinReqMsg& ask) {
-    Spin(player, ask.opera_money(), ask.opera_type());
-  });
+  OnCommand<UserSpinReqMsg>(CLIENT_SLOT_REQ_SPIN,
+                            [this](Account& player, const UserSpinReqMsg& ask) {
+                              Spin(player, ask.opera_money(), ask.opera_type());
+                            });
   OnCommand(GameServerCmd::Logout_Room_Req, [this](Account& player) { LeaveWithAnswer(player); });
   OnCommand(GameServerCmd::User_InfoModify_Rep, [this](Account& player) {
     const int seat = SeatOf(player);
@@ -121,8 +121,10 @@ void SlotRoom::OpenTable() {
   }
   talk_ = std::make_unique<AreaTalk>(
       *this, kSharedTalk,
-      TalkRules{.charge = [this](Account& player, int64_t price, const char* reason,
-                                 int refusal) { return Charge(player, price, reason, refusal); },
+      TalkRules{.charge =
+                    [this](Account& player, int64_t price, const char* reason, int refusal) {
+                      return ChargeInto(house_, player, price, reason, refusal);
+                    },
                 .chatters = [this] { return this->server().State<SlotScript>().chatter; },
                 .tipPrice = [] { return int64_t{0}; },
                 .propPrice = [] { return kSlotPropPrice; }});
@@ -145,7 +147,7 @@ void SlotRoom::OnEnter(Account& player, int loginType) {
     int seat = script.playerSeat && !seats()[*script.playerSeat] ? *script.playerSeat : FreeSeat();
     for (int place = 0; place < kSlotSeats && seat == kNotSeated; ++place) {
       if (seats()[place]->isBot) {
-        StandUp(place);
+        ClearSeatAndTell(place);
         seat = place;
       }
     }
@@ -159,7 +161,7 @@ void SlotRoom::OnEnter(Account& player, int loginType) {
 }
 
 void SlotRoom::OnLeave(Account& player) {
-  if (const int seat = SeatOf(player); seat != kNotSeated) StandUp(seat);
+  if (const int seat = SeatOf(player); seat != kNotSeated) ClearSeatAndTell(seat);
 }
 
 int SlotRoom::FreeSeat() const {
@@ -175,25 +177,6 @@ void SlotRoom::Sit(int seat, Account& who) {
   for (const Account* viewer : players()) {
     if (viewer != &who) server().Push(*viewer, SERVER_SLOT_USER_SITDOWN, push);
   }
-}
-
-void SlotRoom::StandUp(int seat) {
-  Account* const who = std::exchange(seatList().at(seat), nullptr);
-  if (!who) return;
-  SomeStandUpPushMsg push;
-  push.set_uid(who->id);
-  push.set_seat_id(seat);
-  push.set_user_money(who->gold.balance());
-  PushAll(GameServerCmd::Player_StandUp_Push, push);
-}
-
-bool SlotRoom::Charge(Account& player, int64_t price, const char* reason, int refusal) {
-  if (!player.gold.Debit(price, reason)) {
-    server().PushError(player, refusal);
-    return false;
-  }
-  house_.Credit(price, reason);
-  return true;
 }
 
 std::vector<SlotCell> SlotRoom::DrawFor(int64_t bet) {
@@ -312,10 +295,7 @@ void SlotRoom::BotsSpinLater() {
 
 // A seated bot spins a bet that it can afford, winning its lines and now and then a jackpot.
 void SlotRoom::BotSpins() {
-  std::vector<int> botSeats;
-  for (int seat = 0; seat < kSlotSeats; ++seat) {
-    if (seats()[seat] && seats()[seat]->isBot) botSeats.push_back(seat);
-  }
+  const std::vector<int> botSeats = BotSeats();
   if (botSeats.empty()) return;
   Random& random = server().random();
   const int seat = botSeats[random.Int(0, static_cast<int>(botSeats.size()) - 1)];
@@ -334,7 +314,10 @@ void SlotRoom::BotSpins() {
       spin.jackpot = SlotJackpot::Monster;
     }
   }
-  if (!bot.gold.Debit(spin.bet, "slot bet")) return StandUp(seat);
+  if (!bot.gold.Debit(spin.bet, "slot bet")) {
+    ClearSeatAndTell(seat);
+    return;
+  }
   house_.Credit(spin.bet, "slot bet");
   FeedPool(spin.bet, nullptr);
   const int64_t win = LinesWin(WinningLines(DrawSlotCells(random, spin.bet), spin.bet));
@@ -378,15 +361,13 @@ void SlotRoom::BotsComeAndGoLater() {
 
 // A bot leaves, one at least staying, or one takes a free seat.
 void SlotRoom::BotComesOrGoes() {
-  std::vector<int> botSeats;
-  for (int seat = 0; seat < kSlotSeats; ++seat) {
-    if (seats()[seat] && seats()[seat]->isBot) botSeats.push_back(seat);
-  }
+  const std::vector<int> botSeats = BotSeats();
   Random& random = server().random();
   const int free = FreeSeat();
   const bool leaves = free == kNotSeated || (botSeats.size() > 1 && random.Int(0, 1) == 0);
   if (leaves && !botSeats.empty()) {
-    return StandUp(botSeats[random.Int(0, static_cast<int>(botSeats.size()) - 1)]);
+    ClearSeatAndTell(botSeats[random.Int(0, static_cast<int>(botSeats.size()) - 1)]);
+    return;
   }
   if (free == kNotSeated) return;
   if (std::vector<Account*> idle = IdleBots(); !idle.empty()) Sit(free, *idle.back());

@@ -29,7 +29,8 @@ int64_t JackpotOf(const Json& params) {
 Json PackFor(const Server& server, int64_t jackpot) {
   const Shelf& shelf = ShelfOf(server);
   const std::vector<StoreGoods> goods = shelf.GoodsOf(shelf.modes.front(), goodType::gold);
-  const auto step = std::ranges::count_if(kPackSteps, [jackpot](int64_t top) { return jackpot > top; });
+  const auto step =
+      std::ranges::count_if(kPackSteps, [jackpot](int64_t top) { return jackpot > top; });
   const StoreGoods& pack = goods.at(std::min<std::size_t>(step, goods.size() - 1));
   return Json{{"id", pack.id},
               {"mode_id", pack.mode_id},

@@ -93,9 +93,8 @@ std::vector<SlotLine> WinningLines(const std::vector<SlotCell>& cells, int64_t b
 }
 
 int CountCoins(const std::vector<SlotCell>& cells) {
-  return static_cast<int>(std::ranges::count_if(cells, [](const SlotCell& cell) {
-    return IsCoin(cell.symbol);
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(cells, [](const SlotCell& cell) { return IsCoin(cell.symbol); }));
 }
 
 int64_t CoinsValue(const std::vector<SlotCell>& cells) {

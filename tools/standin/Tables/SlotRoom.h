@@ -65,8 +65,8 @@ struct SlotScript {
 struct SlotStanding {
   struct Run {
     int left = 0;
-    int64_t bet = 0;                 // Of the spin that started it; the coins' values follow it.
-    std::map<int, SlotCell> stuck;   // By cell index.
+    int64_t bet = 0;                // Of the spin that started it; the coins' values follow it.
+    std::map<int, SlotCell> stuck;  // By cell index.
   };
   // Free spins left, by player id.
   std::map<int, Run> runs;
@@ -100,9 +100,7 @@ class SlotRoom : public SeatedRoom {
   void Listen();
   void OpenTable();
   void Sit(int seat, Account& who);
-  void StandUp(int seat);
   int FreeSeat() const;
-  bool Charge(Account& player, int64_t price, const char* reason, int refusal);
 
   void Spin(Account& player, int64_t stake, int type);
   std::vector<SlotCell> DrawFor(int64_t bet);
