@@ -395,8 +395,8 @@ TEST_F(StandInSlot, AJackpotOfferIsGrantedOnceThroughTheVideoOrThroughThePack) {
   EXPECT_NE(Call("Store.giftSlot", Json{{"reward", Json{{"money", 3'000'000}}}}).code, 0);
   const Reply offered = Call("Store.giftSlot", Json{{"reward", Json{{"money", 20'000'000}}}});
   ASSERT_EQ(offered.code, 0);
-  ASSERT_EQ(offered.data["list"].Items().size(), 1u);
-  const Json& pack = offered.data["list"].At(0);
+  ASSERT_EQ(offered.data.Items().size(), 1u);
+  const Json& pack = offered.data.At(0);
   for (const char* member :
        {"id", "mode_id", "identifier", "currency", "price", "num_real", "num_origin"}) {
     EXPECT_FALSE(pack[member].IsAbsent()) << member;

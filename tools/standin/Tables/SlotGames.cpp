@@ -107,7 +107,8 @@ void SlotRoom::Listen() {
 void SlotRoom::OpenTable() {
   const SlotScript& script = server().State<SlotScript>();
   Random& random = server().random();
-  const int kept = script.playerSeat.value_or(random.Int(0, kSlotSeats - 1));
+  const int kept =
+      std::clamp(script.playerSeat.value_or(random.Int(0, kSlotSeats - 1)), 0, kSlotSeats - 1);
   std::vector<int> free;
   for (int seat = 0; seat < kSlotSeats; ++seat) {
     if (seat != kept) free.push_back(seat);
@@ -144,7 +145,8 @@ std::vector<Account*> SlotRoom::IdleBots() const {
 void SlotRoom::OnEnter(Account& player, int loginType) {
   if (SeatOf(player) == kNotSeated) {
     const SlotScript& script = server().State<SlotScript>();
-    int seat = script.playerSeat && !seats()[*script.playerSeat] ? *script.playerSeat : FreeSeat();
+    const int kept = std::clamp(script.playerSeat.value_or(kNotSeated), 0, kSlotSeats - 1);
+    int seat = script.playerSeat && !seats()[kept] ? kept : FreeSeat();
     for (int place = 0; place < kSlotSeats && seat == kNotSeated; ++place) {
       if (seats()[place]->isBot) {
         ClearSeatAndTell(place);

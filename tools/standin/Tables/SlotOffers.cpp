@@ -51,7 +51,7 @@ void AddSlotOffers(Server& server) {
       return Reply::Error(kRefused, "This item is not on sale.");
     }
     standing.packs[player.id] = jackpot;
-    return Json{{"list", Json::List({PackFor(server, jackpot)})}};
+    return Json::List({PackFor(server, jackpot)});
   });
   server.State<Orders>().OnExtraGold(kJackpotScene, [&server](Account& buyer, const Order&) {
     SlotStanding& standing = server.State<SlotStanding>();
