@@ -35,6 +35,7 @@
 #include "GameSakongH/GameSakongHCtrl.h"
 #include "GameSamgong/GameSamgongCtrl.h"
 #include "GameSamgong/SamgongCommands.h"
+#include "GameSlotMachines/GameSlotMachinesCtrl.h"
 #include "GameSlotMachines/SlotCommands.h"
 #include "GameSusun/GameSusunCtrl.h"
 #include "GameSusun/SusunCommands.h"
@@ -72,6 +73,7 @@ void RegisterFeatures() {
   susun::RegisterGameSusun();
   samgong::RegisterGameSamgong();
   game4a::RegisterGame4A();
+  slot::RegisterGameSlotMachines();
 }
 
 std::span<const CommandTable* const> CommandTables() {

@@ -1,0 +1,5 @@
+// The room's own menu.
+import QtQuick
+import Kit
+
+FullView {}
