@@ -1,7 +1,5 @@
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
 
-#include <cmath>
-
 #include "Common/Amount.h"
 #include "Common/SoundName.h"
 #include "Controller/GameCtrl.h"
@@ -21,6 +19,7 @@
 #include "GameSlotMachines/SlotSeats.h"
 #include "Host/Runtime/Log.h"
 #include "Host/Runtime/Task.h"
+#include "Host/Scene/ShakePosition.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/GameServerCmd.h"
@@ -298,17 +297,7 @@ void GameSlotMachinesCtrl::AskBeforeQuitting(Callback<> leaving) {
 }
 
 void GameSlotMachinesCtrl::Shake() {
-  if (!root_) return;
-  const Node root = root_;
-  const Vec2 rest = root.LocalPosition();
-  shake_.Clear();
-  root.Animate(kShakeSeconds, shake_, [root, rest](double progress) {
-    // A jolt that dies away, on both axes.
-    const double fade = 1 - progress;
-    const double phase = progress * 24;
-    root.SetLocalPosition({rest.x + kShakeAmplitude * fade * std::sin(phase),
-                           rest.y + kShakeAmplitude * fade * std::cos(phase * 1.3)});
-  });
+  if (root_) ShakePosition(shake_, root_, kShakeSeconds, {kShakeAmplitude, kShakeAmplitude});
 }
 
 }  // namespace meja::slot
