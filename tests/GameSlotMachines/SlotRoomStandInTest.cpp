@@ -1,4 +1,4 @@
-// The slot room against the stand-in: entered from the lobby's tile, a spin that starts a run of
+// The slot room against the stand-in: entered from game entry, a spin that starts a run of
 // free spins, the run to its end, and the leave, with the ledger's gold at every step.
 #include "Common/PlayerCache.h"
 #include "GameSlotMachines/OperateControl.h"
@@ -25,14 +25,15 @@ class SlotRoomStandIn : public TableTest {
   }
 };
 
-TEST_F(SlotRoomStandIn, PlaysARunOfFreeSpinsFromTheLobbyTileToTheLeave) {
+TEST_F(SlotRoomStandIn, PlaysARunOfFreeSpinsFromTheEntryToTheLeave) {
   script().botsSpin = false;
   script().botsComeAndGo = false;
   script().chatter = false;
   // Three gold coins in the first column start the run.
   script().cells.push_back({11, 11, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3});
   Cache().SetValue("IsShowedSlotHelp", "1");
-  ASSERT_TRUE(EnterByLobbyTile(GameType::GameSlotMachines));
+  Enter(GameType::GameSlotMachines);
+  ASSERT_TRUE(game().IsReady());
   const auto login = server.Last<LoginRoomReqMsg>();
   EXPECT_EQ(login.game_id(), GameId(GameType::GameSlotMachines));
   EXPECT_EQ(login.auto_sit(), 1);
