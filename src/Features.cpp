@@ -36,6 +36,7 @@
 #include "GameSamgong/GameSamgongCtrl.h"
 #include "GameSamgong/SamgongCommands.h"
 #include "GameSlotMachines/SlotCommands.h"
+#include "GameSlotMachines/SlotJackpotRewardCtrl.h"
 #include "GameSusun/GameSusunCtrl.h"
 #include "GameSusun/SusunCommands.h"
 #include "Net/CommandCatalog.h"
@@ -72,6 +73,7 @@ void RegisterFeatures() {
   susun::RegisterGameSusun();
   samgong::RegisterGameSamgong();
   game4a::RegisterGame4A();
+  slot::RegisterJackpotOffer();
 }
 
 std::span<const CommandTable* const> CommandTables() {
