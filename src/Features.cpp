@@ -35,6 +35,7 @@
 #include "GameSakongH/GameSakongHCtrl.h"
 #include "GameSamgong/GameSamgongCtrl.h"
 #include "GameSamgong/SamgongCommands.h"
+#include "GameSlotMachines/GameSlotMachinesCtrl.h"
 #include "GameSlotMachines/SlotCommands.h"
 #include "GameSlotMachines/SlotJackpotRewardCtrl.h"
 #include "GameSusun/GameSusunCtrl.h"
@@ -73,7 +74,8 @@ void RegisterFeatures() {
   susun::RegisterGameSusun();
   samgong::RegisterGameSamgong();
   game4a::RegisterGame4A();
-  slot::RegisterJackpotOffer();
+  slot::RegisterGameSlotMachines();
+  slot::RegisterRoomDialogs();
 }
 
 std::span<const CommandTable* const> CommandTables() {

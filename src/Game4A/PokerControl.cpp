@@ -58,10 +58,12 @@ void PokerControl::DealHandCards(int bankerSeatId) { deal_.Run(Deal(bankerSeatId
 
 Task PokerControl::Deal(int bankerSeatId) {
   int left = kDeckSize;
+  // Reduced first, so that no id the server sends can overflow the sum below.
+  const int start = bankerSeatId % kHandCount;
   for (int pass = 0; pass < kDealPasses; ++pass) {
     for (int step = 0; step < kHandCount; ++step) {
       // A banker of -1 starts the pass at the last seat.
-      const int seatId = ((bankerSeatId + step) % kHandCount + kHandCount) % kHandCount;
+      const int seatId = ((start + step) % kHandCount + kHandCount) % kHandCount;
       PokerHand* hand = HandOfSeat(seatId);
       if (!hand || !hand->NeedPoker()) continue;
       SetPokerCount(--left);

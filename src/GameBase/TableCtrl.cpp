@@ -68,7 +68,15 @@ const TableReaders& TableCtrl::readers() const {
 }
 
 bool TableCtrl::Enter(const RoomValues& room) {
-  soundMgr().StopMusic();
+  if (rules_.resyncKeepsRoom && state_ != State::Default && room.gameId == Games().Type()) {
+    GameLoading().Close();
+    return true;
+  }
+  if (rules_.music.empty()) {
+    soundMgr().StopMusic();
+  } else {
+    soundMgr().PlayMusic(rules_.music);
+  }
   const RoomValues lastRoom = Config();
   Config().SetValues(room);
   if (std::ranges::count(rules_.types, room.gameId) == 0) return false;

@@ -47,6 +47,11 @@ struct TableRules {
   // A table whose kick-out and leave answer travel in its own bodies names them; else the shared
   // ones.
   const TableReaders* readers = nullptr;
+  // The room's music, which starts at the entry; without it the lobby's stops.
+  std::string_view music = {};
+  // A login success while the table stands, as after a reconnection, only closes the entry's
+  // overlay: the room keeps the values of its entry, and the table sync takes the rest.
+  bool resyncKeepsRoom = false;
 };
 
 class TableCtrl : public CurrentGame {
@@ -60,8 +65,9 @@ class TableCtrl : public CurrentGame {
   int RoomId() const final { return roomId_; }
   int RoomLv() const final { return roomLv_; }
   bool ChangeNamesRoom() const final { return rules_.changeNamesRoom; }
-  void OnLeaveClick() final;
-  void AskBeforeQuitting(Callback<> leaving) final;
+  // A table whose menu is its own leaves through it.
+  void OnLeaveClick() override;
+  void AskBeforeQuitting(Callback<> leaving) override;
   TableSeat* GetSelfSeat() final;
   TableSeat* GetPlayerSeat(int seatId) final;
   std::vector<TableSeat*> GetAllNoNilSeat() final;

@@ -7,6 +7,7 @@
 #include "Controller/Dialog/Store/PriceText.h"
 #include "Controller/LoadingCtrl.h"
 #include "Controller/RewardEffectCtrl.h"
+#include "GameSlotMachines/SlotHelpCtrl.h"
 #include "Host/Scene/Markup.h"
 #include "Http/Data/GamePlayer.h"
 #include "Http/Http.h"
@@ -115,7 +116,9 @@ void SlotJackpotRewardCtrl::OnWatched(const Json& answer) {
   if (IsOpen()) Dismiss();
 }
 
-void RegisterJackpotOffer() {
+void RegisterRoomDialogs() {
+  Module<SlotHelpCtrl>();
+  Module<SlotJackpotRewardCtrl>();
   Navigate().Register<SlotJackpotPaidStep>(
       [](const auto&) { Module<SlotJackpotRewardCtrl>().PaySuccess(); });
 }

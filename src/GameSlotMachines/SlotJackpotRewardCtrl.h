@@ -53,7 +53,8 @@ class SlotJackpotRewardCtrl : public Dialog<SlotJackpotRewardView, JackpotOffer>
   Scope life_;
 };
 
-// A purchase delivered for the offer's payment scene reaches the offer.
-void RegisterJackpotOffer();
+// Makes the room's help and jackpot offer, and lets a purchase delivered for the offer's payment
+// scene reach the offer.
+void RegisterRoomDialogs();
 
 }  // namespace meja::slot

@@ -12,7 +12,13 @@ SeatState NoState(int /*userStatus*/) { return SeatState::Unknown; }
 
 }  // namespace
 
-SeatRecord ReadSeat(const UserInfo& player) { return SeatRecord::From(player, NoState); }
+SeatRecord ReadPlayer(const UserInfo& player) { return SeatRecord::From(player, NoState); }
+
+std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<UserInfo>& players) {
+  std::vector<SeatRecord> records;
+  for (const UserInfo& player : players) records.push_back(ReadPlayer(player));
+  return records;
+}
 
 OwnSeat::OwnSeat(SeatControl& seats, Node widget) : SeatPlace(seats, widget, 0) {
   widget.Child("LbDiscount").SetLabel(Format("+%s%%", Goods().GetHallPercent()));
@@ -31,20 +37,6 @@ SlotSeats::SlotSeats(TableCtrl& table, Node layer)
                     return std::make_unique<SeatPlace>(seats, widget, place);
                   }) {}
 
-void SlotSeats::SyncSeatPlayers(const google::protobuf::RepeatedPtrField<UserInfo>& players) {
-  std::vector<SeatRecord> records;
-  for (const UserInfo& player : players) records.push_back(ReadSeat(player));
-  SeatControl::SyncSeatPlayers(records);
-}
-
-void SlotSeats::SetPlayerSitDown(const UserInfo& player) {
-  SeatControl::SetPlayerSitDown(ReadSeat(player));
-}
-
-void SlotSeats::UpdateSeatBaseInfo(const UserInfo& player) {
-  SeatControl::UpdateSeatBaseInfo(ReadSeat(player));
-}
-
 void SlotSeats::UpdatePlayer(const SpinResultBroadcastMsg& spin) {
   SeatPlace* seat = GetPlayerSeat(spin.seat_id());
   // A late spin of one who has left must not draw on whoever sits there now.
@@ -55,13 +47,13 @@ void SlotSeats::UpdatePlayer(const SpinResultBroadcastMsg& spin) {
   seat->SetPlayerInfo(record);
 }
 
-void SlotSeats::UpdateSelfSeat(const SpinResultRspMsg& answer) {
+void SlotSeats::UpdateSelfSeat(std::optional<int64_t> exp) {
   OwnSeat& own = ownSeat();
   if (!own.IsSelf()) return;
   SeatRecord record{.playerId = own.player().playerId,
                     .seatId = own.player().seatId,
                     .playerMoney = Player().money};
-  if (answer.has_exp_info()) record.exp = answer.exp_info().all_exp();
+  record.exp = exp;
   own.SetPlayerInfo(record);
 }
 

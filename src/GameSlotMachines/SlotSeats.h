@@ -4,6 +4,9 @@
 // a tap on that money opens the store.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "GameBase/TurnTable/SeatControl.h"
 #include "GameBase/TurnTable/SeatPlace.h"
 #include "Net/Proto/RoomServerSlot.pb.h"
@@ -21,7 +24,8 @@ inline constexpr TurnSeatRules kSeatRules{
 };
 
 // A seated player as the seats read him, from the room login, a sit-down or a user-info push.
-SeatRecord ReadSeat(const UserInfo& player);
+SeatRecord ReadPlayer(const UserInfo& player);
+std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<UserInfo>& players);
 
 // The player's own seat, at the bottom.
 class OwnSeat final : public SeatPlace {
@@ -37,21 +41,13 @@ class SlotSeats final : public SeatControl {
   // The layer holds "PlayerSeat_0" to "PlayerSeat_4".
   SlotSeats(TableCtrl& table, Node layer);
 
-  using SeatControl::SetPlayerSitDown;
-  using SeatControl::SyncSeatPlayers;
   using SeatControl::UpdatePlayer;
-  using SeatControl::UpdateSeatBaseInfo;
 
-  // The table sync, after ResetSeats: an entry that names no seat is passed over, and the ones
-  // after it are seated.
-  void SyncSeatPlayers(const google::protobuf::RepeatedPtrField<UserInfo>& players);
-  void SetPlayerSitDown(const UserInfo& player);
-  void UpdateSeatBaseInfo(const UserInfo& player);
   // Another seat's spin: its money, and its experience where the broadcast has it.
   void UpdatePlayer(const SpinResultBroadcastMsg& spin);
   // The end of the player's own spin: the seat shows the player record's money and takes the
   // answer's experience.
-  void UpdateSelfSeat(const SpinResultRspMsg& answer);
+  void UpdateSelfSeat(std::optional<int64_t> exp);
   // While the reels turn, the own money label shows the balance less the bet.
   void SetSelfMoney(int64_t amount);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "Game4A/HandSeat.h"
 #include "Game4A/PokerControl.h"
@@ -253,6 +254,18 @@ TEST_F(Game4ACards, EachPassStartsAtTheBankersSeatAndABankerOfNoneStartsAtSeatFo
     cards->DealHandCards(c.banker);
     EXPECT_EQ(OfSeat(c.first).CardCount(), 1);
     EXPECT_EQ(Dealt(), 1);
+  }
+}
+
+// A banker's id far outside the seats, as a faulty push may carry, still deals every seat its five.
+TEST_F(Game4ACards, ABankerFarOutsideTheSeatsStillDealsEverySeatItsFive) {
+  for (const int banker : {INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(banker);
+    cards->Release();
+    Seat(2, {0, 4}, kOwnCodes);
+    cards->DealHandCards(banker);
+    Advance(3500ms);
+    for (const int seatId : {0, 2, 4}) EXPECT_EQ(OfSeat(seatId).CardCount(), 5);
   }
 }
 

@@ -76,7 +76,7 @@ class SlotRoomFixture : public TableTest {
     LoginRoomSuccessRepMsg login;
     for (const UserInfo& player : players) *login.add_user_info() = player;
     seats->ResetSeats();
-    seats->SyncSeatPlayers(login.user_info());
+    seats->SyncSeatPlayers(ReadPlayers(login.user_info()));
     Advance(0.5s);
   }
 

@@ -39,8 +39,8 @@ TEST_F(SlotRoomSeats, TheSyncTurnsThePlayerToTheBottomAndPassesOverAnEntryWithou
   // A push that names no seat changes none.
   UserInfo outside = Other(2);
   outside.set_seat_id(-1);
-  seats->SetPlayerSitDown(outside);
-  seats->UpdateSeatBaseInfo(outside);
+  seats->SetPlayerSitDown(ReadPlayer(outside));
+  seats->UpdateSeatBaseInfo(ReadPlayer(outside));
   EXPECT_EQ(seats->GetNumberOfPlayer(), 4);
 }
 
@@ -62,7 +62,7 @@ TEST_F(SlotRoomSeats, AVipEntersWithThePromptOfHisLevel) {
   };
   for (const Case& entry : {Case{2, nullptr}, Case{3, "VIP2"}, Case{6, "VIP1"}}) {
     SCOPED_TRACE(entry.vipLv);
-    seats->SetPlayerSitDown(Other(1, entry.vipLv));
+    seats->SetPlayerSitDown(ReadPlayer(Other(1, entry.vipLv)));
     Frame();
     const Node prompt = Widget(Place(1)).Find("VIPEntryPrompt");
     if (entry.clip) {
@@ -84,10 +84,7 @@ TEST_F(SlotRoomSeats, SpinsChangeTheMoneyOnTheirSeatsAndTheOwnSeatFollowsTheReco
   EXPECT_EQ(Label(Place(0, "LbChips")), "1,950,000");
   EXPECT_EQ(seats->GetSelfSeat()->player().playerMoney, 2'000'000) << "only shown";
   Player().money = 2'450'000;
-  SpinResultRspMsg answer;
-  answer.mutable_exp_info()->set_add_exp(10);
-  answer.mutable_exp_info()->set_all_exp(5'010);
-  seats->UpdateSelfSeat(answer);
+  seats->UpdateSelfSeat(5'010);
   EXPECT_EQ(Label(Place(0, "LbChips")), "2,450,000");
   EXPECT_EQ(seats->GetSelfSeat()->player().exp, 5'010);
 

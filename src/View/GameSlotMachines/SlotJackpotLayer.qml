@@ -1,0 +1,5 @@
+// The three jackpot labels above the reels.
+import QtQuick
+import Kit
+
+FullView {}

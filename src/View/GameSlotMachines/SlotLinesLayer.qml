@@ -1,0 +1,5 @@
+// The winning pay lines, drawn over the reels.
+import QtQuick
+import Kit
+
+FullView {}

@@ -1,0 +1,5 @@
+// The reels.
+import QtQuick
+import Kit
+
+FullView {}

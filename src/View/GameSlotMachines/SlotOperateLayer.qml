@@ -1,0 +1,5 @@
+// The bet and spin controls.
+import QtQuick
+import Kit
+
+FullView {}
