@@ -27,7 +27,8 @@ void SlotHelpCtrl::OnCreate() {
   if (view_.lines) DrawLines();
   page_ = 1;
   dragHome_ = view_.dragArea.LocalPosition();
-  view_.strip.SetLocalPosition({0, 0});
+  // Where the layout put the strip, page 1 in view.
+  firstPage_ = view_.strip.LocalPosition();
   ShowPage(1);
 }
 
@@ -35,7 +36,7 @@ void SlotHelpCtrl::ShowPage(int page) {
   if (page < 1 || page > pageCount_) return;
   page_ = page;
   view_.strip.KillTweens();
-  view_.strip.Move(kTurnSeconds, {-kPageWidth * (page - 1), 0});
+  view_.strip.Move(kTurnSeconds, firstPage_ - Vec2{kPageWidth * (page - 1), 0});
   const PageArrows arrows = ArrowsAt(page, pageCount_);
   SetArrow(view_.btnLeft, arrows.previous);
   SetArrow(view_.btnRight, arrows.next);
@@ -54,7 +55,7 @@ void SlotHelpCtrl::OnDrag(bool isStarting) {
   }
   const double moved = view_.dragArea.LocalPosition().x - dragHome_.x;
   view_.dragArea.SetLocalPosition(dragHome_);
-  view_.strip.SetLocalPosition({view_.strip.LocalPosition().x + moved, 0});
+  view_.strip.SetLocalPosition(view_.strip.LocalPosition() + Vec2{moved, 0});
   const double x = view_.strip.LocalPosition().x;
   if (x - dragFrom_ > kLeastDrag && page_ > 1) return ShowPage(page_ - 1);
   if (dragFrom_ - x > kLeastDrag && page_ < pageCount_) return ShowPage(page_ + 1);

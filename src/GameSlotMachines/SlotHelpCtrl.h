@@ -19,7 +19,7 @@ constexpr PageArrows ArrowsAt(int page, int count) { return {page > 1, page < co
 
 class SlotHelpCtrl : public Dialog<SlotHelpView> {
  public:
-  // Page p lies this far left of the first on the strip.
+  // Page p lies this far left of the first on the strip, (p - 1) times.
   static constexpr double kPageWidth = 820;
   static constexpr double kTurnSeconds = 0.25;
   // A drag turns the page once it has moved the strip further than this.
@@ -38,6 +38,7 @@ class SlotHelpCtrl : public Dialog<SlotHelpView> {
   int page_ = 1;
   double dragFrom_ = 0;  // The strip's place at the press.
   Vec2 dragHome_;
+  Vec2 firstPage_;
 };
 
 }  // namespace meja::slot

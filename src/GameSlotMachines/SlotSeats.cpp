@@ -21,7 +21,10 @@ std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<Use
 }
 
 OwnSeat::OwnSeat(SeatControl& seats, Node widget) : SeatPlace(seats, widget, 0) {
-  widget.Child("LbDiscount").SetLabel(Format("+%s%%", Goods().GetHallPercent()));
+  // Without a bonus the tag would only say "+0%".
+  const int bonus = Goods().GetHallPercent();
+  widget.Child("DiscountTag").SetActive(bonus > 0);
+  widget.Child("LbDiscount").SetLabel(Format("+%s%%", bonus));
   owner_.AddClick(widget.Child("LbChips"),
                   [] { Navigate().Open(StoreScreen{PaymentScene::Store_RoomSlot}); });
 }

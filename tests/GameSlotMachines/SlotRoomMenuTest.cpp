@@ -37,9 +37,10 @@ TEST_F(SlotRoomMenu, TheHelpTurnsItsPagesByArrowDotAndDrag) {
   Advance(0.5s);
   auto& help = Module<SlotHelpCtrl>();
   const Node strip = Widget("SlotHelpView/PageStrip");
+  const double first = strip.LocalPosition().x;
   const auto expectPage = [&](int page) {
     EXPECT_EQ(help.page(), page);
-    EXPECT_EQ(strip.LocalPosition().x, -820.0 * (page - 1));
+    EXPECT_EQ(strip.LocalPosition().x, first - 820.0 * (page - 1));
     for (int dot = 1; dot <= help.pageCount(); ++dot) {
       EXPECT_EQ(Widget("SlotHelpView/Tab_" + std::to_string(dot)).Sprite(),
                 dot == page ? "help_dot2" : "help_dot1");

@@ -32,7 +32,8 @@ TEST_F(SlotRoomSeats, TheSyncTurnsThePlayerToTheBottomAndPassesOverAnEntryWithou
   EXPECT_EQ(seats->GetSelfSeat(), seats->GetPlayerSeat(3));
   EXPECT_EQ(seats->GetPosBySeatId(4), Widget(Place(1)).Position());
   EXPECT_EQ(seats->GetPosBySeatId(-1), std::nullopt);
-  EXPECT_EQ(Label(Place(0, "LbDiscount")), Format("+%s%%", Goods().GetHallPercent()));
+  EXPECT_FALSE(IsShown(Place(0, "LbDiscount")))
+      << "the store's list gives no bonus before it loads";
   EXPECT_EQ(Widget(Place(1)).Alpha(), 1) << "nobody waits for a game here";
   Shot("SlotRoom-seats");
 

@@ -1,4 +1,6 @@
 // The slot room's menu, chat and props at a room that the test scripts.
+#include "Common/Functions.h"
+#include "Http/Data/GoodsCatalog.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "ScriptedSlotRoom.h"
 
@@ -16,7 +18,11 @@ TEST_F(SlotRoomTalk, TheBackKeyLeavesAtOnceAndTheRoomClosesClean) {
 }
 
 TEST_F(SlotRoomTalk, AVipPropLeavesTheSendersMoneyAndAnyOtherTakesIt) {
+  Goods().LoadGoodsList();
+  Advance(0.5s);
   Join();
+  EXPECT_EQ(Label(Place(kOwnSeat, "LbDiscount")), Format("+%s%%", Goods().GetHallPercent()));
+  EXPECT_GT(Goods().GetHallPercent(), 0);
   const std::string money = Label(Place(0, "LbChips"));
   struct Case {
     int propId;

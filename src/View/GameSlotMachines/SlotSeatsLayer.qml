@@ -10,11 +10,12 @@ FullView {
     TurnSeatView {
         id: own
         objectName: "PlayerSeat_0"
-        at: Qt.point(150, 626)
+        at: Qt.point(172, 626)
         plateSide: 1
         giftSide: -1
 
         Rectangle {
+            objectName: "DiscountTag"
             x: own.width + 4
             y: 72
             width: 70
