@@ -3,6 +3,7 @@
 // are not served.
 #include "Game4A/Game4ACommands.h"
 
+#include "GameBase/TurnTable/TurnCommands.h"
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/RoomServer4A.pb.h"
 
@@ -17,50 +18,45 @@ using enum Direction;
 
 constexpr GameType kTypes[] = {GameType::Game4A};
 
-constexpr Command kCommands[] = {
-    {MEJA_COMMAND(SERVER_MSG4A_LOGINROOM_SUCCESS), .direction = In,
-     .body = kMessage<LoginRoomSuccessRepMsg>,
-     .answers = {Login_Room_Req, Change_Table_Req, Fllow_Friend_Req},
-     .note = "the whole table; again after every change of table or reconnection"},
-    {MEJA_COMMAND(SERVER_MSG4A_USER_SITDOWN), .direction = In, .body = kMessage<SomeSitDownPushMsg>,
-     .note = "the server seats whoever enters"},
-    {MEJA_COMMAND(SERVER_MSG4A_SOMEONE_STANDUP), .direction = In,
-     .body = kMessage<SomeoneStandUpPushMsg>},
-    {MEJA_COMMAND(SERVER_MSG4A_GAME_START), .direction = In, .body = kMessage<StartGamePushMsg>,
-     .note = "the banker and the five-card hands to deal; it ends the last game's result"},
-    {MEJA_COMMAND(SERVER_MSG4A_NEXT_USERCHOICE), .direction = In,
-     .body = kMessage<TurnChoicePushMsg>,
-     .note = "whose turn, its choices, and for the player the cards recommended"},
-    {MEJA_COMMAND(CLIENT_MSG4A_REQ_CHOICE), .direction = Out, .body = kMessage<UserChoiceReqMsg>,
-     .note = "a choice, with the selected cards for a throw"},
-    {MEJA_COMMAND(SERVER_MSG4A_USER_THROW_CARDS), .direction = In,
-     .body = kMessage<UserThrowPokerPushMsg>, .answers = {CLIENT_MSG4A_REQ_CHOICE},
-     .alsoPushed = true, .note = "a seat threw cards, with the money that the link moves"},
-    {MEJA_COMMAND(SERVER_MSG4A_DEAL_CARDS), .direction = In, .body = kMessage<DealPokerPushMsg>,
-     .answers = {CLIENT_MSG4A_REQ_CHOICE}, .alsoPushed = true,
-     .note = "one card from the heap to a seat"},
-    {MEJA_COMMAND(CLIENT_MSG4A_REQUEST_FACEPROP), .direction = Out,
-     .body = kMessage<meja::GivePropReqMsg>},
-    {MEJA_COMMAND(SERVER_MSG4A_REP_FACEPROP), .direction = In,
-     .body = kMessage<meja::UserGivePropPushMsg>, .answers = {CLIENT_MSG4A_REQUEST_FACEPROP},
-     .alsoPushed = true},
-    {MEJA_COMMAND(CLIENT_MSG4A_USER_CHAT), .direction = Out,
-     .body = kMessage<meja::ChatMsgPushMsg>},
-    {MEJA_COMMAND(CLIENT_MSG4A_USER_CHAT), .direction = In, .body = kMessage<meja::ChatMsgPushMsg>,
-     .answers = {CLIENT_MSG4A_USER_CHAT}, .alsoPushed = true,
-     .note = "to the whole table, the sender included"},
-    {MEJA_COMMAND(SERVER_MSG4A_GAME_OVER), .direction = In, .body = kMessage<GameOverPushMsg>,
-     .note = "who compared, every hand opened and the money"},
-    {MEJA_COMMAND(CLIENT_MSG4A_LEAVE_ROOM), .direction = Out, .body = kNoBody},
-    {MEJA_COMMAND(SERVER_MSG4A_REP_LEAVE_ROOM), .direction = In,
-     .body = kMessage<meja::LeaveRoomRepMsg>, .answers = {CLIENT_MSG4A_LEAVE_ROOM}},
-    {MEJA_COMMAND(SERVER_MSG4A_SYS_MANAGED_FLAG), .direction = In,
-     .body = kMessage<meja::ChangeManageredStatusPushMsg>,
-     .answers = {CLIENT_MSG4A_CANCLE_SYS_MANAGED}, .alsoPushed = true,
-     .note = "`status` 1 the server plays for the player, 2 it does not"},
-    {MEJA_COMMAND(CLIENT_MSG4A_CANCLE_SYS_MANAGED), .direction = Out, .body = kNoBody},
-    {MEJA_COMMAND(User_Info_Modify), .direction = In, .body = kMessage<ModifyUserInfoPushMsg>},
-};
+constexpr auto kCommands = JoinCommands(
+    std::to_array<Command>({
+        {MEJA_COMMAND(SERVER_MSG4A_LOGINROOM_SUCCESS), .direction = In,
+         .body = kMessage<LoginRoomSuccessRepMsg>,
+         .answers = {Login_Room_Req, Change_Table_Req, Fllow_Friend_Req},
+         .note = "the whole table; again after every change of table or reconnection"},
+        {MEJA_COMMAND(SERVER_MSG4A_USER_SITDOWN), .direction = In,
+         .body = kMessage<SomeSitDownPushMsg>, .note = "the server seats whoever enters"},
+        {MEJA_COMMAND(SERVER_MSG4A_SOMEONE_STANDUP), .direction = In,
+         .body = kMessage<SomeoneStandUpPushMsg>},
+        {MEJA_COMMAND(SERVER_MSG4A_GAME_START), .direction = In, .body = kMessage<StartGamePushMsg>,
+         .note = "the banker and the five-card hands to deal; it ends the last game's result"},
+        {MEJA_COMMAND(SERVER_MSG4A_NEXT_USERCHOICE), .direction = In,
+         .body = kMessage<TurnChoicePushMsg>,
+         .note = "whose turn, its choices, and for the player the cards recommended"},
+        {MEJA_COMMAND(CLIENT_MSG4A_REQ_CHOICE), .direction = Out,
+         .body = kMessage<UserChoiceReqMsg>,
+         .note = "a choice, with the selected cards for a throw"},
+        {MEJA_COMMAND(SERVER_MSG4A_USER_THROW_CARDS), .direction = In,
+         .body = kMessage<UserThrowPokerPushMsg>, .answers = {CLIENT_MSG4A_REQ_CHOICE},
+         .alsoPushed = true, .note = "a seat threw cards, with the money that the link moves"},
+        {MEJA_COMMAND(SERVER_MSG4A_DEAL_CARDS), .direction = In, .body = kMessage<DealPokerPushMsg>,
+         .answers = {CLIENT_MSG4A_REQ_CHOICE}, .alsoPushed = true,
+         .note = "one card from the heap to a seat"},
+    }),
+    TurnTalkCommands({.propRequest = MEJA_COMMAND_ID(CLIENT_MSG4A_REQUEST_FACEPROP),
+                      .propPush = MEJA_COMMAND_ID(SERVER_MSG4A_REP_FACEPROP),
+                      .chat = MEJA_COMMAND_ID(CLIENT_MSG4A_USER_CHAT)}),
+    std::to_array<Command>({
+        {MEJA_COMMAND(SERVER_MSG4A_GAME_OVER), .direction = In, .body = kMessage<GameOverPushMsg>,
+         .note = "who compared, every hand opened and the money"},
+    }),
+    TurnLeaveCommands({.leave = MEJA_COMMAND_ID(CLIENT_MSG4A_LEAVE_ROOM),
+                       .leaveReply = MEJA_COMMAND_ID(SERVER_MSG4A_REP_LEAVE_ROOM),
+                       .managedFlag = MEJA_COMMAND_ID(SERVER_MSG4A_SYS_MANAGED_FLAG),
+                       .cancelManaged = MEJA_COMMAND_ID(CLIENT_MSG4A_CANCLE_SYS_MANAGED)}),
+    std::to_array<Command>({
+        {MEJA_COMMAND(User_Info_Modify), .direction = In, .body = kMessage<ModifyUserInfoPushMsg>},
+    }));
 
 constexpr CommandTable kWire{.title = "Card compare", .games = kTypes, .commands = kCommands};
 

@@ -35,10 +35,6 @@ constexpr TableRules kTable{.types = kTypes,
                             .leaveReply = SERVER_MSG4A_REP_LEAVE_ROOM,
                             .changeNamesRoom = false};
 
-RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
-  return RoomValues::From(login.room_config());
-}
-
 // The player's own net result of the game; none when the result does not list it.
 std::optional<int64_t> OwnResult(const GameOverPushMsg& result) {
   for (const PlayerInfo& player : result.player_info()) {
@@ -52,26 +48,24 @@ std::optional<int64_t> OwnResult(const GameOverPushMsg& result) {
 
 void RegisterGame4A() {
   Module<Game4ACtrl>();
-  Navigate().Register<RulesScreen<GameType::Game4A>>(
-      [](const auto&) { Module<RulesBox>().New({kMenu.rulesView}); });
+  RegisterRulesScreen<GameType::Game4A>(kMenu.rulesView);
 }
 
-Game4ACtrl::Game4ACtrl() : TableCtrl(kTable) {
-  ListenForEntry<LoginRoomSuccessRepMsg>(
-      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); }, ReadRoom);
+Game4ACtrl::Game4ACtrl() : TurnTableCtrl(kTable) {
+  ListenForRoomEntry(&Game4ACtrl::OnLoginHandler);
 }
 
 Game4ACtrl::~Game4ACtrl() = default;
 
 void Game4ACtrl::AddEvent() {
-  Handle(SERVER_MSG4A_USER_SITDOWN, &Game4ACtrl::OnPlayerSitDownHandler);
-  Handle(SERVER_MSG4A_SOMEONE_STANDUP, &Game4ACtrl::OnPlayerStandUpHandler);
+  HandleSeating<SomeSitDownPushMsg, SomeoneStandUpPushMsg>(
+      SERVER_MSG4A_USER_SITDOWN, SERVER_MSG4A_SOMEONE_STANDUP, ReadPlayer);
   Handle(SERVER_MSG4A_GAME_START, &Game4ACtrl::OnStartGameHandler);
   Handle(SERVER_MSG4A_DEAL_CARDS, &Game4ACtrl::OnDealCardsHandler);
   Handle(SERVER_MSG4A_USER_THROW_CARDS, &Game4ACtrl::OnThrowCardsHandler);
   Handle(SERVER_MSG4A_NEXT_USERCHOICE, &Game4ACtrl::OnRoundNextHandler);
   Handle(SERVER_MSG4A_GAME_OVER, &Game4ACtrl::OnGameOverHandler);
-  Handle(GameServerCmd::User_Info_Modify, &Game4ACtrl::OnUserInfoHandler);
+  HandleUserInfo<ModifyUserInfoPushMsg>(ReadPlayer);
   Handle(SERVER_MSG4A_SYS_MANAGED_FLAG, &Game4ACtrl::OnManagedChangeHandler);
 }
 
@@ -95,10 +89,9 @@ void Game4ACtrl::CreateControls(Node scene) {
 }
 
 void Game4ACtrl::OnClosed() {
-  phase_ = Phase::None;
+  TurnTableCtrl::OnClosed();
   room_ = nullptr;
   poker_ = nullptr;
-  seats_ = nullptr;
   operate_ = nullptr;
   account_ = nullptr;
 }
@@ -123,18 +116,6 @@ void Game4ACtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   if (login.has_opera_info()) operate_->SetControl(login.opera_info(), /*isSync=*/true);
   operate_->ManagedChange(kManagedOff);
   AnnounceSync(login.room_info().login_type());
-}
-
-void Game4ACtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
-  seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
-}
-
-void Game4ACtrl::OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push) {
-  seats_->SetPlayerStandUp(push.uid(), push.seat_id());
-}
-
-void Game4ACtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 void Game4ACtrl::OnStartGameHandler(const StartGamePushMsg& start) {

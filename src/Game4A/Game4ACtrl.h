@@ -5,13 +5,9 @@
 #pragma once
 
 #include "Game4A/Game4AAccountView.h"
-#include "GameBase/TableCtrl.h"
 #include "GameBase/TurnTable/AccountControl.h"
+#include "GameBase/TurnTable/TurnTableCtrl.h"
 #include "Net/Proto/RoomServer4A.pb.h"
-
-namespace meja {
-class SeatControl;
-}  // namespace meja
 
 namespace meja::game4a {
 
@@ -20,11 +16,8 @@ class PokerControl;
 class RoomControl;
 using Account4AControl = AccountControl<Game4AAccountView>;
 
-class Game4ACtrl : public TableCtrl {
+class Game4ACtrl : public TurnTableCtrl<RoomConfig> {
  public:
-  // Where the table's game stands. A sync changes nothing of it.
-  enum class Phase { None, Start, Result };
-
   // Seconds of the game-over show, each after the step before it.
   static constexpr double kRecycleSeconds = 0.5;
   static constexpr double kCompareSeconds = 1;
@@ -38,15 +31,9 @@ class Game4ACtrl : public TableCtrl {
   Game4ACtrl();
   ~Game4ACtrl() override;
 
-  Phase phase() const { return phase_; }
-  const RoomConfig& config() const { return config_; }
-  // Whether the game-over show still runs.
-  bool IsShowingResult() const { return !sequence_.IsEmpty(); }
-
   // Only while the table is up.
   RoomControl& room() const { return *room_; }
   PokerControl& poker() const { return *poker_; }
-  SeatControl& seats() const { return *seats_; }
   OperateControl& operate() const { return *operate_; }
   Account4AControl& account() const { return *account_; }
 
@@ -58,29 +45,22 @@ class Game4ACtrl : public TableCtrl {
   void OnClosed() override;
 
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
-  void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
-  void OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push);
   void OnStartGameHandler(const StartGamePushMsg& start);
   void OnDealCardsHandler(const DealPokerPushMsg& push);
   void OnThrowCardsHandler(const UserThrowPokerPushMsg& push);
   void OnRoundNextHandler(const TurnChoicePushMsg& push);
   void OnGameOverHandler(const GameOverPushMsg& result);
-  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
   void OnManagedChangeHandler(const ChangeManageredStatusPushMsg& push);
 
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double showTime);
 
-  Phase phase_ = Phase::None;
   // The player threw his last card in this game: he took part, though his seat holds none.
   bool threwOwnLast_ = false;
-  RoomConfig config_;
-  // The game-over show: a sync, a game start and the close stop it.
-  Scope sequence_{visit()};
 
   // ---- The controls, in the order that they are built. ----
   RoomControl* room_ = nullptr;
   PokerControl* poker_ = nullptr;
-  SeatControl* seats_ = nullptr;
+  // The seats, built after the cards, are the base's.
   OperateControl* operate_ = nullptr;
   Account4AControl* account_ = nullptr;
 };

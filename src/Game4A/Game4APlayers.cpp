@@ -19,9 +19,7 @@ SeatRecord ReadPlayer(const PlayerInfo& player) {
 }
 
 std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
-  std::vector<SeatRecord> records;
-  for (const PlayerInfo& player : players) records.push_back(ReadPlayer(player));
-  return records;
+  return ReadTurnPlayers(players, ReadPlayer);
 }
 
 }  // namespace meja::game4a

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "Common/Destinations/Games.h"
 #include "Controller/Dialog.h"
 #include "View/GameBase/RulesSheet.h"
 
@@ -50,5 +51,12 @@ class RulesBox : public Dialog<RulesSheet, RulesRequest> {
   std::vector<Item> items_;
   int current_ = 0;
 };
+
+// The game's rules screen opens its sheet.
+template <GameType Game>
+void RegisterRulesScreen(std::string_view prefab) {
+  Navigate().Register<RulesScreen<Game>>(
+      [prefab](const auto&) { Module<RulesBox>().New({prefab}); });
+}
 
 }  // namespace meja

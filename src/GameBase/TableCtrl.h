@@ -135,6 +135,15 @@ class TableCtrl : public CurrentGame {
     });
   }
 
+  // ListenForEntry for a handler of the game's controller, where the login success holds the room
+  // in its `room_config`.
+  template <class Game, class Login>
+  void ListenForRoomEntry(void (Game::*sync)(const Login&)) {
+    ListenForEntry<Login>(
+        [game = static_cast<Game*>(this), sync](const Login& login) { (game->*sync)(login); },
+        [](const Login& login) { return RoomValues::From(login.room_config()); });
+  }
+
   // AddListener for a handler of the game's controller.
   template <class Game, class Message>
   void Handle(int command, void (Game::*handler)(const Message&)) {

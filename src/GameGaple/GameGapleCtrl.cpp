@@ -50,39 +50,27 @@ constexpr PropRules kProps{.toPlayer = CLIENT_MSGGAPLE_REQUEST_FACEPROP,
 constexpr TurnRoomRules kRoom{};
 constexpr TurnSeatRules kSeats{};
 
-std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
-  std::vector<SeatRecord> records;
-  for (const PlayerInfo& player : players) records.push_back(ReadPlayer(player));
-  return records;
-}
-
-RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
-  return RoomValues::From(login.room_config());
-}
-
 }  // namespace
 
 void RegisterGameGaple() {
   Module<GameGapleCtrl>();
-  Navigate().Register<RulesScreen<GameType::GameGaple>>(
-      [](const auto&) { Module<RulesBox>().New({kMenu.rulesView}); });
+  RegisterRulesScreen<GameType::GameGaple>(kMenu.rulesView);
 }
 
-GameGapleCtrl::GameGapleCtrl() : TableCtrl(kTable) {
-  ListenForEntry<LoginRoomSuccessRepMsg>(
-      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); }, ReadRoom);
+GameGapleCtrl::GameGapleCtrl() : TurnTableCtrl(kTable) {
+  ListenForRoomEntry(&GameGapleCtrl::OnLoginHandler);
 }
 
 GameGapleCtrl::~GameGapleCtrl() = default;
 
 void GameGapleCtrl::AddEvent() {
-  Handle(SERVER_MSGGAPLE_USER_SITDOWN, &GameGapleCtrl::OnPlayerSitDownHandler);
-  Handle(SERVER_MSGGAPLE_SOMEONE_STANDUP, &GameGapleCtrl::OnPlayerStandUpHandler);
+  HandleSeating<SomeSitDownPushMsg, SomeoneStandUpPushMsg>(
+      SERVER_MSGGAPLE_USER_SITDOWN, SERVER_MSGGAPLE_SOMEONE_STANDUP, ReadPlayer);
   Handle(SERVER_MSGGAPLE_GAME_START, &GameGapleCtrl::OnStartGameHandler);
   Handle(SERVER_MSGGAPLE_USER_THROW_CARDS, &GameGapleCtrl::OnThrowCardsHandler);
   Handle(SERVER_MSGGAPLE_NEXT_USERCHOICE, &GameGapleCtrl::OnRoundNextHandler);
   Handle(SERVER_MSGGAPLE_GAME_OVER, &GameGapleCtrl::OnGameOverHandler);
-  Handle(GameServerCmd::User_Info_Modify, &GameGapleCtrl::OnUserInfoHandler);
+  HandleUserInfo<ModifyUserInfoPushMsg>(ReadPlayer);
   Handle(SERVER_MSGGAPLE_SYS_MANAGED_FLAG, &GameGapleCtrl::OnManagedChangeHandler);
   Handle(SERVER_MSGGAPLE_REP_NOTE_TIP, &GameGapleCtrl::OnNoteCardHandler);
 }
@@ -112,10 +100,9 @@ void GameGapleCtrl::CreateControls(Node scene) {
 }
 
 void GameGapleCtrl::OnClosed() {
-  phase_ = Phase::None;
+  TurnTableCtrl::OnClosed();
   room_ = nullptr;
   poker_ = nullptr;
-  seats_ = nullptr;
   operate_ = nullptr;
   account_ = nullptr;
 }
@@ -153,18 +140,6 @@ void GameGapleCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
     room_->Reset();
     Toasts().CreateDropDown(_txt("换桌成功!"), kChangedTableSeconds);
   }
-}
-
-void GameGapleCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
-  seats_->SetPlayerSitDown(ReadPlayer(push.player_info()));
-}
-
-void GameGapleCtrl::OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push) {
-  seats_->SetPlayerStandUp(push.uid(), push.has_seat_id() ? push.seat_id() : kNoSeat);
-}
-
-void GameGapleCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 void GameGapleCtrl::OnStartGameHandler(const StartGamePushMsg& start) {

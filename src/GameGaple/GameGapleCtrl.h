@@ -5,13 +5,12 @@
 #pragma once
 
 #include "GameBase/TableControl.h"
-#include "GameBase/TableCtrl.h"
 #include "GameBase/TurnTable/AccountControl.h"
+#include "GameBase/TurnTable/TurnTableCtrl.h"
 #include "GameGaple/GapleAccountView.h"
 #include "Net/Proto/RoomServerGaple.pb.h"
 
 namespace meja {
-class SeatControl;
 class TurnRoomControl;
 }  // namespace meja
 
@@ -21,11 +20,8 @@ class OperateControl;
 class PokerControl;
 using GapleAccountControl = AccountControl<GapleAccountView>;
 
-class GameGapleCtrl : public TableCtrl {
+class GameGapleCtrl : public TurnTableCtrl<RoomConfig> {
  public:
-  // Where the table's game stands. A sync changes nothing of it.
-  enum class Phase { None, Start, Result };
-
   // Seconds of the start and game-over shows.
   static constexpr double kDealAfter = 2;
   static constexpr double kEndBannerSeconds = 2;
@@ -37,14 +33,10 @@ class GameGapleCtrl : public TableCtrl {
   GameGapleCtrl();
   ~GameGapleCtrl() override;
 
-  Phase phase() const { return phase_; }
-  const RoomConfig& config() const { return config_; }
-
   // Only while the table is up.
   OperateControl& operate() const { return *operate_; }
   TurnRoomControl& room() const { return *room_; }
   PokerControl& poker() const { return *poker_; }
-  SeatControl& seats() const { return *seats_; }
   GapleAccountControl& account() const { return *account_; }
 
  private:
@@ -55,13 +47,10 @@ class GameGapleCtrl : public TableCtrl {
   void OnClosed() override;
 
   void OnLoginHandler(const LoginRoomSuccessRepMsg& login);
-  void OnPlayerSitDownHandler(const SomeSitDownPushMsg& push);
-  void OnPlayerStandUpHandler(const SomeoneStandUpPushMsg& push);
   void OnStartGameHandler(const StartGamePushMsg& start);
   void OnRoundNextHandler(const TurnChoicePushMsg& push);
   void OnThrowCardsHandler(const UserThrowPokerPushMsg& push);
   void OnGameOverHandler(const GameOverPushMsg& result);
-  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
   void OnManagedChangeHandler(const ChangeManageredStatusPushMsg& push);
   void OnNoteCardHandler(const NoteCardsRspMsg& answer);
 
@@ -71,16 +60,12 @@ class GameGapleCtrl : public TableCtrl {
   Task StartSequence(StartGamePushMsg start);
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double showTime);
 
-  Phase phase_ = Phase::None;
-  RoomConfig config_;
-  // The start and the game-over shows, which never run together: a sync, a new start and the
-  // close stop either.
-  Scope sequence_{visit()};
+  // The base's show is the start's or the game over's: they never run together.
 
   // ---- The controls, in the order that they are built. ----
   TurnRoomControl* room_ = nullptr;
   PokerControl* poker_ = nullptr;
-  SeatControl* seats_ = nullptr;
+  // The seats, built after the tiles, are the base's.
   OperateControl* operate_ = nullptr;
   GapleAccountControl* account_ = nullptr;
 };

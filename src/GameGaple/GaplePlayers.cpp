@@ -10,4 +10,8 @@ SeatRecord ReadPlayer(const PlayerInfo& player) {
   return record;
 }
 
+std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
+  return ReadTurnPlayers(players, ReadPlayer);
+}
+
 }  // namespace meja::gaple

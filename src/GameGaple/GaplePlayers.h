@@ -1,6 +1,8 @@
 // What the domino table's messages say of its players, as the turn-table kit's plain records.
 #pragma once
 
+#include <vector>
+
 #include "GameBase/Seats/SeatRecord.h"
 #include "Net/Proto/RoomServerGaple.pb.h"
 
@@ -17,5 +19,6 @@ inline SeatState ReadSeatState(int userStatus) { return FindSeatState(kSeatState
 
 // A sub-record that the message lacks leaves its fields absent, so that the seat keeps them.
 SeatRecord ReadPlayer(const PlayerInfo& player);
+std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<PlayerInfo>& players);
 
 }  // namespace meja::gaple

@@ -52,10 +52,6 @@ bool PlayedInResult(const GameOverPushMsg& result, bool seatPlaying) {
   });
 }
 
-RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
-  return RoomValues::From(login.room_config());
-}
-
 }  // namespace
 
 void RegisterGameRemi() {
@@ -63,9 +59,8 @@ void RegisterGameRemi() {
   RegisterRemiRules();
 }
 
-GameRemiCtrl::GameRemiCtrl() : TableCtrl(kTable) {
-  ListenForEntry<LoginRoomSuccessRepMsg>(
-      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); }, ReadRoom);
+GameRemiCtrl::GameRemiCtrl() : TurnTableCtrl(kTable) {
+  ListenForRoomEntry(&GameRemiCtrl::OnLoginHandler);
 }
 
 GameRemiCtrl::~GameRemiCtrl() = default;
@@ -81,7 +76,7 @@ void GameRemiCtrl::AddEvent() {
   Handle(SERVER_MSG_REMI_RSP_CHANGE_MODEL, &GameRemiCtrl::OnChangeCardTypeHandler);
   Handle(SERVER_MSG_REMI_RSP_PUSHED_CARDS, &GameRemiCtrl::OnCardtoolHandler);
   Handle(GameServerCmd::Player_StandUp_Push, &GameRemiCtrl::OnPlayerStandUpHandler);
-  Handle(GameServerCmd::User_Info_Modify, &GameRemiCtrl::OnUserInfoHandler);
+  HandleUserInfo<ModifyUserInfoPushMsg>(ReadPlayer);
   Handle(GameServerCmd::Change_ManageredStatus_Push, &GameRemiCtrl::OnManagedChangeHandler);
 }
 
@@ -129,11 +124,10 @@ void GameRemiCtrl::CreateControls(Node scene) {
 }
 
 void GameRemiCtrl::OnClosed() {
-  phase_ = Phase::None;
+  TurnTableCtrl::OnClosed();
   isPlaying_ = false;
   room_ = nullptr;
   poker_ = nullptr;
-  seats_ = nullptr;
   operate_ = nullptr;
   chips_ = nullptr;
   guide_ = nullptr;
@@ -302,10 +296,6 @@ void GameRemiCtrl::OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push) 
   if (push.uid() != Player().playerId) return;
   operate_->ManagedChange(kManagedOff);
   Module<RoomRewardsCtrl>().EndPlayboxCountdown();
-}
-
-void GameRemiCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 void GameRemiCtrl::OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push) {

@@ -4,13 +4,12 @@
 // the controls, and runs the timed show of a hand's end.
 #pragma once
 
-#include "GameBase/TableCtrl.h"
+#include "GameBase/TurnTable/TurnTableCtrl.h"
 #include "Net/Proto/RoomServerRemi.pb.h"
 
 namespace meja {
 class ChangeManageredStatusPushMsg;
 class ChipsControl;
-class SeatControl;
 class SomeStandUpPushMsg;
 class TurnRoomControl;
 }  // namespace meja
@@ -22,11 +21,9 @@ class GuideGameControl;
 class OperateControl;
 class PokerControl;
 
-class GameRemiCtrl : public TableCtrl {
+// Its phase is where the table's hand stands.
+class GameRemiCtrl : public TurnTableCtrl<RoomConfig> {
  public:
-  // Where the table's hand stands. A sync changes nothing of it.
-  enum class Phase { None, Start, Result };
-
   // Seconds of the result show, each counted from the step before it.
   static constexpr double kOpenHandsAfter = 0.5;
   static constexpr double kScoresAfter = 2.5;
@@ -36,17 +33,12 @@ class GameRemiCtrl : public TableCtrl {
   GameRemiCtrl();
   ~GameRemiCtrl() override;
 
-  Phase phase() const { return phase_; }
-  const RoomConfig& config() const { return config_; }
   // Whether the last sync found a hand under way.
   bool isPlaying() const { return isPlaying_; }
-  // Whether the timed show of a hand's end still runs.
-  bool IsShowingResult() const { return !sequence_.IsEmpty(); }
 
   // Only while the table is up.
   TurnRoomControl& room() const { return *room_; }
   PokerControl& poker() const { return *poker_; }
-  SeatControl& seats() const { return *seats_; }
   OperateControl& operate() const { return *operate_; }
   ChipsControl& chips() const { return *chips_; }
   GuideGameControl& guide() const { return *guide_; }
@@ -71,23 +63,19 @@ class GameRemiCtrl : public TableCtrl {
   void OnChangeCardTypeHandler(const ChangeCardRsp& answer);
   void OnCardtoolHandler(const PushedCardsRspMsg& answer);
   void OnPlayerStandUpHandler(const meja::SomeStandUpPushMsg& push);
-  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
   void OnManagedChangeHandler(const meja::ChangeManageredStatusPushMsg& push);
 
   bool IsPlayingSelf() const;
   void RoundTo(const OperaInfo& turn);
   Task GameOverSequence(GameOverPushMsg result, bool wasPlaying, double wait);
 
-  Phase phase_ = Phase::None;
-  RoomConfig config_;
   bool isPlaying_ = false;
-  // The result show: a sync, the next start and the close stop it.
-  Scope sequence_{visit()};
+  // The base's show is the result's.
 
   // ---- The controls, in the order that they are built. ----
   TurnRoomControl* room_ = nullptr;
   PokerControl* poker_ = nullptr;
-  SeatControl* seats_ = nullptr;
+  // The seats, built after the piles and hands, are the base's.
   OperateControl* operate_ = nullptr;
   ChipsControl* chips_ = nullptr;
   GuideGameControl* guide_ = nullptr;

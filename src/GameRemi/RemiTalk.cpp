@@ -5,9 +5,6 @@
 
 namespace meja::remi {
 
-void RegisterRemiRules() {
-  Navigate().Register<RulesScreen<GameType::GameRemi>>(
-      [](const auto&) { Module<RulesBox>().New({kMenu.rulesView}); });
-}
+void RegisterRemiRules() { RegisterRulesScreen<GameType::GameRemi>(kMenu.rulesView); }
 
 }  // namespace meja::remi

@@ -63,8 +63,7 @@ ResultSeatCalls SeatCalls(SeatControl& seats) {
 
 void RegisterGameSamgong() {
   Module<GameSamgongCtrl>();
-  Navigate().Register<RulesScreen<GameType::GameSamgong>>(
-      [](const auto&) { Module<RulesBox>().New({kRulesView}); });
+  RegisterRulesScreen<GameType::GameSamgong>(kRulesView);
 }
 
 GameSamgongCtrl::GameSamgongCtrl() : TableCtrl(kTable) {

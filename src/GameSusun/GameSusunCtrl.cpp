@@ -77,10 +77,6 @@ bool HasWon(const GameOverPushMsg& result) {
   return !own || own->money_info().all_addmoney() >= 0;
 }
 
-RoomValues ReadRoom(const LoginRoomSuccessRepMsg& login) {
-  return RoomValues::From(login.room_config());
-}
-
 }  // namespace
 
 void RegisterGameSusun() {
@@ -88,9 +84,8 @@ void RegisterGameSusun() {
   RegisterSusunRules();
 }
 
-GameSusunCtrl::GameSusunCtrl() : TableCtrl(kTable) {
-  ListenForEntry<LoginRoomSuccessRepMsg>(
-      [this](const LoginRoomSuccessRepMsg& login) { OnLoginHandler(login); }, ReadRoom);
+GameSusunCtrl::GameSusunCtrl() : TurnTableCtrl(kTable) {
+  ListenForRoomEntry(&GameSusunCtrl::OnLoginHandler);
 }
 
 GameSusunCtrl::~GameSusunCtrl() = default;
@@ -104,7 +99,7 @@ void GameSusunCtrl::AddEvent() {
   Handle(SERVER_MSGSU_START_CHANGE, &GameSusunCtrl::OnPokerOrderHandler);
   Handle(SERVER_MSGSU_FINISH_CHANGE, &GameSusunCtrl::OnPokerFinishHandler);
   Handle(SERVER_MSGSU_REP_GROUP_TIP, &GameSusunCtrl::OnGroupTipsHandler);
-  Handle(GameServerCmd::User_Info_Modify, &GameSusunCtrl::OnUserInfoHandler);
+  HandleUserInfo<ModifyUserInfoPushMsg>(ReadPlayer);
 }
 
 void GameSusunCtrl::CreateControls(Node scene) {
@@ -141,10 +136,9 @@ void GameSusunCtrl::CreateControls(Node scene) {
 }
 
 void GameSusunCtrl::OnClosed() {
-  phase_ = Phase::None;
+  TurnTableCtrl::OnClosed();
   room_ = nullptr;
   poker_ = nullptr;
-  seats_ = nullptr;
   operate_ = nullptr;
   effects_ = nullptr;
   banners_ = nullptr;
@@ -158,7 +152,7 @@ bool GameSusunCtrl::IsPlayingSelf() const {
 }
 
 void GameSusunCtrl::StopShows() {
-  settlement_.Clear();
+  sequence_.Clear();
   chips_->Release();
   seats_->Reset();
   banners_->ResetAll();
@@ -272,7 +266,7 @@ void GameSusunCtrl::OnGameOverHandler(const GameOverPushMsg& result) {
   Module<UpgradeCtrl>().PlayUpgradeRewardEffect();
   const ShowRates rates = ShowRates::From(result.calcu_process());
   // A show that still runs stops before this one starts.
-  settlement_.Restart(show_->Show(SusunResult::From(result), rates));
+  sequence_.Restart(show_->Show(SusunResult::From(result), rates));
 }
 
 // The panel reads and changes the own seat's hand, the one record of it that the table shows.
@@ -297,10 +291,6 @@ OperateHooks GameSusunCtrl::PanelHooks() {
             own->hand().ApplySuggestion(data);
           },
   };
-}
-
-void GameSusunCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
 }
 
 }  // namespace meja::susun

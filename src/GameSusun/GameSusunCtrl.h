@@ -4,14 +4,13 @@
 #pragma once
 
 #include "GameBase/Seats/SeatOffset.h"
-#include "GameBase/TableCtrl.h"
+#include "GameBase/TurnTable/TurnTableCtrl.h"
 #include "GameSusun/OperateControl.h"
 #include "GameSusun/ShowRates.h"
 #include "Net/Proto/RoomServerSusun.pb.h"
 
 namespace meja {
 class ChipsControl;
-class SeatControl;
 class SomeStandUpPushMsg;
 class TurnRoomControl;
 }  // namespace meja
@@ -24,18 +23,10 @@ class PokerControl;
 class PokerHand;
 class SeatBanners;
 
-class GameSusunCtrl : public TableCtrl {
+class GameSusunCtrl : public TurnTableCtrl<RoomConfig> {
  public:
-  // Where the table's game stands. A sync changes nothing of it.
-  enum class Phase { None, Start, Result };
-
   GameSusunCtrl();
   ~GameSusunCtrl() override;
-
-  Phase phase() const { return phase_; }
-  const RoomConfig& config() const { return config_; }
-  // Whether the show of a game's end still runs.
-  bool IsShowingResult() const { return !settlement_.IsEmpty(); }
 
   // Only while the table is up.
   TurnRoomControl& room() const { return *room_; }
@@ -59,7 +50,6 @@ class GameSusunCtrl : public TableCtrl {
   void OnPokerOrderHandler(const StartExchangPokerPushMsg& order);
   void OnPokerFinishHandler(const FinishExchangPosPushMsg& finish);
   void OnGroupTipsHandler(const PokerGroupTips& tips);
-  void OnUserInfoHandler(const ModifyUserInfoPushMsg& push);
 
   // Whether the player holds a seat that plays the game.
   bool IsPlayingSelf() const;
@@ -70,18 +60,15 @@ class GameSusunCtrl : public TableCtrl {
   // What the arrangement panel reads and changes of the own hand.
   OperateHooks PanelHooks();
 
-  Phase phase_ = Phase::None;
-  RoomConfig config_;
   // The turn of the seats from the last sync that seated the player: one who comes back to watch
   // sees the table as he left it.
   SeatOffset seatOffset_{4};
-  // The show of a game's end: a sync, the next start, the next game over and the close stop it.
-  Scope settlement_{visit()};
+  // The base's show is that of a game's end, which the next game over stops too.
 
   // ---- The controls, in the order that they are built. ----
   TurnRoomControl* room_ = nullptr;
   PokerControl* poker_ = nullptr;
-  SeatControl* seats_ = nullptr;
+  // The seats, built after the cards, are the base's.
   OperateControl* operate_ = nullptr;
   EffectControl* effects_ = nullptr;
   SeatBanners* banners_ = nullptr;

@@ -65,8 +65,7 @@ void SusunGuideControl::OnEnter() {
 void RegisterSusunRules() {
   RulesBox::SetFiller(kRulesView,
                       [](Node root) { root.Child(kPayoutLabel).SetLabel(PayoutLines()); });
-  Navigate().Register<RulesScreen<GameType::GameSusun>>(
-      [](const auto&) { Module<RulesBox>().New({kRulesView}); });
+  RegisterRulesScreen<GameType::GameSusun>(kRulesView);
   Navigate().Register<SusunGuideStep>([](const SusunGuideStep& step) {
     if (!SusunGuideControl::IsOpenGuide()) return;
     step.shown = Module<SusunGuideControl>().New();

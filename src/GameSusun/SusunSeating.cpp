@@ -20,10 +20,7 @@ SeatRecord ReadPlayer(const PlayerInfo& player) {
 }
 
 std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<PlayerInfo>& players) {
-  std::vector<SeatRecord> records;
-  records.reserve(players.size());
-  for (const PlayerInfo& player : players) records.push_back(ReadPlayer(player));
-  return records;
+  return ReadTurnPlayers(players, ReadPlayer);
 }
 
 void SendSitDown(int seatId) {

@@ -12,10 +12,7 @@
 namespace meja {
 namespace {
 
-class Game4AMenu : public ScriptedGame4A {
- protected:
-  Vec2 ItemAt(int number) { return Widget(Format("DescList/Item_%s", number)).LocalPosition(); }
-};
+class Game4AMenu : public ScriptedGame4A {};
 
 TEST_F(Game4AMenu, OffersItsEntriesAndLetsThePlayerGoWithoutAQuestion) {
   const auto offers = Watch<CheapPayScreen>();
@@ -118,22 +115,7 @@ TEST_F(Game4AMenuFromTheLobby, TheRulesBoxOpensFromTheTableAndFromTheRoomList) {
   EXPECT_FALSE(IsShown("PokerDesc_1"));
   Shot("Game4A-rules-2");
   Tap("Tab3");
-  const Vec2 third = ItemAt(3);
-  const Vec2 last = ItemAt(5);
-  EXPECT_FALSE(IsShown("DescList/Item_2/DescLabel")) << "folded";
-  Tap("DescList/Item_2");
-  Advance(0.5s);
-  EXPECT_TRUE(Module<RulesBox>().IsItemOpen(1));
-  EXPECT_EQ(Widget("DescList/Item_2/Arrow").Sprite(), "btn_open");
-  const double text = Widget("DescList/Item_2/DescLabel").Size().y;
-  EXPECT_GT(text, 0);
-  EXPECT_EQ(ItemAt(3).y, third.y - text - 20) << "down by the text and a gap";
-  EXPECT_EQ(ItemAt(5).y, last.y - text - 20);
-  Shot("Game4A-rules-3");
-  Tap("DescList/Item_2");
-  Advance(0.5s);
-  EXPECT_EQ(ItemAt(3), third);
-  EXPECT_EQ(ItemAt(5), last);
+  UnfoldAndFoldRulesItem(2, {3, 5}, "Game4A-rules-3");
   Back();
   Advance(1s);
   EXPECT_FALSE(IsShown("PokerDesc4AView"));

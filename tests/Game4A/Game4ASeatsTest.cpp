@@ -12,14 +12,9 @@
 namespace meja {
 namespace {
 
+// The usual room seats the player at server seat 2: server seat s shows at place (s + 3) % 5.
 class Game4ASeats : public RoundResults<ScriptedGame4A> {
  protected:
-  // The usual room seats the player at server seat 2: server seat s shows at place (s + 3) % 5.
-  static std::string Place(int seatId, std::string_view part = {}) {
-    std::string path = "PlayerSeats/PlayerSeat_" + std::to_string((seatId + 3) % 5);
-    return part.empty() ? path : path + "/" + std::string(part);
-  }
-
   game4a::Game4ASeats& seats() { return static_cast<game4a::Game4ASeats&>(game().seats()); }
 
   // Whose seat a screen place shows; 0 for an empty one.
@@ -77,10 +72,7 @@ TEST_F(Game4ASeats, ASpectatorHasNoSeatOfHisOwn) {
   EXPECT_TRUE(results_.empty()) << "no game result for a game he did not play";
   EXPECT_EQ(Player().money, money);
 
-  game4a::SomeoneStandUpPushMsg standUp;
-  standUp.set_uid(UidAt(1));
-  standUp.set_seat_id(1);
-  Hear(game4a::SERVER_MSG4A_SOMEONE_STANDUP, standUp);
+  StandsUp(1);
   EXPECT_FALSE(IsShown("PlayerSeats/PlayerSeat_1")) << "the seat that he left hides";
   Leave();
   ExpectNothingLeft();
@@ -95,10 +87,7 @@ TEST_F(Game4ASeats, ASeatPlaysWhileItsHandHoldsCards) {
   Advance(6s);
 
   // One who stands up with cards in his hand loses them at once.
-  game4a::SomeoneStandUpPushMsg standUp;
-  standUp.set_uid(UidAt(1));
-  standUp.set_seat_id(1);
-  Hear(game4a::SERVER_MSG4A_SOMEONE_STANDUP, standUp);
+  StandsUp(1);
   EXPECT_FALSE(IsShown(Place(1)));
   EXPECT_FALSE(seats().GetPlayerSeat(1)->handPoker().HoldsCards());
   EXPECT_FALSE(seats().GetPlayerSeat(1)->HasPlayer());

@@ -37,23 +37,16 @@ class Game4ATable : public ScriptedGame4A {
 
 TEST_F(Game4ATable, EntersSyncsAndLeaves) {
   Join();
-  EXPECT_TRUE(game().IsReady());
+  ExpectAtTheTable(kRoomId);
   EXPECT_EQ(game().phase(), Phase::None);
-  EXPECT_EQ(Games().Type(), GameType::Game4A);
-  EXPECT_EQ(Config().roomAnte, kAnte);
   EXPECT_EQ(Config().minMoney, kMinMoney);
-  EXPECT_EQ(game().config().room_id(), kRoomId);
-  EXPECT_TRUE(IsShown("BtnMenu"));
   // The player at the bottom, the others on round the table in the server's order.
   EXPECT_EQ(Label("PlayerSeats/PlayerSeat_0/PlayerName"), Player().name);
   for (const int seat : {0, 1, 3}) EXPECT_TRUE(IsShown(Place(seat))) << seat;
   EXPECT_FALSE(IsShown(Place(4)));
   Shot("Game4A-entry");
 
-  Leave();
-  EXPECT_EQ(server.Count(game4a::CLIENT_MSG4A_LEAVE_ROOM), 1);
-  EXPECT_FALSE(Games().GetCurrentGame());
-  ExpectNothingLeft();
+  LeaveAndExpectClosed();
 }
 
 // The login success that started the entry comes back as the sync once the controls stand, and
@@ -331,12 +324,7 @@ TEST_F(Game4ATable, ACloseAndReentrySoonAfterASync) {
 TEST_F(Game4ATable, AChangeOfTableSyncsInPlace) {
   Join();
   StartsGame();
-  TapInMenu("BtnTable");
-  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
-  const auto change = server.Last<ChangeRoomReqMsg>(GameServerCmd::Change_Table_Req);
-  EXPECT_EQ(change.game_id(), GameId(GameType::Game4A));
-  EXPECT_EQ(change.room_id(), 0);
-  EXPECT_EQ(change.game_level(), 0);
+  AskForAnotherTable();
 
   game4a::LoginRoomSuccessRepMsg next = UsualRoom();
   next.mutable_room_config()->set_room_id(kRoomId + 1);

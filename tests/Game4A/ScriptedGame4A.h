@@ -13,32 +13,36 @@
 #include "Http/Data/GamePlayer.h"
 #include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/RoomServer4A.pb.h"
-#include "Support/ScriptedSeats.h"
-#include "Support/TableTest.h"
+#include "Support/ScriptedTurnTable.h"
 
 namespace meja {
 
-class ScriptedGame4A : public TableTest {
+// What the card-compare table hands the scripted table.
+struct Game4AScript {
+  using Ctrl = game4a::Game4ACtrl;
+  using Room = game4a::LoginRoomSuccessRepMsg;
+  static constexpr GameType kGame = GameType::Game4A;
+  static constexpr int kLogin = game4a::SERVER_MSG4A_LOGINROOM_SUCCESS;
+  static constexpr int kLeaveReply = game4a::SERVER_MSG4A_REP_LEAVE_ROOM;
+  static constexpr int kLeave = game4a::CLIENT_MSG4A_LEAVE_ROOM;
+  static constexpr int kManaged = game4a::SERVER_MSG4A_SYS_MANAGED_FLAG;
+  static constexpr int kQuiet[] = {game4a::CLIENT_MSG4A_LEAVE_ROOM,
+                                   game4a::CLIENT_MSG4A_REQ_CHOICE,
+                                   game4a::CLIENT_MSG4A_CANCLE_SYS_MANAGED,
+                                   game4a::CLIENT_MSG4A_USER_CHAT,
+                                   game4a::CLIENT_MSG4A_REQUEST_FACEPROP,
+                                   GameServerCmd::Change_Table_Req,
+                                   GameServerCmd::Login_Room_Req};
+  static int UidAt(int seatId) { return 9100 + seatId; }
+};
+
+class ScriptedGame4A : public ScriptedTurnTable<Game4AScript> {
  protected:
   using Phase = game4a::Game4ACtrl::Phase;
 
   static constexpr int kRoomId = 7120;
-  static constexpr int64_t kAnte = 1'000;
   static constexpr int64_t kMinMoney = 20'000;
-  static constexpr int kOwnSeat = 2;  // Where the usual room seats the player.
   static constexpr int kSeats = 5;
-
-  void SetUp() override {
-    TableTest::SetUp();
-    using namespace game4a;
-    for (const int command :
-         {CLIENT_MSG4A_LEAVE_ROOM, CLIENT_MSG4A_REQ_CHOICE, CLIENT_MSG4A_CANCLE_SYS_MANAGED,
-          CLIENT_MSG4A_USER_CHAT, CLIENT_MSG4A_REQUEST_FACEPROP}) {
-      server.Silence(command);
-    }
-    server.Silence(GameServerCmd::Change_Table_Req);
-    server.Silence(GameServerCmd::Login_Room_Req);
-  }
 
   // The screen place of a server seat while the player sits at the usual seat.
   static std::string Place(int seatId, std::string_view part = {}) {
@@ -68,11 +72,6 @@ class ScriptedGame4A : public TableTest {
     return seconds;
   }
 
-  // The card of a suit from 1 and a rank from 2, the ace 14.
-  static int Card(int suit, int rank) { return suit * 256 + rank; }
-
-  static int UidAt(int seatId) { return 9100 + seatId; }
-
   // Another player at the seat, with a hand of `cards` hidden cards.
   static game4a::PlayerInfo Other(int seatId, int cards = 0,
                                   int status = game4a::USER_STATE_WAITOTHER) {
@@ -89,9 +88,7 @@ class ScriptedGame4A : public TableTest {
   static game4a::PlayerInfo Me(int seatId, const std::vector<int>& cards = {},
                                int status = game4a::USER_STATE_WAITOTHER) {
     game4a::PlayerInfo player = Other(seatId, 0, status);
-    player.set_uid(static_cast<int>(Player().playerId));
-    player.mutable_base_info()->set_user_info(Player().ToString());
-    player.mutable_money_info()->set_user_money(Player().money);
+    MakeOwn(player);
     for (const int card : cards) player.mutable_poker_data()->add_poker_data(card);
     return player;
   }
@@ -132,12 +129,8 @@ class ScriptedGame4A : public TableTest {
     return Room({Other(0), Other(1), Me(kOwnSeat, {}, game4a::USER_STATE_READY), Other(3)});
   }
 
-  void Join(const game4a::LoginRoomSuccessRepMsg& room = UsualRoom()) {
-    EnterScripted(GameType::Game4A, game4a::SERVER_MSG4A_LOGINROOM_SUCCESS, room);
-    Frame();
-  }
-
-  game4a::Game4ACtrl& game() { return Module<game4a::Game4ACtrl>(); }
+  using ScriptedTurnTable::Join;
+  void Join() { Join(UsualRoom()); }
 
   // The seats of the usual room in a new game.
   static std::vector<int> UsualSeats() { return {0, 1, kOwnSeat, 3}; }
@@ -189,13 +182,21 @@ class ScriptedGame4A : public TableTest {
   // Cards thrown by the seat, with `amount` paid to it by the seat `payer`.
   void Throws(int seatId, const std::vector<int>& cards, int64_t amount = 0, int payer = -1) {
     game4a::UserThrowPokerPushMsg push;
-    push.set_uid(seatId == kOwnSeat ? static_cast<int>(Player().playerId) : UidAt(seatId));
+    push.set_uid(UidOf(seatId));
     push.set_seat_id(seatId);
     for (const int card : cards) push.add_poker_data(card);
     if (amount != 0) push.set_add_money(amount);
     push.set_sub_seatid(payer);
     push.set_poker_point(0);
     Hear(game4a::SERVER_MSG4A_USER_THROW_CARDS, push);
+  }
+
+  // The seat's player stands up.
+  void StandsUp(int seatId) {
+    game4a::SomeoneStandUpPushMsg standUp;
+    standUp.set_uid(UidAt(seatId));
+    standUp.set_seat_id(seatId);
+    Hear(game4a::SERVER_MSG4A_SOMEONE_STANDUP, standUp);
   }
 
   // A game that the seat `caller` compared (-1 none) and seat 0 won; each of `seats` plays.
@@ -229,16 +230,6 @@ class ScriptedGame4A : public TableTest {
 
   void EndsGame(const game4a::GameOverPushMsg& result = Result()) {
     Hear(game4a::SERVER_MSG4A_GAME_OVER, result);
-  }
-
-  void Managed(int status, int64_t uid = Player().playerId) {
-    HearManaged(game4a::SERVER_MSG4A_SYS_MANAGED_FLAG, kOwnSeat, status, uid);
-  }
-
-  // Leaves through the menu, and lets the server answer.
-  void Leave() {
-    TapInMenu("BtnLeave");
-    HearLeaveReply(game4a::SERVER_MSG4A_REP_LEAVE_ROOM);
   }
 };
 

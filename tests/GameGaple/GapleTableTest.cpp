@@ -17,17 +17,10 @@ TEST_F(GapleTable, BothGamesEnterSyncAndLeave) {
   for (const GameType type : {GameType::GameGaple, GameType::GameGapleNew}) {
     SCOPED_TRACE(GameCode(type));
     Join(UsualRoom(type));
-    EXPECT_TRUE(game().IsReady());
-    EXPECT_EQ(Games().Type(), type);
-    EXPECT_EQ(Config().roomAnte, kAnte);
-    EXPECT_EQ(game().config().room_id(), kRoomId);
-    EXPECT_TRUE(IsShown("BtnMenu"));
+    ExpectAtTheTable(kRoomId, type);
     Shot(Format("gaple-%s-entry", GameCode(type)));
 
-    Leave();
-    EXPECT_EQ(server.Count(gaple::CLIENT_MSGGAPLE_LEAVE_ROOM), ++visits);
-    EXPECT_FALSE(Games().GetCurrentGame());
-    ExpectNothingLeft();
+    LeaveAndExpectClosed(++visits);
   }
 }
 
@@ -55,14 +48,8 @@ TEST_F(GapleTable, PushesDuringTheLoadFollowTheSync) {
 
 TEST_F(GapleTable, AChangeOfTableSyncsWithoutANewScene) {
   Join(UsualRoom());
-  TapInMenu("BtnTable");
-  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
+  AskForAnotherTable();
   EXPECT_FALSE(IsShown("BtnSubmit"));  // Nothing is asked first.
-  // Any other table of the game, at any level.
-  const auto change = server.Last<ChangeRoomReqMsg>(GameServerCmd::Change_Table_Req);
-  EXPECT_EQ(change.game_id(), GameId(GameType::GameGaple));
-  EXPECT_EQ(change.room_id(), 0);
-  EXPECT_EQ(change.game_level(), 0);
 
   gaple::LoginRoomSuccessRepMsg next = UsualRoom();
   next.mutable_room_config()->set_room_id(kRoomId + 1);

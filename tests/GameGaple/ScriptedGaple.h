@@ -11,35 +11,35 @@
 #include "Http/Data/GamePlayer.h"
 #include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/RoomServerGaple.pb.h"
-#include "Support/ScriptedSeats.h"
-#include "Support/TableTest.h"
+#include "Support/ScriptedTurnTable.h"
 
 namespace meja {
 
-class ScriptedGaple : public TableTest {
+// What the Gaple table hands the scripted table; either Gaple game enters by it.
+struct GapleScript {
+  using Ctrl = gaple::GameGapleCtrl;
+  using Room = gaple::LoginRoomSuccessRepMsg;
+  static constexpr GameType kGame = GameType::GameGaple;
+  static constexpr int kLogin = gaple::SERVER_MSGGAPLE_LOGINROOM_SUCCESS;
+  static constexpr int kLeaveReply = gaple::SERVER_MSGGAPLE_REP_LEAVE_ROOM;
+  static constexpr int kLeave = gaple::CLIENT_MSGGAPLE_LEAVE_ROOM;
+  static constexpr int kManaged = gaple::SERVER_MSGGAPLE_SYS_MANAGED_FLAG;
+  static constexpr int kQuiet[] = {
+      gaple::CLIENT_MSGGAPLE_LEAVE_ROOM,   gaple::CLIENT_MSGGAPLE_REQ_CHOICE,
+      gaple::CLIENT_MSGGAPLE_REQ_NOTE_TIP, gaple::CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED,
+      gaple::CLIENT_MSGGAPLE_USER_CHAT,    gaple::CLIENT_MSGGAPLE_REQUEST_FACEPROP,
+      gaple::CLIENT_MSGGAPLE_PLAY_AGAIN,   GameServerCmd::Change_Table_Req};
+  static int UidAt(int seatId) { return 9100 + seatId; }
+};
+
+class ScriptedGaple : public ScriptedTurnTable<GapleScript> {
  protected:
   using Phase = gaple::GameGapleCtrl::Phase;
 
   static constexpr int kRoomId = 5120;
-  static constexpr int64_t kAnte = 1'000;
-  static constexpr int kOwnSeat = 2;  // Where the usual room seats the player.
-
-  void SetUp() override {
-    TableTest::SetUp();
-    using namespace gaple;
-    for (const int command :
-         {CLIENT_MSGGAPLE_LEAVE_ROOM, CLIENT_MSGGAPLE_REQ_CHOICE, CLIENT_MSGGAPLE_REQ_NOTE_TIP,
-          CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED, CLIENT_MSGGAPLE_USER_CHAT,
-          CLIENT_MSGGAPLE_REQUEST_FACEPROP, CLIENT_MSGGAPLE_PLAY_AGAIN}) {
-      server.Silence(command);
-    }
-    server.Silence(GameServerCmd::Change_Table_Req);
-  }
 
   // The code of the tile with these two pips: the low pip times 256 plus the sum.
   static int Tile(int one, int other) { return std::min(one, other) * 256 + one + other; }
-
-  static int UidAt(int seatId) { return 9100 + seatId; }
 
   // Another player at the seat, with a hand of `tiles` hidden tiles.
   static gaple::PlayerInfo Other(int seatId, int tiles = 0,
@@ -56,9 +56,7 @@ class ScriptedGaple : public TableTest {
   static gaple::PlayerInfo Me(int seatId, const std::vector<int>& tiles = {},
                               int status = gaple::USER_STATE_WAITOTHER) {
     gaple::PlayerInfo player = Other(seatId, 0, status);
-    player.set_uid(static_cast<int>(Player().playerId));
-    player.mutable_base_info()->set_user_info(Player().ToString());
-    player.mutable_money_info()->set_user_money(Player().money);
+    MakeOwn(player);
     for (const int tile : tiles) player.mutable_poker_data()->add_poker_data(tile);
     return player;
   }
@@ -91,13 +89,10 @@ class ScriptedGaple : public TableTest {
     return Room({Other(0), Other(1), Me(kOwnSeat, {}, gaple::USER_STATE_READY), Other(3)}, game);
   }
 
+  // Enters the game that the room names, either Gaple game.
   void Join(const gaple::LoginRoomSuccessRepMsg& room) {
-    EnterScripted(static_cast<GameType>(room.room_config().game_id()),
-                  gaple::SERVER_MSGGAPLE_LOGINROOM_SUCCESS, room);
-    Frame();
+    JoinAs(static_cast<GameType>(room.room_config().game_id()), room);
   }
-
-  gaple::GameGapleCtrl& game() { return Module<gaple::GameGapleCtrl>(); }
 
   // A new game from the banker's seat: the player gets `tiles`, the others seven hidden each.
   void StartsGame(int banker = 0, const std::vector<int>& tiles = OwnHand()) {
@@ -171,16 +166,6 @@ class ScriptedGaple : public TableTest {
 
   void EndsGame(const gaple::GameOverPushMsg& result = Result()) {
     Hear(gaple::SERVER_MSGGAPLE_GAME_OVER, result);
-  }
-
-  void Managed(int status, int64_t uid = Player().playerId) {
-    HearManaged(gaple::SERVER_MSGGAPLE_SYS_MANAGED_FLAG, kOwnSeat, status, uid);
-  }
-
-  // Leaves through the menu, and lets the server answer.
-  void Leave() {
-    TapInMenu("BtnLeave");
-    HearLeaveReply(gaple::SERVER_MSGGAPLE_REP_LEAVE_ROOM);
   }
 };
 

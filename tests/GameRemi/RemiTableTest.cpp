@@ -14,19 +14,12 @@ class RemiTable : public ScriptedRemi {};
 
 TEST_F(RemiTable, EntersSyncsAndLeaves) {
   Join(UsualRoom());
-  EXPECT_TRUE(game().IsReady());
-  EXPECT_EQ(Games().Type(), GameType::GameRemi);
-  EXPECT_EQ(Config().roomAnte, kAnte);
+  ExpectAtTheTable(kRoomId);
   EXPECT_EQ(Config().cardtoolPrice, kCardtoolPrice);
-  EXPECT_EQ(game().config().room_id(), kRoomId);
   EXPECT_FALSE(game().isPlaying());
-  EXPECT_TRUE(IsShown("BtnMenu"));
   Shot("remi-entry");
 
-  Leave();
-  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
-  EXPECT_FALSE(Games().GetCurrentGame());
-  ExpectNothingLeft();
+  LeaveAndExpectClosed();
 }
 
 // The login success that started the entry comes back as the sync once the controls stand, and
@@ -61,12 +54,7 @@ TEST_F(RemiTable, PushesDuringTheLoadFollowTheSync) {
 
 TEST_F(RemiTable, AChangeOfTableSyncsWithoutANewScene) {
   Join(UsualRoom());
-  TapInMenu("BtnTable");
-  EXPECT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
-  const auto change = server.Last<ChangeRoomReqMsg>(GameServerCmd::Change_Table_Req);
-  EXPECT_EQ(change.game_id(), GameId(GameType::GameRemi));
-  EXPECT_EQ(change.room_id(), 0);
-  EXPECT_EQ(change.game_level(), 0);
+  AskForAnotherTable();
 
   remi::LoginRoomSuccessRepMsg next = PlayingRoom();
   next.mutable_room_config()->set_room_id(kRoomId + 1);

@@ -11,42 +11,36 @@
 #include "Http/Data/GamePlayer.h"
 #include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/RoomServerRemi.pb.h"
-#include "Support/ScriptedSeats.h"
-#include "Support/TableTest.h"
+#include "Support/ScriptedTurnTable.h"
 
 namespace meja {
 
-class ScriptedRemi : public TableTest {
+// What the Remi table hands the scripted table.
+struct RemiScript {
+  using Ctrl = remi::GameRemiCtrl;
+  using Room = remi::LoginRoomSuccessRepMsg;
+  static constexpr GameType kGame = GameType::GameRemi;
+  static constexpr int kLogin = remi::SERVER_MSG_REMI_LOGIN_SUCCESS;
+  static constexpr int kLeaveReply = GameServerCmd::Logout_Room_Res;
+  static constexpr int kLeave = GameServerCmd::Logout_Room_Req;
+  static constexpr int kManaged = GameServerCmd::Change_ManageredStatus_Push;
+  static constexpr int kQuiet[] = {
+      remi::CLIENT_MSG_REMI_REQ_SIT,           remi::CLIENT_MSG_REMI_REQ_GET_CARD,
+      remi::CLIENT_MSG_REMI_REQ_PUSH_CARD,     remi::CLIENT_MSG_REMI_REQ_PASS,
+      remi::CLIENT_MSG_REMI_REQ_WIN,           remi::CLIENT_MSG_REMI_REQ_CHANGE_MODEL,
+      remi::CLIENT_MSG_REMI_REQ_PUSHED_CARDS,  GameServerCmd::Logout_Room_Req,
+      GameServerCmd::User_CancelManagered_Req, GameServerCmd::RoomChat_Msg_Req,
+      GameServerCmd::Prop_ToPlayer_Req,        GameServerCmd::Change_Table_Req};
+  static int UidAt(int seatId) { return 9300 + seatId; }
+};
+
+class ScriptedRemi : public ScriptedTurnTable<RemiScript> {
  protected:
   using Phase = remi::GameRemiCtrl::Phase;
 
   static constexpr int kRoomId = 6130;
-  static constexpr int64_t kAnte = 1'000;
   static constexpr int64_t kCardtoolPrice = 2'000;
-  static constexpr int kOwnSeat = 2;  // Where the usual room seats the player.
   static constexpr int kHandSize = 7;
-
-  void SetUp() override {
-    TableTest::SetUp();
-    using namespace remi;
-    for (const int command :
-         {CLIENT_MSG_REMI_REQ_SIT, CLIENT_MSG_REMI_REQ_GET_CARD, CLIENT_MSG_REMI_REQ_PUSH_CARD,
-          CLIENT_MSG_REMI_REQ_PASS, CLIENT_MSG_REMI_REQ_WIN, CLIENT_MSG_REMI_REQ_CHANGE_MODEL,
-          CLIENT_MSG_REMI_REQ_PUSHED_CARDS}) {
-      server.Silence(command);
-    }
-    for (const int command :
-         {GameServerCmd::Logout_Room_Req, GameServerCmd::User_CancelManagered_Req,
-          GameServerCmd::RoomChat_Msg_Req, GameServerCmd::Prop_ToPlayer_Req,
-          GameServerCmd::Change_Table_Req}) {
-      server.Silence(command);
-    }
-  }
-
-  // The code of a card: suits 1 to 4, ranks 2 to 14 with 14 the ace.
-  static int Card(int suit, int rank) { return suit * 256 + rank; }
-
-  static int UidAt(int seatId) { return 9300 + seatId; }
 
   // A hand of these codes, each with its meld mark (none unless `marks` gives one).
   static remi::PokerData Hand(const std::vector<int>& codes, const std::vector<int>& marks = {}) {
@@ -74,9 +68,7 @@ class ScriptedRemi : public TableTest {
   static remi::PlayerInfo Me(int seatId, const std::vector<int>& cards = {},
                              int status = remi::USER_STATE_PLAY_WAITING) {
     remi::PlayerInfo player = Other(seatId, 0, status);
-    player.set_uid(static_cast<int>(Player().playerId));
-    player.mutable_base_info()->set_user_info(Player().ToString());
-    player.mutable_money_info()->set_user_money(Player().money);
+    MakeOwn(player);
     *player.mutable_poker_data() = Hand(cards);
     return player;
   }
@@ -128,13 +120,6 @@ class ScriptedRemi : public TableTest {
     return room;
   }
 
-  void Join(const remi::LoginRoomSuccessRepMsg& room) {
-    EnterScripted(GameType::GameRemi, remi::SERVER_MSG_REMI_LOGIN_SUCCESS, room);
-    Frame();
-  }
-
-  remi::GameRemiCtrl& game() { return Module<remi::GameRemiCtrl>(); }
-
   void Ready(int seconds = 5) {
     remi::GameReady ready;
     ready.set_delay_time(seconds);
@@ -176,7 +161,7 @@ class ScriptedRemi : public TableTest {
              int pile = remi::PAIDUI_TYPE_NEW, int next = remi::OPERA_TYPE_PUSH, int left = 23) {
     remi::BroadcastGetCard push;
     const bool own = seatId == kOwnSeat;
-    push.set_uid(own ? static_cast<int>(Player().playerId) : UidAt(seatId));
+    push.set_uid(UidOf(seatId));
     push.set_seat_id(seatId);
     push.set_left_card(left);
     push.set_paidui_type(pile);
@@ -196,7 +181,7 @@ class ScriptedRemi : public TableTest {
   void Discards(int seatId, int card, const std::vector<int>& hand = {}) {
     remi::UserThrowPokerPushMsg push;
     const bool own = seatId == kOwnSeat;
-    push.set_uid(own ? static_cast<int>(Player().playerId) : UidAt(seatId));
+    push.set_uid(UidOf(seatId));
     push.set_seat_id(seatId);
     push.set_push_card(card);
     std::vector<int> after = hand;
@@ -239,16 +224,6 @@ class ScriptedRemi : public TableTest {
 
   void EndsGame(const remi::GameOverPushMsg& result = Result()) {
     Hear(remi::SERVER_MSG_REMI_GAME_END, result);
-  }
-
-  void Managed(int status, int64_t uid = Player().playerId) {
-    HearManaged(GameServerCmd::Change_ManageredStatus_Push, kOwnSeat, status, uid);
-  }
-
-  // Leaves through the menu, and lets the server answer.
-  void Leave() {
-    TapInMenu("BtnLeave");
-    HearLeaveReply(GameServerCmd::Logout_Room_Res);
   }
 };
 

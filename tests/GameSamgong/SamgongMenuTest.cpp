@@ -16,7 +16,6 @@ namespace {
 class SamgongMenu : public ScriptedSamgong {
  protected:
   static bool IsItemOpen(std::size_t index) { return Module<RulesBox>().IsItemOpen(index); }
-  Vec2 ItemAt(int number) { return Widget(Format("DescList/Item_%s", number)).LocalPosition(); }
 };
 
 // No room activity and no fruit slot, whatever the room's stake; the stand-up entry wants a seat.
@@ -120,26 +119,7 @@ TEST_F(SamgongMenu, TheRulesBoxHasTabsAndUnfoldingItems) {
   }
   ASSERT_TRUE(IsShown("PokerDesc_2"));
   EXPECT_FALSE(IsShown("PokerDesc_1"));
-  const Vec2 second = ItemAt(2);
-  const Vec2 fifth = ItemAt(5);
-  EXPECT_FALSE(IsShown("DescList/Item_1/DescLabel")) << "folded";
-  EXPECT_EQ(Widget("DescList/Item_1/Arrow").Sprite(), "btn_close");
-
-  Tap("DescList/Item_1");
-  Advance(0.5s);
-  EXPECT_TRUE(IsItemOpen(0));
-  EXPECT_EQ(Widget("DescList/Item_1/Arrow").Sprite(), "btn_open");
-  const double text = Widget("DescList/Item_1/DescLabel").Size().y;
-  EXPECT_GT(text, 0);
-  EXPECT_EQ(ItemAt(2).y, second.y - text - 20) << "down by the text and a gap";
-  EXPECT_EQ(ItemAt(5).y, fifth.y - text - 20);
-  Shot("samgong-rules-2");
-  Tap("DescList/Item_1");
-  Advance(0.5s);
-  EXPECT_FALSE(IsItemOpen(0));
-  EXPECT_EQ(ItemAt(2), second);
-  EXPECT_EQ(ItemAt(5), fifth);
-  EXPECT_FALSE(IsShown("DescList/Item_1/DescLabel"));
+  UnfoldAndFoldRulesItem(1, {2, 5}, "samgong-rules-2");
   Tap("Tab3");
   Shot("samgong-rules-3");
   Tap("PokerDesc");

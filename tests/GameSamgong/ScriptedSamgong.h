@@ -12,44 +12,40 @@
 #include "Http/Data/GamePlayer.h"
 #include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/RoomServerSamgong.pb.h"
-#include "Support/TableTest.h"
+#include "Support/ScriptedTurnTable.h"
 
 namespace meja {
 
-class ScriptedSamgong : public TableTest {
+// What the Samgong table hands the scripted table.
+struct SamgongScript {
+  using Ctrl = samgong::GameSamgongCtrl;
+  using Room = samgong::LoginRoomSuccessRepMsg;
+  static constexpr GameType kGame = GameType::GameSamgong;
+  static constexpr int kLogin = samgong::SERVER_MSG_SAM_LOGINROOM_SUCCESS;
+  static constexpr int kLeaveReply = GameServerCmd::Logout_Room_Res;
+  static constexpr int kLeave = GameServerCmd::Logout_Room_Req;
+  static constexpr int kQuiet[] = {
+      samgong::CLIENT_MSG_SAM_REQUEST_SIT, samgong::CLIENT_MSG_SAM_REQ_BET,
+      samgong::CLIENT_MSG_SAM_REQ_CHOICE,  GameServerCmd::Logout_Room_Req,
+      GameServerCmd::User_StandUp_Req,     GameServerCmd::RoomChat_Msg_Req,
+      GameServerCmd::Prop_ToPlayer_Req,    GameServerCmd::Prop_ToDealer_Req,
+      GameServerCmd::Give_Tip_Req,         GameServerCmd::Change_Table_Req};
+  static constexpr int kHouseUid = 9090;
+  static int UidAt(int seatId) { return seatId == samgong::kHouseSeat ? kHouseUid : 9500 + seatId; }
+};
+
+class ScriptedSamgong : public ScriptedTurnTable<SamgongScript> {
  protected:
   using State = samgong::GameSamgongCtrl::State;
 
   static constexpr int kRoomId = 7150;
-  static constexpr int64_t kAnte = 1'000;
   static constexpr int kSeats = 6;
-  static constexpr int kOwnSeat = 2;  // Where the usual room seats the player.
   static constexpr int kHouse = samgong::kHouseSeat;
-  static constexpr int kHouseUid = 9090;
+  static constexpr int kHouseUid = SamgongScript::kHouseUid;
   static constexpr int kBetSeconds = 10;
   static constexpr int kChoiceSeconds = 12;
   static constexpr int kShowSeconds = 8;
   static inline const std::vector<int64_t> kBetChoice = {1'000, 2'000, 5'000, 10'000};
-
-  void SetUp() override {
-    TableTest::SetUp();
-    using namespace samgong;
-    for (const int command :
-         {CLIENT_MSG_SAM_REQUEST_SIT, CLIENT_MSG_SAM_REQ_BET, CLIENT_MSG_SAM_REQ_CHOICE}) {
-      server.Silence(command);
-    }
-    for (const int command : {GameServerCmd::Logout_Room_Req, GameServerCmd::User_StandUp_Req,
-                              GameServerCmd::RoomChat_Msg_Req, GameServerCmd::Prop_ToPlayer_Req,
-                              GameServerCmd::Prop_ToDealer_Req, GameServerCmd::Give_Tip_Req,
-                              GameServerCmd::Change_Table_Req}) {
-      server.Silence(command);
-    }
-  }
-
-  // The code of a card: suits 1 to 4, ranks 2 to 14 with 14 the ace.
-  static int Card(int suit, int rank) { return suit * 256 + rank; }
-
-  static int UidAt(int seatId) { return seatId == kHouse ? kHouseUid : 9500 + seatId; }
 
   // Each seat's own three cards; the house holds a king, a queen and a jack.
   static std::vector<int> HandAt(int seatId) {
@@ -75,9 +71,7 @@ class ScriptedSamgong : public TableTest {
   // The player himself at the seat.
   static samgong::UserInfo Me(int seatId = kOwnSeat, int status = samgong::USER_STATE_READY) {
     samgong::UserInfo player = Other(seatId, status);
-    player.set_uid(static_cast<int>(Player().playerId));
-    player.set_user_info(Player().ToString());
-    player.set_user_money(Player().money);
+    MakeOwn(player);
     return player;
   }
 
@@ -129,12 +123,8 @@ class ScriptedSamgong : public TableTest {
     return Room({House(), Other(0), Other(1), Other(4)});
   }
 
-  void Join(const samgong::LoginRoomSuccessRepMsg& room = UsualRoom()) {
-    EnterScripted(GameType::GameSamgong, samgong::SERVER_MSG_SAM_LOGINROOM_SUCCESS, room);
-    Frame();
-  }
-
-  samgong::GameSamgongCtrl& game() { return Module<samgong::GameSamgongCtrl>(); }
+  using ScriptedTurnTable::Join;
+  void Join() { Join(UsualRoom()); }
 
   // A game is about to start, in `delay` seconds.
   void Readies(int delay = 3) {
@@ -166,7 +156,7 @@ class ScriptedSamgong : public TableTest {
   // The seat's player bets the amount.
   void Bets(int seatId, int64_t amount) {
     samgong::BroadcastUserBetMsg bet;
-    bet.set_uid(seatId == kOwnSeat ? static_cast<int>(Player().playerId) : UidAt(seatId));
+    bet.set_uid(UidOf(seatId));
     bet.set_seat_id(seatId);
     bet.set_bet_chips(amount);
     bet.set_user_money(Other(seatId).user_money() - amount);
@@ -179,7 +169,7 @@ class ScriptedSamgong : public TableTest {
                                      const std::vector<int>& hand, bool open = false) {
     samgong::PushCardInfo entry;
     const bool isOwn = seatId == kOwnSeat;
-    entry.set_uid(isOwn ? static_cast<int>(Player().playerId) : UidAt(seatId));
+    entry.set_uid(UidOf(seatId));
     entry.set_seat_id(seatId);
     for (const int card : cards) entry.add_cur_card(isOwn || open ? card : 0);
     for (const int card : hand) entry.add_poker_data(isOwn || open ? card : 0);
@@ -210,7 +200,7 @@ class ScriptedSamgong : public TableTest {
   void Finishes(int seatId) {
     samgong::ChoiceResultRepMsg choice;
     choice.set_seat_id(seatId);
-    choice.set_uid(seatId == kOwnSeat ? static_cast<int>(Player().playerId) : UidAt(seatId));
+    choice.set_uid(UidOf(seatId));
     Hear(samgong::SERVER_MSG_SAM_RSP_OPERA_OK, choice);
   }
 
@@ -243,12 +233,6 @@ class ScriptedSamgong : public TableTest {
   }
   void EndsGame(const samgong::GameOverPushMsg& result = Result()) {
     Hear(samgong::SERVER_MSG_SAM_GAME_OVER, result);
-  }
-
-  // Leaves through the menu, and lets the server answer.
-  void Leave() {
-    TapInMenu("BtnLeave");
-    HearLeaveReply(GameServerCmd::Logout_Room_Res);
   }
 };
 

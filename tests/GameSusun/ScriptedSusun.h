@@ -11,40 +11,34 @@
 #include "Http/Data/GamePlayer.h"
 #include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/RoomServerSusun.pb.h"
-#include "Support/ScriptedSeats.h"
-#include "Support/TableTest.h"
+#include "Support/ScriptedTurnTable.h"
 
 namespace meja {
 
-class ScriptedSusun : public TableTest {
+// What the Susun table hands the scripted table.
+struct SusunScript {
+  using Ctrl = susun::GameSusunCtrl;
+  using Room = susun::LoginRoomSuccessRepMsg;
+  static constexpr GameType kGame = GameType::GameSusun;
+  static constexpr int kLogin = susun::SERVER_MSGSU_LOGINROOM_SUCCESS;
+  static constexpr int kLeaveReply = susun::SERVER_MSGSU_REP_LEAVE_ROOM;
+  static constexpr int kLeave = GameServerCmd::Logout_Room_Req;
+  static constexpr int kQuiet[] = {
+      susun::CLIENT_MSGSU_REQUEST_SITDOWN, susun::CLIENT_MSGSU_REQUEST_CHANGE,
+      susun::CLIENT_MSGSU_FINISH_CHANGE,   susun::CLIENT_MSGSU_REQ_GROUP_TIP,
+      susun::SERVER_MSGSU_EXCHANGE_TIPS,   GameServerCmd::Logout_Room_Req,
+      GameServerCmd::User_StandUp_Req,     GameServerCmd::RoomChat_Msg_Req,
+      GameServerCmd::Prop_ToPlayer_Req,    GameServerCmd::Change_Table_Req};
+  static int UidAt(int seatId) { return 9400 + seatId; }
+};
+
+class ScriptedSusun : public ScriptedTurnTable<SusunScript> {
  protected:
   using Phase = susun::GameSusunCtrl::Phase;
 
   static constexpr int kRoomId = 7120;
-  static constexpr int64_t kAnte = 1'000;
-  static constexpr int kOwnSeat = 2;  // Where the usual room seats the player.
   static constexpr int kHandSize = 13;
   static constexpr int kArrangeSeconds = 60;
-
-  void SetUp() override {
-    TableTest::SetUp();
-    using namespace susun;
-    for (const int command :
-         {CLIENT_MSGSU_REQUEST_SITDOWN, CLIENT_MSGSU_REQUEST_CHANGE, CLIENT_MSGSU_FINISH_CHANGE,
-          CLIENT_MSGSU_REQ_GROUP_TIP, SERVER_MSGSU_EXCHANGE_TIPS}) {
-      server.Silence(command);
-    }
-    for (const int command : {GameServerCmd::Logout_Room_Req, GameServerCmd::User_StandUp_Req,
-                              GameServerCmd::RoomChat_Msg_Req, GameServerCmd::Prop_ToPlayer_Req,
-                              GameServerCmd::Change_Table_Req}) {
-      server.Silence(command);
-    }
-  }
-
-  // The code of a card: suits 1 to 4, ranks 2 to 14 with 14 the ace.
-  static int Card(int suit, int rank) { return suit * 256 + rank; }
-
-  static int UidAt(int seatId) { return 9400 + seatId; }
 
   // Thirteen cards in row order: front three, middle five, back five. Each seat's own: the front a
   // pair, the middle a straight, the back a flush.
@@ -74,9 +68,7 @@ class ScriptedSusun : public TableTest {
   static susun::PlayerInfo Me(int seatId, int status = susun::USER_STATE_READY,
                               const std::vector<int>& cards = {}) {
     susun::PlayerInfo player = Other(seatId, status);
-    player.set_uid(static_cast<int>(Player().playerId));
-    player.mutable_base_info()->set_user_info(Player().ToString());
-    player.mutable_money_info()->set_user_money(Player().money);
+    MakeOwn(player);
     if (!cards.empty()) *player.mutable_poker_data() = Hand(cards);
     return player;
   }
@@ -131,13 +123,6 @@ class ScriptedSusun : public TableTest {
     return room;
   }
 
-  void Join(const susun::LoginRoomSuccessRepMsg& room) {
-    EnterScripted(GameType::GameSusun, susun::SERVER_MSGSU_LOGINROOM_SUCCESS, room);
-    Frame();
-  }
-
-  susun::GameSusunCtrl& game() { return Module<susun::GameSusunCtrl>(); }
-
   // A new game for the four seats (or those given), each then arranging; the player at seat 2
   // unless he watches.
   void StartsGame(const std::vector<int>& seats = {0, 1, kOwnSeat, 3}, int countDown = 0,
@@ -185,7 +170,7 @@ class ScriptedSusun : public TableTest {
   void Finishes(int seatId) {
     susun::FinishExchangPosPushMsg finish;
     finish.set_seat_id(seatId);
-    finish.set_uid(seatId == kOwnSeat ? static_cast<int>(Player().playerId) : UidAt(seatId));
+    finish.set_uid(UidOf(seatId));
     Hear(susun::SERVER_MSGSU_FINISH_CHANGE, finish);
   }
 
@@ -217,12 +202,6 @@ class ScriptedSusun : public TableTest {
 
   void EndsGame(const susun::GameOverPushMsg& result = Result()) {
     Hear(susun::SERVER_MSGSU_GAME_OVER, result);
-  }
-
-  // Leaves through the menu, and lets the server answer.
-  void Leave() {
-    TapInMenu("BtnLeave");
-    HearLeaveReply(susun::SERVER_MSGSU_REP_LEAVE_ROOM);
   }
 };
 

@@ -20,20 +20,13 @@ class SusunTable : public ScriptedSusun {
 
 TEST_F(SusunTable, EntersSyncsAndLeaves) {
   Join(UsualRoom());
-  EXPECT_TRUE(game().IsReady());
-  EXPECT_EQ(Games().Type(), GameType::GameSusun);
-  EXPECT_EQ(Config().roomAnte, kAnte);
-  EXPECT_EQ(game().config().room_id(), kRoomId);
+  ExpectAtTheTable(kRoomId);
   EXPECT_EQ(Label("RoomLayer/RoomBoard/TableInfo"),
             Format(_txt("房间ID：%s   底注：%s"), kRoomId, numberFormat(kAnte)));
-  EXPECT_TRUE(IsShown("BtnMenu"));
   EXPECT_FALSE(AlarmShows()) << "nothing to count";
   Shot("susun-entry");
 
-  Leave();
-  EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
-  EXPECT_FALSE(Games().GetCurrentGame());
-  ExpectNothingLeft();
+  LeaveAndExpectClosed();
 }
 
 // The login success that started the entry comes back as the sync once the controls stand, and
@@ -102,12 +95,7 @@ TEST_F(SusunTable, AClosedLoadLeavesNothingForTheNextEntry) {
 
 TEST_F(SusunTable, AChangeOfTableNamesNoRoomAndSyncsWithoutANewScene) {
   Join(UsualRoom());
-  TapInMenu("BtnTable");
-  ASSERT_EQ(server.Count(GameServerCmd::Change_Table_Req), 1);
-  const auto change = server.Last<ChangeRoomReqMsg>(GameServerCmd::Change_Table_Req);
-  EXPECT_EQ(change.game_id(), GameId(GameType::GameSusun));
-  EXPECT_EQ(change.room_id(), 0);
-  EXPECT_EQ(change.game_level(), 0);
+  ASSERT_NO_FATAL_FAILURE(AskForAnotherTable());
 
   susun::LoginRoomSuccessRepMsg next = ArrangingRoom(40);
   next.mutable_room_config()->set_room_id(kRoomId + 1);

@@ -5,6 +5,7 @@
 #include "Controller/GameCtrl.h"
 #include "Controller/GameLoadingCtrl.h"
 #include "Controller/MiniSlot/SlotMachinesCtrl.h"
+#include "GameBase/RulesBox.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/GameManager.h"
@@ -215,6 +216,36 @@ void TableTest::TapInMenu(std::string_view entry) {
   Advance(kAnimation);
   Tap("ListMenu/" + std::string(entry));
   Advance(kAnimation);
+}
+
+void TableTest::UnfoldAndFoldRulesItem(int number, const std::vector<int>& below,
+                                       std::string_view shot) {
+  const std::string item = Format("DescList/Item_%s", number);
+  const auto placeOf = [this](int other) {
+    return Widget(Format("DescList/Item_%s", other)).LocalPosition();
+  };
+  std::vector<Vec2> before;
+  for (const int other : below) before.push_back(placeOf(other));
+  EXPECT_FALSE(IsShown(item + "/DescLabel")) << "folded";
+  EXPECT_EQ(Widget(item + "/Arrow").Sprite(), "btn_close");
+
+  Tap(item);
+  Advance(0.5s);
+  EXPECT_TRUE(Module<RulesBox>().IsItemOpen(number - 1));
+  EXPECT_EQ(Widget(item + "/Arrow").Sprite(), "btn_open");
+  const double text = Widget(item + "/DescLabel").Size().y;
+  EXPECT_GT(text, 0);
+  for (std::size_t i = 0; i < below.size(); ++i) {
+    EXPECT_EQ(placeOf(below[i]).y, before[i].y - text - 20)
+        << "item " << below[i] << " down by the text and a gap";
+  }
+  Shot(shot);
+
+  Tap(item);
+  Advance(0.5s);
+  EXPECT_FALSE(Module<RulesBox>().IsItemOpen(number - 1));
+  for (std::size_t i = 0; i < below.size(); ++i) EXPECT_EQ(placeOf(below[i]), before[i]);
+  EXPECT_FALSE(IsShown(item + "/DescLabel"));
 }
 
 void TableTest::HearLeaveReply(int command) {

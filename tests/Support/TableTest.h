@@ -46,6 +46,10 @@ class TableTest : public OnlineTest {
 
   // Opens the table's menu and taps an entry.
   void TapInMenu(std::string_view entry);
+  // On the rules box's page shown, the list item `number` (from 1) unfolds at a tap: its arrow
+  // turns, its text shows and the items `below` move down by the text and a gap; the shot is taken
+  // then. A second tap folds it, and they are back.
+  void UnfoldAndFoldRulesItem(int number, const std::vector<int>& below, std::string_view shot);
   // Says a line from the chat box and sends a prop to the player on the seat: each goes out as its
   // request, and the prop costs gold.
   void ChatAndSendAProp(int chatRequest, int propRequest, std::string_view seat);

@@ -89,16 +89,6 @@ class StandIn4A : public StandInRoomTest<Game4ARoom> {
     return Last<TurnChoicePushMsg>(SERVER_MSG4A_NEXT_USERCHOICE);
   }
 
-  template <class Push>
-  std::vector<Push> HeardFrom(int command, std::size_t first) {
-    std::vector<Push> pushes;
-    const auto& bodies = heard[command];
-    for (std::size_t i = first; i < bodies.size(); ++i) {
-      EXPECT_TRUE(pushes.emplace_back().ParseFromString(bodies[i]));
-    }
-    return pushes;
-  }
-
   static std::vector<int> CardsOf(const google::protobuf::RepeatedField<int>& cards) {
     return {cards.begin(), cards.end()};
   }
@@ -125,6 +115,15 @@ class StandIn4A : public StandInRoomTest<Game4ARoom> {
     EXPECT_EQ(settled, 0);
   }
 
+  // The player enters on `seat`, the first game's cards stacked by seat; the bots never compare.
+  void EnterAt(int seat, std::map<int, std::vector<int>> hands = {}, int banker = 0) {
+    script.playerSeat = seat;
+    script.banker = banker;
+    script.botComparesAtMost = -1;
+    if (!hands.empty()) script.hands.push_back(std::move(hands));
+    Enter(GameType::Game4A);
+  }
+
   Game4AScript& script = server.State<Game4AScript>();
   std::size_t seen_ = 0;
 };
@@ -132,10 +131,7 @@ class StandIn4A : public StandInRoomTest<Game4ARoom> {
 // The player takes on his first turn and compares on his second; the lowest hand from the caller
 // on wins, and the caller who loses pays twice.
 TEST_F(StandIn4A, DealsFromTheBankerAndPlaysAGameToTheCompare) {
-  script.playerSeat = 2;
-  script.banker = 1;
-  script.botComparesAtMost = -1;
-  Enter(GameType::Game4A);
+  EnterAt(2, {}, 1);
   const auto sync = Last<LoginRoomSuccessRepMsg>(SERVER_MSG4A_LOGINROOM_SUCCESS);
   const int64_t ante = room()->ante();
   EXPECT_EQ(sync.room_config().game_id(), 7);
@@ -212,11 +208,7 @@ TEST_F(StandIn4A, DealsFromTheBankerAndPlaysAGameToTheCompare) {
 }
 
 TEST_F(StandIn4A, WinsAGameByThrowingTheLastCard) {
-  script.playerSeat = 0;
-  script.banker = 0;
-  script.botComparesAtMost = -1;
-  script.hands.push_back({{0, Cards("7h 7s 7c 7d 2h")}});
-  Enter(GameType::Game4A);
+  EnterAt(0, {{0, Cards("7h 7s 7c 7d 2h")}});
   const int64_t total = AllGold();
   const auto first = AwaitTurnOf(0).opera_info();
   EXPECT_EQ(CardsOf(first.recommend_poker()), Cards("7h 7s 7c 7d"));
@@ -238,11 +230,7 @@ TEST_F(StandIn4A, WinsAGameByThrowingTheLastCard) {
 // A take is followed by a throw, whatever the hand holds: with three nines thrown, the player's
 // take leaves him three cards, and his turn offers the throw alone; a second take is refused.
 TEST_F(StandIn4A, AfterATakeTheTurnOffersOnlyTheThrow) {
-  script.playerSeat = 0;
-  script.banker = 0;
-  script.botComparesAtMost = -1;
-  script.hands.push_back({{0, Cards("9h 9s 9c 3d 4h")}});
-  Enter(GameType::Game4A);
+  EnterAt(0, {{0, Cards("9h 9s 9c 3d 4h")}});
   AwaitTurnOf(0);
   Choose(OPERA_TYPE_THROW, Cards("9h 9s 9c"));
   auto turn = AwaitTurnOf(0).opera_info();
@@ -262,12 +250,8 @@ TEST_F(StandIn4A, AfterATakeTheTurnOffersOnlyTheThrow) {
 // The banker takes a three and throws his kings; the player's king links, and the banker pays. What
 // breaks the rules is refused, and the turn comes again.
 TEST_F(StandIn4A, PaysALinkFromTheSeatBeforeAndRefusesWhatBreaksTheRules) {
-  script.playerSeat = 1;
-  script.banker = 0;
-  script.botComparesAtMost = -1;
-  script.hands.push_back({{0, Cards("Kh Ks 2h 4h 5h")}, {1, Cards("Kc 9s 8c 6d 6h")}});
   script.heaps.push_back(Cards("3c"));
-  Enter(GameType::Game4A);
+  EnterAt(1, {{0, Cards("Kh Ks 2h 4h 5h")}, {1, Cards("Kc 9s 8c 6d 6h")}});
   const int64_t total = AllGold();
   const auto turn = AwaitTurnOf(1).opera_info();
   const auto banker = Last<UserThrowPokerPushMsg>(SERVER_MSG4A_USER_THROW_CARDS);
@@ -314,11 +298,7 @@ TEST_F(StandIn4A, PaysALinkFromTheSeatBeforeAndRefusesWhatBreaksTheRules) {
 }
 
 TEST_F(StandIn4A, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
-  script.playerSeat = 0;
-  script.banker = 0;
-  script.botComparesAtMost = -1;
-  script.hands.push_back({{0, Cards("2h 4s 6c 8d Th")}});
-  Enter(GameType::Game4A);
+  EnterAt(0, {{0, Cards("2h 4s 6c 8d Th")}});
   AwaitTurnOf(0);
   EXPECT_GE(RunUntil([&] { return Heard(SERVER_MSG4A_SYS_MANAGED_FLAG) > 0; }),
             script.turnSeconds - 0.5);
@@ -332,8 +312,7 @@ TEST_F(StandIn4A, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
 
   const auto throwOfMine = [&] {
     AwaitTurnOf(0);
-    const std::size_t throws = Heard(SERVER_MSG4A_USER_THROW_CARDS);
-    const double took = RunUntil([&] { return Heard(SERVER_MSG4A_USER_THROW_CARDS) > throws; });
+    const double took = AwaitAnother(SERVER_MSG4A_USER_THROW_CARDS);
     EXPECT_EQ(Last<UserThrowPokerPushMsg>(SERVER_MSG4A_USER_THROW_CARDS).seat_id(), 0);
     return took;
   };
@@ -370,19 +349,14 @@ TEST_F(StandIn4A, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
       EXPECT_EQ(cards, std::vector<int>(room()->HandOf(seated.seat_id()).size(), 0));
     }
   }
-  const std::size_t throws = Heard(SERVER_MSG4A_USER_THROW_CARDS);
-  EXPECT_GE(RunUntil([&] { return Heard(SERVER_MSG4A_USER_THROW_CARDS) > throws; }),
-            script.turnSeconds - 4);
+  EXPECT_GE(AwaitAnother(SERVER_MSG4A_USER_THROW_CARDS), script.turnSeconds - 4);
   EXPECT_TRUE(room()->IsManaged(0));
 }
 
 // Taking his hands back during his own turn gives him the rest of it as a turn, which alone shows
 // the client's buttons.
 TEST_F(StandIn4A, ACancelDuringHisOwnTurnOffersTheRestOfIt) {
-  script.playerSeat = 0;
-  script.banker = 0;
-  script.botComparesAtMost = -1;
-  Enter(GameType::Game4A);
+  EnterAt(0);
   AwaitTurnOf(0);
   RunUntil([&] { return Heard(SERVER_MSG4A_SYS_MANAGED_FLAG) > 0; });
   ASSERT_TRUE(room()->IsManaged(0));
@@ -452,16 +426,7 @@ TEST_F(StandIn4A, KeepsEveryCoinOverManyGames) {
   int compared = 0;
   for (int game = 0; game < 10; ++game) {
     SCOPED_TRACE(game);
-    const std::size_t starts = Heard(SERVER_MSG4A_GAME_START);
-    const double gap = RunUntil([&] { return Heard(SERVER_MSG4A_GAME_START) > starts; });
-    if (game > 0) {
-      EXPECT_GE(gap, k4ABetweenSeconds - 0.25);
-    }
-    const auto start = Last<StartGamePushMsg>(SERVER_MSG4A_GAME_START);
-    if (banker >= 0) {
-      EXPECT_EQ(start.room_info().bank_seatid(), (banker + 1) % 5);
-    }
-    banker = start.room_info().bank_seatid();
+    AwaitNextGame<StartGamePushMsg>(SERVER_MSG4A_GAME_START, game, k4ABetweenSeconds, banker);
     const std::size_t firstThrow = Heard(SERVER_MSG4A_USER_THROW_CARDS);
     const std::size_t firstTurn = Heard(SERVER_MSG4A_NEXT_USERCHOICE);
     const auto over = Await<GameOverPushMsg>(SERVER_MSG4A_GAME_OVER);

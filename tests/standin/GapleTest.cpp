@@ -124,12 +124,7 @@ class StandInGaple : public StandInRoomTest<GapleRoom> {
 
   // The lays and passes heard from this one on.
   std::vector<UserThrowPokerPushMsg> LaysFrom(std::size_t first) {
-    std::vector<UserThrowPokerPushMsg> lays;
-    const auto& bodies = heard[SERVER_MSGGAPLE_USER_THROW_CARDS];
-    for (std::size_t i = first; i < bodies.size(); ++i) {
-      EXPECT_TRUE(lays.emplace_back().ParseFromString(bodies[i]));
-    }
-    return lays;
+    return HeardFrom<UserThrowPokerPushMsg>(SERVER_MSGGAPLE_USER_THROW_CARDS, first);
   }
 
   // The next turn of this seat, whoever plays between.
@@ -310,8 +305,7 @@ TEST_F(StandInGaple, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
   // In hosted play the server lays at once.
   const auto layOfMine = [&] {
     AwaitTurnOf(0);
-    const std::size_t lays = Heard(SERVER_MSGGAPLE_USER_THROW_CARDS);
-    const double took = RunUntil([&] { return Heard(SERVER_MSGGAPLE_USER_THROW_CARDS) > lays; });
+    const double took = AwaitAnother(SERVER_MSGGAPLE_USER_THROW_CARDS);
     EXPECT_EQ(Last<UserThrowPokerPushMsg>(SERVER_MSGGAPLE_USER_THROW_CARDS).seat_id(), 0);
     return took;
   };
@@ -450,16 +444,7 @@ TEST_F(StandInGaple, PaysEveryGameOfTheMultipleGapleByItsEndThroughTheLedgers) {
   std::set<int> ends;
   for (int game = 0; game < 8; ++game) {
     SCOPED_TRACE(game);
-    const std::size_t starts = Heard(SERVER_MSGGAPLE_GAME_START);
-    const double gap = RunUntil([&] { return Heard(SERVER_MSGGAPLE_GAME_START) > starts; });
-    if (game > 0) {
-      EXPECT_GE(gap, kGapleBetweenSeconds - 0.25);
-    }
-    const auto start = Last<StartGamePushMsg>(SERVER_MSGGAPLE_GAME_START);
-    if (banker >= 0) {
-      EXPECT_EQ(start.room_info().bank_seatid(), (banker + 1) % 4);
-    }
-    banker = start.room_info().bank_seatid();
+    AwaitNextGame<StartGamePushMsg>(SERVER_MSGGAPLE_GAME_START, game, kGapleBetweenSeconds, banker);
     const std::size_t firstLay = Heard(SERVER_MSGGAPLE_USER_THROW_CARDS);
     const auto over = Await<GameOverPushMsg>(SERVER_MSGGAPLE_GAME_OVER);
     EXPECT_EQ(over.mutiple(), EndMultiple(over.over_type()) * 2);

@@ -406,8 +406,7 @@ TEST_F(StandInRemi, AnEmptyDrawPileEndsTheHandWithoutAWinnerOrGold) {
 TEST_F(StandInRemi, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
   script.turnSeconds = 4;
   DealToThePlayerFirst({{0, kWinningDeal.at(0)}}, {Card(S, 10)});
-  const std::size_t throws = Heard(SERVER_MSG_REMI_BROADCAST_PUSH_CARD);
-  RunUntil([&] { return Heard(SERVER_MSG_REMI_BROADCAST_PUSH_CARD) > throws; });
+  AwaitAnother(SERVER_MSG_REMI_BROADCAST_PUSH_CARD);
   auto flag = Last<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push);
   EXPECT_EQ(flag.uid(), player.id);
   EXPECT_EQ(flag.status(), 1);
@@ -420,9 +419,7 @@ TEST_F(StandInRemi, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
   Enter(GameType::GameRemi, room()->id(), 1);
   EXPECT_EQ(Last<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push).status(), 1);
   AwaitTurnOf(0);
-  const std::size_t draws = Heard(SERVER_MSG_REMI_BROADCAST_GET_CARD);
-  EXPECT_LE(RunUntil([&] { return Heard(SERVER_MSG_REMI_BROADCAST_GET_CARD) > draws; }),
-            kManagedSeconds + 0.25);
+  EXPECT_LE(AwaitAnother(SERVER_MSG_REMI_BROADCAST_GET_CARD), kManagedSeconds + 0.25);
 
   Ask(GameServerCmd::User_CancelManagered_Req);
   flag = Last<ChangeManageredStatusPushMsg>(Change_ManageredStatus_Push);

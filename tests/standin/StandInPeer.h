@@ -108,6 +108,21 @@ class StandInRoomTest : public testing::Test, protected StandInWorld, public Sta
   }
 
   std::size_t Heard(int command) { return heard[command].size(); }
+  // What the command brought from its `first` hearing on.
+  template <class Push>
+  std::vector<Push> HeardFrom(int command, std::size_t first) {
+    std::vector<Push> pushes;
+    const auto& bodies = heard[command];
+    for (std::size_t i = first; i < bodies.size(); ++i) {
+      EXPECT_TRUE(pushes.emplace_back().ParseFromString(bodies[i]));
+    }
+    return pushes;
+  }
+  // Runs until the command is heard once more, and answers the seconds that it took.
+  double AwaitAnother(int command) {
+    const std::size_t before = Heard(command);
+    return RunUntil([&] { return Heard(command) > before; });
+  }
 
   // The room's sync as the player comes in: the game's rules, four players with him on `seat`,
   // and no turn yet.
@@ -120,6 +135,22 @@ class StandInRoomTest : public testing::Test, protected StandInWorld, public Sta
     EXPECT_EQ(sync.player_info_size(), 4);
     EXPECT_EQ(mySeat(), seat);
     EXPECT_FALSE(sync.has_opera_info());
+  }
+
+  // The start of the next of many games in a row, `between` seconds at least after the game before
+  // ended, with the banker moved on a seat from `banker`, which follows him.
+  template <class Start>
+  Start AwaitNextGame(int command, int game, double between, int& banker) {
+    const double gap = AwaitAnother(command);
+    if (game > 0) {
+      EXPECT_GE(gap, between - 0.25);
+    }
+    const auto start = Last<Start>(command);
+    if (banker >= 0) {
+      EXPECT_EQ(start.room_info().bank_seatid(), (banker + 1) % std::ssize(room()->seats()));
+    }
+    banker = start.room_info().bank_seatid();
+    return start;
   }
 };
 

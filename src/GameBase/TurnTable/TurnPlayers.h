@@ -3,6 +3,8 @@
 // further record: the table reads those itself.
 #pragma once
 
+#include <vector>
+
 #include "GameBase/Seats/SeatRecord.h"
 
 namespace meja {
@@ -30,6 +32,15 @@ SeatRecord ReadTurnPlayer(const Player& player, SeatStateReader readState) {
   }
   if (player.has_exp_info()) record.exp = player.exp_info().all_exp();
   return record;
+}
+
+// Each record of a message's list of players, by the table's own reader of one.
+template <class Players, class Read>
+std::vector<SeatRecord> ReadTurnPlayers(const Players& players, Read read) {
+  std::vector<SeatRecord> records;
+  records.reserve(players.size());
+  for (const auto& player : players) records.push_back(read(player));
+  return records;
 }
 
 // A turn table's hand as the server sent it: the codes in hand order, their count and the type.

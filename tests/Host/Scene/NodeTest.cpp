@@ -203,13 +203,18 @@ TEST_F(NodeTest, AWidgetSwitchedOffInTheMiddleOfADragDropsItAndThenTapsAgain) {
   EXPECT_EQ(trace, "lift drop tap ");
 }
 
-// The sanitizer's leak check at exit is what fails here: the field held a copy of the press.
+// The sanitizer's leak check at exit is what fails here: the field, or the box of several lines,
+// held a copy of the press.
 TEST_F(NodeTest, AFieldDestroyedUnderTheFingerLetsGoOfThePress) {
-  const Node root = ShowInline(R"(Input { objectName: "Name" })");
-  Press(root.Child("Name").Position());
-  root.Destroy();
-  Advance(100ms);
-  Release();
+  for (const char* prefab : {R"(Input { objectName: "Name" })",
+                             R"(TextBox { objectName: "Name"; width: 300; height: 120 })"}) {
+    SCOPED_TRACE(prefab);
+    const Node root = ShowInline(prefab);
+    Press(root.Child("Name").Position());
+    root.Destroy();
+    Advance(100ms);
+    Release();
+  }
 }
 
 TEST_F(NodeTest, ALongListRecyclesItsRowsAndKeepsItsPlaceWhenItGrows) {

@@ -19,8 +19,6 @@ using namespace game4a;
 
 constexpr double kFirstGameSeconds = 3;
 constexpr int kHiddenCard = 0;
-constexpr double kLeastThought = 1;
-constexpr double kMostThought = 3;
 constexpr int kMostSteps = 1000;  // Of a game played to its end at once; it needs far fewer.
 
 bool Holds(std::vector<int> hand, const std::vector<int>& cards) {
@@ -35,40 +33,24 @@ bool Holds(std::vector<int> hand, const std::vector<int>& cards) {
 }  // namespace
 
 Game4ARoom::Game4ARoom(Server& server, RoomSetup setup, int64_t ante)
-    : TurnRoom(server, setup, k4ASeats, ante, SERVER_MSG4A_SYS_MANAGED_FLAG) {
-  const Game4AScript& script = server.State<Game4AScript>();
+    : TurnTable(server, setup, ante, SERVER_MSG4A_SYS_MANAGED_FLAG) {
   Listen();
-  OpenTable(script.playerSeat.value_or(server.random().Int(0, k4ASeats - 1)),
-            {.chat = CLIENT_MSG4A_USER_CHAT,
-             .tip = 0,
-             .tipped = 0,
-             .prop = CLIENT_MSG4A_REQUEST_FACEPROP,
-             .propFlew = SERVER_MSG4A_REP_FACEPROP,
-             .dealerProp = 0,
-             .dealerPropFlew = 0},
-            [this] { return this->server().State<Game4AScript>().chatter; });
-  deadline_ = server.time() + kFirstGameSeconds;
-  Next(kFirstGameSeconds, [this] { StartGame(); });
+  OpenTable(ChatAndProps(CLIENT_MSG4A_USER_CHAT, CLIENT_MSG4A_REQUEST_FACEPROP,
+                         SERVER_MSG4A_REP_FACEPROP));
+  FirstGameIn(kFirstGameSeconds, [this] { StartGame(); });
 }
 
 Game4ARoom::~Game4ARoom() = default;
-
-Game4ARoom* Game4ARoom::Of(Server& server, const Account& player) {
-  return dynamic_cast<Game4ARoom*>(server.rooms().Of(player));
-}
 
 void Game4ARoom::Listen() {
   OnCommand<UserChoiceReqMsg>(CLIENT_MSG4A_REQ_CHOICE, [this](Account& player,
                                                               const UserChoiceReqMsg& choice) {
     OnChoice(player, choice.opera_info(), {choice.poker_data().begin(), choice.poker_data().end()});
   });
-  OnCommand(CLIENT_MSG4A_CANCLE_SYS_MANAGED, [this](Account& player) {
-    const int seat = SeatOf(player);
-    if (seat == kNotSeated) return;
-    const bool wasManaged = table_[seat].managed;
-    SetManaged(seat, false);
+  ListenForTakeBack(CLIENT_MSG4A_CANCLE_SYS_MANAGED, [this](int seat) {
     // The client shows its buttons only with a turn, so what is left of his own comes as one.
-    if (!wasManaged || !AreTurnsUnderWay() || turn_ != seat) return;
+    if (!AreTurnsUnderWay() || turn_ != seat) return;
+    const Account& player = *seats()[seat];
     TurnChoicePushMsg push;
     FillTurn(*push.mutable_opera_info(), player);
     server().Push(player, SERVER_MSG4A_NEXT_USERCHOICE, push);
@@ -76,15 +58,6 @@ void Game4ARoom::Listen() {
   ListenForInfoReport<ModifyUserInfoPushMsg>(
       GameServerCmd::User_Info_Modify,
       [this](PlayerInfo& info, int seat, const Account& viewer) { Describe(info, seat, viewer); });
-}
-
-// The player is seated on a free seat, a bot making room between games; one who comes back takes
-// his own seat again.
-void Game4ARoom::OnEnter(Account& player, int loginType) {
-  if (!SeatOrTurnAway(player)) return;
-  PushSync(player, loginType);
-  const int seat = SeatOf(player);
-  if (table_[seat].managed) PushManagedFlag(player, seat);
 }
 
 void Game4ARoom::OnLeave(Account& player) {
@@ -110,10 +83,7 @@ void Game4ARoom::StandUp(int seat) {
   StandUpAndTell<SomeoneStandUpPushMsg>(seat, SERVER_MSG4A_SOMEONE_STANDUP);
 }
 
-double Game4ARoom::ThinkSeconds() {
-  return server().State<Game4AScript>().thinkSeconds.value_or(
-      server().random().Real(kLeastThought, kMostThought));
-}
+double Game4ARoom::ThinkSeconds() { return EvenThought(script().thinkSeconds); }
 
 void Game4ARoom::StartGame() {
   const Game4AScript& script = server().State<Game4AScript>();
@@ -133,12 +103,7 @@ void Game4ARoom::StartGame() {
     if (table_[seat].playing) ++dealt;
   }
   if (dealt < 2) return wait();
-  if (games_++ == 0) {
-    banker_ = script.banker.value_or(server().random().Int(0, k4ASeats - 1));
-  } else {
-    banker_ = (banker_ + 1) % k4ASeats;
-  }
-  if (!table_[banker_].playing) banker_ = NextPlaying(banker_);
+  banker_ = NextBanker(banker_, games_++ == 0, script.banker);
   Deal();
   passes_ = 0;
   firstPasser_ = turn_ = kNotSeated;
@@ -149,17 +114,13 @@ void Game4ARoom::StartGame() {
     BeginTurn(banker_);
   });
   StartGamePushMsg push;
-  for (const Account* viewer : players()) {
-    push.Clear();
-    RoomInfo& room = *push.mutable_room_info();
-    room.set_room_status(TABLE_STATE_DEALCARDS);
-    room.set_table_poker(static_cast<int>(heap_.size()));
-    room.set_bank_seatid(banker_);
-    for (int seat = 0; seat < k4ASeats; ++seat) {
-      if (table_[seat].playing) Describe(*push.add_player_info(), seat, *viewer);
-    }
-    server().Push(*viewer, SERVER_MSG4A_GAME_START, push);
-  }
+  RoomInfo& room = *push.mutable_room_info();
+  room.set_room_status(TABLE_STATE_DEALCARDS);
+  room.set_table_poker(static_cast<int>(heap_.size()));
+  room.set_bank_seatid(banker_);
+  PushWithEachDealt(
+      SERVER_MSG4A_GAME_START, push,
+      [this](PlayerInfo& info, int seat, const Account& viewer) { Describe(info, seat, viewer); });
 }
 
 // Five cards a seat from the banker's on, the scripted ones first; the rest is the heap.
@@ -443,18 +404,7 @@ void Game4ARoom::PushTurn() {
 
 void Game4ARoom::PushSync(const Account& viewer, int loginType) {
   LoginRoomSuccessRepMsg sync;
-  RoomConfig& config = *sync.mutable_room_config();
-  config.set_game_id(GameId(game()));
-  config.set_room_id(id());
-  config.set_room_lvl(level());
-  config.set_max_seatcnt(k4ASeats);
-  config.set_min_tip_money(ante());
-  config.set_min_prop_money(ante() / 2);
-  config.set_prop_price(ante() / 2);
-  config.set_room_ante(ante());
-  config.set_slot_min(slotMin());
-  config.set_min_money(leastMoney());
-  config.set_max_money(GetRoomLevel(game(), level()).maxCarry);
+  FillTerms(*sync.mutable_room_config(), slotMin());
   RoomInfo& room = *sync.mutable_room_info();
   constexpr ETableState kStates[] = {TABLE_STATE_WAITING, TABLE_STATE_DEALCARDS,
                                      TABLE_STATE_DEALCARDS, TABLE_STATE_SETTLE};

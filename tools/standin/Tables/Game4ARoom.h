@@ -45,16 +45,20 @@ struct Game4AScript : TurnScript {
   int botComparesAtMost = 10;
 };
 
-class Game4ARoom : public TurnRoom {
+struct Game4APlace : TurnPlace {
+  std::vector<int> hand;
+  std::optional<int> lastRank;  // That the seat threw last in this game.
+  int turns = 0;                // Begun in this game.
+  int64_t links = 0;            // Won or paid by links in this game.
+};
+
+class Game4ARoom : public TurnTable<Game4ARoom, Game4APlace, k4ASeats, Game4AScript> {
  public:
   enum class Phase { Waiting, Dealing, Playing, Over };
-
-  static Game4ARoom* Of(Server& server, const Account& player);
 
   Game4ARoom(Server& server, RoomSetup setup, int64_t ante);
   ~Game4ARoom() override;
 
-  void OnEnter(Account& player, int loginType) override;
   void OnLeave(Account& player) override;
   void OnDisconnect(Account& player) override;
 
@@ -68,21 +72,13 @@ class Game4ARoom : public TurnRoom {
   std::vector<int> Buttons() const;
 
  private:
-  struct Place : TurnPlace {
-    std::vector<int> hand;
-    std::optional<int> lastRank;  // That the seat threw last in this game.
-    int turns = 0;                // Begun in this game.
-    int64_t links = 0;            // Won or paid by links in this game.
-  };
+  using Place = Game4APlace;
 
-  TurnPlace& PlaceOf(int seat) override { return table_.at(seat); }
-  const TurnPlace& PlaceOf(int seat) const override { return table_.at(seat); }
   bool IsInHand() const override { return phase_ == Phase::Dealing || phase_ == Phase::Playing; }
   bool AreTurnsUnderWay() const override { return phase_ == Phase::Playing; }
   double ThinkSeconds() override;
   void Sit(int seat, Account& who) override;
   void StandUp(int seat) override;
-  void ClearPlace(int seat) override { table_.at(seat) = Place{}; }
   void PlayFor(int seat) override;
 
   void Listen();
@@ -106,11 +102,10 @@ class Game4ARoom : public TurnRoom {
 
   void FillTurn(game4a::OperaInfo& turn, const Account& viewer) const;
   void PushTurn();
-  void PushSync(const Account& viewer, int loginType);
+  void PushSync(const Account& viewer, int loginType) override;
   void Describe(game4a::PlayerInfo& info, int seat, const Account& viewer) const;
   int StatusOf(int seat) const;
 
-  std::array<Place, k4ASeats> table_;
   std::vector<int> heap_;  // Its top last.
   Phase phase_ = Phase::Waiting;
   int banker_ = kNotSeated;

@@ -33,27 +33,14 @@ int BestTile(const std::vector<int>& playable) {
 }  // namespace
 
 GapleRoom::GapleRoom(Server& server, RoomSetup setup, int64_t ante)
-    : TurnRoom(server, setup, kGapleSeats, ante, SERVER_MSGGAPLE_SYS_MANAGED_FLAG) {
-  const GapleScript& script = server.State<GapleScript>();
+    : TurnTable(server, setup, ante, SERVER_MSGGAPLE_SYS_MANAGED_FLAG) {
   Listen();
-  OpenTable(script.playerSeat.value_or(server.random().Int(0, kGapleSeats - 1)),
-            {.chat = CLIENT_MSGGAPLE_USER_CHAT,
-             .tip = 0,
-             .tipped = 0,
-             .prop = CLIENT_MSGGAPLE_REQUEST_FACEPROP,
-             .propFlew = SERVER_MSGGAPLE_REP_FACEPROP,
-             .dealerProp = 0,
-             .dealerPropFlew = 0},
-            [this] { return this->server().State<GapleScript>().chatter; });
-  deadline_ = server.time() + kFirstGameSeconds;
-  Next(kFirstGameSeconds, [this] { StartGame(); });
+  OpenTable(ChatAndProps(CLIENT_MSGGAPLE_USER_CHAT, CLIENT_MSGGAPLE_REQUEST_FACEPROP,
+                         SERVER_MSGGAPLE_REP_FACEPROP));
+  FirstGameIn(kFirstGameSeconds, [this] { StartGame(); });
 }
 
 GapleRoom::~GapleRoom() = default;
-
-GapleRoom* GapleRoom::Of(Server& server, const Account& player) {
-  return dynamic_cast<GapleRoom*>(server.rooms().Of(player));
-}
 
 int GapleRoom::multiple() const {
   return game() == GameType::GameGapleNew ? kMultipleOfGaple21 : 1;
@@ -69,22 +56,13 @@ void GapleRoom::Listen() {
       CLIENT_MSGGAPLE_REQ_CHOICE, [this](Account& player, const UserChoiceReqMsg& choice) {
         OnChoice(player, choice.opera_info(), choice.poker_data(), choice.poker_pos());
       });
-  OnCommand(CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED, [this](Account& player) {
-    if (const int seat = SeatOf(player); seat != kNotSeated) SetManaged(seat, false);
-  });
+  ListenForTakeBack(CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED);
   OnCommand(CLIENT_MSGGAPLE_REQ_NOTE_TIP, [this](Account& player) { UseCounter(player); });
   // Every seated player is dealt into the next game; the answer only says that he stays.
   OnCommand(CLIENT_MSGGAPLE_PLAY_AGAIN, [](Account&) {});
   ListenForInfoReport<ModifyUserInfoPushMsg>(
       GameServerCmd::User_Info_Modify,
       [this](PlayerInfo& info, int seat, const Account& viewer) { Describe(info, seat, viewer); });
-}
-
-void GapleRoom::OnEnter(Account& player, int loginType) {
-  if (!SeatOrTurnAway(player)) return;
-  PushSync(player, loginType);
-  const int seat = SeatOf(player);
-  if (table_[seat].managed) PushManagedFlag(player, seat);
 }
 
 void GapleRoom::Sit(int seat, Account& who) {
@@ -119,12 +97,7 @@ void GapleRoom::StartGame() {
     }
   }
   if (dealt < 2) return wait();
-  if (games_++ == 0) {
-    banker_ = script.banker.value_or(server().random().Int(0, kGapleSeats - 1));
-  } else {
-    banker_ = (banker_ + 1) % kGapleSeats;
-  }
-  if (!table_[banker_].playing) banker_ = NextPlaying(banker_);
+  banker_ = NextBanker(banker_, games_++ == 0, script.banker);
   Deal();
   chain_ = {};
   lastLayer_ = turn_ = kNotSeated;
@@ -134,16 +107,12 @@ void GapleRoom::StartGame() {
     BeginTurn(banker_);
   });
   StartGamePushMsg push;
-  for (const Account* viewer : players()) {
-    push.Clear();
-    RoomInfo& room = *push.mutable_room_info();
-    room.set_room_status(TABLE_STATE_DEALCARDS);
-    room.set_bank_seatid(banker_);
-    for (int seat = 0; seat < kGapleSeats; ++seat) {
-      if (table_[seat].playing) Describe(*push.add_player_info(), seat, *viewer);
-    }
-    server().Push(*viewer, SERVER_MSGGAPLE_GAME_START, push);
-  }
+  RoomInfo& room = *push.mutable_room_info();
+  room.set_room_status(TABLE_STATE_DEALCARDS);
+  room.set_bank_seatid(banker_);
+  PushWithEachDealt(
+      SERVER_MSGGAPLE_GAME_START, push,
+      [this](PlayerInfo& info, int seat, const Account& viewer) { Describe(info, seat, viewer); });
 }
 
 // Seven tiles a seat, the scripted ones first.
@@ -384,20 +353,8 @@ void GapleRoom::PushTurn() {
 }
 
 void GapleRoom::PushSync(const Account& viewer, int loginType) {
-  const RoomLevel level = GetRoomLevel(game(), this->level());
   LoginRoomSuccessRepMsg sync;
-  RoomConfig& config = *sync.mutable_room_config();
-  config.set_game_id(GameId(game()));
-  config.set_room_id(id());
-  config.set_room_lvl(this->level());
-  config.set_max_seatcnt(kGapleSeats);
-  config.set_min_tip_money(ante());
-  config.set_min_prop_money(ante() / 2);
-  config.set_prop_price(ante() / 2);
-  config.set_room_ante(ante());
-  config.set_slot_min(slotMin());
-  config.set_min_money(level.minCarry);
-  config.set_max_money(level.maxCarry);
+  FillTerms(*sync.mutable_room_config(), slotMin());
   RoomInfo& room = *sync.mutable_room_info();
   constexpr ETableState kStates[] = {TABLE_STATE_WAITING, TABLE_STATE_DEALCARDS,
                                      TABLE_STATE_DEALCARDS, TABLE_STATE_SETTLE};

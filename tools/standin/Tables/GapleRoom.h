@@ -47,16 +47,17 @@ struct GapleScript {
   int turnSeconds = 15;
 };
 
-class GapleRoom : public TurnRoom {
+struct GaplePlace : TurnPlace {
+  std::vector<int> hand;
+  bool countsTiles = false;  // A counter is in use this game.
+};
+
+class GapleRoom : public TurnTable<GapleRoom, GaplePlace, kGapleSeats, GapleScript> {
  public:
   enum class Phase { Waiting, Dealing, Playing, Over };
 
-  static GapleRoom* Of(Server& server, const Account& player);
-
   GapleRoom(Server& server, RoomSetup setup, int64_t ante);
   ~GapleRoom() override;
-
-  void OnEnter(Account& player, int loginType) override;
 
   Phase phase() const { return phase_; }
   const GapleChain& chain() const { return chain_; }
@@ -66,19 +67,13 @@ class GapleRoom : public TurnRoom {
   int64_t slotMin() const;
 
  private:
-  struct Place : TurnPlace {
-    std::vector<int> hand;
-    bool countsTiles = false;  // A counter is in use this game.
-  };
+  using Place = GaplePlace;
 
-  TurnPlace& PlaceOf(int seat) override { return table_.at(seat); }
-  const TurnPlace& PlaceOf(int seat) const override { return table_.at(seat); }
   bool IsInHand() const override { return phase_ == Phase::Dealing || phase_ == Phase::Playing; }
   bool AreTurnsUnderWay() const override { return phase_ == Phase::Playing; }
   double ThinkSeconds() override;
   void Sit(int seat, Account& who) override;
   void StandUp(int seat) override;
-  void ClearPlace(int seat) override { table_.at(seat) = Place{}; }
   void PlayFor(int seat) override;
 
   void Listen();
@@ -96,12 +91,11 @@ class GapleRoom : public TurnRoom {
   bool AnyoneCanLay() const;
   std::vector<int> Playable(int seat) const;
 
-  void PushSync(const Account& viewer, int loginType);
+  void PushSync(const Account& viewer, int loginType) override;
   void PushTurn();
   void Describe(gaple::PlayerInfo& info, int seat, const Account& viewer) const;
   int StatusOf(int seat) const;
 
-  std::array<Place, kGapleSeats> table_;
   GapleChain chain_;
   Phase phase_ = Phase::Waiting;
   int banker_ = -1;

@@ -36,19 +36,13 @@ int ButtonOf(RemiRoom::Step step) {
 }  // namespace
 
 RemiRoom::RemiRoom(Server& server, RoomSetup setup, int64_t ante)
-    : TurnRoom(server, setup, kRemiSeats, ante, Change_ManageredStatus_Push) {
-  const RemiScript& script = server.State<RemiScript>();
+    : TurnTable(server, setup, ante, Change_ManageredStatus_Push) {
   Listen();
-  OpenTable(script.playerSeat.value_or(server.random().Int(0, kRemiSeats - 1)), kSharedTalk,
-            [this] { return this->server().State<RemiScript>().chatter; });
+  OpenTable(kSharedTalk);
   Next(kFirstReadySeconds, [this] { Ready(); });
 }
 
 RemiRoom::~RemiRoom() = default;
-
-RemiRoom* RemiRoom::Of(Server& server, const Account& player) {
-  return dynamic_cast<RemiRoom*>(server.rooms().Of(player));
-}
 
 bool RemiRoom::IsInHand() const { return phase_ == Phase::Shuffling || phase_ == Phase::Playing; }
 
@@ -180,9 +174,7 @@ void RemiRoom::StartGame() {
     if (place.playing) ++dealt;
   }
   if (dealt < 2) return Ready();
-  const std::optional<int> first = server().State<RemiScript>().banker;
-  if (games_++ == 0) banker_ = first.value_or(server().random().Int(0, kRemiSeats - 1)) - 1;
-  banker_ = NextPlaying(banker_);
+  banker_ = NextBanker(banker_, games_++ == 0, script().banker);
   Deal();
   phase_ = Phase::Shuffling;
   turn_ = kNotSeated;
@@ -191,17 +183,13 @@ void RemiRoom::StartGame() {
     BeginTurn(banker_);
   });
   StartGamePushMsg push;
-  for (const Account* viewer : players()) {
-    push.Clear();
-    RoomInfo& room = *push.mutable_room_info();
-    room.set_room_status(TABLE_STATE_PLAYING);
-    room.set_table_poker(static_cast<int>(drawPile_.size()));
-    room.set_bank_seatid(banker_);
-    for (int seat = 0; seat < kRemiSeats; ++seat) {
-      if (table_[seat].playing) Describe(*push.add_player_info(), seat, *viewer);
-    }
-    server().Push(*viewer, SERVER_MSG_REMI_GAME_START, push);
-  }
+  RoomInfo& room = *push.mutable_room_info();
+  room.set_room_status(TABLE_STATE_PLAYING);
+  room.set_table_poker(static_cast<int>(drawPile_.size()));
+  room.set_bank_seatid(banker_);
+  PushWithEachDealt(
+      SERVER_MSG_REMI_GAME_START, push,
+      [this](PlayerInfo& info, int seat, const Account& viewer) { Describe(info, seat, viewer); });
 }
 
 // Seven cards a seat, the scripted ones first; the rest make the draw pile.
@@ -429,16 +417,8 @@ void RemiRoom::PushTurn() {
 void RemiRoom::PushSync(const Account& viewer, int loginType) {
   LoginRoomSuccessRepMsg sync;
   RoomConfig& config = *sync.mutable_room_config();
-  config.set_game_id(GameId(game()));
-  config.set_room_id(id());
-  config.set_room_lvl(level());
-  config.set_max_seatcnt(kRemiSeats);
-  config.set_min_tip_money(ante());
-  config.set_min_prop_money(ante() / 2);
-  config.set_prop_price(ante() / 2);
-  config.set_room_ante(ante());
+  FillTerms(config, slotMin());
   config.set_cardtool_price(cardToolPrice());
-  config.set_slot_min(slotMin());
   RoomInfo& room = *sync.mutable_room_info();
   constexpr ETABLESTATE kStates[] = {TABLE_STATE_WAITING, TABLE_STATE_WAITING, TABLE_STATE_PLAYING,
                                      TABLE_STATE_PLAYING, TABLE_STATE_SETTLE};

@@ -46,13 +46,18 @@ struct RemiScript : TurnScript {
   int turnSeconds = 15;
 };
 
-class RemiRoom : public TurnRoom {
+struct RemiPlace : TurnPlace {
+  std::vector<int> hand;
+  RemiOrder order = RemiOrder::BySequence;
+  bool usedTool = false;  // The card tool in this hand.
+  int score = 0;          // Running, while he keeps the seat.
+};
+
+class RemiRoom : public TurnTable<RemiRoom, RemiPlace, kRemiSeats, RemiScript> {
  public:
   enum class Phase { Waiting, Ready, Shuffling, Playing, Over };
   // What the seat whose turn it is does next.
   enum class Step { Draw, Throw, WinOrThrow };
-
-  static RemiRoom* Of(Server& server, const Account& player);
 
   RemiRoom(Server& server, RoomSetup setup, int64_t ante);
   ~RemiRoom() override;
@@ -70,21 +75,13 @@ class RemiRoom : public TurnRoom {
   int64_t cardToolPrice() const { return ante(); }
 
  private:
-  struct Place : TurnPlace {
-    std::vector<int> hand;
-    RemiOrder order = RemiOrder::BySequence;
-    bool usedTool = false;  // The card tool in this hand.
-    int score = 0;          // Running, while he keeps the seat.
-  };
+  using Place = RemiPlace;
 
-  TurnPlace& PlaceOf(int seat) override { return table_.at(seat); }
-  const TurnPlace& PlaceOf(int seat) const override { return table_.at(seat); }
   bool IsInHand() const override;
   bool AreTurnsUnderWay() const override { return phase_ == Phase::Playing; }
   double ThinkSeconds() override;
   void Sit(int seat, Account& who) override;
   void StandUp(int seat) override { StandUpFor(seat, 0); }
-  void ClearPlace(int seat) override { table_.at(seat) = Place{}; }
   void PlayFor(int seat) override;
 
   void Listen();
@@ -103,12 +100,11 @@ class RemiRoom : public TurnRoom {
   // The seat's hand in its order with its meld marks, or hidden from another viewer.
   void FillHand(remi::PokerData& data, int seat, bool isShown) const;
 
-  void PushSync(const Account& viewer, int loginType);
+  void PushSync(const Account& viewer, int loginType) override;
   void PushTurn();
   void Describe(remi::PlayerInfo& info, int seat, const Account& viewer) const;
   int StatusOf(int seat) const;
 
-  std::array<Place, kRemiSeats> table_;
   std::vector<int> drawPile_;  // Its top last.
   std::vector<int> discards_;  // Of this hand, in order; the pile's top is the last unless taken.
   std::optional<int> pileTop_;

@@ -21,8 +21,6 @@ constexpr int64_t kHouseGold = 1'000'000'000'000;
 constexpr int kLeastShowSeconds = 6;
 // The client deals the first three cards of six seats and the house in about two seconds.
 constexpr double kDealSeconds = 2;
-constexpr double kLeastThought = 1;
-constexpr double kMostThought = 3;
 // A bot draws below the first, stands from the second, and between them tosses a coin.
 constexpr int kBotAlwaysDraws = 16;
 constexpr int kBotAlwaysStands = 22;
@@ -45,21 +43,14 @@ void AddButton(google::protobuf::RepeatedPtrField<OperaInfo>& buttons, int conte
 }  // namespace
 
 SamgongRoom::SamgongRoom(Server& server, RoomSetup setup, int64_t ante)
-    : TurnRoom(server, setup, kSamgongSeats, ante, 0) {
-  const SamgongScript& script = server.State<SamgongScript>();
+    : TurnTable(server, setup, ante, 0) {
   house().Set(kHouseGold);
   Listen();
-  OpenTable(script.playerSeat.value_or(server.random().Int(0, kSamgongSeats - 1)), kSamgongTalk,
-            [this] { return this->server().State<SamgongScript>().chatter; });
-  deadline_ = server.time() + kFirstGameSeconds;
-  Next(kFirstGameSeconds, [this] { Ready(); });
+  OpenTable(kSamgongTalk);
+  FirstGameIn(kFirstGameSeconds, [this] { Ready(); });
 }
 
 SamgongRoom::~SamgongRoom() = default;
-
-SamgongRoom* SamgongRoom::Of(Server& server, const Account& player) {
-  return dynamic_cast<SamgongRoom*>(server.rooms().Of(player));
-}
 
 const std::vector<int>& SamgongRoom::HandOf(int seat) const {
   return seat == kSamgongHouseSeat ? houseHand_.hand : table_.at(seat).hand;
@@ -79,10 +70,7 @@ bool SamgongRoom::IsInHand() const {
   return phase_ == Phase::Betting || phase_ == Phase::Choosing || phase_ == Phase::HouseTurn;
 }
 
-double SamgongRoom::ThinkSeconds() {
-  const SamgongScript& script = server().State<SamgongScript>();
-  return script.thinkSeconds.value_or(server().random().Real(kLeastThought, kMostThought));
-}
+double SamgongRoom::ThinkSeconds() { return EvenThought(script().thinkSeconds); }
 
 void SamgongRoom::Listen() {
   OnCommand<UserSitDownReqMsg>(CLIENT_MSG_SAM_REQUEST_SIT,
@@ -604,15 +592,12 @@ void SamgongRoom::DescribeHouse(UserInfo& info) const {
 }
 
 void SamgongRoom::PushSync(const Account& viewer, int loginType) {
-  const RoomLevel terms = GetRoomLevel(game(), level());
   LoginRoomSuccessRepMsg sync;
-  sync.set_room_id(id());
-  sync.set_game_id(GameId(game()));
-  sync.set_room_lvl(level());
+  // The house offers no fruit slot.
+  FillTerms(sync, 0);
   constexpr ETableState kStates[] = {TABLE_STATE_STOPED, TABLE_STATE_READY,    TABLE_STATE_BETTING,
                                      TABLE_STATE_CHOICE, TABLE_STATE_PUSHCARD, TABLE_STATE_SETTLE};
   sync.set_room_status(kStates[static_cast<int>(phase_)]);
-  sync.set_max_seatcnt(kSamgongSeats);
   sync.set_count_down(SecondsLeft());
   sync.set_bank_seatid(kSamgongHouseSeat);
   if (const int own = SeatOf(viewer); own != kNotSeated && table_[own].playing) {
@@ -624,13 +609,7 @@ void SamgongRoom::PushSync(const Account& viewer, int loginType) {
       AddButton(*sync.mutable_opera_info(), SHOW_CONT_MAKESURE, true);
     }
   }
-  sync.set_min_tip_money(ante());
-  sync.set_min_prop_money(ante() / 2);
-  sync.set_min_carry(terms.minCarry);
-  sync.set_max_carry(terms.maxCarry);
-  sync.set_prop_price(ante() / 2);
   sync.set_split_chips(kSquareChipsInAntes * ante());
-  sync.set_room_ante(ante());
   for (int seat = 0; seat < kSamgongSeats; ++seat) {
     if (seats()[seat]) Describe(*sync.add_user_info(), seat, viewer);
   }
@@ -638,7 +617,6 @@ void SamgongRoom::PushSync(const Account& viewer, int loginType) {
   sync.set_login_type(loginType);
   sync.set_table_type(TABLE_TYPE_NORMAL);
   for (const int64_t amount : BetChoices()) sync.add_bet_choice(amount);
-  sync.set_slot_min(0);
   server().Push(viewer, SERVER_MSG_SAM_LOGINROOM_SUCCESS, sync);
 }
 

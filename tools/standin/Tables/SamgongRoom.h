@@ -51,11 +51,17 @@ struct SamgongScript : TurnScript {
   int missedGamesToKick = 3;
 };
 
-class SamgongRoom : public TurnRoom {
+struct SamgongPlace : TurnPlace {
+  std::vector<int> hand;
+  std::deque<int> stacked;  // Scripted cards still to come.
+  int64_t bet = 0;
+  bool stood = false;
+  bool betHimself = false;
+};
+
+class SamgongRoom : public TurnTable<SamgongRoom, SamgongPlace, kSamgongSeats, SamgongScript> {
  public:
   enum class Phase { Waiting, Ready, Betting, Choosing, HouseTurn, Over };
-
-  static SamgongRoom* Of(Server& server, const Account& player);
 
   SamgongRoom(Server& server, RoomSetup setup, int64_t ante);
   ~SamgongRoom() override;
@@ -74,16 +80,8 @@ class SamgongRoom : public TurnRoom {
   std::vector<int64_t> BetChoices() const;
 
  private:
-  struct Place : TurnPlace {
-    std::vector<int> hand;
-    std::deque<int> stacked;  // Scripted cards still to come.
-    int64_t bet = 0;
-    bool stood = false;
-    bool betHimself = false;
-  };
+  using Place = SamgongPlace;
 
-  TurnPlace& PlaceOf(int seat) override { return table_.at(seat); }
-  const TurnPlace& PlaceOf(int seat) const override { return table_.at(seat); }
   bool IsInHand() const override;
   bool AreTurnsUnderWay() const override { return false; }
   double ThinkSeconds() override;
@@ -122,9 +120,8 @@ class SamgongRoom : public TurnRoom {
   void Describe(samgong::UserInfo& info, int seat, const Account& viewer) const;
   void DescribeHouse(samgong::UserInfo& info) const;
   void PushDeal(const std::vector<int>& seats, int dealt, bool withChoiceTime);
-  void PushSync(const Account& viewer, int loginType);
+  void PushSync(const Account& viewer, int loginType) override;
 
-  std::array<Place, kSamgongSeats> table_;
   std::array<int, kSamgongSeats> missedGames_{};
   Place houseHand_;
   std::vector<int> deck_;

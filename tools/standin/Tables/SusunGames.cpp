@@ -21,20 +21,13 @@ constexpr double kLeastThought = 3;
 }  // namespace
 
 SusunRoom::SusunRoom(Server& server, RoomSetup setup, int64_t ante)
-    : TurnRoom(server, setup, kSusunSeats, ante, 0) {
-  const SusunScript& script = server.State<SusunScript>();
+    : TurnTable(server, setup, ante, 0) {
   Listen();
-  OpenTable(script.playerSeat.value_or(server.random().Int(0, kSusunSeats - 1)), kSharedTalk,
-            [this] { return this->server().State<SusunScript>().chatter; });
-  deadline_ = server.time() + kFirstGameSeconds;
-  Next(kFirstGameSeconds, [this] { Ready(); });
+  OpenTable(kSharedTalk);
+  FirstGameIn(kFirstGameSeconds, [this] { Ready(); });
 }
 
 SusunRoom::~SusunRoom() = default;
-
-SusunRoom* SusunRoom::Of(Server& server, const Account& player) {
-  return dynamic_cast<SusunRoom*>(server.rooms().Of(player));
-}
 
 bool SusunRoom::IsInHand() const { return phase_ == Phase::Dealing || phase_ == Phase::Arranging; }
 
@@ -438,14 +431,7 @@ void SusunRoom::Describe(PlayerInfo& info, int seat, const Account& viewer) cons
 
 void SusunRoom::PushSync(const Account& viewer, int loginType) {
   LoginRoomSuccessRepMsg sync;
-  RoomConfig& config = *sync.mutable_room_config();
-  config.set_game_id(GameId(game()));
-  config.set_room_id(id());
-  config.set_room_lvl(level());
-  config.set_min_prop_money(ante() / 2);
-  config.set_prop_price(ante() / 2);
-  config.set_room_ante(ante());
-  config.set_slot_min(slotMin());
+  FillTerms(*sync.mutable_room_config(), slotMin());
   RoomInfo& room = *sync.mutable_room_info();
   constexpr ETableState kStates[] = {TABLE_STATE_WAITING, TABLE_STATE_WAIT_POKER,
                                      TABLE_STATE_DEALCARDS, TABLE_STATE_SETTLE};

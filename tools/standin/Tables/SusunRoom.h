@@ -47,11 +47,17 @@ struct SusunScript : TurnScript {
   int arrangeSeconds = 40;
 };
 
-class SusunRoom : public TurnRoom {
+struct SusunPlace : TurnPlace {
+  std::vector<int> hand;
+  int special = kNoSpecial;
+  bool submitted = false;
+  bool usedTips = false;  // The group-tips prop in this game.
+  std::vector<std::vector<int>> suggestions;
+};
+
+class SusunRoom : public TurnTable<SusunRoom, SusunPlace, kSusunSeats, SusunScript> {
  public:
   enum class Phase { Waiting, Dealing, Arranging, Over };
-
-  static SusunRoom* Of(Server& server, const Account& player);
 
   SusunRoom(Server& server, RoomSetup setup, int64_t ante);
   ~SusunRoom() override;
@@ -68,22 +74,13 @@ class SusunRoom : public TurnRoom {
   static double ShowSeconds(const std::vector<SusunPlayerOut>& scores);
 
  private:
-  struct Place : TurnPlace {
-    std::vector<int> hand;
-    int special = kNoSpecial;
-    bool submitted = false;
-    bool usedTips = false;  // The group-tips prop in this game.
-    std::vector<std::vector<int>> suggestions;
-  };
+  using Place = SusunPlace;
 
-  TurnPlace& PlaceOf(int seat) override { return table_.at(seat); }
-  const TurnPlace& PlaceOf(int seat) const override { return table_.at(seat); }
   bool IsInHand() const override;
   bool AreTurnsUnderWay() const override { return false; }
   double ThinkSeconds() override;
   void Sit(int seat, Account& who) override;
   void StandUp(int seat) override { StandUpFor(seat, 0); }
-  void ClearPlace(int seat) override { table_.at(seat) = Place{}; }
   void PlayFor(int seat) override { Submit(seat); }
 
   void Listen();
@@ -103,9 +100,8 @@ class SusunRoom : public TurnRoom {
   void FillHand(susun::PokerData& data, int seat, bool isShown) const;
   void Describe(susun::PlayerInfo& info, int seat, const Account& viewer) const;
   int StatusOf(int seat) const;
-  void PushSync(const Account& viewer, int loginType);
+  void PushSync(const Account& viewer, int loginType) override;
 
-  std::array<Place, kSusunSeats> table_;
   Phase phase_ = Phase::Waiting;
   Scope bots_{scope()};  // The bots' submits of the game under way.
 };

@@ -11,6 +11,8 @@ namespace meja::standin {
 namespace {
 
 constexpr double kLeastTurnAfterCancel = 3;
+constexpr double kLeastThought = 1;
+constexpr double kMostThought = 3;
 
 }  // namespace
 
@@ -31,6 +33,28 @@ void TurnRoom::OpenTable(int playerSeat, TalkCommands commands, std::function<bo
                 .chatters = std::move(chatters),
                 .tipPrice = [this] { return ante_; },
                 .propPrice = [this] { return ante_ / 2; }});
+}
+
+void TurnRoom::ListenForTakeBack(int command, std::function<void(int seat)> takenBack) {
+  OnCommand(command, [this, takenBack = std::move(takenBack)](Account& player) {
+    const int seat = SeatOf(player);
+    if (seat == kNotSeated) return;
+    const bool wasManaged = PlaceOf(seat).managed;
+    SetManaged(seat, false);
+    if (wasManaged && takenBack) takenBack(seat);
+  });
+}
+
+// The scripted thought, though the draw is made all the same.
+double TurnRoom::EvenThought(std::optional<double> scripted) {
+  return scripted.value_or(server().random().Real(kLeastThought, kMostThought));
+}
+
+void TurnRoom::OnEnter(Account& player, int loginType) {
+  if (!SeatOrTurnAway(player)) return;
+  PushSync(player, loginType);
+  const int seat = SeatOf(player);
+  if (PlaceOf(seat).managed) PushManagedFlag(player, seat);
 }
 
 void TurnRoom::OnLeave(Account& player) {
@@ -64,6 +88,12 @@ int TurnRoom::NextPlaying(int after) const {
     if (PlaceOf(seat).playing) return seat;
   }
   return kNotSeated;
+}
+
+int TurnRoom::NextBanker(int banker, bool isFirst, std::optional<int> first) {
+  const int count = static_cast<int>(seats().size());
+  if (isFirst) banker = first.value_or(server().random().Int(0, count - 1)) - 1;
+  return NextPlaying(banker);
 }
 
 void TurnRoom::FillBotSeats() {

@@ -1,10 +1,11 @@
-// A room whose seats take turns at one hand: the Gaple and Remi tables. Bots take the seats that
-// players leave free, but for one for each player who watches. The server plays the turns of a
-// player whose time ran out (and goes on doing so until he takes them back), who left during the
-// hand or who lost the connection; he pays or wins by the hand all the same. The prices of props go
-// to the room's ledger.
+// A room whose seats take turns at one hand: the Gaple, Remi, Susun, Samgong and card-compare
+// tables. Bots take the seats that players leave free, but for one for each player who watches.
+// The server plays the turns of a player whose time ran out (and goes on doing so until he takes
+// them back), who left during the hand or who lost the connection; he pays or wins by the hand all
+// the same. The prices of props go to the room's ledger.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -15,20 +16,27 @@
 #include <vector>
 
 #include "Net/GameServerCmd.h"
+#include "standin/RoomLevels.h"
 #include "standin/Tables/AreaTalk.h"
 #include "standin/Tables/SeatedRoom.h"
 
 namespace meja::standin {
 
 inline constexpr double kManagedSeconds = 1;  // Of a turn that the server plays for a player.
-// The chat and props of a table that speaks the shared commands for them.
-inline constexpr TalkCommands kSharedTalk{.chat = GameServerCmd::RoomChat_Msg_Req,
-                                          .tip = 0,
-                                          .tipped = 0,
-                                          .prop = GameServerCmd::Prop_ToPlayer_Req,
-                                          .propFlew = GameServerCmd::Prop_ToPlayer_Res,
-                                          .dealerProp = 0,
-                                          .dealerPropFlew = 0};
+// The chat and props of a table that has no tips and no dealer to throw props at.
+constexpr TalkCommands ChatAndProps(int chat, int prop, int propFlew) {
+  return {.chat = chat,
+          .tip = 0,
+          .tipped = 0,
+          .prop = prop,
+          .propFlew = propFlew,
+          .dealerProp = 0,
+          .dealerPropFlew = 0};
+}
+// Those of a table that speaks the shared commands for them.
+inline constexpr TalkCommands kSharedTalk =
+    ChatAndProps(GameServerCmd::RoomChat_Msg_Req, GameServerCmd::Prop_ToPlayer_Req,
+                 GameServerCmd::Prop_ToPlayer_Res);
 
 // What a test arranges alike in every turn room's script (`server.State<...Script>()`).
 struct TurnScript {
@@ -51,8 +59,18 @@ Scripted PopFront(std::deque<Scripted>& queue) {
   return next;
 }
 
+// What a seat's place in the hand has for every turn room.
+struct TurnPlace {
+  bool playing = false;  // Dealt into the hand under way.
+  bool managed = false;  // The server plays for the player.
+  bool left = false;     // The player left during the hand, which plays on for him.
+};
+
 class TurnRoom : public SeatedRoom {
  public:
+  // Seats whoever enters as `SeatOrTurnAway` does and syncs him, with the managed flag while the
+  // server plays for him.
+  void OnEnter(Account& player, int loginType) override;
   void OnLeave(Account& player) override;
   void OnDisconnect(Account& player) override;
 
@@ -63,19 +81,14 @@ class TurnRoom : public SeatedRoom {
   Ledger& house() { return house_; }
 
  protected:
-  // What a seat's place in the hand has for every such game.
-  struct TurnPlace {
-    bool playing = false;  // Dealt into the hand under way.
-    bool managed = false;  // The server plays for the player.
-    bool left = false;     // The player left during the hand, which plays on for him.
-  };
-
   // A table whose client shows no managed flag has a `managedFlagCommand` of 0.
   TurnRoom(Server& server, RoomSetup setup, int seats, int64_t ante, int managedFlagCommand);
   ~TurnRoom() override;
 
   virtual TurnPlace& PlaceOf(int seat) = 0;
   virtual const TurnPlace& PlaceOf(int seat) const = 0;
+  // The table as the viewer sees it, for the player who enters.
+  virtual void PushSync(const Account& viewer, int loginType) = 0;
   // A hand is dealt and not over; its turns are under way.
   virtual bool IsInHand() const = 0;
   virtual bool AreTurnsUnderWay() const = 0;
@@ -90,6 +103,9 @@ class TurnRoom : public SeatedRoom {
   void OpenTable(int playerSeat, TalkCommands commands, std::function<bool()> chatters);
   int FreeSeat() const;
   int NextPlaying(int after) const;
+  // The banker of the hand to come: for the room's first the `first` seat, or one at random, and
+  // then the seat after the banker before; a seat that is not dealt in passes it on.
+  int NextBanker(int banker, bool isFirst, std::optional<int> first);
   // Bots who cannot pay a hand make way for others, and empty seats take bots.
   void FillBotSeats();
   // Debits the price to the room, or pushes the refusal and answers false.
@@ -157,6 +173,36 @@ class TurnRoom : public SeatedRoom {
     });
   }
 
+  // The request to take hosted play back; `takenBack` follows for a seat that the server played.
+  void ListenForTakeBack(int command, std::function<void(int seat)> takenBack = {});
+  // The room's terms in the sync of whoever enters: its game, room and level, the ante, the props'
+  // price and the least money for the fruit slot, and where the record has room for them its seats,
+  // the least tip and the money that it takes to sit.
+  template <class Terms>
+  void FillTerms(Terms& terms, int64_t slotMin) const {
+    terms.set_game_id(GameId(game()));
+    terms.set_room_id(id());
+    terms.set_room_lvl(level());
+    terms.set_min_prop_money(ante() / 2);
+    terms.set_prop_price(ante() / 2);
+    terms.set_room_ante(ante());
+    terms.set_slot_min(slotMin);
+    if constexpr (requires { terms.set_max_seatcnt(0); }) {
+      terms.set_max_seatcnt(static_cast<int>(seats().size()));
+    }
+    if constexpr (requires { terms.set_min_tip_money(0); }) terms.set_min_tip_money(ante());
+    if constexpr (requires { terms.set_min_money(0); }) {
+      terms.set_min_money(leastMoney());
+      terms.set_max_money(GetRoomLevel(game(), level()).maxCarry);
+    }
+    if constexpr (requires { terms.set_min_carry(0); }) {
+      terms.set_min_carry(leastMoney());
+      terms.set_max_carry(GetRoomLevel(game(), level()).maxCarry);
+    }
+  }
+  // A bot's thought for each step, one to three seconds unless the script says.
+  double EvenThought(std::optional<double> scripted);
+
   // The next step of the room, which replaces the one before.
   void Next(double seconds, std::function<void()> step);
   int SecondsLeft() const;
@@ -176,6 +222,51 @@ class TurnRoom : public SeatedRoom {
   int64_t ante_;
   Scope step_{scope()};
   std::unique_ptr<AreaTalk> talk_;
+};
+
+// A turn room that keeps a `Place` of its own for each of its `Seats` seats, and that a test
+// arranges with a `Script` (a `TurnScript`, or a record with its seating and chatter).
+template <class Table, class Place, int Seats, class Script>
+class TurnTable : public TurnRoom {
+ public:
+  static Table* Of(Server& server, const Account& player) {
+    return dynamic_cast<Table*>(server.rooms().Of(player));
+  }
+
+ protected:
+  TurnTable(Server& server, RoomSetup setup, int64_t ante, int managedFlagCommand)
+      : TurnRoom(server, setup, Seats, ante, managedFlagCommand) {}
+
+  Script& script() { return server().State<Script>(); }
+  // Bots take every seat but the scripted player's, or one at random, and the table talks.
+  void OpenTable(TalkCommands commands) {
+    const int playerSeat = script().playerSeat.value_or(server().random().Int(0, Seats - 1));
+    TurnRoom::OpenTable(playerSeat, commands, [this] { return script().chatter; });
+  }
+  // The first game starts after a while, counted down from the room's opening.
+  void FirstGameIn(double seconds, std::function<void()> start) {
+    deadline_ = server().time() + seconds;
+    Next(seconds, std::move(start));
+  }
+
+  // Tells every viewer what `push` holds for all, and each seat dealt into the hand as `describe`
+  // shows it to him.
+  template <class Push, class Describe>
+  void PushWithEachDealt(int command, Push& push, Describe describe) {
+    for (const Account* viewer : players()) {
+      push.clear_player_info();
+      for (int seat = 0; seat < Seats; ++seat) {
+        if (table_[seat].playing) describe(*push.add_player_info(), seat, *viewer);
+      }
+      server().Push(*viewer, command, push);
+    }
+  }
+
+  TurnPlace& PlaceOf(int seat) override { return table_.at(seat); }
+  const TurnPlace& PlaceOf(int seat) const override { return table_.at(seat); }
+  void ClearPlace(int seat) override { table_.at(seat) = Place{}; }
+
+  std::array<Place, Seats> table_;
 };
 
 }  // namespace meja::standin

@@ -1,6 +1,7 @@
 #include "Host/Scene/Internal/Stage.h"
 
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuickTemplates2/private/qquicktextarea_p_p.h>
 #include <QtQuickTemplates2/private/qquicktextfield_p_p.h>
 #include <fmt/core.h>
 
@@ -31,22 +32,28 @@ QQuickItem* MakeStageSized(QQuickItem* item, QQuickItem* parent) {
   return item;
 }
 
-// Qt's text field keeps a copy of a press, for a press-and-hold, and frees it only when the press
-// ends: at the release, a move or the hold's timer, not at an ungrab nor in its destructor. A field
-// hidden under the finger hears no release, and deleting it stops the timer, so the copy would be
-// left behind; and a field shown again would lose it to the next press. Qt offers no public way to
-// end the press quietly, hence its private state; the sanitizer's type check cannot see Qt's
-// private classes.
-[[gnu::no_sanitize("vptr")]] void DropHeldPress(QQuickItem* item) {
-  auto* field = qobject_cast<QQuickTextField*>(item);
-  if (!field) return;
-  QQuickPressHandler& hold =
-      static_cast<QQuickTextFieldPrivate*>(QObjectPrivate::get(field))->pressHandler;
-  // As the release would: the hold's timer stops too, or the field would wait for it before it
+// Qt's text fields and text areas keep a copy of a press, for a press-and-hold, and free it only
+// when the press ends: at the release, a move or the hold's timer, not at an ungrab nor in their
+// destructors. One hidden under the finger hears no release, and deleting it stops the timer, so
+// the copy would be left behind; and one shown again would lose it to the next press. Qt offers no
+// public way to end the press quietly, hence its private state; the sanitizer's type check cannot
+// see Qt's private classes.
+template <class Item, class Private>
+[[gnu::no_sanitize("vptr")]] bool DropHeldPressOf(QQuickItem* item) {
+  auto* text = qobject_cast<Item*>(item);
+  if (!text) return false;
+  QQuickPressHandler& hold = static_cast<Private*>(QObjectPrivate::get(text))->pressHandler;
+  // As the release would: the hold's timer stops too, or the item would wait for it before it
   // took the next press.
   hold.timer.stop();
   hold.longPress = false;
   delete std::exchange(hold.delayedMousePressEvent, nullptr);
+  return true;
+}
+
+void DropHeldPress(QQuickItem* item) {
+  DropHeldPressOf<QQuickTextField, QQuickTextFieldPrivate>(item) ||
+      DropHeldPressOf<QQuickTextArea, QQuickTextAreaPrivate>(item);
 }
 
 // An item that was added to a prefab's tree has bindings of its own, which would run, and warn,
