@@ -40,6 +40,18 @@ SlotSeats::SlotSeats(TableCtrl& table, Node layer)
                     return std::make_unique<SeatPlace>(seats, widget, place);
                   }) {}
 
+void SlotSeats::SyncSeatPlayers(const google::protobuf::RepeatedPtrField<UserInfo>& players) {
+  SeatControl::SyncSeatPlayers(ReadPlayers(players));
+}
+
+void SlotSeats::SetPlayerSitDown(const UserInfo& player) {
+  SeatControl::SetPlayerSitDown(ReadPlayer(player));
+}
+
+void SlotSeats::UpdateSeatBaseInfo(const UserInfo& player) {
+  SeatControl::UpdateSeatBaseInfo(ReadPlayer(player));
+}
+
 void SlotSeats::UpdatePlayer(const SpinResultBroadcastMsg& spin) {
   SeatPlace* seat = GetPlayerSeat(spin.seat_id());
   // A late spin of one who has left must not draw on whoever sits there now.
@@ -58,6 +70,10 @@ void SlotSeats::UpdateSelfSeat(std::optional<int64_t> exp) {
                     .playerMoney = Player().money};
   record.exp = exp;
   own.SetPlayerInfo(record);
+}
+
+void SlotSeats::UpdateSelfSeat(const SpinResultRspMsg& answer) {
+  UpdateSelfSeat(answer.has_exp_info() ? std::optional(answer.exp_info().all_exp()) : std::nullopt);
 }
 
 void SlotSeats::SetSelfMoney(int64_t amount) { ownSeat().ShowMoney(Balance(amount)); }

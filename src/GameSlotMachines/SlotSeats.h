@@ -41,13 +41,23 @@ class SlotSeats final : public SeatControl {
   // The layer holds "PlayerSeat_0" to "PlayerSeat_4".
   SlotSeats(TableCtrl& table, Node layer);
 
+  using SeatControl::SetPlayerSitDown;
+  using SeatControl::SyncSeatPlayers;
   using SeatControl::UpdatePlayer;
+  using SeatControl::UpdateSeatBaseInfo;
+
+  // The room's own messages, read as the kit's records. The sync passes over an entry that names
+  // no seat and seats those after it.
+  void SyncSeatPlayers(const google::protobuf::RepeatedPtrField<UserInfo>& players);
+  void SetPlayerSitDown(const UserInfo& player);
+  void UpdateSeatBaseInfo(const UserInfo& player);
 
   // Another seat's spin: its money, and its experience where the broadcast has it.
   void UpdatePlayer(const SpinResultBroadcastMsg& spin);
   // The end of the player's own spin: the seat shows the player record's money and takes the
   // answer's experience.
   void UpdateSelfSeat(std::optional<int64_t> exp);
+  void UpdateSelfSeat(const SpinResultRspMsg& answer);
   // While the reels turn, the own money label shows the balance less the bet.
   void SetSelfMoney(int64_t amount);
 

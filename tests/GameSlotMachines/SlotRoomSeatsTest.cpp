@@ -85,7 +85,10 @@ TEST_F(SlotRoomSeats, SpinsChangeTheMoneyOnTheirSeatsAndTheOwnSeatFollowsTheReco
   EXPECT_EQ(Label(Place(0, "LbChips")), "1,950,000");
   EXPECT_EQ(seats->GetSelfSeat()->player().playerMoney, 2'000'000) << "only shown";
   Player().money = 2'450'000;
-  seats->UpdateSelfSeat(5'010);
+  SpinResultRspMsg answer;
+  answer.mutable_exp_info()->set_add_exp(10);
+  answer.mutable_exp_info()->set_all_exp(5'010);
+  seats->UpdateSelfSeat(answer);
   EXPECT_EQ(Label(Place(0, "LbChips")), "2,450,000");
   EXPECT_EQ(seats->GetSelfSeat()->player().exp, 5'010);
 
