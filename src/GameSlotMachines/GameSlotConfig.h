@@ -17,6 +17,8 @@ class GameSlotConfig {
   static constexpr double rowSpacing = 136;
   static constexpr double columnSpacing = 159;
   static constexpr int maxLine = kLines;
+  // The pay lines: each line's cell in columns 1 to 5, row × 10 + column.
+  static constexpr const auto& LineHitPos = kLineHitPos;
   // A big win is at least the stake times this over the lines.
   static constexpr int bigWinMult = 120;
   // Scroll speeds; the sign sets the direction.

@@ -117,6 +117,16 @@ Line MeasureHallFrame() {
           true};
 }
 
+Line MeasureSlotFrame() {
+  std::vector<double> figures, floors;
+  for (int i = 0; i < kRepeats; ++i) {
+    floors.push_back(Program("meja-floor", {"chips", "slot"}).Figure());
+    figures.push_back(PlayScene("Table.SlotSpin"));
+  }
+  return {
+      "slot spin and win show, 95th percentile", "ms", Median(figures), Median(floors), 1.6, true};
+}
+
 // Each opening has a process of its own, so that none profits from another.
 Line MeasureDialogs() {
   Line slowest{.unit = "ms", .target = 50};
@@ -173,9 +183,9 @@ Line MeasureRest() {
 }
 
 constexpr std::pair<const char*, Line (*)()> kMeasures[] = {
-    {"start", MeasureStart},     {"frame", MeasureFrame},   {"hall", MeasureHallFrame},
-    {"dialogs", MeasureDialogs}, {"memory", MeasureMemory}, {"growth", MeasureGrowth},
-    {"rest", MeasureRest},
+    {"start", MeasureStart},    {"frame", MeasureFrame},     {"hall", MeasureHallFrame},
+    {"slot", MeasureSlotFrame}, {"dialogs", MeasureDialogs}, {"memory", MeasureMemory},
+    {"growth", MeasureGrowth},  {"rest", MeasureRest},
 };
 
 // No display, and no keychain. The usual offscreen screen is too small for the window.

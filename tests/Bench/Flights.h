@@ -10,6 +10,8 @@ namespace meja::bench {
 
 inline constexpr int kChips = 600;
 inline constexpr int kHallChips = 2'000;
+// The slot room's reels: five columns of three cells and one waiting above each.
+inline constexpr int kSlotCells = 5 * 4;
 inline constexpr int kFramesOfAFlight = 25;
 
 // Where a chip lands, from the centre of the table, and how it is turned by then.

@@ -13,10 +13,12 @@
 namespace meja::bench {
 namespace {
 
-constexpr int kChipSize = 46;
+constexpr QSize kChipSize{46, 46};
+// A slot reel's cell.
+constexpr QSize kCellSize{150, 136};
 
-QUrl DiscPicture() {
-  QImage disc(kChipSize, kChipSize, QImage::Format_ARGB32_Premultiplied);
+QUrl DiscPicture(QSize size) {
+  QImage disc(size, QImage::Format_ARGB32_Premultiplied);
   disc.fill(Qt::transparent);
   {
     QPainter painter(&disc);
@@ -29,7 +31,8 @@ QUrl DiscPicture() {
   return QUrl("data:image/png;base64," + png.data().toBase64());
 }
 
-void FlyImages(QQmlEngine& engine, QQuickWindow& window, int count) {
+// Reels only slide: their floor turns nothing.
+void FlyImages(QQmlEngine& engine, QQuickWindow& window, int count, QSize size, bool turns) {
   struct Flight {
     QQuickItem* image;
     Landing from;
@@ -37,7 +40,7 @@ void FlyImages(QQmlEngine& engine, QQuickWindow& window, int count) {
   };
   QQmlComponent image(&engine);
   image.setData("import QtQuick\nImage {}", {});
-  const QVariantMap properties{{"source", DiscPicture()},
+  const QVariantMap properties{{"source", DiscPicture(size)},
                                {"parent", QVariant::fromValue(window.contentItem())}};
   std::vector<Flight> flights;
   for (int i = 0; i < count; ++i) {
@@ -58,7 +61,7 @@ void FlyImages(QQmlEngine& engine, QQuickWindow& window, int count) {
     const double done = time * (2 - time);
     for (const auto& [item, from, to] : flights) {
       item->setPosition(centre + from.place + (to.place - from.place) * done);
-      item->setRotation(from.degrees + (to.degrees - from.degrees) * done);
+      if (turns) item->setRotation(from.degrees + (to.degrees - from.degrees) * done);
     }
     QEvent update(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window, &update);
@@ -80,7 +83,12 @@ int main(int argc, char** argv) {
   if (!window) qFatal("%s", qPrintable(component.errorString()));
   const QStringList arguments = application.arguments();
   if (!arguments.contains("chips")) return application.exec();
-  // "chips" alone flies as many images as the table bench, "chips hall" as many as the hall's.
-  const bool isHall = arguments.contains("hall");
-  meja::bench::FlyImages(engine, *window, isHall ? meja::bench::kHallChips : meja::bench::kChips);
+  // "chips" alone flies as many images as the table bench, "chips hall" as many as the hall's,
+  // "chips slot" as many as the slot room's reels move.
+  const int count = arguments.contains("hall")   ? meja::bench::kHallChips
+                    : arguments.contains("slot") ? meja::bench::kSlotCells
+                                                 : meja::bench::kChips;
+  const bool isSlot = arguments.contains("slot");
+  meja::bench::FlyImages(engine, *window, count,
+                         isSlot ? meja::bench::kCellSize : meja::bench::kChipSize, !isSlot);
 }

@@ -8,7 +8,10 @@
 #include "Game99H/Game99HCtrl.h"
 #include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/Hall/AreaChipsControl.h"
+#include "GameSlotMachines/GameSlotMachinesCtrl.h"
 #include "Host/Runtime/Log.h"
+#include "Http/Data/GamePlayer.h"
+#include "Net/Proto/RoomServerSlot.pb.h"
 #include "Support/OnlineTest.h"
 #include "Support/Window.h"
 
@@ -120,6 +123,59 @@ TEST_F(Table, HallLegs) {
   }
   Report("frame", Percentile(times, 95));
   chips.Close();
+}
+
+// One spin of the slot room from its start to the end of its win show: the five reels moving,
+// their stop, a wild's pulse and three pay lines drawn, then their winning cells pulsing.
+TEST_F(Table, SlotSpin) {
+  constexpr int kRounds = 6;
+  constexpr double kShowSeconds = 9;
+  EnterLobby();
+  server.Silence(GameServerCmd::Login_Room_Req);
+  Games().LoginGame(GameType::GameSlotMachines, /*roomId=*/1, /*gameLevel=*/1);
+  Frame();
+  slot::LoginRoomSuccessRepMsg login;
+  login.set_room_id(1);
+  login.set_game_id(static_cast<int>(GameType::GameSlotMachines));
+  login.set_max_seatcnt(5);
+  login.set_bet_level(1);
+  login.add_bet_info(1'000);
+  slot::UserInfo& me = *login.add_user_info();
+  me.set_uid(static_cast<int>(Player().playerId));
+  me.set_seat_id(0);
+  me.set_user_info(Player().ToString());
+  me.set_user_money(Player().money);
+  server.Push(slot::SERVER_SLOT_LOGINROOM_SUCCESS, login);
+  AdvanceUntil([] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); });
+  Watch(3s);
+
+  // Bells along lines 1, 2 and 3, with a wild among them: the reels show every kind of pulse.
+  slot::SpinResultRspMsg spin;
+  slot::SlotInfo& info = *spin.mutable_slot_info();
+  for (int cell = 1; cell <= slot::kCells; ++cell) {
+    info.add_poker_data()->set_poker_type(cell == 8 ? 10 : slot::ColumnOf(cell) <= 3 ? 5 : 2);
+  }
+  for (const int line : {1, 2, 3}) {
+    slot::LineData& hit = *info.add_hit_line();
+    hit.set_line_number(line);
+    hit.set_hit_count(3);
+  }
+  info.set_bet_money(1'000);
+  info.set_total_win(3'000);
+  std::vector<double> times;
+  for (int round = 0; round < kRounds; ++round) {
+    spin.set_user_money(Player().money);
+    server.Push(slot::SERVER_SLOT_RSP_SPIN, spin);
+    const double ends = GameTime() + kShowSeconds;
+    while (GameTime() < ends) {
+      const double time = Milliseconds([this] {
+        Frame();
+        window::Settle();
+      });
+      if (round > 0) times.push_back(time);
+    }
+  }
+  Report("frame", Percentile(times, 95));
 }
 
 TEST_F(Table, Visits) {

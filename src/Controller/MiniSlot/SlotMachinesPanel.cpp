@@ -11,6 +11,7 @@
 #include "Controller/GameCtrl.h"
 #include "Controller/PromptBox.h"
 #include "Host/Runtime/Random.h"
+#include "Host/Scene/DrawLine.h"
 #include "Host/Scene/SoundManager.h"
 #include "Http/Answer.h"
 #include "Http/Data/GameConfig.h"
@@ -369,11 +370,7 @@ Task SlotMachinesPanel::StopSequence() {
     view_.fruitPlateEffect.SetActive(false);
   } else if (!spin_.lines.empty()) {
     for (const int line : spin_.lines) {
-      const Node widget = view_.Line(line);
-      widget.SetColor(kWinColor);
-      widget.Set("progress", 0);
-      widget.SetActive(true);
-      widget.Animate(kLineDrawSeconds, "progress", 1);
+      DrawLine(view_.Line(line), kLineDrawSeconds, kWinColor);
     }
     co_await Seconds(kLineDrawSeconds);
   } else {

@@ -13,13 +13,11 @@ Item {
     function cellX(reel) { return reelsX + (reel - 1) * 110 }
     function cellY(row) { return reelsY + (row - 1) * 73 }
 
-    component PayLine: Rectangle {
+    component PayLine: PolyLine {
         property int fromRow
         property int fromReel
         property int toRow
         property int toReel
-        // How much of it is drawn, from 0 to 1.
-        property real progress: 1
 
         readonly property real x1: panel.cellX(fromReel) + 50
         readonly property real y1: panel.cellY(fromRow) + 36
@@ -28,16 +26,12 @@ Item {
         readonly property real angle: Math.atan2(y2 - y1, x2 - x1)
         readonly property real overhang: 34
 
-        x: x1 - overhang * Math.cos(angle)
-        y: y1 - overhang * Math.sin(angle) - height / 2
-        width: (Math.hypot(x2 - x1, y2 - y1) + 2 * overhang) * progress
-        height: 8
-        radius: 4
+        // The points count from the panel's centre, y up.
+        points: [[x1 - overhang * Math.cos(angle) - width / 2, height / 2 - y1 + overhang * Math.sin(angle)],
+                 [x2 + overhang * Math.cos(angle) - width / 2, height / 2 - y2 - overhang * Math.sin(angle)]]
+        width: panel.width
+        height: panel.height
         color: Theme.go
-        border.color: "#ffffff"
-        border.width: 1
-        transformOrigin: Item.Left
-        rotation: angle * 180 / Math.PI
         visible: false
     }
     component Cell: Item {
