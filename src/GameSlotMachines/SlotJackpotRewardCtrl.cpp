@@ -43,7 +43,7 @@ void SlotJackpotRewardCtrl::OnCreate() {
   view_.titleMini.SetActive(request_.isMini);
   view_.titleMega.SetActive(!request_.isMini);
   view_.lbReward.SetLabel(numberString(amount));
-  view_.lbFrom.SetLabel(_txt("来自") + EscapeMarkup(request_.fromName));
+  view_.lbFrom.SetLabel(Format(_txt("来自%s"), EscapeMarkup(request_.fromName)));
   view_.btnBuy.SetActive(false);
   view_.btnWatch.SetActive(false);
   view_.lbPrompt.SetLabel("");

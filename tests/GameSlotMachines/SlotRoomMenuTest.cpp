@@ -124,7 +124,7 @@ TEST_F(SlotRoomMenu, AJackpotButtonFliesInFromTheWinnerAndOffersTheLatestWin) {
   EXPECT_TRUE(IsShown("SlotJackpotRewardView/TitleMini"));
   EXPECT_FALSE(IsShown("SlotJackpotRewardView/TitleMega"));
   EXPECT_EQ(Label("SlotJackpotRewardView/LbReward"), "2.5M");
-  EXPECT_EQ(Label("SlotJackpotRewardView/LbFrom"), _txt("来自") + "Agus <3>");
+  EXPECT_EQ(Label("SlotJackpotRewardView/LbFrom"), Format(_txt("来自%s"), "Agus <3>"));
   Back();
   Advance(0.5s);
 
