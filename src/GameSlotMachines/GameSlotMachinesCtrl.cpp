@@ -285,17 +285,6 @@ void GameSlotMachinesCtrl::ShowKickout(int reason) {
   Boxes().CreateCustomMessage(box, {visit(), leave}, {visit(), leave});
 }
 
-void GameSlotMachinesCtrl::OnLeaveClick() {
-  if (menu_) menu_->OnLeaveClick();
-}
-
-// The room asks nothing before the player goes.
-void GameSlotMachinesCtrl::AskBeforeQuitting(Callback<> leaving) {
-  if (!menu_) return;
-  menu_->OnLeaveClick();
-  leaving();
-}
-
 void GameSlotMachinesCtrl::Shake() {
   if (root_) ShakePosition(shake_, root_, kShakeSeconds, {kShakeAmplitude, kShakeAmplitude});
 }

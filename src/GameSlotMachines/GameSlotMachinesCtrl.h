@@ -49,9 +49,6 @@ class GameSlotMachinesCtrl : public TableCtrl {
   void ReqSpinSlot(int64_t stake, SpinType type);
   void Shake();
 
-  void OnLeaveClick() override;
-  void AskBeforeQuitting(Callback<> leaving) override;
-
   // Only while the table is up.
   MenuControl& menuControl() const { return *menu_; }
   SlotSeats& seats() const { return *seats_; }

@@ -1,5 +1,10 @@
 #include "GameSlotMachines/SlotSeats.h"
 
+#include "Common/Destinations/Store.h"
+#include "Common/Functions.h"
+#include "Http/Data/GamePlayer.h"
+#include "Http/Data/GoodsCatalog.h"
+
 namespace meja::slot {
 namespace {
 
@@ -15,7 +20,25 @@ std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<Use
   return records;
 }
 
-SlotSeats::SlotSeats(TableCtrl& table, Node layer) : SeatControl(table, layer, kSeatRules) {}
+OwnSeat::OwnSeat(SeatControl& seats, Node widget) : SeatPlace(seats, widget, 0) {
+  // Without a bonus the tag would only say "+0%".
+  const int bonus = Goods().GetHallPercent();
+  widget.Child("DiscountTag").SetActive(bonus > 0);
+  widget.Child("LbDiscount").SetLabel(Format("+%s%%", bonus));
+  owner_.AddClick(widget.Child("LbChips"),
+                  [] { Navigate().Open(StoreScreen{PaymentScene::Store_RoomSlot}); });
+}
+
+void OwnSeat::ShowMoney(int64_t amount) const {
+  widget().Child("LbChips").SetLabel(numberFormat(amount));
+}
+
+SlotSeats::SlotSeats(TableCtrl& table, Node layer)
+    : SeatControl(table, layer, kSeatRules, {},
+                  [](SeatControl& seats, Node widget, int place) -> std::unique_ptr<SeatPlace> {
+                    if (place == 0) return std::make_unique<OwnSeat>(seats, widget);
+                    return std::make_unique<SeatPlace>(seats, widget, place);
+                  }) {}
 
 void SlotSeats::SyncSeatPlayers(const google::protobuf::RepeatedPtrField<UserInfo>& players) {
   SeatControl::SyncSeatPlayers(ReadPlayers(players));
@@ -29,17 +52,32 @@ void SlotSeats::UpdateSeatBaseInfo(const UserInfo& player) {
   SeatControl::UpdateSeatBaseInfo(ReadPlayer(player));
 }
 
-void SlotSeats::UpdatePlayer(const SpinResultBroadcastMsg& push) {
-  SeatPlace* seat = GetPlayerSeat(push.seat_id());
-  if (!seat || !Holds(push.seat_id(), push.uid())) return;
-  SeatRecord record{.playerId = push.uid(), .seatId = push.seat_id()};
-  if (push.has_user_money()) record.playerMoney = Balance(push.user_money());
-  if (push.has_exp_info()) record.exp = push.exp_info().all_exp();
+void SlotSeats::UpdatePlayer(const SpinResultBroadcastMsg& spin) {
+  SeatPlace* seat = GetPlayerSeat(spin.seat_id());
+  // A late spin of one who has left must not draw on whoever sits there now.
+  if (!seat || !Holds(spin.seat_id(), spin.uid()) || !spin.has_user_money()) return;
+  SeatRecord record{
+      .playerId = spin.uid(), .seatId = spin.seat_id(), .playerMoney = Balance(spin.user_money())};
+  if (spin.has_exp_info()) record.exp = spin.exp_info().all_exp();
   seat->SetPlayerInfo(record);
 }
 
-void SlotSeats::SetSelfMoney(int64_t /*amount*/) {}
+void SlotSeats::UpdateSelfSeat(std::optional<int64_t> exp) {
+  OwnSeat& own = ownSeat();
+  if (!own.IsSelf()) return;
+  SeatRecord record{.playerId = own.player().playerId,
+                    .seatId = own.player().seatId,
+                    .playerMoney = Player().money};
+  record.exp = exp;
+  own.SetPlayerInfo(record);
+}
 
-void SlotSeats::UpdateSelfSeat(const SpinResultRspMsg& /*answer*/) {}
+void SlotSeats::UpdateSelfSeat(const SpinResultRspMsg& answer) {
+  UpdateSelfSeat(answer.has_exp_info() ? std::optional(answer.exp_info().all_exp()) : std::nullopt);
+}
+
+void SlotSeats::SetSelfMoney(int64_t amount) { ownSeat().ShowMoney(Balance(amount)); }
+
+OwnSeat& SlotSeats::ownSeat() const { return static_cast<OwnSeat&>(At(0)); }
 
 }  // namespace meja::slot
