@@ -37,6 +37,7 @@
 #include "GameSamgong/SamgongCommands.h"
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
 #include "GameSlotMachines/SlotCommands.h"
+#include "GameSlotMachines/SlotJackpotRewardCtrl.h"
 #include "GameSusun/GameSusunCtrl.h"
 #include "GameSusun/SusunCommands.h"
 #include "Net/CommandCatalog.h"
@@ -74,6 +75,7 @@ void RegisterFeatures() {
   samgong::RegisterGameSamgong();
   game4a::RegisterGame4A();
   slot::RegisterGameSlotMachines();
+  slot::RegisterRoomDialogs();
 }
 
 std::span<const CommandTable* const> CommandTables() {

@@ -32,18 +32,8 @@ std::string_view RankSuffix(int rank) {
 
 }  // namespace
 
-void MenuControl::BackKey::New(Callback<> pressed) {
-  if (Open()) pressed_ = std::move(pressed);
-}
-
-bool MenuControl::BackKey::OnEscape() {
-  pressed_();
-  return false;
-}
-
 MenuControl::MenuControl(TableCtrl& table, Node layer, MenuRules rules)
-    : TableControl(table), rules_(rules), view_{layer}, list_(scope(), view_.listMenu) {
-  backKey_.New({scope(), [this] { OnEscape(); }});
+    : TableMenu(table), rules_(rules), view_{layer}, list_(scope(), view_.listMenu) {
   AddClick(view_.btnMenu, [this] {
     view_.btnStandup.SetButton(this->table().IsSeated());
     list_.Open();
@@ -188,7 +178,7 @@ void MenuControl::SetReddotTips() {
 
 void MenuControl::OnClose() {
   WithdrawQuestion();
-  backKey_.Close();
+  LeaveStack();
   Module<RulesBox>().Close();
   if (rules_.hasMiniSlot) Navigate().Open(CloseMiniSlotStep{});
   Module<RoomRewardsCtrl>().Close();

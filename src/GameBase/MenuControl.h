@@ -7,7 +7,7 @@
 #include "Common/PaymentScene.h"
 #include "Controller/BaseCtrl.h"
 #include "GameBase/MenuList.h"
-#include "GameBase/TableControl.h"
+#include "GameBase/TableMenu.h"
 #include "View/GameBase/TableMenuView.h"
 
 namespace meja {
@@ -36,18 +36,18 @@ struct MenuRules {
   double indicatorSeconds = 5;
 };
 
-class MenuControl : public TableControl, private TouchDelay {
+class MenuControl : public TableMenu, private TouchDelay {
  public:
   MenuControl(TableCtrl& table, Node layer, MenuRules rules);
 
-  void OnLeaveClick();
+  void OnLeaveClick() override;
   // The leave of a player who closes the application: no tap is too soon, and a second request
   // replaces the question of the first.
-  void AskBeforeQuitting(Callback<> leaving);
+  void AskBeforeQuitting(Callback<> leaving) override;
   bool CloseWhatIsOpen() override;
   // A question before leaving belongs to the stay at the table: it goes when the stay ends another
   // way, while a box that tells why stays.
-  void WithdrawQuestion();
+  void WithdrawQuestion() override;
   // These change nothing outside a tournament. Rank 0 hides the rank.
   void UpdateMatchRank(int rank);
   void UpdateAudienceNum(int count);
@@ -63,20 +63,9 @@ class MenuControl : public TableControl, private TouchDelay {
   virtual void OpenRules();
 
  private:
-  // The menu's place on the controller stack, under the table's panels and dialogs.
-  class BackKey : public BaseCtrl {
-   public:
-    void New(Callback<> pressed);
-
-   private:
-    bool OnEscape() override;
-
-    Callback<> pressed_;
-  };
-
   void FillList();
   void AddMatchButtons();
-  void OnEscape();
+  void OnEscape() override;
   void OnStandUpClick();
   void OnChangeTableClick();
   void ShowSoundSwitch();
@@ -88,7 +77,6 @@ class MenuControl : public TableControl, private TouchDelay {
   std::string question_;
   TableMenuView view_;
   MenuList list_;
-  BackKey backKey_;
 };
 
 }  // namespace meja

@@ -158,6 +158,7 @@ void TableCtrl::Close() {
     Module<Scheduler>().FreeLater(control);
   }
   menu_ = nullptr;
+  kitMenu_ = nullptr;
   seatSet_ = nullptr;
   chat_ = nullptr;
   props_ = nullptr;
@@ -166,6 +167,11 @@ void TableCtrl::Close() {
   Module<GameBoxCtrl>().Close();
   Navigate().Open(StopTableGiftsStep{});
   gameMgr().QuitGame();
+}
+
+void TableCtrl::Recognise(MenuControl& control) {
+  menu_ = &control;
+  kitMenu_ = &control;
 }
 
 void TableCtrl::OnKickoutHandler(const KickoutNotice& push) {

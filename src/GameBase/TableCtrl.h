@@ -17,6 +17,7 @@ namespace meja {
 
 class ChatControl;
 class MenuControl;
+class TableMenu;
 class PropControl;
 class PropFlights;
 class SeatSet;
@@ -64,9 +65,8 @@ class TableCtrl : public CurrentGame {
   int RoomId() const final { return roomId_; }
   int RoomLv() const final { return roomLv_; }
   bool ChangeNamesRoom() const final { return rules_.changeNamesRoom; }
-  // A table whose menu is its own leaves through it.
-  void OnLeaveClick() override;
-  void AskBeforeQuitting(Callback<> leaving) override;
+  void OnLeaveClick() final;
+  void AskBeforeQuitting(Callback<> leaving) final;
   TableSeat* GetSelfSeat() final;
   TableSeat* GetPlayerSeat(int seatId) final;
   std::vector<TableSeat*> GetAllNoNilSeat() final;
@@ -183,7 +183,8 @@ class TableCtrl : public CurrentGame {
 
   // Cleared when the table closes.
   Scope& visit() { return visit_; }
-  MenuControl& menu() const { return *menu_; }
+  // Only at a table with the kit's menu.
+  MenuControl& menu() const { return *kitMenu_; }
 
  private:
   enum class State { Default, Initial, Logined };
@@ -199,7 +200,8 @@ class TableCtrl : public CurrentGame {
 
   // The controls that the lobby and the other controls reach through the table.
   void Recognise(TableControl&) {}
-  void Recognise(MenuControl& control) { menu_ = &control; }
+  void Recognise(TableMenu& control) { menu_ = &control; }
+  void Recognise(MenuControl& control);
   void Recognise(SeatSet& control) { seatSet_ = &control; }
   void Recognise(ChatControl& control) { chat_ = &control; }
   void Recognise(PropControl& control) { props_ = &control; }
@@ -213,7 +215,8 @@ class TableCtrl : public CurrentGame {
   Scope visit_;
   std::deque<std::function<void()>> messageQueue_;
   std::vector<std::shared_ptr<TableControl>> controls_;
-  MenuControl* menu_ = nullptr;
+  TableMenu* menu_ = nullptr;
+  MenuControl* kitMenu_ = nullptr;  // Where the table has the kit's menu.
   SeatSet* seatSet_ = nullptr;
   ChatControl* chat_ = nullptr;
   PropControl* props_ = nullptr;

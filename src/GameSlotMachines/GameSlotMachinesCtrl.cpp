@@ -1,7 +1,5 @@
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
 
-#include <cmath>
-
 #include "Common/Amount.h"
 #include "Common/SoundName.h"
 #include "Controller/GameCtrl.h"
@@ -21,18 +19,17 @@
 #include "GameSlotMachines/SlotSeats.h"
 #include "Host/Runtime/Log.h"
 #include "Host/Runtime/Task.h"
+#include "Host/Scene/ShakePosition.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/GameServerCmd.h"
+#include "Net/Proto/GlobalProtobuf.pb.h"
 #include "View/GameSlotMachines/GameSlotMachinesView.h"
 
 namespace meja::slot {
 namespace {
 
 constexpr GameType kTypes[] = {GameType::GameSlotMachines};
-
-// The server retires a room with this reason; the player is told to come in again.
-constexpr int kRetiredServer = 515;
 
 // The room keeps its values from the entry, gives no experience at a kick-out, and plays its own
 // music.
@@ -127,7 +124,7 @@ void GameSlotMachinesCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   if (phase_ == Phase::ReqData) Loading().DoStop(false);
   if (phase_ == Phase::None || phase_ == Phase::ReqData) phase_ = Phase::Idle;
   seats_->ResetSeats();
-  seats_->SyncSeatPlayers(ReadPlayers(login.user_info()));
+  seats_->SyncSeatPlayers(login.user_info());
   operate_->InitBetValue(login.bet_level());
   if (login.has_freespin_count()) operate_->SetLbFreeSpin(std::max(login.freespin_count(), 0));
   if (operate_->IsAutoSpinState()) operate_->AutoSpin();
@@ -168,7 +165,7 @@ void GameSlotMachinesCtrl::OnMySpinResultHandler(const SpinResultRspMsg& answer)
              std::to_string(answer.slot_info().poker_data_size()) +
              " cells or a line beyond the pay lines is refused");
     Player().money = Balance(answer.user_money());
-    seats_->UpdateSelfSeat(std::nullopt);
+    seats_->UpdateSelfSeat(answer);
     EndRequest();
     return;
   }
@@ -181,10 +178,10 @@ void GameSlotMachinesCtrl::OnMySpinResultHandler(const SpinResultRspMsg& answer)
   // The reels run with the stake paid; the win shows once they stop.
   seats_->SetSelfMoney(std::max<int64_t>(SaturatingSub(Player().money, result->bet), 0));
   Player().money = result->balance;
-  result_.Run(ShowResult(*result));
+  result_.Run(ShowResult(*result, answer));
 }
 
-Task GameSlotMachinesCtrl::ShowResult(SpinResult result) {
+Task GameSlotMachinesCtrl::ShowResult(SpinResult result, SpinResultRspMsg answer) {
   const bool wonLines = !result.lines.empty();
   co_await mainArea_->PlayScrollAnim(operate_->IsFreeSpin());
   co_await Seconds(kSpinSeconds);
@@ -222,7 +219,7 @@ Task GameSlotMachinesCtrl::ShowResult(SpinResult result) {
       mainArea_->SetLastWinMoney(0, *result.totalWin, kLastWinSeconds);
     }
   }
-  seats_->UpdateSelfSeat(result.exp);
+  seats_->UpdateSelfSeat(answer);
   co_await Seconds(wonLines ? kRestAfterLinesSeconds : kRestSeconds);
   lines_->Reset();
   phase_ = Phase::Idle;
@@ -236,8 +233,7 @@ Task GameSlotMachinesCtrl::ShowResult(SpinResult result) {
 }
 
 void GameSlotMachinesCtrl::OnOthersSpinResultHandler(const SpinResultBroadcastMsg& push) {
-  SeatRecord record = SeatRecord::From(push, [](int) { return SeatState::Unknown; });
-  seats_->UpdateSeatBaseInfo(record);
+  seats_->UpdatePlayer(push);
   const auto at = seats_->GetPosBySeatId(push.seat_id());
   if (!at) return;
   const TableSeat* seat = seats_->GetPlayerSeat(push.seat_id());
@@ -259,7 +255,7 @@ void GameSlotMachinesCtrl::OnUpdateMonsterHandler(const UpdateRoomInfoMsg& push)
 }
 
 void GameSlotMachinesCtrl::OnPlayerSitDownHandler(const SomeSitDownPushMsg& push) {
-  seats_->SetPlayerSitDown(ReadPlayer(push.user_info()));
+  seats_->SetPlayerSitDown(push.user_info());
 }
 
 void GameSlotMachinesCtrl::OnPlayerStandUpHandler(const SomeStandUpPushMsg& push) {
@@ -267,7 +263,7 @@ void GameSlotMachinesCtrl::OnPlayerStandUpHandler(const SomeStandUpPushMsg& push
 }
 
 void GameSlotMachinesCtrl::OnUserInfoHandler(const ModifyUserInfoPushMsg& push) {
-  seats_->UpdateSeatBaseInfo(ReadPlayer(push.new_info()));
+  seats_->UpdateSeatBaseInfo(push.new_info());
 }
 
 // The error handler of the lobby tells the player why; the room takes the refused spin back.
@@ -282,36 +278,15 @@ void GameSlotMachinesCtrl::OnErrorHandler(const ErrorPushMsg& push) {
 // However the alert goes, the room closes: there is no room left to play on in.
 void GameSlotMachinesCtrl::ShowKickout(int reason) {
   BoxArgs box;
-  box.message = _txt(reason == kRetiredServer ? "服务器升级完成\n请重新进入房间"
-                                              : "主人是否累了，回大厅休息下吧？");
+  box.message = _txt(reason == KICKOUT_SERVER_RETIRED ? "服务器升级完成\n请重新进入房间"
+                                                      : "主人是否累了，回大厅休息下吧？");
   box.strLeft = _txt("返回大厅");
   const auto leave = [] { Games().Close(); };
   Boxes().CreateCustomMessage(box, {visit(), leave}, {visit(), leave});
 }
 
-void GameSlotMachinesCtrl::OnLeaveClick() {
-  if (menu_) menu_->OnLeaveClick();
-}
-
-// The room asks nothing before the player goes.
-void GameSlotMachinesCtrl::AskBeforeQuitting(Callback<> leaving) {
-  if (!menu_) return;
-  menu_->OnLeaveClick();
-  leaving();
-}
-
 void GameSlotMachinesCtrl::Shake() {
-  if (!root_) return;
-  const Node root = root_;
-  const Vec2 rest = root.LocalPosition();
-  shake_.Clear();
-  root.Animate(kShakeSeconds, shake_, [root, rest](double progress) {
-    // A jolt that dies away, on both axes.
-    const double fade = 1 - progress;
-    const double phase = progress * 24;
-    root.SetLocalPosition({rest.x + kShakeAmplitude * fade * std::sin(phase),
-                           rest.y + kShakeAmplitude * fade * std::cos(phase * 1.3)});
-  });
+  if (root_) ShakePosition(shake_, root_, kShakeSeconds, {kShakeAmplitude, kShakeAmplitude});
 }
 
 }  // namespace meja::slot

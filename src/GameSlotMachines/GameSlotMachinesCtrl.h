@@ -49,9 +49,6 @@ class GameSlotMachinesCtrl : public TableCtrl {
   void ReqSpinSlot(int64_t stake, SpinType type);
   void Shake();
 
-  void OnLeaveClick() override;
-  void AskBeforeQuitting(Callback<> leaving) override;
-
   // Only while the table is up.
   MenuControl& menuControl() const { return *menu_; }
   SlotSeats& seats() const { return *seats_; }
@@ -83,7 +80,8 @@ class GameSlotMachinesCtrl : public TableCtrl {
   void OnSpinTimeout();
   // A refused spin: the room is idle again and automatic spinning ends.
   void EndRequest();
-  Task ShowResult(SpinResult result);
+  // The answer goes on to the seats as it came.
+  Task ShowResult(SpinResult result, SpinResultRspMsg answer);
 
   Phase phase_ = Phase::None;
   // The show of the latest result: a new result and the close stop it.

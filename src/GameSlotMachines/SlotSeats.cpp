@@ -1,5 +1,10 @@
 #include "GameSlotMachines/SlotSeats.h"
 
+#include "Common/Destinations/Store.h"
+#include "Common/Functions.h"
+#include "Http/Data/GamePlayer.h"
+#include "Http/Data/GoodsCatalog.h"
+
 namespace meja::slot {
 namespace {
 
@@ -15,10 +20,64 @@ std::vector<SeatRecord> ReadPlayers(const google::protobuf::RepeatedPtrField<Use
   return records;
 }
 
-SlotSeats::SlotSeats(TableCtrl& table, Node layer) : SeatControl(table, layer, kSeatRules) {}
+OwnSeat::OwnSeat(SeatControl& seats, Node widget) : SeatPlace(seats, widget, 0) {
+  // Without a bonus the tag would only say "+0%".
+  const int bonus = Goods().GetHallPercent();
+  widget.Child("DiscountTag").SetActive(bonus > 0);
+  widget.Child("LbDiscount").SetLabel(Format("+%s%%", bonus));
+  owner_.AddClick(widget.Child("LbChips"),
+                  [] { Navigate().Open(StoreScreen{PaymentScene::Store_RoomSlot}); });
+}
 
-void SlotSeats::SetSelfMoney(int64_t /*amount*/) {}
+void OwnSeat::ShowMoney(int64_t amount) const {
+  widget().Child("LbChips").SetLabel(numberFormat(amount));
+}
 
-void SlotSeats::UpdateSelfSeat(std::optional<int64_t> /*exp*/) {}
+SlotSeats::SlotSeats(TableCtrl& table, Node layer)
+    : SeatControl(table, layer, kSeatRules, {},
+                  [](SeatControl& seats, Node widget, int place) -> std::unique_ptr<SeatPlace> {
+                    if (place == 0) return std::make_unique<OwnSeat>(seats, widget);
+                    return std::make_unique<SeatPlace>(seats, widget, place);
+                  }) {}
+
+void SlotSeats::SyncSeatPlayers(const google::protobuf::RepeatedPtrField<UserInfo>& players) {
+  SeatControl::SyncSeatPlayers(ReadPlayers(players));
+}
+
+void SlotSeats::SetPlayerSitDown(const UserInfo& player) {
+  SeatControl::SetPlayerSitDown(ReadPlayer(player));
+}
+
+void SlotSeats::UpdateSeatBaseInfo(const UserInfo& player) {
+  SeatControl::UpdateSeatBaseInfo(ReadPlayer(player));
+}
+
+void SlotSeats::UpdatePlayer(const SpinResultBroadcastMsg& spin) {
+  SeatPlace* seat = GetPlayerSeat(spin.seat_id());
+  // A late spin of one who has left must not draw on whoever sits there now.
+  if (!seat || !Holds(spin.seat_id(), spin.uid()) || !spin.has_user_money()) return;
+  SeatRecord record{
+      .playerId = spin.uid(), .seatId = spin.seat_id(), .playerMoney = Balance(spin.user_money())};
+  if (spin.has_exp_info()) record.exp = spin.exp_info().all_exp();
+  seat->SetPlayerInfo(record);
+}
+
+void SlotSeats::UpdateSelfSeat(std::optional<int64_t> exp) {
+  OwnSeat& own = ownSeat();
+  if (!own.IsSelf()) return;
+  SeatRecord record{.playerId = own.player().playerId,
+                    .seatId = own.player().seatId,
+                    .playerMoney = Player().money};
+  record.exp = exp;
+  own.SetPlayerInfo(record);
+}
+
+void SlotSeats::UpdateSelfSeat(const SpinResultRspMsg& answer) {
+  UpdateSelfSeat(answer.has_exp_info() ? std::optional(answer.exp_info().all_exp()) : std::nullopt);
+}
+
+void SlotSeats::SetSelfMoney(int64_t amount) { ownSeat().ShowMoney(Balance(amount)); }
+
+OwnSeat& SlotSeats::ownSeat() const { return static_cast<OwnSeat&>(At(0)); }
 
 }  // namespace meja::slot

@@ -23,7 +23,6 @@ std::optional<SpinResult> ReadSpinResult(const SpinResultRspMsg& answer) {
   result.balance = Balance(answer.user_money());
   if (answer.has_monster_pot()) result.monsterPot = Amount(answer.monster_pot());
   if (answer.has_freespin_count()) result.freeSpins = std::max(answer.freespin_count(), 0);
-  if (answer.has_exp_info()) result.exp = answer.exp_info().all_exp();
   return result;
 }
 

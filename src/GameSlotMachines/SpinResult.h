@@ -38,7 +38,6 @@ struct SpinResult {
   std::optional<int64_t> monsterPot;
   // Present whenever the spin starts, goes on with or ends free spins; 0 when it ended them.
   std::optional<int> freeSpins;
-  std::optional<int64_t> exp;
 };
 
 // Nothing when the grid has other than kCells cells, or a line names no pay line or more cells than

@@ -454,7 +454,11 @@ constexpr Method kMethods[] = {
     {.name = "SportGuess.logs", .params = "tab:any page:number attach:number"},
     {.name = "SportGuess.match", .params = "id:any"},
     {.name = "SportGuess.matches", .params = "tab:any page:number attach:number"},
-    {.name = "Store.giftSlot", .params = "reward:any"},
+    {.name = "Store.giftSlot",
+     .params = "reward:any",
+     .answer = "list:list list[].id:number list[].mode_id:number list[].identifier:text "
+               "list[].currency:text list[].price:number list[].num_real:number "
+               "list[].num_origin:number"},
 };
 
 #undef MEJA_VIP

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "Common/PlayerCache.h"
 #include "Controller/GameCtrl.h"
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
+#include "GameSlotMachines/MenuControl.h"
 #include "Http/Data/GamePlayer.h"
+#include "Http/Data/GoodsCatalog.h"
 #include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/RoomServerSlot.pb.h"
 #include "Support/TableTest.h"
@@ -37,6 +40,10 @@ class ScriptedSlotRoom : public TableTest {
       server.Silence(command);
     }
     server.Silence(GameServerCmd::Login_Room_Req);
+    // The help opens by itself on the first visit only; a test of that visit clears this.
+    Cache().SetValue(slot::MenuControl::kHelpShownKey, "1");
+    // The store's list, whose bonus the own seat shows, is there from the login on.
+    Goods();
   }
 
   // The screen place of a server seat while the player sits at the usual seat.
@@ -89,7 +96,9 @@ class ScriptedSlotRoom : public TableTest {
   // Two others, and the player at the usual seat.
   static slot::LoginRoomSuccessRepMsg UsualRoom() { return Room({Other(0), Me(), Other(4)}); }
 
+  // The help, which opens by itself at the first visit, has been seen.
   void Join(const slot::LoginRoomSuccessRepMsg& room = UsualRoom()) {
+    Cache().SetValue("IsShowedSlotHelp", "1");
     EnterScripted(GameType::GameSlotMachines, slot::SERVER_SLOT_LOGINROOM_SUCCESS, room);
     Frame();
   }

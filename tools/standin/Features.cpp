@@ -33,10 +33,12 @@ void AddFeatures(Server& server) {
   FEATURE(SusunGames);
   FEATURE(SamgongGames);
   FEATURE(Game4AGames);
+  FEATURE(SlotGames);
   FEATURE(Matches);
   FEATURE(Seasons);
   FEATURE(Store);
   FEATURE(Offers);
+  FEATURE(SlotOffers);
 }
 
 }  // namespace meja::standin

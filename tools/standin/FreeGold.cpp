@@ -386,6 +386,10 @@ Reply WatchedReliefVideo(Server& server, Account& player, const Json& params) {
 Reply WatchedVideo(Server& server, Account& player, const Json& params) {
   Desk desk(server, player);
   const int type = params["type"].Int();
+  const auto& others = server.State<VideoRewards>().byType;
+  if (const auto other = others.find(type); other != others.end()) {
+    return other->second(player, params);
+  }
   if (type != kAdTypeVideoOffer && type != kAdTypePlayGift) {
     return Reply::Error(kRefused, "This reward cannot be claimed now.");
   }

@@ -103,8 +103,8 @@ TEST_F(ReelPanelTest, SpeedAndDirectionSetHowFarItMovesAndAStopComesWithinAFewRo
     reels.SetEndlessWrapSpeed(2, speed * 3);
     heard.clear();
     Advance(100ms);
-    // Three times the pace: three times the cells coming in, each counted once a turn.
-    EXPECT_GT(heard.size(), slow);
+    // Three times the pace: about three times the cells coming in.
+    EXPECT_GE(heard.size(), 2 * slow);
 
     reels.StopEndlessWrapAnim(2);
     // Three to seven rows at 72 a second, and the settling.

@@ -33,6 +33,14 @@ class Orders {
   void OnDelivery(int goodsType, Handler deliver) { deliveries_[goodsType] = std::move(deliver); }
   // Runs after every delivery, with the buyer's `paySum` already raised.
   void OnPaid(Handler hook) { paidHooks_.push_back(std::move(hook)); }
+  // Gold that an order of the scene brings beside its goods' own, such as the jackpot that a pack
+  // buys. It is asked once, as the order is delivered.
+  using Extra = std::function<int64_t(Account& buyer, const Order& order)>;
+  void OnExtraGold(std::string scene, Extra extra) { extras_[std::move(scene)] = std::move(extra); }
+  int64_t ExtraGold(Account& buyer, const Order& order) const {
+    const auto found = extras_.find(order.scene);
+    return found == extras_.end() ? 0 : found->second(buyer, order);
+  }
 
   // None for goods that nothing delivers.
   const Order* Create(Account& buyer, StoreGoods goods, std::string scene, Json attach);
@@ -47,6 +55,7 @@ class Orders {
   std::deque<Order> orders_;
   std::map<int, Handler> deliveries_;
   std::vector<Handler> paidHooks_;
+  std::map<std::string, Extra, std::less<>> extras_;
 };
 
 }  // namespace meja::standin

@@ -65,7 +65,8 @@ void RaiseVip(Server& server, Account& buyer) {
 void AddDeliveries(Server& server, Orders& orders) {
   orders.OnDelivery(goodType::gold, [&server](Account& buyer, const Order& order) {
     const int64_t promised = ShelfOf(server).GoldOf(order.goods, order.attach);
-    const int64_t gold = GoldWithVipBonus(buyer, order.scene, promised);
+    const int64_t gold = GoldWithVipBonus(buyer, order.scene, promised) +
+                         server.State<Orders>().ExtraGold(buyer, order);
     buyer.gold.CreditOnce(order.dealno, gold);
     server.Broadcast(buyer, MsgType::UpdateMoney,
                      {{"scene", order.scene},

@@ -195,24 +195,14 @@ void DiceRoom::Sit(Account& player, int seat) {
 }
 
 void DiceRoom::StandUp(int seat) {
-  Account* const who = std::exchange(seatList().at(seat), nullptr);
-  if (!who) return;
-  SomeStandUpPushMsg push;
-  push.set_uid(who->id);
-  push.set_seat_id(seat);
-  push.set_user_money(who->gold.balance());
-  PushAll(Player_StandUp_Push, push);
-  PushCrowdCount();
+  if (ClearSeatAndTell(seat)) PushCrowdCount();
 }
 
 // A seated bot leaves, and another takes a free seat.
 void DiceRoom::MoveBots() {
   Random& random = server().random();
   if (!server().State<DiceScript>().botsMove || random.Int(1, kBotMoveChance) != 1) return;
-  std::vector<int> botSeats;
-  for (int seat = 0; seat < rules_.seats; ++seat) {
-    if (seats()[seat] && seats()[seat]->isBot) botSeats.push_back(seat);
-  }
+  const std::vector<int> botSeats = BotSeats();
   if (!botSeats.empty()) StandUp(botSeats[random.Int(0, static_cast<int>(botSeats.size()) - 1)]);
   std::vector<Account*> idle = server().accounts().bots();
   std::erase_if(idle, [&](Account* bot) {
@@ -228,12 +218,7 @@ void DiceRoom::MoveBots() {
 }
 
 bool DiceRoom::Charge(Account& player, int64_t price, const char* reason, int refusal) {
-  if (!player.gold.Debit(price, reason)) {
-    server().PushError(player, refusal);
-    return false;
-  }
-  house_.Credit(price, reason);
-  return true;
+  return ChargeInto(house_, player, price, reason, refusal);
 }
 
 int DiceRoom::Bet(Account& player, int area, int64_t amount) {

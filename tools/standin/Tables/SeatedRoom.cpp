@@ -27,6 +27,36 @@ int SeatedRoom::SeatOf(const Account& player) const {
   return found == seats_.end() ? kNotSeated : static_cast<int>(found - seats_.begin());
 }
 
+std::vector<int> SeatedRoom::BotSeats() const {
+  std::vector<int> bots;
+  for (int seat = 0; seat < std::ssize(seats_); ++seat) {
+    if (seats_[seat] && seats_[seat]->isBot) bots.push_back(seat);
+  }
+  return bots;
+}
+
+Account* SeatedRoom::ClearSeatAndTell(int seat, int reason) {
+  Account* const who = std::exchange(seats_.at(seat), nullptr);
+  if (!who) return nullptr;
+  SomeStandUpPushMsg push;
+  push.set_uid(who->id);
+  push.set_seat_id(seat);
+  if (reason != 0) push.set_reason(reason);
+  push.set_user_money(who->gold.balance());
+  PushAll(GameServerCmd::Player_StandUp_Push, push);
+  return who;
+}
+
+bool SeatedRoom::ChargeInto(Ledger& room, Account& player, int64_t price, const char* reason,
+                            int refusal) {
+  if (!player.gold.Debit(price, reason)) {
+    server().PushError(player, refusal);
+    return false;
+  }
+  room.Credit(price, reason);
+  return true;
+}
+
 void SeatedRoom::CountRound(const std::map<const Account*, int64_t>& net) {
   for (const auto& [who, gain] : net) {
     Account& player = *const_cast<Account*>(who);

@@ -31,6 +31,13 @@ class SeatedRoom : public Room {
   SeatedRoom(Server& server, RoomSetup setup, int seats, int firstBotSeat);
 
   std::vector<Account*>& seatList() { return seats_; }
+  // The seats that bots hold, in seat order.
+  std::vector<int> BotSeats() const;
+  // Frees the seat, and the whole room hears that its player stood up (the shared push), with the
+  // reason when the server stood him up. Answers who sat there.
+  Account* ClearSeatAndTell(int seat, int reason = 0);
+  // Moves the price from the player to the room's ledger, or pushes the refusal and answers false.
+  bool ChargeInto(Ledger& room, Account& player, int64_t price, const char* reason, int refusal);
   // Counts a won or lost round, and its experience, for each who played.
   void CountRound(const std::map<const Account*, int64_t>& net);
   // Takes the player out of the room, and tells him his gold and experience after it.
