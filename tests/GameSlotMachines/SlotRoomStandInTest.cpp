@@ -3,6 +3,7 @@
 #include "Common/PlayerCache.h"
 #include "GameSlotMachines/OperateControl.h"
 #include "GameSlotMachines/ScriptedSlotRoom.h"
+#include "Http/Data/GoodsCatalog.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "standin/Tables/SlotRoom.h"
 
@@ -32,6 +33,8 @@ TEST_F(SlotRoomStandIn, PlaysARunOfFreeSpinsFromTheEntryToTheLeave) {
   // Three gold coins in the first column start the run.
   script().cells.push_back({11, 11, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3});
   Cache().SetValue("IsShowedSlotHelp", "1");
+  // The store's goods list lives for the whole run; the own seat reads its bonus.
+  Goods();
   Enter(GameType::GameSlotMachines);
   ASSERT_TRUE(game().IsReady());
   const auto login = server.Last<LoginRoomReqMsg>();
