@@ -295,18 +295,9 @@ TEST_F(SamgongTable, AChangeOfTableTheOwnSeatAndTheAddFriendRelay) {
 // The leave answer sets the gold and, when it comes, the experience.
 TEST_F(SamgongTable, TheLeaveAnswerBringsTheGoldAndTheExperience) {
   Join();
-  const int64_t exp = Player().exp;
   TapInMenu("BtnLeave");
   EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
-  samgong::LeaveRoomRepMsg reply;
-  reply.set_money(4'321'000);
-  reply.mutable_exp_info()->set_add_exp(20);
-  reply.mutable_exp_info()->set_all_exp(exp + 20);
-  Hear(GameServerCmd::Logout_Room_Res, reply);
-  EXPECT_FALSE(Games().GetCurrentGame());
-  EXPECT_EQ(Player().money, 4'321'000);
-  EXPECT_EQ(Player().exp, exp + 20);
-  ExpectNothingLeft();
+  HearTheLeaveAnswer<samgong::LeaveRoomRepMsg>();
 }
 
 // Reason 515, the server upgraded: cancel closes the game, and entering again asks for a Samgong

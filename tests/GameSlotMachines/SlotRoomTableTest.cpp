@@ -488,16 +488,7 @@ TEST_F(SlotRoomTable, SeatPushesAndTheLeaveAnswer) {
 
   game().OnLeaveClick();
   EXPECT_EQ(server.Count(GameServerCmd::Logout_Room_Req), 1);
-  const int64_t exp = Player().exp;
-  LeaveRoomRepMsg reply;
-  reply.set_money(4'321'000);
-  reply.mutable_exp_info()->set_add_exp(20);
-  reply.mutable_exp_info()->set_all_exp(exp + 20);
-  Hear(GameServerCmd::Logout_Room_Res, reply);
-  EXPECT_FALSE(Games().GetCurrentGame());
-  EXPECT_EQ(Player().money, 4'321'000);
-  EXPECT_EQ(Player().exp, exp + 20);
-  ExpectNothingLeft();
+  HearTheLeaveAnswer<LeaveRoomRepMsg>();
 }
 
 // The alert of either kick-out has the one button back to the lobby, and however it goes, by the

@@ -310,6 +310,17 @@ void TableTest::ExpectTheGameSettledInTheLobby(Duration time) {
   EXPECT_EQ(Label("PlayerView/LbMoney"), numberFormat(server.gold()));
 }
 
+int64_t TableTest::OwnExp() const { return Player().exp; }
+
+void TableTest::ExpectClosedByTheLeaveAnswer(const NetMessage& reply) {
+  const int64_t exp = Player().exp;
+  Hear(GameServerCmd::Logout_Room_Res, reply);
+  EXPECT_FALSE(Games().GetCurrentGame());
+  EXPECT_EQ(Player().money, kLeaveAnswerGold);
+  EXPECT_EQ(Player().exp, exp + kLeaveAnswerExp);
+  ExpectNothingLeft();
+}
+
 void TableTest::ExpectNothingLeft() {
   Frame();
   // A message that scrolls by in the lobby's marquee holds a task of the lobby's own.

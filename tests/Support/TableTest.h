@@ -79,12 +79,26 @@ class TableTest : public OnlineTest {
   // After a leave: the table goes, the stand-in has the player in no room, his record holds the
   // ledger's gold, and nothing is left (below).
   void ExpectLeftWithTheGold();
+  // Answers a leave with gold and experience, in the table's own leave answer: the table closes,
+  // the record takes both, and nothing is left.
+  template <class LeaveAnswer>
+  void HearTheLeaveAnswer() {
+    LeaveAnswer reply;
+    reply.set_money(kLeaveAnswerGold);
+    reply.mutable_exp_info()->set_add_exp(kLeaveAnswerExp);
+    reply.mutable_exp_info()->set_all_exp(OwnExp() + kLeaveAnswerExp);
+    ExpectClosedByTheLeaveAnswer(reply);
+  }
   // A game left under way is played to its end without the player: once it has had the time,
   // the lobby shows the gold that the ledger holds.
   void ExpectTheGameSettledInTheLobby(Duration time);
   // The table is gone, every pooled object is back, and none of its listeners, tasks or timers is
   // left. What the lobby shows after a game must have been closed.
   void ExpectNothingLeft();
+  static constexpr int64_t kLeaveAnswerGold = 4'321'000;
+  static constexpr int kLeaveAnswerExp = 20;
+  int64_t OwnExp() const;
+  void ExpectClosedByTheLeaveAnswer(const NetMessage& reply);
 
   // Asks for a room, and lets the test answer: what the lobby had before is what a close leaves.
   void AskForRoom(GameType game, int roomId, int level = 0);
