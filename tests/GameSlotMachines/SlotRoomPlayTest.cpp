@@ -214,6 +214,7 @@ TEST_F(SlotRoomPlay, AnotherSeatsJackpotIsTakenOnceByItsButtonAndAVideo) {
   Advance(1s);
   EXPECT_FALSE(Overlap(Widget("MenuLayer/BtnMini"), Widget(kSpin)))
       << "the jackpot button leaves the spin button free";
+  Shot("SlotRoom-play-jackpot");
   script().botsSpin = false;
   Advance(1s);
 
