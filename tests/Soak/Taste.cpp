@@ -35,8 +35,10 @@ constexpr Liking kLikings[] = {
     {{}, "GapleAccountView", 10},
     {{}, "AccountRemiView", 10},
     {{}, "Account4A", 10},
-    // The slot room's jackpot offer, which lies over the reels.
+    // The slot room's jackpot offer, which lies over the reels, and is taken as often as closed.
     {{}, "SlotJackpotReward", 10},
+    {{}, "SlotJackpotRewardView/BtnWatch", 25},
+    {{}, "SlotJackpotRewardView/BtnBuy", 25},
     {Mood::Roam, "LobbyView", 0.3},
     {Mood::Shop, "LobbyView", 0.3},
     {Mood::Shop, "Store", 6},
