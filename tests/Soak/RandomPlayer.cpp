@@ -23,6 +23,8 @@ constexpr double kPauses[] = {0, 1, 5, 20};
 constexpr int kAbsences[] = {0, 0, 60, 3'600, 90'000};
 constexpr const char* kPlainTexts[] = {"1", "5000", "123456", "Halo semua"};
 constexpr double kLongestSwipe = 500;
+// Long enough to start the slot room's automatic spinning, and at times far longer.
+constexpr double kHolds[] = {1.2, 1.5, 3};
 constexpr int kSwipeMoves = 4;
 
 // The chances in one step.
@@ -33,6 +35,10 @@ constexpr double kBackWhenLeaving = 0.5;
 constexpr double kTapAnywhere = 0.02;
 constexpr double kDoubleTap = 0.05;
 constexpr double kSwipeOnButton = 0.03;
+constexpr double kLongPress = 0.04;
+// Held more often: the slot room's spin button, which then spins on by itself until tapped.
+constexpr std::string_view kHeldButton = "/BtnSpin";
+constexpr double kLongPressOnHeld = 0.3;
 constexpr double kDraw = 0.005;
 constexpr double kLookCloser = 0.2;
 
@@ -108,6 +114,14 @@ void RandomPlayer::Touch(const Target& target) {
   if (target.kind == Target::Kind::Draggable || dice.Chance(kSwipeOnButton)) {
     journal.Note("swipe " + target.path);
     return Swipe(target.place);
+  }
+  const double holding = target.path.ends_with(kHeldButton) ? kLongPressOnHeld : kLongPress;
+  if (target.kind == Target::Kind::Button && dice.Chance(holding)) {
+    const double seconds = dice.OneOf(kHolds);
+    journal.Note(fmt::format("hold {} for {} s", target.path, seconds));
+    window::Mouse(QEvent::MouseButtonPress, target.place);
+    Wait(seconds);
+    return window::Mouse(QEvent::MouseButtonRelease, target.place);
   }
   journal.Note("tap " + target.path);
   Click(target.place);

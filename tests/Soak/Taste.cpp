@@ -35,6 +35,10 @@ constexpr Liking kLikings[] = {
     {{}, "GapleAccountView", 10},
     {{}, "AccountRemiView", 10},
     {{}, "Account4A", 10},
+    // The slot room's jackpot offer, which lies over the reels, and is taken as often as closed.
+    {{}, "SlotJackpotReward", 10},
+    {{}, "SlotJackpotRewardView/BtnWatch", 25},
+    {{}, "SlotJackpotRewardView/BtnBuy", 25},
     {Mood::Roam, "LobbyView", 0.3},
     {Mood::Shop, "LobbyView", 0.3},
     {Mood::Shop, "Store", 6},
@@ -45,8 +49,8 @@ constexpr Liking kLikings[] = {
     {Mood::Play, "/Game", 10},
     {Mood::Play, "/Table_", 10},
     {Mood::Play, "Quick", 15},
-    // The banker halls, the dice games, both Gaple games, Remi, Susun, Samgong and card compare,
-    // so that a run sees each of them often.
+    // The banker halls, the dice games, both Gaple games, Remi, Susun, Samgong, card compare and
+    // the slot room, so that a run sees each of them often.
     {Mood::Play, "/Game_10", 6},
     {Mood::Play, "/Game_17", 6},
     {Mood::Play, "/Game_3", 6},
@@ -57,6 +61,8 @@ constexpr Liking kLikings[] = {
     {Mood::Play, "/Game_12", 6},
     {Mood::Play, "/Game_15", 6},
     {Mood::Play, "/Game_7", 6},
+    // The slot room has no room list beside its tile, which the others' weights count twice.
+    {Mood::Play, "/Game_22", 12},
     {Mood::Compete, "LobbyView", 5},
     {Mood::Compete, "/Game_", 0.05},
     {Mood::Compete, "/Game_18", 2000},
@@ -72,7 +78,8 @@ constexpr Liking kLikings[] = {
 // At a table the hand comes first, and the player often just watches. At a hall that is the chips
 // and the areas; at a domino table the tiles, the chain's ends and the pass; at the Remi table the
 // piles, the cards and the turn's buttons; at the Susun table the arrangement panel; at the Samgong
-// table the bet, draw and stand buttons; at the card-compare table its choices and the own cards.
+// table the bet, draw and stand buttons; at the card-compare table its choices and the own cards;
+// in the slot room the bet steps and the spin button.
 constexpr std::string_view kHandWords[] = {"Operate",          "Action",  "Adjust", "BtnSeat",
                                            "BtnHostingCancel", "BtnBet_", "Area_",  "PokerLayer"};
 constexpr double kHandFactor = 25;

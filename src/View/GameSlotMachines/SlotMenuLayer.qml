@@ -1,6 +1,6 @@
 // The slot room's menu: leave in the top left corner, help in the top right, chat in the bottom
-// left, and the two jackpot buttons in the bottom right, hidden until another player's jackpot
-// flies one in.
+// left, and the two jackpot buttons beside the help, clear of the spin button, hidden until
+// another player's jackpot flies one in.
 import QtQuick
 import Kit
 
@@ -39,14 +39,14 @@ FullView {
     }
     JackpotButton {
         objectName: "BtnMini"
-        x: 1098
-        y: 630
+        x: 1030
+        y: 10
         sprite: "btn_mini"
     }
     JackpotButton {
         objectName: "BtnMega"
-        x: 1186
-        y: 630
+        x: 1114
+        y: 10
         sprite: "btn_mega"
     }
 }
