@@ -6,6 +6,7 @@
 #include "Controller/Dialog/Friends/FriendPartsFeature.h"
 #include "Controller/Dialog/Friends/FriendsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
+#include "Controller/Dialog/Monopoly/MonopolyFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Profile/ProfileFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
@@ -54,6 +55,7 @@ void RegisterFeatures() {
   RegisterGifts();
   RegisterVip();
   RegisterLobby();
+  RegisterMonopoly();
   RegisterProfile();
   RegisterPromotions();
   RegisterRank();

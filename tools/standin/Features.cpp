@@ -23,6 +23,7 @@ void AddFeatures(Server& server) {
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
   FEATURE(RoomActivity);
+  FEATURE(Monopoly);
   FEATURE(FruitSlot);
   FEATURE(GiftCodes);
   FEATURE(RingTables);
