@@ -63,8 +63,8 @@ void MonopolyCtrl::OnCreate() {
   view_.activityTime.SetLabel("");
   view_.countWin.SetLabel("");
   view_.numIntegral.SetLabel("");
-  view_.btnGo.SetButton(false);
-  view_.btnGo.SetSprite("btn_go_grey");
+  // Until the answer comes, the button goes by the last one of this run.
+  DrawThrowButton();
   for (int tab = Rank; tab <= Help; ++tab) {
     view_.tabs.Child(Format("Tab_%s", tab)).SetSprite("tab_normal");
   }
@@ -287,6 +287,8 @@ void MonopolyCtrl::OnThrown(const Json& answer, int opening) {
 
 void MonopolyCtrl::ShowThrowResult() {
   const Json answer = *std::exchange(pending_.answer, std::nullopt);
+  // Where the server says the piece stands, should its walk have ended elsewhere.
+  PlacePiece(std::max(board_.lattice, 1));
   reward_.Show(view_.root, answer);
   DrawThrowButton();
   DrawStages(answer);
