@@ -14,9 +14,10 @@ Item {
     height: 70
     z: 2
 
+    // It stands above the cell's amount.
     Rectangle {
         x: 6
-        y: parent.height - 16
+        y: parent.height - 34
         width: parent.width - 12
         height: 16
         radius: 8
@@ -25,7 +26,9 @@ Item {
         border.width: 2
     }
     Emoji {
-        anchors.fill: parent
+        y: -18
+        width: parent.width
+        height: parent.height
         // The runner of the emoji font runs to the left.
         text: "🏃"
         transform: [
