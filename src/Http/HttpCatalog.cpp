@@ -22,8 +22,8 @@ using enum Refusal;
   key ":object " key ".game_id:list " key ".game_id[]:any " key ".times:any " key \
       ".maxtimes:any " key ".num:any " key ".cnt:any "
 // The dice board's stages, and its state with them, which most of its answers carry.
-#define MEJA_STAGES                                                                          \
-  "score:any userStage:any stageStatus:object stageStatus.*:any stageReward:list "          \
+#define MEJA_STAGES                                                                \
+  "score:any userStage:any stageStatus:object stageStatus.*:any stageReward:list " \
   "stageReward[].gift:any stageReward[].score:any stageReward[].num:any"
 #define MEJA_BOARD "lattice:any dice:any avail:any " MEJA_STAGES
 #define MEJA_RANKED                                                         \
@@ -309,7 +309,7 @@ constexpr Method kMethods[] = {
      .calledWhen = "a throw of the die on the dice board",
      .onRefusal = "the piece goes back to its cell and no throw is spent",
      .answer = MEJA_REWARD_FIELDS " play:object play.num:any play.cnt:any play.times:any "
-               "ad_money_add:any ad_score_add:any score_add:any " MEJA_BOARD},
+                                  "ad_money_add:any ad_score_add:any score_add:any " MEJA_BOARD},
     {.name = "Monopoly.getStageReward",
      .calledWhen = "a claim of a stage reached on the dice board",
      .onRefusal = "the stage stays claimable",

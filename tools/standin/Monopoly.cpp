@@ -37,12 +37,24 @@ struct Cell {
 };
 // Cells 2 to 20; the first is the start.
 constexpr std::array<Cell, kCells - 1> kBoard{{
-    {kGold, "gold_small", 20'000},  {kGrade, "score", 50},         {kTool, "sortcard", 2},
-    {kAdGold, "ad_gold", 50'000},   {kHorn, "horn", 3},            {kGold, "gold_big", 100'000},
-    {kRedPacket, "red_packet", 1},  {kGrade, "score", 100},        {kGift, "gift_rose", 1},
-    {kRemiNote, "remi_note", 2},    {kGold, "gold_small", 30'000}, {kAdGrade, "ad_score", 80},
-    {kGapleNote, "gaple_note", 2},  {kGrade, "score", 30},         {kGold, "gold_big", 200'000},
-    {kHorn, "horn", 1},             {kTool, "sortcard", 1},        {kGold, "gold_small", 50'000},
+    {kGold, "gold_small", 20'000},
+    {kGrade, "score", 50},
+    {kTool, "sortcard", 2},
+    {kAdGold, "ad_gold", 50'000},
+    {kHorn, "horn", 3},
+    {kGold, "gold_big", 100'000},
+    {kRedPacket, "red_packet", 1},
+    {kGrade, "score", 100},
+    {kGift, "gift_rose", 1},
+    {kRemiNote, "remi_note", 2},
+    {kGold, "gold_small", 30'000},
+    {kAdGrade, "ad_score", 80},
+    {kGapleNote, "gaple_note", 2},
+    {kGrade, "score", 30},
+    {kGold, "gold_big", 200'000},
+    {kHorn, "horn", 1},
+    {kTool, "sortcard", 1},
+    {kGold, "gold_small", 50'000},
     {kGrade, "score", 60},
 }};
 
@@ -63,7 +75,8 @@ std::array<int64_t, 3> DateOf(int64_t day) {
   const int64_t z = day + 719'468;
   const int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
   const int64_t dayOfEra = z - era * 146'097;
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1'460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+  const int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1'460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t mp = (5 * dayOfYear + 2) / 153;
   const int64_t month = mp < 10 ? mp + 3 : mp - 9;
@@ -96,8 +109,8 @@ class Board {
 
   int64_t Wins() { return WinsToday(server_, player_, 0); }
   int Earned() {
-    return static_cast<int>(std::min<int64_t>(Wins() / Monopoly::kWinsForAThrow,
-                                              Monopoly::kEarnedThrowsADay));
+    return static_cast<int>(
+        std::min<int64_t>(Wins() / Monopoly::kWinsForAThrow, Monopoly::kEarnedThrowsADay));
   }
   int ThrowsLeft() {
     return std::max(0, Monopoly::kFreeThrowsADay + Earned() - standing_.thrownToday);
@@ -306,7 +319,8 @@ class Board {
   void GiveGift(Json& answer, int id, const char* icon, const char* name) {
     player_.giftId = id;
     player_.giftIcon = icon;
-    answer.Set("gifts", Json::List({Json{{"gift_icon", icon}, {"gift_name", name}, {"gift_id", id}}}));
+    answer.Set("gifts",
+               Json::List({Json{{"gift_icon", icon}, {"gift_name", name}, {"gift_id", id}}}));
     Record(name);
   }
 
@@ -356,7 +370,7 @@ void AddMonopoly(Server& server) {
     return Json::Object();
   });
   server.State<VideoRewards>().byType[kAdTypeBoard] = [&server](Account& player,
-                                                               const Json& params) {
+                                                                const Json& params) {
     return Board(server, player).Watched(params);
   };
 }

@@ -17,7 +17,7 @@ TEST(DiceBoardRules, TheRingWrapsAtTheStartAndThePieceLooksBackOnCellsEightToSev
   const struct {
     int step, cell;
     bool isMirrored;
-  } cases[] = {{1, 1, false}, {7, 7, false},  {8, 8, true},   {17, 17, true},
+  } cases[] = {{1, 1, false},   {7, 7, false},   {8, 8, true},   {17, 17, true},
                {18, 18, false}, {20, 20, false}, {21, 1, false}, {22, 2, false}};
   for (const auto& [step, cell, isMirrored] : cases) {
     EXPECT_EQ(monopoly::CellOf(step), cell) << step;
@@ -27,8 +27,8 @@ TEST(DiceBoardRules, TheRingWrapsAtTheStartAndThePieceLooksBackOnCellsEightToSev
   EXPECT_EQ(monopoly::NumberLabel(3, 50), "50");
   EXPECT_EQ(monopoly::NumberLabel(5, 3), "X3");
   EXPECT_EQ(monopoly::NumberLabel(10, 1), "");
-  const auto state = monopoly::BoardState::Read(
-      Json::Parse(R"({"lattice": "7", "dice": 9, "avail": "many"})"));
+  const auto state =
+      monopoly::BoardState::Read(Json::Parse(R"({"lattice": "7", "dice": 9, "avail": "many"})"));
   EXPECT_EQ(state.lattice, 7);
   EXPECT_EQ(state.dice, 6);
   EXPECT_EQ(state.avail, 0);

@@ -16,7 +16,8 @@ class BoardLists : public MonopolyTest {
   static Json Ranks(int count) {
     Json list = Json::List();
     for (int rank = 1; rank <= count; ++rank) {
-      list.Push({{"rank", rank}, {"nick", Format("Player %s", rank)}, {"score", 3000 - rank * 100}});
+      list.Push(
+          {{"rank", rank}, {"nick", Format("Player %s", rank)}, {"score", 3000 - rank * 100}});
     }
     return Json{{"list", list}};
   }
@@ -48,7 +49,11 @@ TEST_F(BoardLists, TheRankPutsTheFirstThreeOnThePodiumAndRecyclesALongList) {
   SelectTab(MonopolyCtrl::Help);
   EXPECT_TRUE(IsShown("MonopolyView/HelpPage"));
   EXPECT_FALSE(IsShown("MonopolyView/RankList"));
-  EXPECT_TRUE(Sees(Format(_txt(TextKey{"1、玩家每赢牌%s局，即可获得一次免费旋转机会\n\n2、积分每累计到一定阶段，都可领取超额奖励\n\n3、每次活动截止后，活动积分和状态都将重置\n\n4、每路过一次起点，可获得%s积分"}), 3, 100)));
+  EXPECT_TRUE(Sees(Format(
+      _txt(TextKey{"1、玩家每赢牌%"
+                   "s局，即可获得一次免费旋转机会\n\n2、积分每累计到一定阶段，都可领取超额奖励\n\n3"
+                   "、每次活动截止后，活动积分和状态都将重置\n\n4、每路过一次起点，可获得%s积分"}),
+      3, 100)));
   Shot("monopoly-help");
   SelectTab(MonopolyCtrl::Rank);
   EXPECT_EQ(server.Calls(kRank), 2);
@@ -67,9 +72,9 @@ TEST_F(BoardLists, TheRecordTellsWhenAndWhatAndAnEmptyListSaysSo) {
   SelectTab(MonopolyCtrl::Record);
   EXPECT_FALSE(IsShown("MonopolyView/NoData"));
   const Json record = standing().records.front();
-  EXPECT_EQ(Label("MonopolyView/RecordList/Record_1/Label"),
-            Format("%s %s\n%s", record["cdate"].Text(), record["ctime"].Text(),
-                   Served("20,000 gold")));
+  EXPECT_EQ(
+      Label("MonopolyView/RecordList/Record_1/Label"),
+      Format("%s %s\n%s", record["cdate"].Text(), record["ctime"].Text(), Served("20,000 gold")));
   Shot("monopoly-record");
 
   server.Answer(kRank, Json{{"list", Json::List()}});

@@ -9,7 +9,9 @@ class BoardStages : public MonopolyTest {
   static constexpr auto kClaim = "Monopoly.getStageReward";
 
   Node Column(int stage) { return Widget(Format("MonopolyView/Stages/Column_%s", stage)); }
-  bool IsGlowing(int stage) { return IsShown(Format("MonopolyView/Stages/Column_%s/RwdLight", stage)); }
+  bool IsGlowing(int stage) {
+    return IsShown(Format("MonopolyView/Stages/Column_%s/RwdLight", stage));
+  }
 };
 
 TEST_F(BoardStages, ShowWhatEachStageGivesWhichMayBeClaimedAndWhereThePlayerStands) {

@@ -24,7 +24,9 @@ using monopoly::kStages;
 
 constexpr auto kDot = "monopoly";
 constexpr auto kHelp = TextKey{
-    "1、玩家每赢牌%s局，即可获得一次免费旋转机会\n\n2、积分每累计到一定阶段，都可领取超额奖励\n\n3、每次活动截止后，活动积分和状态都将重置\n\n4、每路过一次起点，可获得%s积分"};
+    "1、玩家每赢牌%"
+    "s局，即可获得一次免费旋转机会\n\n2、积分每累计到一定阶段，都可领取超额奖励\n\n3、每次活动截止"
+    "后，活动积分和状态都将重置\n\n4、每路过一次起点，可获得%s积分"};
 constexpr Color kChosenLabel = Color::Hex(0xffffff);
 constexpr Color kOtherLabel = Color::Hex(0x7a4a1e);
 // The sizes of a cell's picture, by kind, and how far a thing's picture stands above the middle.
@@ -69,7 +71,8 @@ void MonopolyCtrl::OnCreate() {
     view_.tabs.Child(Format("Tab_%s", tab)).SetSprite("tab_normal");
   }
   // Until the answer tells the stages, the board shows its first look.
-  for (int stage = 1; stage <= kStages; ++stage) Column(view_, stage).Child("RwdLight").SetActive(false);
+  for (int stage = 1; stage <= kStages; ++stage)
+    Column(view_, stage).Child("RwdLight").SetActive(false);
   view_.yourMark.SetActive(false);
   PlacePiece(std::max(board_.lattice, 1));
 }
@@ -122,10 +125,10 @@ void MonopolyCtrl::OnLoaded(const Json& answer) {
 }
 
 void MonopolyCtrl::BuildBoard(const Json& answer) {
-  view_.activityTime.SetLabel(Format(_txt("活动时间：%s"), EscapeMarkup(answer["act_time"].Text())));
+  view_.activityTime.SetLabel(
+      Format(_txt("活动时间：%s"), EscapeMarkup(answer["act_time"].Text())));
   view_.helpText.SetLabel(
-      Format(_txt(kHelp),
-             winsPerThrow_, ReadAmount(answer["pass_starting_score"], 0)));
+      Format(_txt(kHelp), winsPerThrow_, ReadAmount(answer["pass_starting_score"], 0)));
   const Json& config = answer["latticeCfg"];
   for (int cell = 2; cell <= kCells; ++cell) {
     // Keyed by the cell's number, or a list indexed by it.
@@ -162,7 +165,8 @@ void MonopolyCtrl::DrawThrowButton() const {
   if (hasThrows) {
     view_.countWin.SetLabel(Format(_txt("剩余次数[67fd01]%s[-]次"), board_.avail));
   } else {
-    view_.countWin.SetLabel(Format("%s [67fd01]%s/%s[-]", _txt("胜局数"), winsSoFar_, winsPerThrow_));
+    view_.countWin.SetLabel(
+        Format("%s [67fd01]%s/%s[-]", _txt("胜局数"), winsSoFar_, winsPerThrow_));
   }
   view_.btnGo.SetButton(hasThrows);
   view_.btnGo.SetSprite(hasThrows ? "btn_go_green" : "btn_go_grey");
@@ -196,7 +200,8 @@ void MonopolyCtrl::DrawMark(int stage) {
   const Node column = Column(view_, stage);
   view_.yourMark.SetActive(true);
   view_.yourMark.SetLocalPosition(
-      {column.LocalPosition().x, monopoly::kMarkerHeights[stage] + view_.stages.Child("Base").LocalPosition().y});
+      {column.LocalPosition().x,
+       monopoly::kMarkerHeights[stage] + view_.stages.Child("Base").LocalPosition().y});
 }
 
 void MonopolyCtrl::UpdateRedDot() const {
@@ -213,9 +218,8 @@ void MonopolyCtrl::OnGo() {
   view_.touchMask.SetActive(true);
   pending_ = {.isAnimating = true};
   piece_.Restart(PlayThrow(board_.lattice, board_.dice));
-  Http().MonopolyReward(life(), [this, opening = openings_](const Json& answer) {
-    OnThrown(answer, opening);
-  });
+  Http().MonopolyReward(
+      life(), [this, opening = openings_](const Json& answer) { OnThrown(answer, opening); });
 }
 
 Task MonopolyCtrl::PlayThrow(int from, int die) {
@@ -297,17 +301,18 @@ void MonopolyCtrl::ShowThrowResult() {
 void MonopolyCtrl::ClaimStage(int stage) {
   Loading().DoCall(
       [this, stage] {
-        Http().MonopolyGetStageReward(life(), stage, [this, opening = openings_](const Json& answer) {
-          Loading().DoStop();
-          if (!IsOk(answer)) return;
-          Module<RewardEffectCtrl>().New(Player().UpdatePlayer(answer));
-          if (answer.Has("avail")) board_.avail = monopoly::BoardState::Read(answer).avail;
-          if (answer.Has("stageStatus")) stageStatus_ = answer["stageStatus"];
-          UpdateRedDot();
-          if (!IsOpening(opening)) return;
-          DrawStages(answer);
-          DrawThrowButton();
-        });
+        Http().MonopolyGetStageReward(
+            life(), stage, [this, opening = openings_](const Json& answer) {
+              Loading().DoStop();
+              if (!IsOk(answer)) return;
+              Module<RewardEffectCtrl>().New(Player().UpdatePlayer(answer));
+              if (answer.Has("avail")) board_.avail = monopoly::BoardState::Read(answer).avail;
+              if (answer.Has("stageStatus")) stageStatus_ = answer["stageStatus"];
+              UpdateRedDot();
+              if (!IsOpening(opening)) return;
+              DrawStages(answer);
+              DrawThrowButton();
+            });
       },
       kStageClaimSeconds);
 }
@@ -368,9 +373,9 @@ void MonopolyCtrl::FillRankRow(Node row, int index) const {
 
 void MonopolyCtrl::FillRecordRow(Node row, int index) const {
   const Json& entry = records_.At(index);
-  row.Child("Label").SetLabel(Format(_txt("[AE8173]%s %s\n%s[-]"), EscapeMarkup(entry["cdate"].Text()),
-                                     EscapeMarkup(entry["ctime"].Text()),
-                                     EscapeMarkup(entry["name"].Text())));
+  row.Child("Label").SetLabel(
+      Format(_txt("[AE8173]%s %s\n%s[-]"), EscapeMarkup(entry["cdate"].Text()),
+             EscapeMarkup(entry["ctime"].Text()), EscapeMarkup(entry["name"].Text())));
 }
 
 }  // namespace meja

@@ -39,7 +39,8 @@ RewardItems MonopolyReward::Apply(const Json& answer) {
 
 void MonopolyReward::Show(Node board, const Json& answer) {
   if (const int64_t gold = AdGold(answer); gold > 0) {
-    return Offer(board, Format(_txt("观看广告即可获得%s"), Format(_txt("%s金币"), numberFormat(gold))));
+    return Offer(board,
+                 Format(_txt("观看广告即可获得%s"), Format(_txt("%s金币"), numberFormat(gold))));
   }
   if (const int64_t points = AdPoints(answer); points > 0) {
     return Offer(board, Format(_txt("观看广告即可获得%s"), Format(_txt("%s积分"), points)));

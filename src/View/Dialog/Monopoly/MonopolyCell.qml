@@ -47,9 +47,9 @@ Item {
     }
     Label {
         x: 6
-        y: 6
+        y: parent.height - 32
         width: parent.width - 12
-        height: 30
+        height: 28
         size: 20
         bold: true
         caption: _txt("Start")
