@@ -58,6 +58,18 @@ constexpr std::array<Cell, kCells - 1> kBoard{{
     {kGrade, "score", 60},
 }};
 
+// The cells that give items, each counted on the account.
+struct Item {
+  int type;
+  int Account::*count;
+  const char* key;
+  const char* name;
+};
+constexpr Item kItems[] = {{kTool, &Account::sortCards, "sortcard", "%s Susun sorters"},
+                           {kHorn, &Account::horns, "horn", "%s horns"},
+                           {kRemiNote, &Account::remiNotes, "remi_note", "%s Remi counters"},
+                           {kGapleNote, &Account::gapleNotes, "gaple_note", "%s Gaple counters"}};
+
 struct Stage {
   int64_t score;
   int64_t gold;  // 0 for the gift stage.
@@ -270,6 +282,13 @@ class Board {
 
   // Books what the cell gives and answers the points it brings.
   int64_t Pay(const Cell& cell, Json& answer) {
+    for (const Item& item : kItems) {
+      if (item.type != cell.type) continue;
+      player_.*item.count += static_cast<int>(cell.num);
+      answer.Set(item.key, player_.*item.count).Set(std::string(item.key) + "_add", cell.num);
+      Record(Format(item.name, cell.num));
+      return 0;
+    }
     switch (cell.type) {
       case kGold:
       case kRedPacket: {
@@ -279,26 +298,6 @@ class Board {
         Record(Format("%s gold", numberFormat(gold)));
         return 0;
       }
-      case kTool:
-        player_.sortCards += static_cast<int>(cell.num);
-        answer.Set("sortcard", player_.sortCards).Set("sortcard_add", cell.num);
-        Record(Format("%s Susun sorters", cell.num));
-        return 0;
-      case kHorn:
-        player_.horns += static_cast<int>(cell.num);
-        answer.Set("horn", player_.horns).Set("horn_add", cell.num);
-        Record(Format("%s horns", cell.num));
-        return 0;
-      case kRemiNote:
-        player_.remiNotes += static_cast<int>(cell.num);
-        answer.Set("remi_note", player_.remiNotes).Set("remi_note_add", cell.num);
-        Record(Format("%s Remi counters", cell.num));
-        return 0;
-      case kGapleNote:
-        player_.gapleNotes += static_cast<int>(cell.num);
-        answer.Set("gaple_note", player_.gapleNotes).Set("gaple_note_add", cell.num);
-        Record(Format("%s Gaple counters", cell.num));
-        return 0;
       case kAdGold:
         standing_.ad = Monopoly::AdOffer{true, cell.num};
         answer.Set("ad_money_add", cell.num);

@@ -133,6 +133,7 @@ TEST_F(DiceBoard, TheResultWaitsForTheWalkAndForTheAnswerWhicheverIsLast) {
 
 TEST_F(DiceBoard, ARefusedOrLostThrowWalksAndComesBackToTheHeldCell) {
   StandOn(1, 3);
+  const int sorters = server.account().sortCards;
   OpenBoard();
   for (const bool isLost : {false, true}) {
     if (isLost) {
@@ -155,6 +156,9 @@ TEST_F(DiceBoard, ARefusedOrLostThrowWalksAndComesBackToTheHeldCell) {
   SeeReward();
   EXPECT_EQ(PieceCell(), 4);
   EXPECT_EQ(standing().lattice, 4);
+  // Its cell gives two Susun sorters.
+  EXPECT_EQ(server.account().sortCards, sorters + 2);
+  EXPECT_EQ(Player().trimtool, sorters + 2);
   ExpectGoldIsTheLedgers();
 }
 
