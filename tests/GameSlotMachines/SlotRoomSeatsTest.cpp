@@ -35,7 +35,6 @@ TEST_F(SlotRoomSeats, TheSyncTurnsThePlayerToTheBottomAndPassesOverAnEntryWithou
   EXPECT_FALSE(IsShown(Place(0, "LbDiscount")))
       << "the store's list gives no bonus before it loads";
   EXPECT_EQ(Widget(Place(1)).Alpha(), 1) << "nobody waits for a game here";
-  Shot("SlotRoom-seats");
 
   // A push that names no seat changes none.
   UserInfo outside = Other(2);
