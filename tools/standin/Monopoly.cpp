@@ -277,7 +277,7 @@ class Board {
       state_.nextDice.pop_front();
       return die;
     }
-    return server_.random().Int(1, 6);
+    return state_.random.Int(1, 6);
   }
 
   // Books what the cell gives and answers the points it brings.

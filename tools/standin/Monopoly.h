@@ -13,6 +13,9 @@
 namespace meja::standin {
 
 struct Monopoly {
+  // Its own dice, so that the tables deal as they would without the board.
+  explicit Monopoly(Server& server) : random(server.options().seed) {}
+
   static constexpr int kFreeThrowsADay = 3;
   static constexpr int kWinsForAThrow = 3;
   static constexpr int kEarnedThrowsADay = 6;
@@ -36,6 +39,7 @@ struct Monopoly {
   std::map<int, Standing> byPlayer;
   // The dice that the next answers draw, before the random ones.
   std::deque<int> nextDice;
+  Random random;
 };
 
 }  // namespace meja::standin
