@@ -211,6 +211,8 @@ TEST_F(DiceBoard, WithNoThrowsLeftTheButtonTellsTheWinsAndTakesNoTap) {
 TEST_F(DiceBoard, TheLastThrowPutsOutTheRedDotAndANewDayBringsThrowsAgain) {
   StandOn(1, 2);
   standing().thrownToday = standin::Monopoly::kFreeThrowsADay - 1;
+  // Cells 3, 6 and 7: points, horns and gold, none of them a video bonus.
+  server.State<standin::Monopoly>().nextDice = {3, 1, 2};
   OpenBoard();
   CloseBoard();
   EXPECT_TRUE(IsShown("BtnMonopoly/RedDot"));
@@ -220,9 +222,9 @@ TEST_F(DiceBoard, TheLastThrowPutsOutTheRedDotAndANewDayBringsThrowsAgain) {
   Throw(2);
   SeeReward();
   EXPECT_EQ(Label("MonopolyView/CountWin"), ThrowsLeft(2));
-  Throw(standing().dice);
+  Throw(3);
   SeeReward();
-  Throw(standing().dice);
+  Throw(1);
   SeeReward();
   EXPECT_EQ(board().board().avail, 0);
   EXPECT_FALSE(Widget("MonopolyView/BtnGo").IsEnabled());
