@@ -71,8 +71,9 @@ void MonopolyCtrl::OnCreate() {
     view_.tabs.Child(Format("Tab_%s", tab)).SetSprite("tab_normal");
   }
   // Until the answer tells the stages, the board shows its first look.
-  for (int stage = 1; stage <= kStages; ++stage)
+  for (int stage = 1; stage <= kStages; ++stage) {
     Column(view_, stage).Child("RwdLight").SetActive(false);
+  }
   view_.yourMark.SetActive(false);
   PlacePiece(std::max(board_.lattice, 1));
 }
