@@ -6,6 +6,7 @@
 #include "Controller/Dialog/Friends/FriendPartsFeature.h"
 #include "Controller/Dialog/Friends/FriendsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
+#include "Controller/Dialog/Luckwheel/LuckwheelFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Profile/ProfileFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
@@ -52,6 +53,7 @@ void RegisterFeatures() {
   RegisterFriendParts();
   RegisterFriends();
   RegisterGifts();
+  RegisterLuckwheel();
   RegisterVip();
   RegisterLobby();
   RegisterProfile();

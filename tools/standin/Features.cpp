@@ -23,6 +23,7 @@ void AddFeatures(Server& server) {
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
   FEATURE(RoomActivity);
+  FEATURE(Luckwheel);
   FEATURE(FruitSlot);
   FEATURE(GiftCodes);
   FEATURE(RingTables);

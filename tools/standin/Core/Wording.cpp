@@ -33,6 +33,7 @@ constexpr Phrase kPhrases[] = {
     {"Top up once", "Isi ulang sekali", "เติมเงิน 1 ครั้ง"},
     {"{} horn", "{} toa", "โทรโข่ง {} อัน"},
     {"{} horns", "{} toa", "โทรโข่ง {} อัน"},
+    {"Spin again", "Putar lagi", "หมุนอีกครั้ง"},
     {"A gift for you", "Hadiah untukmu", "ของขวัญสำหรับคุณ"},
     {"Thank you for playing with us", "Terima kasih sudah bermain bersama kami", "ขอบคุณที่เล่นกับเรา"},
     {"{cnt} gold", "{cnt} koin", "{cnt} ทอง"},
@@ -156,6 +157,12 @@ constexpr Phrase kPhrases[] = {
      "วันนี้คุณส่งของขวัญให้เพื่อนคนนี้แล้ว"},
     {"Not signed in.", "Belum masuk.", "ยังไม่ได้เข้าสู่ระบบ"},
     {"You have shared today already.", "Kamu sudah berbagi hari ini.", "วันนี้คุณแชร์ไปแล้ว"},
+    {"You have no spins left.", "Kesempatan putarmu sudah habis.", "คุณไม่มีสิทธิ์หมุนเหลือแล้ว"},
+    {"Win more hands to earn a spin.", "Menangkan lebih banyak ronde untuk dapat putaran.",
+     "ชนะให้มากขึ้นเพื่อรับสิทธิ์หมุน"},
+    {"Enter your phone number.", "Masukkan nomor teleponmu.", "กรอกหมายเลขโทรศัพท์ของคุณ"},
+    {"The fund is not full yet.", "Dana belum penuh.", "กองทุนยังไม่เต็ม"},
+    {"You have claimed this prize.", "Kamu sudah mengambil hadiah ini.", "คุณรับรางวัลนี้ไปแล้ว"},
 };
 
 // What `text` has in place of the pattern's "{}"; empty where it does not fit the pattern.
