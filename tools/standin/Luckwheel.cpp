@@ -149,10 +149,6 @@ class Wheel {
 Json WheelPlay(Server& server, Account& player) { return Wheel(server, player).Play(); }
 
 void AddLuckwheel(Server& server) {
-  server.Extend("Base.init", [&server](Account& player) {
-    const bool hasSpins = server.State<Luckwheel>().byPlayer[player.id].spins > 0;
-    return Json{{"reddottips", {{"luckywheel", hasSpins ? 1 : 0}}}};
-  });
   server.OnMethod("LuckyWheelV2.index", [&server](Account& player, const Json&) -> Reply {
     return Wheel(server, player).Index();
   });

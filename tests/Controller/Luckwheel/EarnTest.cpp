@@ -14,7 +14,7 @@ class LuckwheelEarn : public LuckwheelTest {};
 TEST_F(LuckwheelEarn, ThreeWonHandsEarnASpinThatFliesUpAndCountsAtOnce) {
   WinToday(4);
   OpenWheel();
-  EXPECT_EQ(Label("BackInside/LabelPlay"), "Win 3 hands");
+  EXPECT_EQ(Label("BackInside/LabelPlay"), Format(_txt("贏牌%s局"), 3));
   EXPECT_EQ(Label("BackInside/LabelProgress"), "4/3");
   EXPECT_TRUE(IsEnabled(kEarnButton));
   EXPECT_FALSE(IsShown("BtnThanks/Mask"));
@@ -22,9 +22,10 @@ TEST_F(LuckwheelEarn, ThreeWonHandsEarnASpinThatFliesUpAndCountsAtOnce) {
   const Node fly = Widget("LuckwheelView/BackInside").Child("LabelFly");
   const Vec2 start = fly.LocalPosition();
   Tap(kEarnButton);
+  Tap(kEarnButton);
   Advance(500ms);
   EXPECT_EQ(server.Calls(kEarn), 1);
-  EXPECT_EQ(Label("BtnTurn/Label"), "Spins: 4");
+  EXPECT_EQ(Label("BtnTurn/Label"), Spins(4));
   EXPECT_EQ(Label("BackInside/LabelProgress"), "1/3");
   EXPECT_FALSE(IsEnabled(kEarnButton));
   EXPECT_TRUE(IsShown("BtnThanks/Mask"));
@@ -71,7 +72,7 @@ TEST_F(LuckwheelEarn, ARefusedOrLostEarnChangesNoCount) {
     Advance(1s);
     Tap("AlertBox/BtnSubmit");
     Advance(2s);
-    EXPECT_EQ(Label("BtnTurn/Label"), "Spins: 3") << isLost;
+    EXPECT_EQ(Label("BtnTurn/Label"), Spins(3)) << isLost;
     EXPECT_EQ(Label("BackInside/LabelProgress"), "3/3") << isLost;
     EXPECT_TRUE(IsEnabled(kEarnButton)) << isLost;
     server.Restore(kEarn);
@@ -113,6 +114,22 @@ TEST_F(LuckwheelRoomButton, OpensTheWheelWhoseAnswersItFollowsAndWhoseEarnedSpin
   Advance(1s);
   EXPECT_EQ(Label(kLabel), "0/3");
   EXPECT_EQ(Config().wheelRoomData["times"].Int(), 1);
+}
+
+TEST_F(LuckwheelRoomButton, AnIndexAnsweredAfterTheWheelClosedStillRedrawsIt) {
+  standin::WinsToday(server, server.account(), standin::Luckwheel::kGame);  // The day begins.
+  Join(Room({Me(0), Other(1)}));
+  auto& wheel = server.State<standin::Luckwheel>().byPlayer[server.account().id];
+  wheel.day = server.Today();
+  wheel.earnedToday = 2;
+  server.Delay("LuckyWheelV2.index", 2s);
+  Tap(kButton);
+  Advance(300ms);
+  Tap("LuckwheelView/BtnClose");
+  Advance(3s);
+  EXPECT_FALSE(IsShown("LuckwheelView"));
+  EXPECT_EQ(Config().wheelRoomData["times"].Int(), 2);
+  EXPECT_EQ(Label(kLabel), "0/3");
 }
 
 }  // namespace

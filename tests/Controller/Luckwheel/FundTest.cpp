@@ -85,7 +85,7 @@ TEST_F(LuckwheelFund, AClaimNeedsAPhoneAndPaysTheGoldOrSendsTheRealPrizeOnce) {
   OpenPanel();
   TapClaim("BtnReward");
   EXPECT_EQ(server.LastParams(kClaim)["get_type"].Int(), 0);
-  EXPECT_TRUE(Sees("Your prize is claimed. Our staff will send it within 7 working days."));
+  EXPECT_TRUE(Sees(_txt("您已成功领取奖品，工作人员将会在7个工作日内进行发货，请耐心等候。")));
   Shot("Luckwheel-claimed");
   DismissAlert();
   EXPECT_EQ(standing().realPrizeClaims, 1);

@@ -60,6 +60,7 @@ class LuckwheelTest : public TableTest {
     Advance(std::chrono::duration<double>(kSpinSeconds));
     AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
   }
+  static std::string Spins(int count) { return Format(_txt("Spins: %s"), count); }
   double Angle() { return Widget("LuckwheelView/Turntable").Rotation(); }
   double LightAngle() { return Widget("LuckwheelView/Light").Rotation(); }
   bool IsEnabled(std::string_view path) { return Widget(path).IsEnabled(); }

@@ -1,5 +1,6 @@
 // Spinning the lucky wheel: from the lobby's button to the prize, the turn to the slot won, the
 // player update held until the wheel stops, and draws that are refused, outdated or late.
+#include "Common/Destinations/Store.h"
 #include "Common/Functions.h"
 #include "LuckwheelTest.h"
 #include "Support/HeardSounds.h"
@@ -12,17 +13,17 @@ class LuckwheelSpin : public LuckwheelTest {};
 TEST_F(LuckwheelSpin, TheLobbyButtonOpensTheWheelAndASpinPaysThePrizeItLandsOn) {
   OpenWheel();
   ASSERT_TRUE(IsShown("LuckwheelView"));
-  EXPECT_EQ(Label("Award_1/Name"), "500K gold");
-  EXPECT_EQ(Label("Award_4/Name"), "Spin again");
+  EXPECT_EQ(Label("Award_1/Name"), Served("500K gold"));
+  EXPECT_EQ(Label("Award_4/Name"), Served("Spin again"));
   EXPECT_EQ(Widget("Award_3/Icon").Sprite(), "horn");
   // The jackpot's picture is not in the atlas: it is downloaded in its place.
   AdvanceUntil([&] { return IsShown("Award_10/Texture"); }, 5s);
   EXPECT_FALSE(IsShown("Award_10/Icon"));
-  EXPECT_EQ(Label("BtnTurn/Label"), "Spins: 3");
+  EXPECT_EQ(Label("BtnTurn/Label"), Spins(3));
   EXPECT_EQ(Widget(kTurn).Sprite(), "btn_start");
   EXPECT_EQ(Label("LotteryProgress/Label"), "60,000/100,000 IDR");
   EXPECT_DOUBLE_EQ(Widget("LuckwheelView/LotteryProgress").Value(), 0.6);
-  EXPECT_EQ(Label("LuckwheelView/LbTime"), "Event period: 2026-12-01 – 2027-01-31");
+  EXPECT_EQ(Label("LuckwheelView/LbTime"), _txt("活动时间：") + " 2026-12-01 – 2027-01-31");
   Shot("Luckwheel-open");
 
   const int64_t gold = server.gold();
@@ -31,7 +32,7 @@ TEST_F(LuckwheelSpin, TheLobbyButtonOpensTheWheelAndASpinPaysThePrizeItLandsOn) 
   EXPECT_EQ(server.gold(), gold + 500'000);
   ExpectGoldIsTheLedgers();
   EXPECT_EQ(Label("PlayerView/LbMoney"), numberFormat(server.gold()));
-  EXPECT_EQ(Label("BtnTurn/Label"), "Spins: 2");
+  EXPECT_EQ(Label("BtnTurn/Label"), Spins(2));
   // The same slot again is four whole turns; the next one is the way on from there.
   SpinTo(1);
   EXPECT_DOUBLE_EQ(Angle(), 2880);
@@ -40,6 +41,7 @@ TEST_F(LuckwheelSpin, TheLobbyButtonOpensTheWheelAndASpinPaysThePrizeItLandsOn) 
   Shot("Luckwheel-spinning");
   AdvanceUntil([&] { return IsShown("RewardEffectView"); });
   EXPECT_DOUBLE_EQ(Angle(), 2880 + 1440 + 4 * 36);
+  Advance(800ms);
   Shot("Luckwheel-prize");
   EXPECT_EQ(server.gold(), gold + 3'000'000);
   ExpectGoldIsTheLedgers();
@@ -80,15 +82,16 @@ TEST_F(LuckwheelSpin, WithNoSpinLeftTheButtonIsGreyAndATapOnlySaysHowToGetOne) {
   OpenWheel();
   SpinTo(1);
   EXPECT_EQ(Widget(kTurn).Sprite(), "btn_start_gray");
-  EXPECT_EQ(Label("BtnTurn/Label"), "Spins: 0");
+  EXPECT_EQ(Label("BtnTurn/Label"), Spins(0));
   // The last spin puts out the lobby's dot.
   EXPECT_EQ(Config().reddottips.Get("luckywheel"), 0);
   EXPECT_GE(dotUpdates, 1);
   const auto heard = HeardSounds::Listen();
   Tap(kTurn);
   Advance(100ms);
-  EXPECT_TRUE(Sees("You have [FFDE00]0[-] spins. Play or top up to get more!"));
+  EXPECT_TRUE(Sees(_txt("你当前抽奖次数为[FFDE00]0[-]，玩牌或充值可获得抽奖次数!")));
   EXPECT_TRUE(heard->effects.empty());
+  Advance(500ms);
   Shot("Luckwheel-no-spin");
   Advance(3s);
   EXPECT_EQ(server.Calls(kDraw), 1);
@@ -99,7 +102,7 @@ TEST_F(LuckwheelSpin, ASpinBackKeepsTheCountAndTheDot) {
   Config().reddottips.Set("luckywheel", 1);
   OpenWheel();
   SpinTo(4);
-  EXPECT_EQ(Label("BtnTurn/Label"), "Spins: 1");
+  EXPECT_EQ(Label("BtnTurn/Label"), Spins(1));
   EXPECT_EQ(Widget(kTurn).Sprite(), "btn_start");
   EXPECT_EQ(Config().reddottips.Get("luckywheel"), 1);
   EXPECT_EQ(standing().spins, 1);
@@ -114,7 +117,7 @@ TEST_F(LuckwheelSpin, ADrawAgainstAnOldPrizeTableReloadsTheWheelAndWinsNothing) 
   EXPECT_EQ(server.Calls(kIndex), 2);
   EXPECT_EQ(server.gold(), gold);
   EXPECT_DOUBLE_EQ(Angle(), 0);
-  EXPECT_EQ(Label("BtnTurn/Label"), "Spins: 3");
+  EXPECT_EQ(Label("BtnTurn/Label"), Spins(3));
   EXPECT_TRUE(IsEnabled(kTurn));
   const double light = LightAngle();
   Advance(700ms);
@@ -139,7 +142,7 @@ TEST_F(LuckwheelSpin, ARefusedOrLostDrawMovesNothingAndTheButtonComesBack) {
     DismissAlert();
     EXPECT_EQ(server.gold(), gold) << isLost;
     EXPECT_DOUBLE_EQ(Angle(), 0) << isLost;
-    EXPECT_EQ(Label("BtnTurn/Label"), "Spins: 3") << isLost;
+    EXPECT_EQ(Label("BtnTurn/Label"), Spins(3)) << isLost;
     EXPECT_TRUE(IsEnabled(kTurn)) << isLost;
     const double light = LightAngle();
     Advance(700ms);
@@ -176,6 +179,17 @@ TEST_F(LuckwheelSpin, ClosingDuringTheSpinDropsThePrizeButTellsOfTheGold) {
   ExpectGoldIsTheLedgers();
   Advance(8s);
   EXPECT_FALSE(IsShown("RewardEffectView"));
+  ExpectNothingLeft();
+}
+
+TEST_F(LuckwheelSpin, TopUpClosesTheWheelForTheStoresWheelOffer) {
+  const auto stores = Watch<StoreScreen>();
+  OpenWheel();
+  Tap("BackInside/BtnStore");
+  Advance(1s);
+  EXPECT_FALSE(IsShown("LuckwheelView"));
+  ASSERT_EQ(stores->size(), 1u);
+  EXPECT_EQ(stores->at(0).scene, PaymentScene::Store_Luckwheel);
   ExpectNothingLeft();
 }
 

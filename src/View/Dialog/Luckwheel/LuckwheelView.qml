@@ -4,6 +4,8 @@ import QtQuick
 import Kit
 
 DialogFrame {
+    id: frame
+
     title: _txt("Lucky wheel")
     windowWidth: 1160
     windowHeight: 690
@@ -110,7 +112,7 @@ DialogFrame {
         y: 78
         width: 370
         height: 40
-        tint: Theme.gold
+        tint: Theme.go
 
         Label {
             objectName: "Label"
@@ -287,12 +289,12 @@ DialogFrame {
         }
     }
 
+    // Over the whole window, its close button too.
     LuckwheelClaim {
         objectName: "GetReward"
-        x: -24
-        y: -90
-        width: 1160
-        height: 690
+        parent: frame.window
+        z: 1
+        anchors.fill: parent
         visible: false
     }
 }
