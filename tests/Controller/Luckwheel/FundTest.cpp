@@ -124,9 +124,14 @@ TEST_F(LuckwheelFund, ARefusedOrLostClaimKeepsTheFundAndThePanel) {
   }
 }
 
-TEST_F(LuckwheelFund, TheBackKeyClosesThePanelFirstThenTheWheel) {
+TEST_F(LuckwheelFund, ThePanelsCloseButtonAndTheBackKeyCloseThePanelFirstThenTheWheel) {
   standing().fund = 100'000;
   OpenWheel();
+  OpenPanel();
+  Tap(std::string(kPanel) + "/BtnClose");
+  Advance(500ms);
+  EXPECT_FALSE(IsShown(kPanel));
+  ASSERT_TRUE(IsShown("LuckwheelView"));
   OpenPanel();
   Back();
   Advance(500ms);

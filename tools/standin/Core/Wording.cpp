@@ -163,6 +163,7 @@ constexpr Phrase kPhrases[] = {
     {"Enter your phone number.", "Masukkan nomor teleponmu.", "กรอกหมายเลขโทรศัพท์ของคุณ"},
     {"The fund is not full yet.", "Dana belum penuh.", "กองทุนยังไม่เต็ม"},
     {"You have claimed this prize.", "Kamu sudah mengambil hadiah ini.", "คุณรับรางวัลนี้ไปแล้ว"},
+    {"This request is not valid.", "Permintaan ini tidak sah.", "คำขอนี้ไม่ถูกต้อง"},
 };
 
 // What `text` has in place of the pattern's "{}"; empty where it does not fit the pattern.

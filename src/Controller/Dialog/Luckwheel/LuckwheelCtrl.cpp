@@ -90,7 +90,6 @@ void LuckwheelCtrl::OnClose() {
 
 bool LuckwheelCtrl::OnEscape() {
   if (!isPanelOpen_) return DialogBase::OnEscape();
-  Touch();
   ClosePanel();
   return false;
 }
