@@ -6,6 +6,7 @@
 #include "Controller/Dialog/Friends/FriendPartsFeature.h"
 #include "Controller/Dialog/Friends/FriendsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
+#include "Controller/Dialog/Luckwheel/LuckwheelFeature.h"
 #include "Controller/Dialog/Monopoly/MonopolyFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Profile/ProfileFeature.h"
@@ -53,6 +54,7 @@ void RegisterFeatures() {
   RegisterFriendParts();
   RegisterFriends();
   RegisterGifts();
+  RegisterLuckwheel();
   RegisterVip();
   RegisterLobby();
   RegisterMonopoly();

@@ -24,6 +24,7 @@ void AddFeatures(Server& server) {
   FEATURE(FreeGold);
   FEATURE(RoomActivity);
   FEATURE(Monopoly);
+  FEATURE(Luckwheel);
   FEATURE(FruitSlot);
   FEATURE(GiftCodes);
   FEATURE(RingTables);

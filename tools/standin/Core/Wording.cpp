@@ -38,6 +38,7 @@ constexpr Phrase kPhrases[] = {
     {"{} Remi counters", "{} penghitung kartu Remi", "ตัวนับไพ่ Remi {} อัน"},
     {"{} Gaple counters", "{} penghitung kartu Gaple", "ตัวนับไพ่ Gaple {} อัน"},
     {"Start", "Mulai", "จุดเริ่มต้น"},
+    {"Spin again", "Putar lagi", "หมุนอีกครั้ง"},
     {"A gift for you", "Hadiah untukmu", "ของขวัญสำหรับคุณ"},
     {"Thank you for playing with us", "Terima kasih sudah bermain bersama kami", "ขอบคุณที่เล่นกับเรา"},
     {"{cnt} gold", "{cnt} koin", "{cnt} ทอง"},
@@ -162,6 +163,13 @@ constexpr Phrase kPhrases[] = {
      "วันนี้คุณส่งของขวัญให้เพื่อนคนนี้แล้ว"},
     {"Not signed in.", "Belum masuk.", "ยังไม่ได้เข้าสู่ระบบ"},
     {"You have shared today already.", "Kamu sudah berbagi hari ini.", "วันนี้คุณแชร์ไปแล้ว"},
+    {"You have no spins left.", "Kesempatan putarmu sudah habis.", "คุณไม่มีสิทธิ์หมุนเหลือแล้ว"},
+    {"Win more hands to earn a spin.", "Menangkan lebih banyak ronde untuk dapat putaran.",
+     "ชนะให้มากขึ้นเพื่อรับสิทธิ์หมุน"},
+    {"Enter your phone number.", "Masukkan nomor teleponmu.", "กรอกหมายเลขโทรศัพท์ของคุณ"},
+    {"The fund is not full yet.", "Dana belum penuh.", "กองทุนยังไม่เต็ม"},
+    {"You have claimed this prize.", "Kamu sudah mengambil hadiah ini.", "คุณรับรางวัลนี้ไปแล้ว"},
+    {"This request is not valid.", "Permintaan ini tidak sah.", "คำขอนี้ไม่ถูกต้อง"},
 };
 
 // What `text` has in place of the pattern's "{}"; empty where it does not fit the pattern.
