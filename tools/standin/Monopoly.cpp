@@ -177,8 +177,10 @@ class Board {
     }
     const int64_t today = server_.Today();
     const int64_t monthStart = today - (DateOf(today)[2] - 1);
+    // A month and a day later is always in the next month.
+    const int64_t nextMonth = monthStart + 31 - (DateOf(monthStart + 31)[2] - 1);
     return Stages(true)
-        .Set("act_time", DateText(monthStart) + " - " + DateText(monthStart + 29))
+        .Set("act_time", DateText(monthStart) + " - " + DateText(nextMonth - 1))
         .Set("pass_starting_score", kPassStartPoints)
         .Set("latticeCfg", cells)
         .Set("lattice", standing_.lattice)

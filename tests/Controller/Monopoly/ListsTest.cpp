@@ -13,11 +13,14 @@ class BoardLists : public MonopolyTest {
     Tap(Format("MonopolyView/Tabs/Tab_%s", tab));
     Advance(500ms);
   }
+  static constexpr const char* kNames[] = {"Budi",       "Siti",  "สมชาย", "Dewi Lestari",
+                                           "Ahmad Faiz", "มาลี",   "Wayan", "Nurul Aisyah",
+                                           "Rizky",      "สมศักดิ์", "Hafiz", "Putri Ayu"};
+  static std::string Name(int rank) { return kNames[rank - 1]; }
   static Json Ranks(int count) {
     Json list = Json::List();
     for (int rank = 1; rank <= count; ++rank) {
-      list.Push(
-          {{"rank", rank}, {"nick", Format("Player %s", rank)}, {"score", 3000 - rank * 100}});
+      list.Push({{"rank", rank}, {"nick", Name(rank)}, {"score", 3000 - rank * 100}});
     }
     return Json{{"list", list}};
   }
@@ -30,7 +33,7 @@ TEST_F(BoardLists, TheRankPutsTheFirstThreeOnThePodiumAndRecyclesALongList) {
   EXPECT_EQ(board().shownTab(), MonopolyCtrl::Rank);
   EXPECT_EQ(Widget("MonopolyView/Tabs/Tab_1").Sprite(), "tab_click");
   EXPECT_EQ(Widget("MonopolyView/Tabs/Tab_2").Sprite(), "tab_normal");
-  EXPECT_EQ(Label("MonopolyView/RankList/Rank_1/Name"), "Player 1");
+  EXPECT_EQ(Label("MonopolyView/RankList/Rank_1/Name"), Name(1));
   EXPECT_EQ(Label("MonopolyView/RankList/Rank_1/Reward"), "2900");
   EXPECT_EQ(Widget("MonopolyView/RankList/Rank_2/Rank").Sprite(), "rank_2");
   EXPECT_TRUE(IsShown("MonopolyView/RankList/Rank_3/Bom"));
@@ -41,7 +44,7 @@ TEST_F(BoardLists, TheRankPutsTheFirstThreeOnThePodiumAndRecyclesALongList) {
   Shot("monopoly-rank");
   Drag("MonopolyView/RankList", {0, 1200});
   EXPECT_EQ(Label("MonopolyView/RankList/Rank_12/ComRank"), "12");
-  EXPECT_EQ(Label("MonopolyView/RankList/Rank_12/Name"), "Player 12");
+  EXPECT_EQ(Label("MonopolyView/RankList/Rank_12/Name"), Name(12));
 
   // The tab shown takes no second request; the others ask again at each choice.
   SelectTab(MonopolyCtrl::Rank);
@@ -90,7 +93,7 @@ TEST_F(BoardLists, ARefusedListHidesItsSpinnerAndKeepsWhatItShowed) {
   SelectTab(MonopolyCtrl::Rank);
   DismissAlert();
   EXPECT_FALSE(IsShown("MonopolyView/LoadingList"));
-  EXPECT_EQ(Label("MonopolyView/RankList/Rank_5/Name"), "Player 5");
+  EXPECT_EQ(Label("MonopolyView/RankList/Rank_5/Name"), Name(5));
   server.Answer(kRank, Ranks(2));
   SelectTab(MonopolyCtrl::Help);
   SelectTab(MonopolyCtrl::Rank);
@@ -106,10 +109,10 @@ TEST_F(BoardLists, ARankAskedBeforeACloseLetsTheNextOpeningAskAgain) {
   server.Answer(kRank, Ranks(3));
   OpenBoard();
   EXPECT_EQ(server.Calls(kRank), 2);
-  EXPECT_EQ(Label("MonopolyView/RankList/Rank_3/Name"), "Player 3");
+  EXPECT_EQ(Label("MonopolyView/RankList/Rank_3/Name"), Name(3));
   // The first opening's answer, when it comes, finds nothing of its own to draw.
   Advance(3s);
-  EXPECT_EQ(Label("MonopolyView/RankList/Rank_3/Name"), "Player 3");
+  EXPECT_EQ(Label("MonopolyView/RankList/Rank_3/Name"), Name(3));
   EXPECT_FALSE(IsShown("MonopolyView/LoadingList"));
 }
 

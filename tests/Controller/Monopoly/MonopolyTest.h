@@ -17,9 +17,12 @@ class MonopolyTest : public OnlineTest {
   static constexpr auto kIndex = "Monopoly.index";
   // The die's own roll, before the highlight and the hops.
   static constexpr double kRollSeconds = 0.8;
+  static constexpr int64_t kToday = 1'798'606'800;
 
   void SetUp() override {
     OnlineTest::SetUp();
+    // The event runs this month: Wednesday 2026-12-30 at noon.
+    platform().clock.offsetSeconds = kToday - FakeClock::kStart;
     EnterLobby();
   }
 

@@ -145,7 +145,8 @@ void MonopolyCtrl::BuildBoard(const Json& answer) {
     }
     const bool isGift = type == static_cast<int>(monopoly::CellType::Gift);
     icon.Set("atlas", isGift ? "award" : "monopolyicon");
-    icon.SetSpriteOr(entry["icon"].Text());
+    // A picture this client does not have leaves the cell plain, with no placeholder.
+    if (!icon.TrySetSprite(entry["icon"].Text())) icon.SetSprite("");
     icon.SetSize(isGift ? kGiftIcon : kThingIcon);
     icon.SetLocalPosition({0, isGift ? 0 : kThingRaise});
     number.SetLabel(monopoly::NumberLabel(type, ReadAmount(entry["num"], 0)));
@@ -186,8 +187,11 @@ void MonopolyCtrl::DrawStages(const Json& answer) {
       column.Child("IconGift").SetActive(isGift);
       column.Child("IconGold").SetActive(!isGift);
       if (!isGift) column.Child("IconGold/Num").SetLabel(numberFormat(ReadAmount(entry["num"], 0)));
-      // A gift stage tells its threshold too, where a gold stage does.
-      label.SetLabel(std::to_string(ReadAmount(entry["score"], 0)));
+      // A gift stage tells its threshold too, where a gold stage does; so does the glow of a
+      // claimable stage, which takes the label's place.
+      const std::string threshold = std::to_string(ReadAmount(entry["score"], 0));
+      label.SetLabel(threshold);
+      column.Child("RwdLight/Score").SetLabel(threshold);
     }
     const bool isClaimable = monopoly::IsStageClaimable(stageStatus_, stage);
     column.Child("RwdLight").SetActive(isClaimable);

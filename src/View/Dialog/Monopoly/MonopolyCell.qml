@@ -45,12 +45,13 @@ Item {
             color: Theme.amount
         }
     }
+    // Under the piece's stand, which stops above it.
     Label {
         x: 6
-        y: parent.height - 32
+        y: parent.height - 29
         width: parent.width - 12
-        height: 28
-        size: 20
+        height: 26
+        size: 19
         bold: true
         caption: _txt("Start")
         visible: number === 1

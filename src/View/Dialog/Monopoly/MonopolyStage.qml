@@ -21,6 +21,61 @@ Item {
         border.color: Theme.line
         border.width: 2
     }
+    // Drawn over the step and under its prize, so that the amount reads through it.
+    Item {
+        objectName: "RwdLight"
+        y: plate.y
+        width: parent.width
+        height: stage.step
+        visible: false
+
+        Particles {
+            anchors.centerIn: parent
+            width: 120
+            height: 120
+            kind: "rays"
+            looping: true
+        }
+        Tappable {
+            objectName: "BtnRwd"
+            anchors.fill: parent
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: "#40f5b82e"
+                border.color: Theme.amount
+                border.width: 3
+            }
+            Rectangle {
+                x: 6
+                y: parent.height - 28
+                width: parent.width - 12
+                height: 24
+                radius: 12
+                color: "#d08a10"
+
+                Label {
+                    anchors.fill: parent
+                    size: 17
+                    bold: true
+                    color: "#ffffff"
+                    caption: _txt("Claim")
+                }
+            }
+        }
+        // The threshold, where the label of a stage not yet claimable stands.
+        Label {
+            objectName: "Score"
+            x: 4
+            y: stage.step + 8
+            width: parent.width - 8
+            height: 24
+            size: 16
+            bold: true
+            color: Theme.amount
+        }
+    }
     Column {
         objectName: "IconGold"
         x: 0
@@ -57,42 +112,5 @@ Item {
         height: 24
         size: 16
         color: Theme.muted
-    }
-    Item {
-        objectName: "RwdLight"
-        y: plate.y
-        width: parent.width
-        height: stage.step
-        visible: false
-
-        Particles {
-            anchors.centerIn: parent
-            width: 120
-            height: 120
-            kind: "rays"
-            looping: true
-        }
-        Tappable {
-            objectName: "BtnRwd"
-            anchors.fill: parent
-
-            Rectangle {
-                anchors.fill: parent
-                radius: 10
-                color: "#66f5b82e"
-                border.color: Theme.amount
-                border.width: 3
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height - 30
-                width: parent.width - 8
-                height: 26
-                size: 18
-                bold: true
-                color: "#ffffff"
-                caption: _txt("Claim")
-            }
-        }
     }
 }

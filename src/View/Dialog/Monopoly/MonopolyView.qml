@@ -60,7 +60,7 @@ Popup {
         MonopolyPiece {
             objectName: "Piece"
             x: 17
-            y: 8
+            y: 2
         }
         Label {
             objectName: "BackActivityTime"
