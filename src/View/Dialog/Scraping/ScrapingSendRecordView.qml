@@ -94,6 +94,7 @@ DialogFrame {
                 Row {
                     objectName: "Rewards"
                     x: 440
+                    y: 12
                     spacing: 4
                     visible: false
 
