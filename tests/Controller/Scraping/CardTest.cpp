@@ -205,6 +205,27 @@ TEST_F(ScrapingCard, AScratchOrAClaimAnsweredAfterTheCloseStillReachesThePlayer)
   EXPECT_FALSE(IsShown("RewardEffectBigView"));
 }
 
+TEST_F(ScrapingCard, AnIndexAnsweredAfterTheCloseDrawsNothingAndANewDayNeedsANewOpening) {
+  server.Delay("Scratch.index", 2s);
+  OpenCard();
+  CloseCard();
+  Advance(2s);
+  EXPECT_FALSE(IsShown("ScrapingView"));
+  server.Restore("Scratch.index");
+
+  standing().taken = standin::Scratch::kScratchesADay;
+  OpenCard();
+  EXPECT_TRUE(IsShown("ScrapingView/LbPromptOver"));
+  server.PassMidnight();
+  Advance(1s);
+  // The card keeps what its opening read: the next day's scratch needs the next opening.
+  EXPECT_FALSE(Widget(kCover).IsEnabled());
+  CloseCard();
+  OpenCard();
+  EXPECT_TRUE(Widget(kCover).IsEnabled());
+  Shot("Scraping-newday");
+}
+
 TEST_F(ScrapingCard, AFailedScratchLeavesTheCardFadedAndThePreviewInPlace) {
   for (const bool isLost : {false, true}) {
     server.Answer("Scratch.index", Index(R"({"times": 1, "maxtimes": 5, "num": 3, "cnt": 3})"));
@@ -243,6 +264,11 @@ TEST_F(ScrapingCard, TheVideoAfterAScratchBringsASecondPrizeOnce) {
   Advance(6s);
   DismissAlert();
   EXPECT_TRUE(IsShown("ScrapingView/AdRelevant"));
+  // The host's late report of the timed-out video plays nothing.
+  const int plays = videos().plays;
+  videos().report(VideoAdEvent::Ready, "late");
+  Advance(500ms);
+  EXPECT_EQ(videos().plays, plays);
 
   const int64_t before = server.gold();
   scratch().scriptedPrizes.push_back(scratch::kGold);

@@ -40,7 +40,7 @@ DialogFrame {
                 }
                 Sprite {
                     objectName: "IconReward"
-                    x: 190
+                    x: 130
                     y: (parent.height - height) / 2
                     width: 240
                     height: 240

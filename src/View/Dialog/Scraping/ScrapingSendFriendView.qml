@@ -170,7 +170,7 @@ DialogFrame {
         height: 40
         size: 22
         color: Theme.muted
-        caption: _txt("No recent chats. Tap the empty seat to choose a friend.")
+        caption: _txt("No recent chats. Tap the empty circle to choose a friend.")
         visible: false
     }
 }
