@@ -272,11 +272,7 @@ TEST_F(ScrapingCard, TheVideoAfterAScratchBringsASecondPrizeOnce) {
 
   const int64_t before = server.gold();
   scratch().scriptedPrizes.push_back(scratch::kGold);
-  Tap("ScrapingView/BtnAd");
-  Advance(100ms);
-  videos().report(VideoAdEvent::Ready, "test");
-  Advance(100ms);
-  videos().report(VideoAdEvent::Watched, "test");
+  WatchVideo();
   AdvanceUntil([&] { return IsShown("RewardEffectView"); });
   EXPECT_EQ(server.LastParams("Ad.playEnd")["type"].Int(), 4);
   EXPECT_EQ(server.gold(), before + 20'000);
@@ -290,11 +286,7 @@ TEST_F(ScrapingCard, ARefusedVideoClaimLeavesTheOfferUp) {
   Scratch();
   AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
   server.Refuse("Ad.playEnd", 1, "There is no video prize waiting.");
-  Tap("ScrapingView/BtnAd");
-  Advance(100ms);
-  videos().report(VideoAdEvent::Ready, "test");
-  Advance(100ms);
-  videos().report(VideoAdEvent::Watched, "test");
+  WatchVideo();
   Advance(1s);
   DismissAlert();
   EXPECT_TRUE(IsShown("ScrapingView/AdRelevant"));

@@ -58,6 +58,14 @@ class ScrapingTest : public StoreTest {
     return Label("ScrapingView/" + std::string(slot) + "/LbCount");
   }
   FakeVideoAds& videos() { return platform().videoAds; }
+  // The host loads the video, which is then watched to its end.
+  void WatchVideo() {
+    Tap("ScrapingView/BtnAd");
+    Advance(100ms);
+    videos().report(VideoAdEvent::Ready, "test");
+    Advance(100ms);
+    videos().report(VideoAdEvent::Watched, "test");
+  }
 };
 
 }  // namespace meja
