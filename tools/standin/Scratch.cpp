@@ -147,7 +147,7 @@ class Card {
     }
     int total = 0;
     for (const Prize& prize : kPrizes) total += prize.weight;
-    int roll = server_.random().Int(0, total - 1);
+    int roll = server_.State<Scratch>().random.Int(0, total - 1);
     for (int i = 0; i < static_cast<int>(std::size(kPrizes)); ++i) {
       if ((roll -= kPrizes[i].weight) < 0) return i;
     }

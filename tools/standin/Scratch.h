@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "Host/Runtime/Random.h"
 #include "standin/Core/Server.h"
 
 namespace meja::standin {
@@ -35,6 +36,8 @@ struct Scratch {
   std::map<int, Standing> byPlayer;
   // The reward codes that the next prizes take, in order, before chance decides again.
   std::deque<int> scriptedPrizes;
+  // Its own, so that the cards leave the deals of the tables as they were.
+  Random random{0x5c7a7c4};
 };
 
 }  // namespace meja::standin
