@@ -24,6 +24,8 @@ void AddFeatures(Server& server) {
   FEATURE(FreeGold);
   FEATURE(RoomActivity);
   FEATURE(Scratch);
+  FEATURE(Monopoly);
+  FEATURE(Luckwheel);
   FEATURE(FruitSlot);
   FEATURE(GiftCodes);
   FEATURE(RingTables);
