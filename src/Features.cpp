@@ -12,6 +12,7 @@
 #include "Controller/Dialog/Profile/ProfileFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
 #include "Controller/Dialog/Rank/RankFeature.h"
+#include "Controller/Dialog/Scraping/ScrapingFeature.h"
 #include "Controller/Dialog/Settings/SettingsFeature.h"
 #include "Controller/Dialog/Store/StoreFeature.h"
 #include "Controller/Dialog/Vip/VipFeature.h"
@@ -61,6 +62,7 @@ void RegisterFeatures() {
   RegisterProfile();
   RegisterPromotions();
   RegisterRank();
+  RegisterScraping();
   RegisterLogin();
   RegisterMiniSlot();
   RegisterOffers();

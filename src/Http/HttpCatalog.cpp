@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <ranges>
 
+// A scratch card's prize, its play record, and the five pieces under a member (or at the top).
+#define MEJA_SCRATCH_PRIZE "type:number id:number amount:number num:number icon:text name:text"
+#define MEJA_SCRATCH_PLAY(member)                                                          \
+  member ":object " member ".times:any " member ".maxtimes:any " member ".num:any " member \
+         ".cnt:any"
+#define MEJA_SCRATCH_PIECES(prefix)                                                               \
+  prefix "*:object " prefix "*.id:number " prefix "*.amount:number " prefix "*.icon:text " prefix \
+         "*.name:text"
+
 namespace meja::HttpCatalog {
 namespace {
 
@@ -248,11 +257,12 @@ constexpr Method kMethods[] = {
      "push_info.rewards[].icon:text push_info.rewards[].name:text push_info.push_attach:text "
      "push_info.push_ver:number shared:number"},
     {.name = "Ad.playEnd",
-     .calledWhen = "a video watched to its end, for the video offer, the play gift or the dice "
-                   "board's bonus",
+     .calledWhen = "a video watched to its end, for the video offer, the play gift, the dice "
+                   "board's bonus or the scratch cards' second prize",
      .onRefusal = "the video pays nothing",
      .params = "type:number source:text adreqid:text reward:any",
-     .answer = MEJA_REWARD_FIELDS " avail:number score_add:any " MEJA_STAGES},
+     .answer =
+         MEJA_REWARD_FIELDS " avail:number score_add:any " MEJA_STAGES " " MEJA_SCRATCH_PRIZE},
     {.name = "Base.freeMoneyBankrupt",
      .calledWhen = "a relief video watched to its end",
      .onRefusal = "the video pays nothing and the relief dialog stays open",
@@ -479,15 +489,53 @@ constexpr Method kMethods[] = {
     {.name = "One.userBatchNos", .params = "gid:any bid:any t:number pos:any"},
     {.name = "One.userBuyLog"},
     {.name = "One.userCurrentLog"},
-    {.name = "Scratch.cacheChatFriends", .params = "puzzle_id:number mids:list"},
-    {.name = "Scratch.collectAllReward"},
-    {.name = "Scratch.getReceiveRecord", .params = "page:number attach:number"},
-    {.name = "Scratch.getRewardRecord", .params = "page:number attach:number"},
-    {.name = "Scratch.index"},
-    {.name = "Scratch.randomFriends"},
-    {.name = "Scratch.recentFriends", .params = "mids:list"},
-    {.name = "Scratch.scratchReward"},
-    {.name = "Scratch.sendPuzzle", .params = "puzzle_id:number tomid:number"},
+    {.name = "Scratch.cacheChatFriends",
+     .calledWhen = "friends asked for a scratch-card piece",
+     .onRefusal = "the chat lines have gone out; no notice",
+     .params = "puzzle_id:number mids:list"},
+    {.name = "Scratch.collectAllReward",
+     .calledWhen = "the scratch cards' big prize claimed with a full set of pieces",
+     .onRefusal = "the pieces stay",
+     .answer = "amount:number num:number "
+               "puzzles:any " MEJA_SCRATCH_PIECES("puzzles.")},
+    {.name = "Scratch.getReceiveRecord",
+     .calledWhen = "each page of the scratch cards' piece record",
+     .onRefusal = "the list loads no further page",
+     .params = "page:number attach:number",
+     .answer = "attach:number has:number list:list list[].diff:number list[].cdate:text "
+               "list[].ctime:text list[].from_name:text list[].to_name:text list[].puzzle:list "
+               "list[].puzzle[].num:number list[].puzzle[].icon:text"},
+    {.name = "Scratch.getRewardRecord",
+     .calledWhen = "each page of the scratch cards' prize record",
+     .onRefusal = "the list loads no further page",
+     .params = "page:number attach:number",
+     .answer = "attach:number has:number list:list list[].get_type:number list[].cdate:text "
+               "list[].ctime:text list[].name:text list[].icon:text"},
+    {.name = "Scratch.index",
+     .calledWhen = "the scratch cards opened",
+     .onRefusal = "the card stays covered",
+     .answer = MEJA_SCRATCH_PLAY("play") " act_time:text collect_all_reward:number reward:object "
+                                         "reward.type:number reward.icon:text reward.name:text "
+                                         "puzzles:any " MEJA_SCRATCH_PIECES("puzzles.")},
+    {.name = "Scratch.randomFriends",
+     .calledWhen = "the scratch cards' dialog that asks friends for a piece",
+     .onRefusal = "no friend is proposed",
+     .answer = "list:list list[].mid:number list[].nick:text list[].fbuid:text list[].sex:number"},
+    {.name = "Scratch.recentFriends",
+     .calledWhen = "the scratch cards' dialog that gives a piece, and each friend picked there",
+     .onRefusal = "no friend is shown, and no piece can be given to a picked one",
+     .params = "mids:list",
+     .answer = "list:list list[].mid:number list[].nick:text list[].fbuid:text list[].sex:number "
+               "list[].sent_times:number list[].send_limit:number"},
+    {.name = "Scratch.scratchReward",
+     .calledWhen = "a finger lifted from a ready scratch card",
+     .onRefusal = "the card stays faded, with its preview",
+     .answer = MEJA_SCRATCH_PRIZE " " MEJA_SCRATCH_PLAY("scratch")},
+    {.name = "Scratch.sendPuzzle",
+     .calledWhen = "a scratch-card piece given to a friend",
+     .onRefusal = "the pieces stay as they were",
+     .params = "puzzle_id:number tomid:number",
+     .answer = MEJA_SCRATCH_PIECES("")},
     {.name = "Slot.fruitBegin",
      .calledWhen = "at each spin of the fruit slot beside a table",
      .params = "bet:number line:number",

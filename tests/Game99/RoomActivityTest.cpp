@@ -130,6 +130,23 @@ TEST_F(RoomActivity, ATournamentTableHasNoButtonAndItsWinsDoNotCount) {
   EXPECT_EQ(Label(kLabel), "1/3");
 }
 
+TEST_F(RoomActivity, TheScratchCardsOpenFromItAndTheirAnswersRedrawIt) {
+  Runs("scratch", R"({"game_id": [8], "times": 0, "maxtimes": 5, "num": 3, "cnt": 3})");
+  Sit();
+  EXPECT_EQ(Label(kLabel), _txt("已完成"));
+  Tap(kButton);
+  Advance(1s);
+  ASSERT_TRUE(IsShown("ScrapingView"));
+  const Vec2 card = Widget("ScrapingView/BgNoScraping").Position();
+  Press(card);
+  SlideTo(card + Vec2{120, 0});
+  Release();
+  Advance(1s);
+  // The scratch used the chance: the next one is three wins away.
+  EXPECT_EQ(Label(kLabel), "0/3");
+  EXPECT_FALSE(IsShown(kReady));
+}
+
 TEST_F(RoomActivity, IsDrawnDisabledWhileItsActivityIsNotInThisClient) {
   Navigate().Forget<LuckwheelScreen>();
   Runs("luckywheel", R"({"game_id": [8], "times": 0, "maxtimes": 6, "num": 0, "cnt": 3})");

@@ -23,6 +23,7 @@ void AddFeatures(Server& server) {
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
   FEATURE(RoomActivity);
+  FEATURE(Scratch);
   FEATURE(Monopoly);
   FEATURE(Luckwheel);
   FEATURE(FruitSlot);

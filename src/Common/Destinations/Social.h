@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Common/Navigator.h"
 #include "Host/Runtime/Scope.h"
@@ -49,6 +51,19 @@ struct DeleteFriendStep {
 // false when the dialog is not open.
 struct FetchChatMessagesStep {
   bool& fetched;
+};
+
+// A private chat line to a friend, as the chat sends it. `sent` is left false, with the network
+// prompt and nothing stored, while the socket is down.
+struct SendChatLineStep {
+  int64_t friendId;
+  std::string text;
+  bool& sent;
+};
+
+// The ids of up to five recent chat partners, newest first.
+struct RecentChatFriendsStep {
+  std::vector<int64_t>& ids;
 };
 
 }  // namespace meja

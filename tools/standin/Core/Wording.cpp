@@ -93,6 +93,25 @@ constexpr Phrase kPhrases[] = {
     {"Comet", "Komet", "ดาวหาง"},
     {"A very large bouquet of roses", "Buket mawar yang sangat besar", "ช่อกุหลาบ ขนาดใหญ่"},
 
+    // Scratch cards.
+    {"Yellow piece", "Kepingan kuning", "ชิ้นส่วนสีเหลือง"},
+    {"Red piece", "Kepingan merah", "ชิ้นส่วนสีแดง"},
+    {"Blue piece", "Kepingan biru", "ชิ้นส่วนสีน้ำเงิน"},
+    {"Green piece", "Kepingan hijau", "ชิ้นส่วนสีเขียว"},
+    {"Purple piece", "Kepingan ungu", "ชิ้นส่วนสีม่วง"},
+    {"Better luck next time", "Coba lagi lain kali", "โชคดีครั้งหน้านะ"},
+    {"{} Susun sorters", "{} penyusun kartu Susun", "ตัวช่วยจัดไพ่สามกอง {} อัน"},
+    {"{} Remi counters", "{} penghitung kartu Remi", "ตัวนับไพ่ Remi {} อัน"},
+    {"{} Gaple counters", "{} penghitung kartu Gaple", "ตัวนับไพ่ Gaple {} อัน"},
+    {"No scratch is waiting.", "Belum ada gosokan yang menunggu.", "ยังไม่มีสิทธิ์ขูด"},
+    {"Collect one piece of each colour first.", "Kumpulkan satu kepingan tiap warna dulu.",
+     "สะสมชิ้นส่วนให้ครบทุกสีก่อน"},
+    {"You have no such piece.", "Kamu tidak punya kepingan itu.", "คุณไม่มีชิ้นส่วนนี้"},
+    {"This friend has had enough pieces today.",
+     "Teman ini sudah cukup menerima kepingan hari ini.", "วันนี้เพื่อนคนนี้ได้รับชิ้นส่วนครบแล้ว"},
+    {"There is no video prize waiting.", "Tidak ada hadiah video yang menunggu.",
+     "ไม่มีรางวัลวิดีโอรออยู่"},
+
     // Notices: the season, maintenance and the notes of a new version.
     {"The next season opens on Monday.", "Musim berikutnya dibuka hari Senin.",
      "ฤดูกาลหน้าจะเปิดวันจันทร์"},

@@ -19,6 +19,12 @@ void RegisterFriends() {
     step.fetched = friends.Active();
     if (step.fetched) friends.GetChatMsgReq();
   });
+  Navigate().Register<SendChatLineStep>([](const SendChatLineStep& step) {
+    step.sent = Module<FriendsCtrl>().SendMsgToFriend(step.friendId, step.text);
+  });
+  Navigate().Register<RecentChatFriendsStep>([](const RecentChatFriendsStep& step) {
+    step.ids = Module<FriendsCtrl>().GetRecentChatFriends();
+  });
 }
 
 }  // namespace meja

@@ -12,6 +12,7 @@
 #include "Host/Scene/Art/Picture.h"
 #include "Host/Scene/Atlas.h"
 #include "Host/Scene/Internal/Bytecode.h"
+#include "Host/Scene/Internal/ScratchSurface.h"
 #include "Host/Scene/Internal/TouchArea.h"
 #include "Host/Scene/Internal/Tweener.h"
 #include "Host/Scene/Internal/WindowTuning.h"
@@ -93,6 +94,7 @@ Stage::Stage()
   InstallArt();
   InstallBytecode();
   qmlRegisterType<TouchArea>("Host", 1, 0, "TouchArea");
+  qmlRegisterType<ScratchSurface>("Host", 1, 0, "ScratchSurface");
   engine_->addImportPath("qrc:/View");
   engine_->rootContext()->setContextObject(&context_);
   for (QDirIterator files(":/View", QDirIterator::Subdirectories); files.hasNext();) {
