@@ -227,10 +227,10 @@ constexpr Method kMethods[] = {
 
     // Rewards.
     {.name = "Base.getMoneyReward",
-     .calledWhen = "a claim of the noble gift, of a room reward, of a gift code, in the "
-                   "free-gold centre or for a share of the game's link",
+     .calledWhen = "a claim of the noble gift, of a room reward, of a gift code, of a mail's "
+                   "reward, in the free-gold centre or for a share of the game's link",
      .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was; "
-                  "a refused gift code stays in its field",
+                  "a refused gift code stays in its field; a mail keeps its reward to claim",
      .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
                "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
      .answer = MEJA_REWARD_FIELDS
@@ -290,6 +290,27 @@ constexpr Method kMethods[] = {
                "task.list[].icon:text task.list[].progress_top:number "
                "task.list[].progress_type:text task.progress:object task.progress.*:number "
                "*:number"},
+
+    // The activity centre's mail and notices.
+    {.name = "Base.notice",
+     .calledWhen = "the activity centre, first of its lists at every opening",
+     .onRefusal = "the centre keeps loading, and asks for no further list",
+     .answer = "list:list list[].title:text list[].time:text list[].content:text "
+               "list[].url:text"},
+    {.name = "Message.syslog",
+     .calledWhen = "the activity centre, after its notices",
+     .onRefusal = "the centre keeps loading, and asks for no further list",
+     .answer = "list:list list[].id:any list[].type:number list[].status:number "
+               "list[].time:text list[].content:text list[].jump_id:number "
+               "list[].jump_args:object list[].jump_args.gameId:number "
+               "list[].jump_args.tabId:number list[].jump_args.tabRootId:number "
+               "list[].jump_args.payMode:number list[].jump_args.payScene:text "
+               "list[].jump_args.giftState:number list[].jump_args.playerId:number "
+               "list[].jump_args.url:text"},
+    {.name = "Message.del",
+     .calledWhen = "a mail deleted in the activity centre's delete mode",
+     .onRefusal = "the mail stays in the list",
+     .params = "msgids:any type:text"},
 
     // The bank.
     {.name = "Bank.checkPassword",
@@ -410,13 +431,10 @@ constexpr Method kMethods[] = {
     {.name = "AppGuide.index"},
     {.name = "AppGuide.reward"},
     {.name = "Base.activity"},
-    {.name = "Base.notice"},
     {.name = "LuckyWheelV2.draw", .params = "ver:any"},
     {.name = "LuckyWheelV2.getPlayChance"},
     {.name = "LuckyWheelV2.getReward", .params = "phone:text get_type:number"},
     {.name = "LuckyWheelV2.index"},
-    {.name = "Message.del", .params = "msgids:any type:text"},
-    {.name = "Message.syslog"},
     {.name = "Monopoly.closeAd"},
     {.name = "Monopoly.getRewardRecord"},
     {.name = "Monopoly.getStageReward", .params = "stage:number"},
