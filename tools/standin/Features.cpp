@@ -22,6 +22,7 @@ void AddFeatures(Server& server) {
   FEATURE(Social);
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
+  FEATURE(Activity);
   FEATURE(RoomActivity);
   FEATURE(FruitSlot);
   FEATURE(GiftCodes);

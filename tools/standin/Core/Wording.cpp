@@ -96,6 +96,15 @@ constexpr Phrase kPhrases[] = {
     {"New gifts in the shop", "Hadiah baru di toko", "ของขวัญใหม่ในร้านค้า"},
     {"Fewer lost connections", "Koneksi lebih jarang putus", "หลุดการเชื่อมต่อน้อยลง"},
 
+    // The activity centre's events and the partner-app campaign.
+    {"Partner app week", "Minggu aplikasi mitra", "สัปดาห์แอปพันธมิตร"},
+    {"Top-up bonus", "Bonus isi ulang", "โบนัสเติมเงิน"},
+    {"Lucky wheel", "Roda keberuntungan", "วงล้อนำโชค"},
+    {"QiuQiu weekend", "Akhir pekan QiuQiu", "สุดสัปดาห์ QiuQiu"},
+    {"The campaign has ended.", "Kampanye sudah berakhir.", "แคมเปญสิ้นสุดแล้ว"},
+    {"Play in the partner app first.", "Main dulu di aplikasi mitra.", "เล่นในแอปพันธมิตรก่อนนะ"},
+    {"Today's reward is claimed.", "Hadiah hari ini sudah diambil.", "รับรางวัลของวันนี้แล้ว"},
+
     // Payments.
     {"Your {} gold has arrived.", "{} koinmu sudah masuk.", "ได้รับ {} ทองแล้ว"},
     {"Meja payment", "Pembayaran Meja", "การชำระเงิน Meja"},
