@@ -1,6 +1,7 @@
 #include "Features.h"
 
 #include "Controller/BoxDestinations.h"
+#include "Controller/Dialog/Activity/ActivityFeature.h"
 #include "Controller/Dialog/Bank/BankFeature.h"
 #include "Controller/Dialog/FreeGold/FreeGoldFeature.h"
 #include "Controller/Dialog/Friends/FriendPartsFeature.h"
@@ -47,6 +48,7 @@ namespace meja {
 void RegisterFeatures() {
   // One call a line.
   RegisterBoxes();
+  RegisterActivity();
   RegisterBank();
   RegisterFreeGold();
   RegisterFriendParts();

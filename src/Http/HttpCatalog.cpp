@@ -82,7 +82,8 @@ constexpr Method kMethods[] = {
     {.name = "Base.init",
      .calledWhen = "when the socket's lobby login is answered",
      .onRefusal = "no pop-ups follow the login",
-     .answer = "open_status:object reddottips:object img_url:text gift_icon:text "
+     .answer = "open_status:object reddottips:object reddottips.activity:object "
+               "reddottips.activity.*:any img_url:text gift_icon:text "
                "gift_id:number match_rank:text " MEJA_ROOM_ACTIVITY("wheel_room_icon")
                    MEJA_ROOM_ACTIVITY("scratch") MEJA_ROOM_ACTIVITY(
                        "monopoly") "recall:object recall.distance_days:number recall.rewards:list "
@@ -426,11 +427,28 @@ constexpr Method kMethods[] = {
      .params = "content:text type:any device_main:text device_less:text",
      .answer = MEJA_QUESTION},
 
+    // The activity centre and its partner-app panel.
+    {.name = "Base.activity",
+     .calledWhen = "the activity centre's list of events, once its notices and mail have come",
+     .onRefusal = "the centre keeps its loading mark and draws no tabs; it can still be closed",
+     .answer = "list:list list[].actkey:text list[].title:text list[].tag:any "
+               "list[].action:text list[].thumbnail:text list[].url:text list[].popup:any"},
+    {.name = "AppGuide.index",
+     .calledWhen = "the partner-app panel, at each showing and when the game resumes under it",
+     .onRefusal = "the panel stays hidden",
+     .answer = "today:any source_pack:any activity_time:text list:object list.*:object "
+               "list.*.status:number list.*.money:object list.*.money.icon:text "
+               "list.*.money.format_num:text list.*.gift:object list.*.gift.icon:text "
+               "list.*.gift.name:text"},
+    {.name = "AppGuide.goComplete",
+     .calledWhen = "the partner-app panel's go button, on the current day",
+     .onRefusal = "the partner app is not opened"},
+    {.name = "AppGuide.reward",
+     .calledWhen = "the partner-app panel's claim of the current day's reward",
+     .onRefusal = "the day stays to claim",
+     .answer = MEJA_REWARD_FIELDS},
+
     // Request functions that no screen calls yet.
-    {.name = "AppGuide.goComplete"},
-    {.name = "AppGuide.index"},
-    {.name = "AppGuide.reward"},
-    {.name = "Base.activity"},
     {.name = "LuckyWheelV2.draw", .params = "ver:any"},
     {.name = "LuckyWheelV2.getPlayChance"},
     {.name = "LuckyWheelV2.getReward", .params = "phone:text get_type:number"},

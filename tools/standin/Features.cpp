@@ -23,6 +23,7 @@ void AddFeatures(Server& server) {
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
   FEATURE(Mail);
+  FEATURE(Activity);
   FEATURE(RoomActivity);
   FEATURE(FruitSlot);
   FEATURE(GiftCodes);

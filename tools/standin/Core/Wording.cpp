@@ -144,6 +144,15 @@ constexpr Phrase kPhrases[] = {
      "Staf kami tidak akan pernah meminta kata sandi atau data bankmu.",
      "ทีมงานของเราจะไม่ขอรหัสผ่านหรือข้อมูลธนาคารของคุณเด็ดขาด"},
 
+    // The activity centre's events and the partner-app campaign.
+    {"Partner app week", "Minggu aplikasi mitra", "สัปดาห์แอปพันธมิตร"},
+    {"Top-up bonus", "Bonus isi ulang", "โบนัสเติมเงิน"},
+    {"Lucky wheel", "Roda keberuntungan", "วงล้อนำโชค"},
+    {"QiuQiu weekend", "Akhir pekan QiuQiu", "สุดสัปดาห์ QiuQiu"},
+    {"The campaign has ended.", "Kampanye sudah berakhir.", "แคมเปญสิ้นสุดแล้ว"},
+    {"Play in the partner app first.", "Main dulu di aplikasi mitra.", "เล่นในแอปพันธมิตรก่อนนะ"},
+    {"Today's reward is claimed.", "Hadiah hari ini sudah diambil.", "รับรางวัลของวันนี้แล้ว"},
+
     // Payments.
     {"Your {} gold has arrived.", "{} koinmu sudah masuk.", "ได้รับ {} ทองแล้ว"},
     {"Meja payment", "Pembayaran Meja", "การชำระเงิน Meja"},
