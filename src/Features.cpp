@@ -2,6 +2,7 @@
 
 #include "Controller/BoxDestinations.h"
 #include "Controller/Dialog/Activity/ActivityFeature.h"
+#include "Controller/Dialog/Activity/MailFeature.h"
 #include "Controller/Dialog/Bank/BankFeature.h"
 #include "Controller/Dialog/FreeGold/FreeGoldFeature.h"
 #include "Controller/Dialog/Friends/FriendPartsFeature.h"
@@ -49,6 +50,7 @@ void RegisterFeatures() {
   // One call a line.
   RegisterBoxes();
   RegisterActivity();
+  RegisterMail();
   RegisterBank();
   RegisterFreeGold();
   RegisterFriendParts();

@@ -1,10 +1,23 @@
 #include "MailTest.h"
 
+#include "Common/Destinations/Social.h"
 #include "Common/EventMessage.h"
 #include "Common/Whereabouts.h"
+#include "Controller/Dialog/Activity/MailJumps.h"
 
 namespace meja {
 namespace {
+
+TEST(MailJumps, LeadOnlyToTheTablesRowsWhoseScreensAreHere) {
+  const Client client;
+  // In a client where no feature has registered its screens, only the game entry and the browser
+  // are at hand.
+  for (const int jump : {0, 13, -1, 2, 4, 11}) EXPECT_FALSE(mail::CanJump(jump)) << jump;
+  for (const int jump : {6, 12}) EXPECT_TRUE(mail::CanJump(jump)) << jump;
+  EXPECT_FALSE(mail::Jump(13, Json::Object()));
+  Navigate().Register<FriendsScreen>([](const FriendsScreen&) {});
+  EXPECT_TRUE(mail::CanJump(2));
+}
 
 class Mail : public MailTest {
  protected:
@@ -31,8 +44,8 @@ TEST_F(Mail, ClaimsEachRewardOnceAndTheLastClaimPutsOutTheRewardDot) {
   EXPECT_TRUE(IsTip("msgMoney"));
   Shot("Activity-mail");
   int dots = 0;
-  Scope watch;
-  Bus().Listen(watch, EventMessage::Update_Reddot, [&] { ++dots; });
+  auto watch = std::make_unique<Scope>();
+  Bus().Listen(*watch, EventMessage::Update_Reddot, [&] { ++dots; });
 
   const int64_t before = server.gold();
   Tap(Row(1) + "/BtnReceive");
@@ -48,6 +61,7 @@ TEST_F(Mail, ClaimsEachRewardOnceAndTheLastClaimPutsOutTheRewardDot) {
   EXPECT_EQ(server.gold(), before + 150'000);
   EXPECT_EQ(Claimed(), 150'000);
   ExpectGoldIsTheLedgers();
+  watch.reset();
 
   // The next opening draws them as the server now has them, and the mail tab puts its dot out.
   CloseCentre();
@@ -112,7 +126,9 @@ TEST_F(Mail, JumpsOpenTheirScreenAndThenCloseTheCentre) {
     Advance(1s);
     EXPECT_TRUE(IsShown(jump.screen)) << jump.screen;
     EXPECT_FALSE(IsShown("ActivityView")) << jump.screen;
-    if (jump.row == 6) EXPECT_TRUE(Widget("BlackBack/Tab_2").Get("selected").Bool());
+    if (jump.row == 6) {
+      EXPECT_TRUE(Widget("BlackBack/Tab_2").Get("selected").Bool());
+    }
     Back();
     Advance(1s);
   }
@@ -208,17 +224,16 @@ TEST_F(Mail, ExpandingALongMailMovesTheMailsBelowAndCollapsingBringsThemBack) {
   EXPECT_NEAR(Top(Row(1)) - second, kPitch, 1);
   EXPECT_NEAR(Height(Row(1) + "/Content"), 68, 1);
   Tap(Row(1) + "/BtnDropdown");
-  Advance(1s);
+  Play(1s);
   const double grown = Height(Row(1)) - 81;
   EXPECT_GT(grown, 20);
   EXPECT_NEAR(Height(Row(1) + "/Content"), 68 + grown, 1);
   EXPECT_NEAR(Top(Row(2)), second - grown, 1);
   EXPECT_NEAR(Top(Row(3)), third - grown, 1);
   EXPECT_NEAR(Widget(Row(1) + "/BtnDropdown").Rotation(), 180, 1);
-  Shot("Activity-mail-expanded");
 
   Tap(Row(1) + "/BtnDropdown");
-  Advance(1s);
+  Play(1s);
   EXPECT_NEAR(Height(Row(1)), 81, 1);
   EXPECT_NEAR(Top(Row(2)), second, 1);
   EXPECT_NEAR(Top(Row(3)), third, 1);
@@ -228,10 +243,10 @@ TEST_F(Mail, ExpandingALongMailMovesTheMailsBelowAndCollapsingBringsThemBack) {
 TEST_F(Mail, TheDeleteModeDeletesAMailAndTheMailsBelowSlideUpByItsWholeHeight) {
   OpenMail();
   EXPECT_FALSE(IsShown(Row(3) + "/BtnDelete"));
-  EXPECT_FALSE(IsShown(Row(2) + "/BtnDropdown"));
+  EXPECT_FALSE(IsShown(Row(8) + "/BtnDropdown"));
   // The third mail is long: expanded, it is taller by what it hid.
   Tap(Row(3) + "/BtnDropdown");
-  Advance(1s);
+  Play(1s);
   const double grown = Height(Row(3)) - 81;
   const double fourth = Top(Row(4));
   const double goneGo = Widget(Row(2) + "/BtnGo").Position().x;
@@ -244,7 +259,7 @@ TEST_F(Mail, TheDeleteModeDeletesAMailAndTheMailsBelowSlideUpByItsWholeHeight) {
   EXPECT_LT(Widget(Row(2) + "/BtnGo").Position().x, goneGo - 40);
   Shot("Activity-mail-delete");
   Tap(Row(3) + "/BtnDelete");
-  Advance(1s);
+  Play(1s);
   EXPECT_EQ(server.LastParams("Message.del")["msgids"].Int(), 106);
   EXPECT_EQ(server.LastParams("Message.del")["type"].Text(), "syslog");
   EXPECT_FALSE(IsShown(Row(3)));

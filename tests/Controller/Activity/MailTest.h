@@ -9,6 +9,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Support/FakePlatform.h"
 #include "Support/StoreTest.h"
+#include "Support/Window.h"
 #include "standin/Mail.h"
 
 namespace meja {
@@ -41,6 +42,14 @@ class MailTest : public StoreTest {
   void CloseCentre() {
     Tap("ActivityView/BtnClose");
     Advance(1s);
+  }
+  // Time passes with a picture drawn at every frame, as in a real run, so that the list lays its
+  // mails out again and slides them as they grow and go.
+  void Play(Duration time) {
+    for (auto frames = std::lround(time.count() * 50); frames > 0; --frames) {
+      Advance(20ms);
+      window::Settle();
+    }
   }
   static std::string Row(int row) { return "MessageList/Message" + std::to_string(row); }
   static std::string Notice(int row) { return "NoticeList/Notice" + std::to_string(row); }

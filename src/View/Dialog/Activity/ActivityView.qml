@@ -8,11 +8,10 @@ DialogFrame {
     windowWidth: 1120
     windowHeight: 640
 
-    header: IconButton {
+    header: MailDeleteButton {
         objectName: "BtnDelete"
         x: parent.width - width - 92
         y: 14
-        icon: "delete"
         visible: false
     }
 

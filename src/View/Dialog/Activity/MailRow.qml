@@ -9,7 +9,7 @@ Item {
 
     // Makes room for the delete button at the right.
     property bool deleteMode: false
-    readonly property int rightMargin: deleteMode ? 78 : 14
+    readonly property int rightMargin: deleteMode ? 80 : 18
 
     width: parent ? parent.width : 798
     height: 81
@@ -29,24 +29,40 @@ Item {
         atlas: "mail"
         sprite: "message_gift"
     }
-    Label {
+    // The text, cut at the bottom of the card until the mail is expanded. The cut hides what lies
+    // below, so the text does not overhang the card, however tall it is.
+    Item {
         objectName: "Content"
+
+        property alias caption: text.caption
+        readonly property alias contentWidth: text.contentWidth
+        readonly property alias contentHeight: text.contentHeight
+        property bool mayOverhang: true
+
         x: 72
         y: 6
-        width: row.width - 72 - 282
+        width: row.width - 72 - 286
         height: 68
-        size: 19
-        wrap: true
-        alignLeft: true
-        fontSizeMode: Text.FixedSize
-        verticalAlignment: Text.AlignTop
-        elide: Text.ElideNone
         clip: true
-        color: Theme.ink
+
+        Label {
+            id: text
+            width: parent.width
+            size: 17
+            // Three whole lines fill the collapsed card.
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 22
+            wrap: true
+            alignLeft: true
+            fontSizeMode: Text.FixedSize
+            verticalAlignment: Text.AlignTop
+            elide: Text.ElideNone
+            color: Theme.ink
+        }
     }
     IconButton {
         objectName: "BtnDropdown"
-        x: row.width - 276
+        x: row.width - 280
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
         width: 56
