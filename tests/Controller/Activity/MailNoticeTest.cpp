@@ -74,7 +74,7 @@ TEST_F(Notices, StackByTheirTextAndTheirLinksOpenInTheBrowser) {
 TEST_F(Notices, AnEmptyListSaysSoWhenItsTipChoseTheTab) {
   server.Answer("Base.notice", {{"list", Json::List()}});
   OpenCentre();
-  EXPECT_FALSE(IsShown("ListMsg/BtnMsg1"));
+  EXPECT_FALSE(IsShown(SystemKey(ActivityCtrl::Notice)));
   EXPECT_TRUE(IsShown("NoNotice"));
 }
 

@@ -300,7 +300,7 @@ TEST_F(Mail, WithoutMailTheDeleteModeOnlyTurnsItsButton) {
   Config().reddottips.Set("msgSystem", 1);
   OpenCentre();
   // The tip chose the mail tab, whose key is hidden for want of mail.
-  EXPECT_FALSE(IsShown("ListMsg/BtnMsg2"));
+  EXPECT_FALSE(IsShown(SystemKey(ActivityCtrl::Message)));
   EXPECT_TRUE(IsShown("NoMessage"));
   Tap("ActivityView/BtnDelete");
   Advance(300ms);
@@ -313,7 +313,7 @@ TEST_F(Mail, APlayerReadsClaimsAndFollowsTheirMailFromTheLobby) {
   ASSERT_TRUE(IsShown("ActivityView"));
   // The unread notices come first.
   EXPECT_TRUE(IsShown(Notice(1)));
-  Tap("ListMsg/BtnMsg2");
+  Tap(SystemKey(ActivityCtrl::Message));
   Advance(500ms);
   EXPECT_EQ(Widget(Row(1) + "/Content")
                 .Label()
