@@ -38,5 +38,9 @@ Tappable {
         height: 26
         visible: sprite !== ""
     }
-    RedDot { objectName: "RedDot" }
+    RedDot {
+        objectName: "RedDot"
+        // Its corner stands out of the key on purpose.
+        readonly property bool mayOverhang: true
+    }
 }
