@@ -3,6 +3,7 @@
 #include "ActivityTest.h"
 #include "AppGame.h"
 #include "Common/Functions.h"
+#include "Http/Http.h"
 
 namespace meja {
 namespace {
@@ -87,6 +88,23 @@ TEST_F(PartnerApp, PlaysADayAgainstTheStandInFromTheMenu) {
   EXPECT_TRUE(IsShown(Cell(1) + "/PastSprite"));
   for (int day = 1; day <= 7; ++day) EXPECT_FALSE(IsEnabled(day)) << day;
   Shot("activity-partner-claimed");
+
+  // The stand-in pays a day once.
+  Scope scope;
+  Json again;
+  Http().AppGuideReward(scope, [&again](const Json& answer) { again = answer; });
+  Advance(500ms);
+  DismissAlert();
+  EXPECT_NE(CodeOf(again), 0);
+  EXPECT_EQ(Paid(), 50'000);
+
+  // The next day is the current one, and the first stays claimed.
+  server.PassMidnight();
+  VisitTheOtherApp();
+  Advance(1s);
+  EXPECT_TRUE(IsShown(Cell(1) + "/PastSprite"));
+  EXPECT_TRUE(IsEnabled(2));
+  EXPECT_EQ(Label(Button(2) + "/Label"), _txt("去完成"));
   CloseCentre();
   ExpectNothingLeft();
 }
