@@ -68,7 +68,8 @@ const TableReaders& TableCtrl::readers() const {
 }
 
 bool TableCtrl::Enter(const RoomValues& room) {
-  if (rules_.resyncKeepsRoom && state_ != State::Default && room.gameId == Games().Type()) {
+  // The command says whose sync it is, whatever game the answer names.
+  if (rules_.resyncKeepsRoom && state_ != State::Default) {
     GameLoading().Close();
     return true;
   }

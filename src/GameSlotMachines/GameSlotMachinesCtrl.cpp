@@ -121,6 +121,8 @@ void GameSlotMachinesCtrl::OnClosed() {
 
 // The whole room again: at the entry and after a reconnection. A show that runs goes on.
 void GameSlotMachinesCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
+  // A spin that waits is given up without its notice, so that the automatic spin below may wait
+  // in its place; an answer that still comes shows all the same.
   if (phase_ == Phase::ReqData) Loading().DoStop(false);
   if (phase_ == Phase::None || phase_ == Phase::ReqData) phase_ = Phase::Idle;
   seats_->ResetSeats();

@@ -209,11 +209,15 @@ Task OperateControl::IntoFreeSpin() {
   effIntoFree1_.SetActive(true);
   effIntoFree1_.Scale(kEntryGrowSeconds, kEntryGrowScale);
   effIntoFree1_.Alpha(kEntryGrowSeconds, 0);
+  // The entry ends on the control's own timer: a newer result that cuts the room's show short
+  // must not leave the free spins under the ordinary button, their counter out of sight.
+  look_.After(kIntoFreeSeconds, [this] {
+    effIntoFree1_.KillTweens();
+    effIntoFree1_.SetActive(false);
+    effIntoFree2_.PlayParticle();
+    ShowModeLook();
+  });
   co_await Seconds(kIntoFreeSeconds);
-  effIntoFree1_.KillTweens();
-  effIntoFree1_.SetActive(false);
-  effIntoFree2_.PlayParticle();
-  ShowModeLook();
 }
 
 void OperateControl::SetLbFreeSpin(int count) { lbFree_.SetLabel(std::to_string(count)); }

@@ -100,7 +100,7 @@ class OperateControl : public TableControl {
   Vec2 heldAt_;
   Scope pressing_{scope()};
   // The look of a new mode follows the button's move, even where a spin's start cuts the move
-  // short.
+  // short; likewise the end of the entry into free spins, where a newer result cuts the show.
   Scope look_{scope()};
 };
 

@@ -48,8 +48,13 @@ void SlotSeats::SetPlayerSitDown(const UserInfo& player) {
   SeatControl::SetPlayerSitDown(ReadPlayer(player));
 }
 
+// The room's own push carries the experience too, which the player box shows as the level.
 void SlotSeats::UpdateSeatBaseInfo(const UserInfo& player) {
-  SeatControl::UpdateSeatBaseInfo(ReadPlayer(player));
+  const SeatRecord record = ReadPlayer(player);
+  SeatControl::UpdateSeatBaseInfo(record);
+  SeatPlace* seat = GetPlayerSeat(record.seatId);
+  if (!record.exp || !seat || !Holds(record.seatId, record.playerId)) return;
+  seat->SetPlayerInfo({.playerId = record.playerId, .seatId = record.seatId, .exp = record.exp});
 }
 
 void SlotSeats::UpdatePlayer(const SpinResultBroadcastMsg& spin) {

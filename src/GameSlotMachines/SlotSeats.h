@@ -47,7 +47,7 @@ class SlotSeats final : public SeatControl {
   using SeatControl::UpdateSeatBaseInfo;
 
   // The room's own messages, read as the kit's records. The sync passes over an entry that names
-  // no seat and seats those after it.
+  // no seat and seats those after it; a user-info push also brings the seat's experience.
   void SyncSeatPlayers(const google::protobuf::RepeatedPtrField<UserInfo>& players);
   void SetPlayerSitDown(const UserInfo& player);
   void UpdateSeatBaseInfo(const UserInfo& player);

@@ -214,6 +214,23 @@ TEST_F(SlotRoomBet, TheCounterStepsDownAtAResultAndTakesTheServersCountAfterTheL
   EXPECT_EQ(ButtonLook(), "btn_spin");
 }
 
+TEST_F(SlotRoomBet, AResultThatCutsTheEntryIntoFreeSpinsStillLeavesTheirLook) {
+  Player().money = 1'000'000;
+  Join(RoomWith({1'000, 10'000, 50'000}, 2));
+  TapSpin();
+  Answers(Result(10'000, std::nullopt, 5));
+  ASSERT_TRUE(AdvanceUntil([this] { return IsShown("OperateLayer/EffIntoFree_1"); }, 20s));
+  // The answer to a later request, sent after this one's time-out, ends the show mid-entry.
+  Answers(Result(0, std::nullopt, 4));
+  AwaitIdle();
+  EXPECT_TRUE(operate().IsFreeSpin());
+  EXPECT_EQ(ButtonLook(), "btn_freespin");
+  EXPECT_TRUE(IsShown("OperateLayer/LbFreeSpin")) << "the free spins left stay in sight";
+  EXPECT_EQ(Label("OperateLayer/LbFreeSpin"), "4");
+  EXPECT_FALSE(IsShown("OperateLayer/LbSpin"));
+  EXPECT_FALSE(IsShown("OperateLayer/EffIntoFree_1"));
+}
+
 TEST_F(SlotRoomBet, WithoutBetStepsNoSpinGoesOut) {
   Player().money = 1'000'000;
   Join(RoomWith({}, 1));

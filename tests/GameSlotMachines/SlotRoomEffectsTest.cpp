@@ -194,5 +194,43 @@ TEST_F(SlotRoomEffects, AMonsterWinAtAnotherSeatShowsItsAmountThere) {
   EXPECT_FALSE(Sees(numberFormat(12'500'000))) << "gone after 4 s";
 }
 
+// A spin that won more than one jackpot is shown for the biggest alone: the monster before the
+// mega before the mini.
+TEST_F(SlotRoomEffects, ASpinWithSeveralJackpotsIsShownForTheBiggestAlone) {
+  Join();
+  slot::SpinResultBroadcastMsg push;
+  push.set_uid(UidAt(4));
+  push.set_seat_id(4);
+  push.set_user_money(2'000'000);
+  push.set_mini_pot_win(400'000);
+  push.set_mega_pot_win(1'500'000);
+  Hear(slot::SERVER_SLOT_BROADCAST_SPIN, push);
+  Advance(1.2s);
+  EXPECT_EQ(effect().GoldCopies(), 1u) << "one gold-pot effect";
+  EXPECT_EQ(effect().MonsterCopies(), 0u);
+  EXPECT_TRUE(IsShown("MenuLayer/BtnMega"));
+  EXPECT_FALSE(IsShown("MenuLayer/BtnMini"));
+
+  // While the first gold-pot effect still plays.
+  push.set_uid(UidAt(0));
+  push.set_seat_id(0);
+  push.set_mega_pot_win(2'500'000);
+  push.set_monster_pot_win(9'000'000);
+  Hear(slot::SERVER_SLOT_BROADCAST_SPIN, push);
+  Advance(1.2s);
+  EXPECT_EQ(effect().MonsterCopies(), 1u);
+  EXPECT_TRUE(Sees(numberFormat(9'000'000)));
+  EXPECT_EQ(effect().GoldCopies(), 1u) << "no second gold-pot effect";
+  EXPECT_TRUE(IsShown("MenuLayer/BtnMega"));
+  EXPECT_FALSE(IsShown("MenuLayer/BtnMini"));
+
+  // The mega button still offers the first spin's mega win.
+  Tap("MenuLayer/BtnMega");
+  Advance(0.5s);
+  EXPECT_EQ(Label("SlotJackpotRewardView/LbReward"), "1.5M");
+  Back();
+  Advance(4s);
+}
+
 }  // namespace
 }  // namespace meja

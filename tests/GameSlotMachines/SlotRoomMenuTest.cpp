@@ -56,7 +56,6 @@ TEST_F(SlotRoomMenu, TheHelpTurnsItsPagesByArrowDotAndDrag) {
       Advance(0.5s);
     }
     expectPage(page);
-    Shot("SlotRoom-help-" + std::to_string(page));
   }
   Tap("SlotHelpView/Tab_2");
   Advance(0.5s);
@@ -118,7 +117,6 @@ TEST_F(SlotRoomMenu, AJackpotButtonFliesInFromTheWinnerAndOffersTheLatestWin) {
       {.fromName = "Agus <3>", .playerPos = *seats->GetPosBySeatId(3), .rewardMoney = 2'500'000});
   Advance(1.1s);
   EXPECT_FALSE(IsShown("MenuLayer/BtnMega"));
-  Shot("SlotRoom-menu-mini");
   Tap("MenuLayer/BtnMini");
   Advance(0.5s);
   EXPECT_TRUE(IsShown("SlotJackpotRewardView/TitleMini"));
@@ -131,7 +129,6 @@ TEST_F(SlotRoomMenu, AJackpotButtonFliesInFromTheWinnerAndOffersTheLatestWin) {
   menu->UpdateMegaBtn(
       {.fromName = "Budi", .playerPos = *seats->GetPosBySeatId(1), .rewardMoney = 2'000'000});
   Advance(1.1s);
-  Shot("SlotRoom-menu-both");
 }
 
 TEST_F(SlotRoomMenu, AFlightThatLandsAfterTheCloseDoesNothing) {

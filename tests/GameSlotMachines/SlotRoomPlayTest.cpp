@@ -4,6 +4,7 @@
 // rewarded video, and the leave by the menu and by the back key. The gold that the player sees,
 // his record and the stand-in's ledger agree after every show and after the leave.
 #include <cmath>
+#include <string>
 #include "Common/Functions.h"
 #include "Common/PlayerCache.h"
 
@@ -250,6 +251,15 @@ TEST_F(SlotRoomPlay, TheBackKeyClosesTheHelpFirstAndThenLeavesWithTheGold) {
   ASSERT_TRUE(EnterByLobbyTile(GameType::GameSlotMachines));
   ASSERT_TRUE(AdvanceUntil([this] { return IsShown("SlotHelpView"); }, 2s))
       << "the first visit opens the help";
+  Advance(0.5s);
+  // Its pages over the room.
+  for (int page = 1; page <= 6; ++page) {
+    if (page > 1) {
+      Tap("SlotHelpView/BtnRight");
+      Advance(0.5s);
+    }
+    Shot("SlotRoom-help-" + std::to_string(page));
+  }
   Back();
   ASSERT_TRUE(AdvanceUntil([this] { return !IsShown("SlotHelpView"); }, 2s));
   EXPECT_TRUE(Games().GetCurrentGame()) << "the key closed the help alone";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/Functions.h"
+#include "GameBase/NumberAnim.h"
 #include "GameSlotMachines/GameSlotConfig.h"
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
 #include "GameSlotMachines/LinesControl.h"
@@ -91,6 +92,27 @@ TEST_F(SlotRoomReels, BeforeTheFirstResultTheReelsShowFifteenRandomSharpSymbols)
   }
   EXPECT_GT(symbols.size(), 3u);
   Shot("SlotRoom-reels-idle");
+
+  // The first grid may hold no coin; the reels draw their random cells alike while they spin.
+  scope.Run(reels().PlayScrollAnim(false));
+  int coins = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Frame();
+    for (int cell = 1; cell <= slot::kCells; ++cell) {
+      // A jackpot symbol is the coin too, with its mark and no value.
+      const Node symbol = Symbol(cell);
+      if (symbol.Child("Pattern").Sprite() != "blurry_11" || symbol.Child("Jackpot").IsActive()) {
+        continue;
+      }
+      EXPECT_TRUE(symbol.Child("LbBlurryGold").IsShown());
+      const int64_t value = ShownAmount(symbol.Child("LbBlurryGold"));
+      EXPECT_GE(value, 1'000'000);
+      EXPECT_LE(value, 999'000'000);
+      EXPECT_EQ(value % 1'000'000, 0) << value;
+      ++coins;
+    }
+  }
+  EXPECT_GT(coins, 0);
 }
 
 TEST_F(SlotRoomReels, ASpinShowsBlurredSymbolsAndTheStopLeavesTheResultSharp) {

@@ -35,7 +35,6 @@ TEST_F(SlotRoomSeats, TheSyncTurnsThePlayerToTheBottomAndPassesOverAnEntryWithou
   EXPECT_FALSE(IsShown(Place(0, "LbDiscount")))
       << "the store's list gives no bonus before it loads";
   EXPECT_EQ(Widget(Place(1)).Alpha(), 1) << "nobody waits for a game here";
-  Shot("SlotRoom-seats");
 
   // A push that names no seat changes none.
   UserInfo outside = Other(2);
@@ -103,6 +102,24 @@ TEST_F(SlotRoomSeats, SpinsChangeTheMoneyOnTheirSeatsAndTheOwnSeatFollowsTheReco
   spin.set_user_money(1);
   seats->UpdatePlayer(spin);
   EXPECT_EQ(Label(Place(1, "LbChips")), "4,321,000");
+}
+
+TEST_F(SlotRoomSeats, AUserInfoPushBringsTheSeatsNewCardMoneyAndExperience) {
+  Sync({Me(0), Other(1)});
+  UserInfo news = Other(1, 4);
+  news.set_user_money(3'300'000);
+  news.mutable_exp_info()->set_add_exp(0);
+  news.mutable_exp_info()->set_all_exp(12'345);
+  seats->UpdateSeatBaseInfo(news);
+  const TableSeat& seat = *seats->GetPlayerSeat(1);
+  EXPECT_EQ(seat.player().userInfo.vipLv, 4);
+  EXPECT_EQ(Label(Place(1, "LbChips")), "3,300,000");
+  EXPECT_EQ(seat.player().exp, 12'345) << "the player box shows the level from it";
+
+  // Without experience the seat keeps what it had.
+  news.clear_exp_info();
+  seats->UpdateSeatBaseInfo(news);
+  EXPECT_EQ(seat.player().exp, 12'345);
 }
 
 TEST_F(SlotRoomSeats, ARaisedVipLevelIsReportedToTheRoom) {

@@ -186,6 +186,28 @@ TEST_F(SlotRoomTable, AReconnectionsLoginAnswerSyncsInPlace) {
   ExpectNothingLeft();
 }
 
+// The sync is told by its command alone: a later login answer that names no game, or another one,
+// still rebuilds the seats and leaves the room's values and its music as they were.
+TEST_F(SlotRoomTable, ALaterLoginAnswerSyncsWhateverGameItNames) {
+  const auto heard = HeardSounds::Listen();
+  Join();
+  const int musicStarts = heard->musicStarts;
+  for (const int gameId : {0, GameId(GameType::Game4A)}) {
+    SCOPED_TRACE(gameId);
+    slot::LoginRoomSuccessRepMsg again = Room({Other(1), Me(), Other(2)});
+    again.set_game_id(gameId);
+    again.set_prop_price(900);
+    Hear(slot::SERVER_SLOT_LOGINROOM_SUCCESS, again);
+    EXPECT_EQ(Games().Type(), GameType::GameSlotMachines);
+    EXPECT_EQ(Config().propGold, 500);
+    EXPECT_EQ(heard->musicStarts, musicStarts) << "the music started again";
+    for (const int seat : {1, 2}) EXPECT_TRUE(IsShown(Place(seat))) << seat;
+    for (const int seat : {0, 4}) EXPECT_FALSE(IsShown(Place(seat))) << seat;
+  }
+  Leave();
+  ExpectNothingLeft();
+}
+
 // A sync while the reels run leaves the show alone; it ends in the idle room as always.
 TEST_F(SlotRoomTable, ASyncDuringTheShowLeavesItAlone) {
   Join();

@@ -323,6 +323,32 @@ TEST_F(StandInSlot, AMonsterWinPaysThePoolAndItsMultipleAndSeedsThePoolAgain) {
   EXPECT_EQ(Total(), total);
 }
 
+// Another player in the room sees each spin of the player on his seat: the money after it, and
+// the monster jackpot that it won.
+TEST_F(StandInSlot, TheOthersInTheRoomSeeThePlayersSpinsOnHisSeat) {
+  player.gold.Set(10'000'000);
+  Enter(GameType::GameSlotMachines);
+  Account& other = server.accounts().LogInSocial("second", "Ayu", 0);
+  StandInPeer second(server, other);
+  second.Enter(GameType::GameSlotMachines, room()->id());
+  ASSERT_NE(room()->SeatOf(other), kNotSeated);
+  script.cells = {DeadGrid(), DeadGrid()};
+  script.monster = {false, true};
+  for (const bool wins : {false, true}) {
+    SCOPED_TRACE(wins);
+    SpinFor(1'000'000);
+    const auto seen = second.Last<SpinResultBroadcastMsg>(SERVER_SLOT_BROADCAST_SPIN);
+    EXPECT_EQ(seen.uid(), player.id);
+    EXPECT_EQ(seen.seat_id(), mySeat());
+    EXPECT_EQ(seen.user_money(), Spun().user_money());
+    EXPECT_EQ(seen.exp_info().all_exp(), player.exp);
+    EXPECT_EQ(seen.has_monster_pot_win(), wins);
+    EXPECT_EQ(seen.monster_pot_win(), Spun().slot_info().monster_win());
+  }
+  EXPECT_EQ(second.heard[SERVER_SLOT_BROADCAST_SPIN].size(), 2u);
+  EXPECT_EQ(Heard(SERVER_SLOT_BROADCAST_SPIN), 0u) << "the player has his own answer";
+}
+
 // Mini and mega jackpots on both sides of 3,000,000, and a monster win that the pool's
 // broadcast follows.
 TEST_F(StandInSlot, BotsSpinEveryFewSecondsAndWinJackpotsOnBothSidesOfThreeMillion) {

@@ -257,6 +257,22 @@ void SlotRoom::Spin(Account& player, int64_t stake, int type) {
   if (freeSpinsLeft) answer.set_freespin_count(*freeSpinsLeft);
   FillExp(answer, player, 1);
   server().Push(player, SERVER_SLOT_RSP_SPIN, answer);
+  TellTheOthers(player, monster);
+}
+
+// The others in the room see the spin on the player's seat, as they see the bots'.
+void SlotRoom::TellTheOthers(const Account& spinner, std::optional<int64_t> monster) {
+  const int seat = SeatOf(spinner);
+  if (seat == kNotSeated) return;
+  SpinResultBroadcastMsg push;
+  push.set_uid(spinner.id);
+  push.set_seat_id(seat);
+  push.set_user_money(spinner.gold.balance());
+  if (monster) push.set_monster_pot_win(*monster);
+  FillExp(push, spinner, 1);
+  for (const Account* viewer : players()) {
+    if (viewer != &spinner) server().Push(*viewer, SERVER_SLOT_BROADCAST_SPIN, push);
+  }
 }
 
 void SlotRoom::FeedPool(int64_t bet, const Account* spinner) {

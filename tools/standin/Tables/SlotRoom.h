@@ -109,6 +109,7 @@ class SlotRoom : public SeatedRoom {
   // Pays the pool and the multiple of the bet, and seeds the pool again.
   int64_t PayMonster(Account& winner, int64_t bet);
   void PushPool(const Account* except);
+  void TellTheOthers(const Account& spinner, std::optional<int64_t> monster);
 
   void BotsSpinLater();
   void BotSpins();

@@ -25,6 +25,9 @@ Tappable {
         anchors.rightMargin: mark.visible ? mark.width + 20 : 18
         size: 22
         bold: true
+        // The server names the events, and may name them at length.
+        wrap: true
+        mayElide: true
         color: key.selected ? Theme.ink : Theme.muted
     }
     Sprite {
@@ -38,5 +41,9 @@ Tappable {
         height: 26
         visible: sprite !== ""
     }
-    RedDot { objectName: "RedDot" }
+    RedDot {
+        objectName: "RedDot"
+        // Its corner stands out of the key on purpose.
+        readonly property bool mayOverhang: true
+    }
 }
