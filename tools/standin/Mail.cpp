@@ -150,6 +150,7 @@ Reply Claim(Server& server, Account& player, const Json& params) {
 }
 
 Json Tips(Server& server, Account& player) {
+  if (!server.State<Mail>().tellsAtLogin) return Json::Object();
   const Mail::Box& box = server.State<Mail>().Of(player);
   const bool hasUnread = std::ranges::any_of(box.letters, IsUnread);
   const bool hasReward = std::ranges::any_of(box.letters, [](const Mail::Letter& letter) {

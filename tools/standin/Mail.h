@@ -1,6 +1,6 @@
 // The activity centre's mail and notices, `server.State<Mail>()`: "Message.syslog", "Message.del",
 // "Base.notice", and the mail rewards that "Base.getMoneyReward" of type "message" pays, each once.
-// "Base.init" tells of new mail, of unclaimed rewards and of notices not yet read.
+// "Base.init" may tell of new mail, of unclaimed rewards and of notices not yet read.
 #pragma once
 
 #include <map>
@@ -41,6 +41,9 @@ struct Mail {
     bool hasNewNotices = true;
   };
 
+  // With it, "Base.init" puts up the red dots of new mail, of rewards and of notices, and the
+  // lobby's events button shakes for them. Tests leave it off, so that no icon stirs by itself.
+  bool tellsAtLogin = false;
   // The box that every player starts with; a test may change it before the first look.
   std::vector<Letter> starting;
   std::vector<Notice> notices;

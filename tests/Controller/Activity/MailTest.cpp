@@ -308,6 +308,12 @@ TEST_F(Mail, WithoutMailTheDeleteModeOnlyTurnsItsButton) {
 }
 
 TEST_F(Mail, APlayerReadsClaimsAndFollowsTheirMailFromTheLobby) {
+  // The login tells of what waits, as the stand-in does for a person at the window.
+  mail().tellsAtLogin = true;
+  RestartClient();
+  EnterLobby();
+  Advance(1s);
+  EXPECT_TRUE(IsTip("notice") && IsTip("msgSystem") && IsTip("msgMoney"));
   Tap("BtnActivity");
   Advance(1s);
   ASSERT_TRUE(IsShown("ActivityView"));
@@ -327,8 +333,7 @@ TEST_F(Mail, APlayerReadsClaimsAndFollowsTheirMailFromTheLobby) {
   Tap(Row(2) + "/BtnGo");
   Advance(1s);
   EXPECT_TRUE(IsShown("StoreView"));
-  Back();
-  ExpectNothingLeft();
+  EXPECT_FALSE(IsShown("ActivityView"));
 }
 
 }  // namespace

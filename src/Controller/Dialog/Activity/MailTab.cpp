@@ -41,7 +41,7 @@ std::string MailRecord::Markup() const {
 
 void MailTab::Open(ActivityCentre& centre, Node panel) {
   centre_ = &centre;
-  view_ = MailView{viewMgr().CreatePrefab(kPanelPrefab, panel)};
+  view_ = MessageView{viewMgr().CreatePrefab(kPanelPrefab, panel)};
   rows_.clear();
   unclaimed_ = 0;
   deleteMode_ = false;
@@ -72,7 +72,7 @@ bool MailTab::Layout(const Json& answer) {
   }
   const std::vector<Node> views = view_.list.MakeRows(list.size());
   for (std::size_t index = 0; index < views.size(); ++index) {
-    Row& row = rows_.emplace_back(Row{MailRecord::Read(list[index]), MailRowView{views[index]}});
+    Row& row = rows_.emplace_back(Row{MailRecord::Read(list[index]), MessageRowView{views[index]}});
     if (row.mail.IsUnclaimed()) ++unclaimed_;
     Draw(row);
     const Node root = row.view.root;
@@ -88,7 +88,7 @@ bool MailTab::Layout(const Json& answer) {
 
 void MailTab::Draw(Row& row) {
   const MailRecord& mail = row.mail;
-  const MailRowView& view = row.view;
+  const MessageRowView& view = row.view;
   const bool isDone = mail.IsDone();
   view.back.SetSprite(isDone ? "item_back2" : "item_back");
   view.iconReceived.SetSprite(isDone ? "icon_received2" : "icon_received1");
@@ -163,7 +163,7 @@ void MailTab::Delete(const Row& row) {
 void MailTab::Expand(Row& row) {
   row.isDropdown = !row.isDropdown;
   const double grown = row.isDropdown ? row.moveDis : 0;
-  const MailRowView& view = row.view;
+  const MessageRowView& view = row.view;
   // The widgets of the card keep their place in it, and the cards below follow its height.
   view.btnDropdown.Rotation(kTurnSeconds, row.isDropdown ? 180 : 0);
   view.content.Animate(kGrowSeconds, "height", kCollapsedText + grown);

@@ -45,7 +45,7 @@ class MailTab : public ActivityTab, protected TouchDelay {
  private:
   struct Row {
     MailRecord mail;
-    MailRowView view;
+    MessageRowView view;
     double moveDis = 0;  // How much taller than collapsed the whole text is; 0 for a short one.
     bool isDropdown = false;
   };
@@ -61,7 +61,7 @@ class MailTab : public ActivityTab, protected TouchDelay {
   Row* Find(Node rowRoot);
 
   ActivityCentre* centre_ = nullptr;
-  MailView view_;
+  MessageView view_;
   Node deleteButton_;
   std::vector<Row> rows_;  // In list order, without the deleted ones.
   int unclaimed_ = 0;

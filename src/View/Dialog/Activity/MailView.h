@@ -6,7 +6,7 @@
 namespace meja {
 
 // One mail. Its widgets keep their place in the row by the prefab's anchors while it grows.
-struct MailRowView {
+struct MessageRowView {
   Node root;
   Node back = root.Child("Back");
   Node icon = root.Child("MessageIcon");
@@ -19,7 +19,7 @@ struct MailRowView {
   Node btnDropdown = root.Child("BtnDropdown");
 };
 
-struct MailView {
+struct MessageView {
   Node root;
   Node drag = root.Child("MessageDrag");
   // Rows "Message1", "Message2", ..., one below the other.
