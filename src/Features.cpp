@@ -8,6 +8,8 @@
 #include "Controller/Dialog/Friends/FriendPartsFeature.h"
 #include "Controller/Dialog/Friends/FriendsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
+#include "Controller/Dialog/Luckwheel/LuckwheelFeature.h"
+#include "Controller/Dialog/Monopoly/MonopolyFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Profile/ProfileFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
@@ -56,8 +58,10 @@ void RegisterFeatures() {
   RegisterFriendParts();
   RegisterFriends();
   RegisterGifts();
+  RegisterLuckwheel();
   RegisterVip();
   RegisterLobby();
+  RegisterMonopoly();
   RegisterProfile();
   RegisterPromotions();
   RegisterRank();

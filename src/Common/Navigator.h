@@ -20,6 +20,12 @@ class Navigator {
     };
   }
 
+  // Leaves the destination unserved, as in a build without the feature that owns it.
+  template <class Request>
+  void Forget() {
+    handlers_.erase(typeid(Request));
+  }
+
   // An entry that leads to a destination nobody serves is drawn disabled.
   template <class Request>
   bool Has() const {

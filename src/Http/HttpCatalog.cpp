@@ -21,6 +21,11 @@ using enum Refusal;
 #define MEJA_ROOM_ACTIVITY(key)                                                   \
   key ":object " key ".game_id:list " key ".game_id[]:any " key ".times:any " key \
       ".maxtimes:any " key ".num:any " key ".cnt:any "
+// The dice board's stages, and its state with them, which most of its answers carry.
+#define MEJA_STAGES                                                                \
+  "score:any userStage:any stageStatus:object stageStatus.*:any stageReward:list " \
+  "stageReward[].gift:any stageReward[].score:any stageReward[].num:any"
+#define MEJA_BOARD "lattice:any dice:any avail:any " MEJA_STAGES
 #define MEJA_RANKED                                                         \
   "list[].mid:number list[].nick:text list[].sex:number list[].fbuid:text " \
   "list[].rank:number list[].point:number list[].reward:text"
@@ -244,10 +249,11 @@ constexpr Method kMethods[] = {
      "push_info.rewards[].icon:text push_info.rewards[].name:text push_info.push_attach:text "
      "push_info.push_ver:number shared:number"},
     {.name = "Ad.playEnd",
-     .calledWhen = "a video watched to its end, for the video offer or the play gift",
+     .calledWhen = "a video watched to its end, for the video offer, the play gift or the dice "
+                   "board's bonus",
      .onRefusal = "the video pays nothing",
      .params = "type:number source:text adreqid:text reward:any",
-     .answer = MEJA_REWARD_FIELDS " avail:number"},
+     .answer = MEJA_REWARD_FIELDS " avail:number score_add:any " MEJA_STAGES},
     {.name = "Base.freeMoneyBankrupt",
      .calledWhen = "a relief video watched to its end",
      .onRefusal = "the video pays nothing and the relief dialog stays open",
@@ -312,6 +318,36 @@ constexpr Method kMethods[] = {
      .calledWhen = "a mail deleted in the activity centre's delete mode",
      .onRefusal = "the mail stays in the list",
      .params = "msgids:any type:text"},
+
+    // The dice board.
+    {.name = "Monopoly.index",
+     .calledWhen = "each opening of the dice board",
+     .onRefusal = "the board keeps its spinner, and a throw goes from where the last answer put it",
+     .answer = "act_time:text play:object play.num:any play.cnt:any play.times:any "
+               "pass_starting_score:any latticeCfg:any latticeCfg[]:any latticeCfg.*:any "
+               "latticeCfg[].type:any latticeCfg[].icon:text latticeCfg[].num:any "
+               "latticeCfg.*.type:any latticeCfg.*.icon:text latticeCfg.*.num:any " MEJA_BOARD},
+    {.name = "Monopoly.goReward",
+     .calledWhen = "a throw of the die on the dice board",
+     .onRefusal = "the piece goes back to its cell and no throw is spent",
+     .answer = MEJA_REWARD_FIELDS " play:object play.num:any play.cnt:any play.times:any "
+                                  "ad_money_add:any ad_score_add:any score_add:any " MEJA_BOARD},
+    {.name = "Monopoly.getStageReward",
+     .calledWhen = "a claim of a stage reached on the dice board",
+     .onRefusal = "the stage stays claimable",
+     .params = "stage:number",
+     .answer = MEJA_REWARD_FIELDS " " MEJA_BOARD},
+    {.name = "Monopoly.rankList",
+     .calledWhen = "the dice board's rank tab, at each choice of it",
+     .onRefusal = "the rank shows what it showed",
+     .answer = "list:list list[].rank:any list[].nick:text list[].score:any"},
+    {.name = "Monopoly.getRewardRecord",
+     .calledWhen = "the dice board's record tab, at each choice of it",
+     .onRefusal = "the record shows what it showed",
+     .answer = "list:list list[].cdate:text list[].ctime:text list[].name:text"},
+    {.name = "Monopoly.closeAd",
+     .calledWhen = "the dice board's bonus declined",
+     .onRefusal = "nothing: the bonus is gone"},
 
     // The bank.
     {.name = "Bank.checkPassword",
@@ -449,16 +485,26 @@ constexpr Method kMethods[] = {
      .answer = MEJA_REWARD_FIELDS},
 
     // Request functions that no screen calls yet.
-    {.name = "LuckyWheelV2.draw", .params = "ver:any"},
-    {.name = "LuckyWheelV2.getPlayChance"},
-    {.name = "LuckyWheelV2.getReward", .params = "phone:text get_type:number"},
-    {.name = "LuckyWheelV2.index"},
-    {.name = "Monopoly.closeAd"},
-    {.name = "Monopoly.getRewardRecord"},
-    {.name = "Monopoly.getStageReward", .params = "stage:number"},
-    {.name = "Monopoly.goReward"},
-    {.name = "Monopoly.index"},
-    {.name = "Monopoly.rankList"},
+    {.name = "LuckyWheelV2.draw",
+     .calledWhen = "the lucky wheel's spin button, with a spin left",
+     .onRefusal = "the wheel stands still and the spin is kept",
+     .params = "ver:any",
+     .answer = "update:number id:number type:number num:number " MEJA_REWARD_FIELDS},
+    {.name = "LuckyWheelV2.getPlayChance",
+     .calledWhen = "the lucky wheel's earn button, once enough games are won",
+     .answer = "times:number num:number cnt:number add:number"},
+    {.name = "LuckyWheelV2.getReward",
+     .calledWhen = "the lucky wheel's fund claim, with a phone number",
+     .onRefusal = "the fund is kept",
+     .params = "phone:text get_type:number",
+     .answer = "money:number add:number"},
+    {.name = "LuckyWheelV2.index",
+     .calledWhen = "the lucky wheel, at every opening and when its prizes have changed",
+     .onRefusal = "the wheel shows no prizes and offers no spin",
+     .answer = "avail:number fee:object fee.get:number fee.min:number play:object "
+               "play.times:number play.num:number play.cnt:number chips:number getReal:number "
+               "closeReal:number ver:any reward:list reward[].icon:text reward[].name:text "
+               "act_time:text"},
     {.name = "One.buy", .params = "gid:any bid:any num:number pos:any"},
     {.name = "One.buyLog", .params = "gid:any bid:any page:number pos:any attach:number"},
     {.name = "One.getReward",

@@ -6,6 +6,7 @@
 #include "Http/Data/GameConfig.h"
 #include "Http/Http.h"
 #include "standin/FreeGold.h"
+#include "standin/Luckwheel.h"
 
 namespace meja::game99 {
 namespace {
@@ -130,6 +131,7 @@ TEST_F(RoomActivity, ATournamentTableHasNoButtonAndItsWinsDoNotCount) {
 }
 
 TEST_F(RoomActivity, IsDrawnDisabledWhileItsActivityIsNotInThisClient) {
+  Navigate().Forget<LuckwheelScreen>();
   Runs("luckywheel", R"({"game_id": [8], "times": 0, "maxtimes": 6, "num": 0, "cnt": 3})");
   Sit();
   ASSERT_TRUE(IsShown(kButton));
@@ -165,6 +167,10 @@ TEST_F(RoomActivity, TheStandInCountsTodaysWonQiuQiuHandsTowardTheWheel) {
   server.PassMidnight();
   EXPECT_EQ(standin::WinsToday(server, server.account(), GameId(GameType::Game99)), 0);
   server.account().rounds = Json::List({Json(rounds.At(0)).Set("won_times", 4)});
+  // One spin was earned with three of them at the wheel.
+  auto& wheel = server.State<standin::Luckwheel>().byPlayer[server.account().id];
+  wheel.day = server.Today();
+  wheel.earnedToday = 1;
   Scope scope;
   Http().Request(scope, "Base.init", Json::Object(),
                  [](const Json& answer) { Config().SetStartData(answer); });

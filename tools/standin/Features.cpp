@@ -25,6 +25,8 @@ void AddFeatures(Server& server) {
   FEATURE(Mail);
   FEATURE(Activity);
   FEATURE(RoomActivity);
+  FEATURE(Monopoly);
+  FEATURE(Luckwheel);
   FEATURE(FruitSlot);
   FEATURE(GiftCodes);
   FEATURE(RingTables);

@@ -71,6 +71,22 @@ QImage Portrait(const Account& player) {
   return image;
 }
 
+// A prize's crown of gold, on nothing.
+QImage Crown() {
+  QImage image(QSize(128, 128), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0xa86a00), 4));
+  painter.setBrush(QColor(0xf5b82e));
+  const QPointF points[] = {{14, 100}, {10, 36},  {40, 64},  {64, 20},
+                            {88, 64},  {118, 36}, {114, 100}};
+  painter.drawPolygon(points, std::size(points));
+  painter.setBrush(QColor(0xd64550));
+  painter.drawEllipse(QPointF(64, 78), 10, 10);
+  return image;
+}
+
 // A picture's name starts with the id of its owner, as in "100001_0.jpg".
 int OwnerOf(std::string_view name) {
   int id = 0;
@@ -107,6 +123,7 @@ void AddPictures(Server& server) {
   server.OnPage("/player/",
                 [&server](const PageRequest& page) { return PlayerPicture(server, page.path); });
   server.OnPage("/event/", [](const PageRequest& page) {
+    if (page.path.find("crown") != std::string::npos) return AsPng(Crown());
     return AsPng(Landscape(std::hash<std::string>()(page.path) % kHues));
   });
 }

@@ -1,30 +1,17 @@
-// The room activity that the QiuQiu tables show: a free turn of the lucky wheel for every few hands
-// won there today, up to a day's most.
-#include <algorithm>
-
+// The room activity that the QiuQiu tables show: a spin of the lucky wheel for every few hands
+// won there today, which the wheel's earn button takes, up to a day's most.
 #include "standin/Core/Server.h"
-#include "standin/FreeGold.h"
+#include "standin/Luckwheel.h"
 
 namespace meja::standin {
-namespace {
-
-constexpr int kQiuQiu = 8;
-constexpr int64_t kWinsForATurn = 3;
-constexpr int64_t kTurnsADay = 6;
-
-}  // namespace
 
 void AddRoomActivity(Server& server) {
   server.Extend("User.login", Json::Parse(R"({"switch": {"luckywheel": 1}})"));
   server.Extend("Base.init", [&server](Account& player) {
-    const int64_t wins = WinsToday(server, player, kQiuQiu);
-    const int64_t turns = std::min(wins / kWinsForATurn, kTurnsADay);
-    return Json{{"wheel_room_icon",
-                 {{"game_id", Json::List().Push(kQiuQiu)},
-                  {"times", turns},
-                  {"maxtimes", kTurnsADay},
-                  {"num", wins - turns * kWinsForATurn},
-                  {"cnt", kWinsForATurn}}}};
+    Json record = WheelPlay(server, player);
+    record.Set("game_id", Json::List().Push(Luckwheel::kGame));
+    record.Set("maxtimes", Luckwheel::kSpinsADay);
+    return Json{{"wheel_room_icon", record}};
   });
 }
 

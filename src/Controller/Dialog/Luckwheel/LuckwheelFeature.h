@@ -1,0 +1,8 @@
+// The lucky wheel's destination.
+#pragma once
+
+namespace meja {
+
+void RegisterLuckwheel();
+
+}  // namespace meja
