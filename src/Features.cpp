@@ -1,6 +1,8 @@
 #include "Features.h"
 
 #include "Controller/BoxDestinations.h"
+#include "Controller/Dialog/Activity/ActivityFeature.h"
+#include "Controller/Dialog/Activity/MailFeature.h"
 #include "Controller/Dialog/Bank/BankFeature.h"
 #include "Controller/Dialog/FreeGold/FreeGoldFeature.h"
 #include "Controller/Dialog/Friends/FriendPartsFeature.h"
@@ -50,6 +52,8 @@ namespace meja {
 void RegisterFeatures() {
   // One call a line.
   RegisterBoxes();
+  RegisterActivity();
+  RegisterMail();
   RegisterBank();
   RegisterFreeGold();
   RegisterFriendParts();

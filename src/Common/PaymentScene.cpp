@@ -107,6 +107,13 @@ SceneRow RowOf(PaymentScene scene) {
 
 std::string_view SceneTag(PaymentScene scene) { return RowOf(scene).tag; }
 
+std::optional<PaymentScene> SceneOfTag(std::string_view tag) {
+  for (const SceneRow& row : kScenes) {
+    if (!tag.empty() && row.tag == tag) return row.scene;
+  }
+  return std::nullopt;
+}
+
 std::string_view SceneGiftKey(PaymentScene scene) { return RowOf(scene).giftKey; }
 
 }  // namespace meja

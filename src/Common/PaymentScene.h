@@ -2,6 +2,7 @@
 // selects the offer that is shown.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace meja {
@@ -96,6 +97,8 @@ enum class PaymentScene {
 
 // The text that the server knows the scene by, such as "Fastpay99PayBtn"; empty for None.
 std::string_view SceneTag(PaymentScene scene);
+// The scene that the server names by its text; absent for a text that names none.
+std::optional<PaymentScene> SceneOfTag(std::string_view tag);
 // The member of the goods list's `giftlist` that holds the scene's offer; empty when it has none.
 std::string_view SceneGiftKey(PaymentScene scene);
 

@@ -96,7 +96,8 @@ constexpr Method kMethods[] = {
     {.name = "Base.init",
      .calledWhen = "when the socket's lobby login is answered",
      .onRefusal = "no pop-ups follow the login",
-     .answer = "open_status:object reddottips:object img_url:text gift_icon:text "
+     .answer = "open_status:object reddottips:object reddottips.activity:object "
+               "reddottips.activity.*:any img_url:text gift_icon:text "
                "gift_id:number match_rank:text " MEJA_ROOM_ACTIVITY("wheel_room_icon")
                    MEJA_ROOM_ACTIVITY("scratch") MEJA_ROOM_ACTIVITY(
                        "monopoly") "recall:object recall.distance_days:number recall.rewards:list "
@@ -241,10 +242,10 @@ constexpr Method kMethods[] = {
 
     // Rewards.
     {.name = "Base.getMoneyReward",
-     .calledWhen = "a claim of the noble gift, of a room reward, of a gift code, in the "
-                   "free-gold centre or for a share of the game's link",
+     .calledWhen = "a claim of the noble gift, of a room reward, of a gift code, of a mail's "
+                   "reward, in the free-gold centre or for a share of the game's link",
      .onRefusal = "the claim's dialog closes; in the free-gold centre the tab stays as it was; "
-                  "a refused gift code stays in its field",
+                  "a refused gift code stays in its field; a mail keeps its reward to claim",
      .params = "type:text inviteid:any taskid:any msgid:any daysum:any appfriends:any code:any "
                "sdk_ret:any access_token:any game_id:any push_attach:any push_ver:any",
      .answer = MEJA_REWARD_FIELDS
@@ -306,6 +307,27 @@ constexpr Method kMethods[] = {
                "task.list[].icon:text task.list[].progress_top:number "
                "task.list[].progress_type:text task.progress:object task.progress.*:number "
                "*:number"},
+
+    // The activity centre's mail and notices.
+    {.name = "Base.notice",
+     .calledWhen = "the activity centre, first of its lists at every opening",
+     .onRefusal = "the centre keeps loading, and asks for no further list",
+     .answer = "list:list list[].title:text list[].time:text list[].content:text "
+               "list[].url:text"},
+    {.name = "Message.syslog",
+     .calledWhen = "the activity centre, after its notices",
+     .onRefusal = "the centre keeps loading, and asks for no further list",
+     .answer = "list:list list[].id:any list[].type:number list[].status:number "
+               "list[].time:text list[].content:text list[].jump_id:number "
+               "list[].jump_args:object list[].jump_args.gameId:number "
+               "list[].jump_args.tabId:number list[].jump_args.tabRootId:number "
+               "list[].jump_args.payMode:number list[].jump_args.payScene:text "
+               "list[].jump_args.giftState:number list[].jump_args.playerId:number "
+               "list[].jump_args.url:text"},
+    {.name = "Message.del",
+     .calledWhen = "a mail deleted in the activity centre's delete mode",
+     .onRefusal = "the mail stays in the list",
+     .params = "msgids:any type:text"},
 
     // The dice board.
     {.name = "Monopoly.index",
@@ -451,12 +473,28 @@ constexpr Method kMethods[] = {
      .params = "content:text type:any device_main:text device_less:text",
      .answer = MEJA_QUESTION},
 
+    // The activity centre and its partner-app panel.
+    {.name = "Base.activity",
+     .calledWhen = "the activity centre's list of events, once its notices and mail have come",
+     .onRefusal = "the centre keeps its loading mark and draws no tabs; it can still be closed",
+     .answer = "list:list list[].actkey:text list[].title:text list[].tag:any "
+               "list[].action:text list[].thumbnail:text list[].url:text list[].popup:any"},
+    {.name = "AppGuide.index",
+     .calledWhen = "the partner-app panel, at each showing and when the game resumes under it",
+     .onRefusal = "the panel stays hidden",
+     .answer = "today:any source_pack:any activity_time:text list:object list.*:object "
+               "list.*.status:number list.*.money:object list.*.money.icon:text "
+               "list.*.money.format_num:text list.*.gift:object list.*.gift.icon:text "
+               "list.*.gift.name:text"},
+    {.name = "AppGuide.goComplete",
+     .calledWhen = "the partner-app panel's go button, on the current day",
+     .onRefusal = "the partner app is not opened"},
+    {.name = "AppGuide.reward",
+     .calledWhen = "the partner-app panel's claim of the current day's reward",
+     .onRefusal = "the day stays to claim",
+     .answer = MEJA_REWARD_FIELDS},
+
     // Request functions that no screen calls yet.
-    {.name = "AppGuide.goComplete"},
-    {.name = "AppGuide.index"},
-    {.name = "AppGuide.reward"},
-    {.name = "Base.activity"},
-    {.name = "Base.notice"},
     {.name = "LuckyWheelV2.draw",
      .calledWhen = "the lucky wheel's spin button, with a spin left",
      .onRefusal = "the wheel stands still and the spin is kept",
@@ -477,8 +515,6 @@ constexpr Method kMethods[] = {
                "play.times:number play.num:number play.cnt:number chips:number getReal:number "
                "closeReal:number ver:any reward:list reward[].icon:text reward[].name:text "
                "act_time:text"},
-    {.name = "Message.del", .params = "msgids:any type:text"},
-    {.name = "Message.syslog"},
     {.name = "One.buy", .params = "gid:any bid:any num:number pos:any"},
     {.name = "One.buyLog", .params = "gid:any bid:any page:number pos:any attach:number"},
     {.name = "One.getReward",

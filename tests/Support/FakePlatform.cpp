@@ -123,6 +123,7 @@ FakePlatform::FakePlatform(Client& client, const std::string& dataFolder)
       photoPicker(Install<PhotoPicker, FakePhotoPicker>(client)),
       webView(Install<WebView, FakeWebView>(client)),
       videoAds(Install<VideoAds, FakeVideoAds>(client)),
+      appLauncher(Install<AppLauncher, FakeAppLauncher>(client)),
       analytics(Install<Analytics, FakeAnalytics>(client)) {
   client.Provide<Random>(std::make_shared<Random>(kSeed));
 

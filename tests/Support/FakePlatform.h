@@ -15,6 +15,7 @@
 #include "Host/Runtime/Clock.h"
 #include "Host/Sdk/Analytics.h"
 #include "Host/Sdk/App.h"
+#include "Host/Sdk/AppLauncher.h"
 #include "Host/Sdk/Billing.h"
 #include "Host/Sdk/Clipboard.h"
 #include "Host/Sdk/PhotoPicker.h"
@@ -138,6 +139,13 @@ struct FakeWebView final : WebView {
   Callback<> close;
 };
 
+// A test comes back from the other app with AppGame's resume.
+struct FakeAppLauncher final : AppLauncher {
+  void OpenApplication(const std::string& appId) override { openedApps.push_back(appId); }
+
+  std::vector<std::string> openedApps;
+};
+
 struct FakeVideoAds final : VideoAds {
   void InitVideoAds(Listener listener) override;
   void PlayVideoAds() override { ++plays; }
@@ -173,6 +181,7 @@ class FakePlatform {
   FakePhotoPicker& photoPicker;
   FakeWebView& webView;
   FakeVideoAds& videoAds;
+  FakeAppLauncher& appLauncher;
   FakeAnalytics& analytics;
 };
 

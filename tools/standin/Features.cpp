@@ -22,6 +22,8 @@ void AddFeatures(Server& server) {
   FEATURE(Social);
   FEATURE(RoomRewards);
   FEATURE(FreeGold);
+  FEATURE(Mail);
+  FEATURE(Activity);
   FEATURE(RoomActivity);
   FEATURE(Scratch);
   FEATURE(Monopoly);

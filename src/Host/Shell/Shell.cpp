@@ -23,6 +23,7 @@
 #include "Host/Scene/Internal/Stage.h"
 #include "Host/Scene/ResourceManager.h"
 #include "Host/Scene/Sound/Speakers.h"
+#include "Host/Sdk/AppLauncher.h"
 #include "Host/Sdk/Desktop/DesktopServices.h"
 #include "Host/Shell/Display.h"
 #include "Host/Shell/EndSignals.h"
@@ -128,6 +129,7 @@ int RunClient(const AppConst& settings, const ShellHooks& hooks) {
   waiting.After(kKeychainPatience, start);
 
   const auto watcher = WatchWindow(hooks);
+  Module<AppLauncher>().SetVisitHooks(hooks.pause, hooks.resume);
   ShowWindow(Module<Stage>().window());
   const int code = RunFrames(Module<Stage>().window());
   if (Module<App>().IsGameInited()) hooks.destroy();

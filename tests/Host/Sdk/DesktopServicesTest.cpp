@@ -86,6 +86,19 @@ TEST_F(DesktopServices, OnlyAWatchedVideoCounts) {
   EXPECT_EQ(events, (std::vector{Ready, Skipped, Watched}));
 }
 
+TEST_F(DesktopServices, APartnerAppVisitPausesTheGameUntilTheSheetCloses) {
+  SimulatedAppLauncher launcher;
+  std::vector<std::string> visit;
+  launcher.SetVisitHooks([&] { visit.push_back("left"); }, [&] { visit.push_back("back"); });
+  launcher.OpenApplication("com.partner.app");
+  Frame();
+  EXPECT_EQ(visit, std::vector<std::string>{"left"});
+  EXPECT_TRUE(Sees("com.partner.app"));
+  Tap("BtnFailure");
+  EXPECT_EQ(visit, (std::vector<std::string>{"left", "back"}));
+  EXPECT_FALSE(IsShown("PlatformSheet"));
+}
+
 TEST_F(DesktopServices, AWebPageIsOpenUntilThePlayerIsBack) {
   BrowserWebView webView;
   int closes = 0;

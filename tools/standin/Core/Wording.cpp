@@ -121,6 +121,63 @@ constexpr Phrase kPhrases[] = {
     {"New gifts in the shop", "Hadiah baru di toko", "ของขวัญใหม่ในร้านค้า"},
     {"Fewer lost connections", "Koneksi lebih jarang putus", "หลุดการเชื่อมต่อน้อยลง"},
 
+    // Mail and notices.
+    {"Welcome to Meja! Here is a starter gift of 50K gold and 2 horns. Have fun at the tables.",
+     "Selamat datang di Meja! Ini hadiah awal 50K koin dan 2 toa. Selamat bermain di meja.",
+     "ยินดีต้อนรับสู่ Meja! นี่คือของขวัญเริ่มต้น 50K ทองและโทรโข่ง 2 อัน ขอให้สนุกกับการเล่น"},
+    {"Top-up weekend: every purchase brings 20% more gold until Sunday. Tap Go to open the store.",
+     "Akhir pekan isi ulang: setiap pembelian memberi 20% koin lebih banyak sampai hari Minggu. "
+     "Ketuk Pergi untuk membuka toko.",
+     "สุดสัปดาห์เติมเงิน: ทุกการซื้อได้ทองเพิ่ม 20% จนถึงวันอาทิตย์ แตะไปเพื่อเปิดร้านค้า"},
+    {"Fair play rules\\nOur tables are watched around the clock. Players who share their cards, "
+     "sit at one table with a second account or sell gold lose their account.\\nReport anything "
+     "unusual to Customer service, with a screenshot where you can. Thank you for keeping Meja "
+     "fair for everyone.",
+     "Aturan main adil\\nMeja kami diawasi sepanjang waktu. Pemain yang berbagi kartu, duduk di "
+     "satu meja dengan akun kedua, atau menjual koin akan kehilangan akunnya.\\nLaporkan hal yang "
+     "tidak biasa ke Layanan pelanggan, dengan tangkapan layar bila bisa. Terima kasih telah "
+     "menjaga Meja tetap adil bagi semua.",
+     "กติกาการเล่นอย่างยุติธรรม\\nโต๊ะของเรามีการตรวจสอบตลอดเวลา ผู้เล่นที่แชร์ไพ่ "
+     "นั่งโต๊ะเดียวกันด้วยบัญชีที่สอง หรือขายทอง จะถูกระงับบัญชี\\nแจ้งสิ่งผิดปกติกับฝ่ายบริการลูกค้า "
+     "พร้อมภาพหน้าจอถ้าทำได้ ขอบคุณที่ช่วยให้ Meja ยุติธรรมสำหรับทุกคน"},
+    {"Sorry for last night's maintenance. Please accept 100K gold with our thanks.",
+     "Maaf atas pemeliharaan semalam. Terimalah 100K koin sebagai tanda terima kasih kami.",
+     "ขออภัยสำหรับการปิดปรับปรุงเมื่อคืน โปรดรับ 100K ทองเป็นการขอบคุณจากเรา"},
+    {"The QiuQiu tables are full of players tonight. Tap Go to pick a room.",
+     "Meja QiuQiu penuh pemain malam ini. Ketuk Pergi untuk memilih ruangan.",
+     "โต๊ะ QiuQiu คึกคักมากคืนนี้ แตะไปเพื่อเลือกห้อง"},
+    {"Your daily tasks are waiting: finish them for free gold every day.",
+     "Tugas harianmu menunggu: selesaikan untuk koin gratis setiap hari.",
+     "ภารกิจประจำวันรอคุณอยู่: ทำให้สำเร็จเพื่อรับทองฟรีทุกวัน"},
+    {"Weekly rank prize: 200K gold for 8th place among the richest players.",
+     "Hadiah peringkat mingguan: 200K koin untuk posisi ke-8 pemain terkaya.",
+     "รางวัลอันดับประจำสัปดาห์: 200K ทองสำหรับอันดับที่ 8 ของผู้เล่นที่รวยที่สุด"},
+    {"Your new profile picture has been approved.", "Foto profil barumu sudah disetujui.",
+     "รูปโปรไฟล์ใหม่ของคุณได้รับการอนุมัติแล้ว"},
+    {"Maintenance tonight", "Pemeliharaan malam ini", "ปิดปรับปรุงคืนนี้"},
+    {"The tables close tonight from 02:00 to 03:00.\\nGames in play are settled before the break.",
+     "Meja ditutup malam ini pukul 02.00 sampai 03.00.\\nPermainan yang berjalan diselesaikan "
+     "sebelum jeda.",
+     "โต๊ะจะปิดคืนนี้ตั้งแต่ 02:00 ถึง 03:00 น.\\nเกมที่กำลังเล่นจะสรุปผลก่อนปิด"},
+    {"Top-up weekend", "Akhir pekan isi ulang", "สุดสัปดาห์เติมเงิน"},
+    {"Every top-up brings 20% more gold until Sunday. Read the {event rules} before you buy.",
+     "Setiap isi ulang memberi 20% koin lebih banyak sampai hari Minggu. Baca {aturan acara} "
+     "sebelum membeli.",
+     "ทุกการเติมเงินได้ทองเพิ่ม 20% จนถึงวันอาทิตย์ อ่าน{กติกากิจกรรม}ก่อนซื้อ"},
+    {"Stay safe", "Tetap aman", "ปลอดภัยไว้ก่อน"},
+    {"Our staff will never ask for your password or your bank details.",
+     "Staf kami tidak akan pernah meminta kata sandi atau data bankmu.",
+     "ทีมงานของเราจะไม่ขอรหัสผ่านหรือข้อมูลธนาคารของคุณเด็ดขาด"},
+
+    // The activity centre's events and the partner-app campaign.
+    {"Partner app week", "Minggu aplikasi mitra", "สัปดาห์แอปพันธมิตร"},
+    {"Top-up bonus", "Bonus isi ulang", "โบนัสเติมเงิน"},
+    {"Lucky wheel", "Roda keberuntungan", "วงล้อนำโชค"},
+    {"QiuQiu weekend", "Akhir pekan QiuQiu", "สุดสัปดาห์ QiuQiu"},
+    {"The campaign has ended.", "Kampanye sudah berakhir.", "แคมเปญสิ้นสุดแล้ว"},
+    {"Play in the partner app first.", "Main dulu di aplikasi mitra.", "เล่นในแอปพันธมิตรก่อนนะ"},
+    {"Today's reward is claimed.", "Hadiah hari ini sudah diambil.", "รับรางวัลของวันนี้แล้ว"},
+
     // Payments.
     {"Your {} gold has arrived.", "{} koinmu sudah masuk.", "ได้รับ {} ทองแล้ว"},
     {"Meja payment", "Pembayaran Meja", "การชำระเงิน Meja"},
@@ -182,6 +239,8 @@ constexpr Phrase kPhrases[] = {
      "วันนี้คุณส่งของขวัญให้เพื่อนคนนี้แล้ว"},
     {"Not signed in.", "Belum masuk.", "ยังไม่ได้เข้าสู่ระบบ"},
     {"You have shared today already.", "Kamu sudah berbagi hari ini.", "วันนี้คุณแชร์ไปแล้ว"},
+    {"This mail is no longer there.", "Surat ini sudah tidak ada.", "ไม่มีจดหมายนี้แล้ว"},
+    {"This reward has been claimed.", "Hadiah ini sudah diambil.", "รับรางวัลนี้ไปแล้ว"},
     {"You have no spins left.", "Kesempatan putarmu sudah habis.", "คุณไม่มีสิทธิ์หมุนเหลือแล้ว"},
     {"Win more hands to earn a spin.", "Menangkan lebih banyak ronde untuk dapat putaran.",
      "ชนะให้มากขึ้นเพื่อรับสิทธิ์หมุน"},

@@ -9,8 +9,10 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include "standin/Activity.h"
 #include "standin/Core/Server.h"
 #include "standin/FreeGold.h"
+#include "standin/Mail.h"
 #include "standin/Main/SocketFront.h"
 #include "standin/Main/WebFront.h"
 
@@ -66,6 +68,8 @@ int Run(const QCoreApplication& application) {
                         .product = settings.productId});
   // A person at the window is greeted by the free gold of the day, as a real service does.
   server.State<FreeGold>().greetsAtLogin = true;
+  server.State<Activities>().greetsAtLogin = true;
+  server.State<Mail>().tellsAtLogin = true;
   ServeWeb(http, server, gateway);
   ServeSocket(socket, server, gateway);
 

@@ -66,6 +66,9 @@ inline constexpr ClaimKind kPush{
 // A gift code: the gold reaches the player however late the answer, the pop-up only an open dialog.
 inline constexpr ClaimKind kFansCode{
     .type = "fanscode", .touchSeconds = 3, .isGoldOnly = true, .needsGold = true};
+// A mail's reward. The mail tab guards its row buttons itself, and puts out "msgMoney" when it has
+// counted the last unclaimed reward mail away.
+inline constexpr ClaimKind kMessage{.type = "message"};
 
 }  // namespace claim
 

@@ -58,6 +58,7 @@ std::string ToJpeg(QImage picture) {
 
 void ProvideDesktopServices(Client& client) {
   client.Provide<Analytics>(std::make_shared<LoggedAnalytics>());
+  client.Provide<AppLauncher>(std::make_shared<SimulatedAppLauncher>());
   client.Provide<Billing>(std::make_shared<SimulatedBilling>());
   client.Provide<Clipboard>(std::make_shared<SystemClipboard>());
   client.Provide<PhotoPicker>(std::make_shared<FileDialogPhotoPicker>());

@@ -96,6 +96,16 @@ void SimulatedSocial::FBShare(const std::string& link, Callback<bool> done) {
 
 void SimulatedSocial::OpenFacebook(const std::string& pageUrl) { OpenInBrowser(pageUrl, {}); }
 
+void SimulatedAppLauncher::OpenApplication(const std::string& appId) {
+  Leave();
+  const std::string message = fmt::format(
+      "{}\n[FFD966]{}[-]", _txt("The partner app would open here."), EscapeMarkup(appId));
+  Module<Sheet>().Simulate(_txt("Partner app"), message,
+                           {_txt("Played in the partner app"), _txt("The app is not installed"),
+                            _txt("Back to the game")},
+                           {scope_, [this](Choice) { Back(); }});
+}
+
 void SimulatedVideoAds::InitVideoAds(Listener listener) {
   listener_ = std::move(listener);
   scope_.After(0, [listener = listener_] { listener(VideoAdEvent::Ready, kVideoSource); });

@@ -1,6 +1,7 @@
 // The services that only a phone has. Here a person picks each outcome on a sheet.
 #pragma once
 
+#include "Host/Sdk/AppLauncher.h"
 #include "Host/Sdk/Billing.h"
 #include "Host/Sdk/Social.h"
 #include "Host/Sdk/VideoAds.h"
@@ -32,6 +33,15 @@ class SimulatedSocial final : public Social {
 
  private:
   bool isSignedIn_ = false;
+  Scope scope_;
+};
+
+// The other app would open in its place; the player comes back by closing the sheet.
+class SimulatedAppLauncher final : public AppLauncher {
+ public:
+  void OpenApplication(const std::string& appId) override;
+
+ private:
   Scope scope_;
 };
 
