@@ -54,12 +54,15 @@ TEST_F(ActivityCentre, OpensFromTheMenuOnItsFirstEventWithTheEventsInTheColumn) 
 }
 
 TEST_F(ActivityCentre, AnEntryWhoseScreenThisClientLacksIsDrawnDisabled) {
-  ListEvents({Event("wheel", {{"action", "OpenLuckWheel"}}),
-              Event("snatch", {{"action", "OpenSnatch"}}), Event("plain")});
+  // The first entry, which opening selects, runs no action.
+  ListEvents({Event("plain"), Event("wheel", {{"action", "OpenLuckWheel"}}),
+              Event("snatch", {{"action", "OpenSnatch"}})});
   OpenCentre();
-  EXPECT_EQ(Widget(Key(1)).IsEnabled(), Navigate().Has<LuckwheelScreen>());
-  EXPECT_EQ(Widget(Key(2)).IsEnabled(), Navigate().Has<IndianaScreen>());
-  EXPECT_TRUE(Widget(Key(3)).IsEnabled());
+  EXPECT_TRUE(Widget(Key(1)).IsEnabled());
+  EXPECT_EQ(Widget(Key(2)).IsEnabled(), Navigate().Has<LuckwheelScreen>());
+  EXPECT_EQ(Widget(Key(3)).IsEnabled(), Navigate().Has<IndianaScreen>());
+  EXPECT_TRUE(Navigate().Has<LuckwheelScreen>()) << "the wheel is built";
+  EXPECT_FALSE(Navigate().Has<IndianaScreen>()) << "the lottery is not";
 }
 
 TEST_F(ActivityCentre, ChoosesItsStartingTabByTheTipsAndByWhatCame) {
