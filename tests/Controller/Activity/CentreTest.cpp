@@ -63,6 +63,23 @@ TEST_F(ActivityCentre, AnEntryWhoseScreenThisClientLacksIsDrawnDisabled) {
   EXPECT_EQ(Widget(Key(3)).IsEnabled(), Navigate().Has<IndianaScreen>());
   EXPECT_TRUE(Navigate().Has<LuckwheelScreen>()) << "the wheel is built";
   EXPECT_FALSE(Navigate().Has<IndianaScreen>()) << "the lottery is not";
+  CloseCentre();
+
+  // The same for a picture whose `url` names such an action; a web page or a built screen stays.
+  ListEvents({Event("snatch", {{"url", "OpenSnatch"}, {"thumbnail", "a"}}),
+              Event("wheel", {{"url", "OpenLuckWheel"}, {"thumbnail", "b"}}),
+              Event("page", {{"url", server.Url("/page/weekend")}, {"thumbnail", "c"}})});
+  OpenCentre();
+  EXPECT_TRUE(IsShown("ActivityView/AdImage"));
+  EXPECT_FALSE(Widget("ActivityView/AdImage").IsEnabled());
+  Tap(Key(2));
+  Advance(500ms);
+  EXPECT_TRUE(Widget("ActivityView/AdImage").IsEnabled());
+  Tap(Key(3));
+  Advance(500ms);
+  EXPECT_TRUE(Widget("ActivityView/AdImage").IsEnabled());
+  CloseCentre();
+  ExpectNothingLeft();
 }
 
 TEST_F(ActivityCentre, ChoosesItsStartingTabByTheTipsAndByWhatCame) {

@@ -76,4 +76,9 @@ bool IsActivityAction(std::string_view name) {
   return name == kOpenMutualApp || name == kCloseMutualApp || FindActivityAction(name);
 }
 
+bool IsActionServed(std::string_view name) {
+  const ActivityAction* action = FindActivityAction(name);
+  return !action || action->isServed();
+}
+
 }  // namespace meja

@@ -33,5 +33,8 @@ inline constexpr std::string_view kCloseMutualApp = "CloseMutualApp";
 const ActivityAction* FindActivityAction(std::string_view name);
 // Whether a name belongs to the action table, the partner-app panel's two included.
 bool IsActivityAction(std::string_view name);
+// False only for an action of the table whose screen this client lacks: what would run it is
+// drawn disabled.
+bool IsActionServed(std::string_view name);
 
 }  // namespace meja

@@ -134,8 +134,7 @@ void ActivityCtrl::AddEntryKeys() {
     const Node key = keys_[index];
     key.SetLabel(entry.title);
     key.Set("mark", Json(MarkOf(entry.tag)));
-    const ActivityAction* action = FindActivityAction(entry.action);
-    key.SetButton(!action || action->isServed());
+    key.SetButton(IsActionServed(entry.action));
     const int tab = Activity + static_cast<int>(index);
     AddClick(key, [this, tab] { SelectEntry(tab, /*isTap=*/true); });
   }
@@ -177,6 +176,7 @@ void ActivityCtrl::SelectEntry(int tab, bool isTap) {
   CloseMutualApp();
   if (entry->action.empty()) {
     view_.adImage.SetActive(true);
+    view_.adImage.SetButton(IsActionServed(entry->url));
     view_.picture.LoadPicture(entry->thumbnail);
   } else {
     RunAction(entry->action);
