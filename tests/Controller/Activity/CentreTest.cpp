@@ -66,12 +66,14 @@ TEST_F(ActivityCentre, AnEntryWhoseScreenThisClientLacksIsDrawnDisabled) {
   CloseCentre();
 
   // The same for a picture whose `url` names such an action; a web page or a built screen stays.
-  ListEvents({Event("snatch", {{"url", "OpenSnatch"}, {"thumbnail", "a"}}),
-              Event("wheel", {{"url", "OpenLuckWheel"}, {"thumbnail", "b"}}),
-              Event("page", {{"url", server.Url("/page/weekend")}, {"thumbnail", "c"}})});
+  ListEvents(
+      {Event("snatch", {{"url", "OpenSnatch"}, {"thumbnail", server.Url("/event/topup.png")}}),
+       Event("wheel", {{"url", "OpenLuckWheel"}, {"thumbnail", "b"}}),
+       Event("page", {{"url", server.Url("/page/weekend")}, {"thumbnail", "c"}})});
   OpenCentre();
   EXPECT_TRUE(IsShown("ActivityView/AdImage"));
   EXPECT_FALSE(Widget("ActivityView/AdImage").IsEnabled());
+  Shot("activity-picture-unserved");
   Tap(Key(2));
   Advance(500ms);
   EXPECT_TRUE(Widget("ActivityView/AdImage").IsEnabled());
