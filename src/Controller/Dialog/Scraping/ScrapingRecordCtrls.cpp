@@ -5,6 +5,7 @@
 #include "Common/Functions.h"
 #include "Controller/LoadingCtrl.h"
 #include "Host/Scene/Markup.h"
+#include "Http/Answer.h"
 #include "Http/Http.h"
 
 namespace meja {
@@ -98,7 +99,9 @@ void ScratchRecordPages::Open(const ScrapingRecordView& view) {
                             fetch({ask.scope, ask.page, ask.requestNumber,
                                    [done = ask.done](const Json& answer) {
                                      Loading().DoStop();
-                                     done(answer);
+                                     // A failed page stays counted as on its way, so the list
+                                     // asks for no further page until it is opened again.
+                                     if (IsOk(answer)) done(answer);
                                    }});
                           },
                           LoadingCtrl::kUsualDelay, {}, true);
