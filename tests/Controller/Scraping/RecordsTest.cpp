@@ -87,6 +87,18 @@ TEST_F(ScrapingRecords, AFailedPageStopsTheListUntilItIsOpenedAgain) {
   EXPECT_EQ(server.LastParams("Scratch.getRewardRecord")["page"].Int(), 2);
 }
 
+TEST_F(ScrapingRecords, AnAnswerWithAnotherRequestNumberLeavesThePageOnItsWay) {
+  OpenCard();
+  server.Answer(
+      "Scratch.getRewardRecord",
+      Json{{"attach", 99}, {"has", 1}, {"list", Json::List().Push(PrizeRow(1, "x", "Old"))}});
+  OpenPrizes();
+  Drag("ScrapingRewardRecordView/RecordList", {0, 500});
+  Advance(1s);
+  EXPECT_FALSE(Sees("Old"));
+  EXPECT_EQ(server.Calls("Scratch.getRewardRecord"), 1);
+}
+
 TEST_F(ScrapingRecords, AnEmptyListSaysSoAndAsksForNoMore) {
   OpenCard();
   OpenPrizes();

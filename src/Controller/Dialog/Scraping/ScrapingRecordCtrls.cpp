@@ -96,13 +96,17 @@ void ScratchRecordPages::Open(const ScrapingRecordView& view) {
                     [fetch = fetch_](const PageAsk& ask) {
                       Loading().DoCall(
                           [&ask, fetch] {
-                            fetch({ask.scope, ask.page, ask.requestNumber,
-                                   [done = ask.done](const Json& answer) {
-                                     Loading().DoStop();
-                                     // A failed page stays counted as on its way, so the list
-                                     // asks for no further page until it is opened again.
-                                     if (IsOk(answer)) done(answer);
-                                   }});
+                            fetch(
+                                {ask.scope, ask.page, ask.requestNumber,
+                                 [done = ask.done, number = ask.requestNumber](const Json& answer) {
+                                   Loading().DoStop();
+                                   // A failed page, or one meant for another opening, stays
+                                   // counted as on its way: the list asks for no further page
+                                   // until it is opened again.
+                                   if (IsOk(answer) && ReadInteger(answer["attach"]) == number) {
+                                     done(answer);
+                                   }
+                                 }});
                           },
                           LoadingCtrl::kUsualDelay, {}, true);
                     },
