@@ -64,6 +64,41 @@ TEST_F(ScrapingRecords, PagesFollowOneAnotherAndAStaleAnswerIsDropped) {
   EXPECT_FALSE(Sees("Old"));
 }
 
+TEST_F(ScrapingRecords, AFailedPageStopsTheListUntilItIsOpenedAgain) {
+  for (int i = 0; i < 14; ++i) standing().prizeRecords.push_back(PrizeRow(1, "gold_s", "20K gold"));
+  OpenCard();
+  OpenPrizes();
+  server.Refuse("Scratch.getRewardRecord", 1, "Try again later.");
+  Drag("ScrapingRewardRecordView/RecordList", {0, 500});
+  EXPECT_EQ(server.Calls("Scratch.getRewardRecord"), 2);
+  DismissAlert();
+  server.Restore("Scratch.getRewardRecord");
+  for (int drag = 0; drag < 2; ++drag) {
+    Widget("ScrapingRewardRecordView/RecordList").ResetScroll();
+    Advance(500ms);
+    Drag("ScrapingRewardRecordView/RecordList", {0, 500});
+  }
+  EXPECT_EQ(server.Calls("Scratch.getRewardRecord"), 2);
+  Tap("ScrapingRewardRecordView/BtnClose");
+  Advance(1s);
+  OpenPrizes();
+  Drag("ScrapingRewardRecordView/RecordList", {0, 500});
+  EXPECT_EQ(server.Calls("Scratch.getRewardRecord"), 4);
+  EXPECT_EQ(server.LastParams("Scratch.getRewardRecord")["page"].Int(), 2);
+}
+
+TEST_F(ScrapingRecords, AnAnswerWithAnotherRequestNumberLeavesThePageOnItsWay) {
+  OpenCard();
+  server.Answer(
+      "Scratch.getRewardRecord",
+      Json{{"attach", 99}, {"has", 1}, {"list", Json::List().Push(PrizeRow(1, "x", "Old"))}});
+  OpenPrizes();
+  Drag("ScrapingRewardRecordView/RecordList", {0, 500});
+  Advance(1s);
+  EXPECT_FALSE(Sees("Old"));
+  EXPECT_EQ(server.Calls("Scratch.getRewardRecord"), 1);
+}
+
 TEST_F(ScrapingRecords, AnEmptyListSaysSoAndAsksForNoMore) {
   OpenCard();
   OpenPrizes();

@@ -5,6 +5,7 @@
 #include "Common/Functions.h"
 #include "Controller/LoadingCtrl.h"
 #include "Host/Scene/Markup.h"
+#include "Http/Answer.h"
 #include "Http/Http.h"
 
 namespace meja {
@@ -95,11 +96,17 @@ void ScratchRecordPages::Open(const ScrapingRecordView& view) {
                     [fetch = fetch_](const PageAsk& ask) {
                       Loading().DoCall(
                           [&ask, fetch] {
-                            fetch({ask.scope, ask.page, ask.requestNumber,
-                                   [done = ask.done](const Json& answer) {
-                                     Loading().DoStop();
+                            fetch(
+                                {ask.scope, ask.page, ask.requestNumber,
+                                 [done = ask.done, number = ask.requestNumber](const Json& answer) {
+                                   Loading().DoStop();
+                                   // A failed page, or one meant for another opening, stays
+                                   // counted as on its way: the list asks for no further page
+                                   // until it is opened again.
+                                   if (IsOk(answer) && ReadInteger(answer["attach"]) == number) {
                                      done(answer);
-                                   }});
+                                   }
+                                 }});
                           },
                           LoadingCtrl::kUsualDelay, {}, true);
                     },
