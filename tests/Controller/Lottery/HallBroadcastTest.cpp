@@ -106,6 +106,25 @@ TEST_F(LotteryHallBroadcast, TheNextIssueTakesItsDetailAndDropsTheCountdownsOfTh
   ExpectNothingLeft();
 }
 
+// A row that turns to a new issue shows that issue's panel alone, not one of the issue before.
+TEST_F(LotteryHallBroadcast, ANewIssueShowsOnlyThePanelOfItsState) {
+  ScriptHall({Item(201, State::Preheat, {{"start_secs", 0}}), Item(304, State::Show)});
+  OpenHall();
+  ScriptDetail(Item(201, State::Open, {{"num", 1300}}));
+  PushLottery(kNext, {{"pos", 9201}, {"gid", 701}, {"bid", 1300}});
+  Advance(500ms);
+  EXPECT_TRUE(Shows(201, "Open"));
+  EXPECT_FALSE(Shows(201, "Preheat"));
+  EXPECT_TRUE(Widget(Row(201)).IsEnabled());
+  ScriptDetail(Item(304, State::Preheat, {{"num", 1400}}));
+  PushLottery(kNext, {{"pos", 9304}, {"gid", 804}, {"bid", 1400}});
+  Advance(500ms);
+  EXPECT_TRUE(Shows(304, "Preheat"));
+  EXPECT_FALSE(Shows(304, "Show"));
+  CloseHall();
+  ExpectNothingLeft();
+}
+
 TEST_F(LotteryHallBroadcast, ChangesNothingWhileClosedOrForAnUnknownItem) {
   const auto broadcastAll = [&] {
     PushLottery(kTimes, With(KeyOf(301), {{"num", 90}}));

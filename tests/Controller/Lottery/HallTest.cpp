@@ -158,6 +158,10 @@ TEST_F(LotteryHall, LeadsToTheItemTheOwnCodesAndTheStore) {
   Tap("IndianaView/BtnAddGold");
   ASSERT_EQ(stores->size(), 1u);
   EXPECT_EQ(stores->back().scene, PaymentScene::Store_IndianaPlus);
+  // Gold bought or spent elsewhere shows at once.
+  Player().UpdateMoney(Json(52'480'000));
+  Bus().Publish(EventMessage::Update_Player);
+  EXPECT_EQ(Label("IndianaView/LbGold"), "52,480,000");
   CloseHall();
   ExpectNothingLeft();
 }
