@@ -244,54 +244,53 @@ void IndianaCtrl::Tick(double elapsed) {
   RunWait(elapsed);
 }
 
-// Each list is walked from its end, so that an entry can leave during the walk.
-void IndianaCtrl::RunPreheat(double elapsed) {
-  for (std::size_t k = preheat_.size(); k-- > 0;) {
-    const int slot = preheat_[k].slot;
-    const bool changed = preheat_[k].countdown.Run(elapsed);
-    const IndianaRowView* row = RowAt(slot);
-    if (preheat_[k].countdown.IsOver()) {
-      preheat_.erase(preheat_.begin() + static_cast<std::ptrdiff_t>(k));
-      const LotteryItem* item = ItemAt(slot);
-      if (!item) continue;
-      if (item->endSecs > 0) open_.push_back({slot, lottery::Countdown(item->endSecs)});
-      if (row) DrawOpen(*row, *item);
-    } else if (changed && row) {
-      row->preheatTime.lbTime.SetLabel(lottery::FormatCountdown(preheat_[k].countdown.remaining()));
+// The list is walked from its end, so that an entry can leave during the walk.
+void IndianaCtrl::RunList(std::vector<Entry>& list, double elapsed,
+                          const std::function<void(int slot)>& ranOut,
+                          const std::function<void(const IndianaRowView&, double)>& show) {
+  for (std::size_t k = list.size(); k-- > 0;) {
+    const int slot = list[k].slot;
+    const bool changed = list[k].countdown.Run(elapsed);
+    const double left = list[k].countdown.remaining();
+    if (list[k].countdown.IsOver()) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
+      ranOut(slot);
+    } else if (const IndianaRowView* row = RowAt(slot); changed && row) {
+      show(*row, left);
     }
   }
+}
+
+void IndianaCtrl::RunPreheat(double elapsed) {
+  const auto open = [this](int slot) {
+    const LotteryItem* item = ItemAt(slot);
+    if (!item) return;
+    if (item->endSecs > 0) open_.push_back({slot, lottery::Countdown(item->endSecs)});
+    if (const IndianaRowView* row = RowAt(slot)) DrawOpen(*row, *item);
+  };
+  RunList(preheat_, elapsed, open, [](const IndianaRowView& row, double left) {
+    row.preheatTime.lbTime.SetLabel(lottery::FormatCountdown(left));
+  });
 }
 
 void IndianaCtrl::RunOpen(double elapsed) {
-  for (std::size_t k = open_.size(); k-- > 0;) {
-    const int slot = open_[k].slot;
-    const bool changed = open_[k].countdown.Run(elapsed);
-    const IndianaRowView* row = RowAt(slot);
-    if (open_[k].countdown.IsOver()) {
-      open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(k));
-      const LotteryItem* item = ItemAt(slot);
-      if (!item) continue;
-      if (item->openRewardSecs > 0) {
-        wait_.push_back({slot, lottery::Countdown(item->openRewardSecs)});
-      }
-      if (row) DrawWait(*row, *item);
-    } else if (changed && row) {
-      ShowTime(row->openTime, open_[k].countdown.remaining());
+  const auto wait = [this](int slot) {
+    const LotteryItem* item = ItemAt(slot);
+    if (!item) return;
+    if (item->openRewardSecs > 0) {
+      wait_.push_back({slot, lottery::Countdown(item->openRewardSecs)});
     }
-  }
+    if (const IndianaRowView* row = RowAt(slot)) DrawWait(*row, *item);
+  };
+  RunList(open_, elapsed, wait,
+          [](const IndianaRowView& row, double left) { ShowTime(row.openTime, left); });
 }
 
+// The row shows the wait until the draw's broadcast or a reload.
 void IndianaCtrl::RunWait(double elapsed) {
-  for (std::size_t k = wait_.size(); k-- > 0;) {
-    const bool changed = wait_[k].countdown.Run(elapsed);
-    const IndianaRowView* row = RowAt(wait_[k].slot);
-    // The row shows the wait until the draw's broadcast or a reload.
-    if (wait_[k].countdown.IsOver()) {
-      wait_.erase(wait_.begin() + static_cast<std::ptrdiff_t>(k));
-    } else if (changed && row) {
-      ShowTime(row->waitTime, wait_[k].countdown.remaining());
-    }
-  }
+  RunList(
+      wait_, elapsed, [](int) {},
+      [](const IndianaRowView& row, double left) { ShowTime(row.waitTime, left); });
 }
 
 void IndianaCtrl::ShowTime(const IndianaTimeView& time, double seconds) {

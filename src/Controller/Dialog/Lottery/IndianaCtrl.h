@@ -3,6 +3,7 @@
 // item's page, the player's own lucky codes, the rules and the store.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -51,6 +52,9 @@ class IndianaCtrl : public Dialog<IndianaView> {
   void DropCountdowns(int slot);
 
   void Tick(double elapsed);
+  void RunList(std::vector<Entry>& list, double elapsed,
+               const std::function<void(int slot)>& ranOut,
+               const std::function<void(const IndianaRowView&, double)>& show);
   void RunPreheat(double elapsed);
   void RunOpen(double elapsed);
   void RunWait(double elapsed);
