@@ -118,7 +118,8 @@ void IndianaCtrl::ClearItems() {
   for (int section = 1; section <= IndianaView::kSections; ++section) {
     const IndianaSectionView strip = view_.Section(section);
     strip.rows.MakeRows(0);
-    if (section > 1) strip.page.SetActive(false);
+    // A section's well shows with its first row, so that no empty box stands in the hall.
+    strip.page.SetActive(false);
   }
 }
 

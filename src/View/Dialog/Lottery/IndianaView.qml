@@ -65,6 +65,7 @@ DialogFrame {
     IndianaSection {
         objectName: "Tab_1"
         width: 360
+        page: false
         row: IndianaBigRow {}
     }
     IndianaSection {
