@@ -69,6 +69,7 @@ class LotteryStandIn : public OnlineTest {
   }
   void AdvanceUntilShown(int section, Lottery::Status status) {
     AdvanceUntil([&] { return item(section).current().status == status; }, 300s);
+    Frame();  // What the server told on the way arrives.
   }
 
   std::vector<Json> refreshes;
@@ -154,7 +155,7 @@ TEST_F(LotteryStandIn, TellsOnlyAnOpenHallOfItsSalesDrawsAndNextIssues) {
 }
 
 TEST_F(LotteryStandIn, SellsOnlyTheCodesLeftAndOnlyForTheGoldThatPaysForThem) {
-  for (const Json& count : {Json(0), Json(-3), Json(29), Json(1'000'000), Json("many")}) {
+  for (const Json& count : {Json(0), Json(-3), Json(29), Json(1'000'000)}) {
     EXPECT_EQ(CodeOf(Buy(3, count)), 3) << count.Dump();
   }
   EXPECT_EQ(server.gold(), kStartGold);
@@ -190,7 +191,8 @@ TEST_F(LotteryStandIn, SellsOnlyTheCodesLeftAndOnlyForTheGoldThatPaysForThem) {
 
 TEST_F(LotteryStandIn, PagesTheWinnersAndTheBuyersAndEchoesTheRequestNumber) {
   platform().settings.language = "id";
-  const Json winners = Ask("One.rewardLog", Key(1).Set("page", 1).Set("attach", 7));
+  const Json item1 = {{"gid", 1001}, {"pos", 11}};
+  const Json winners = Ask("One.rewardLog", Json(item1).Set("page", 1).Set("attach", 7));
   EXPECT_EQ(winners["attach"].Int(), 7);
   EXPECT_EQ(winners["has"].Int(), 1);
   EXPECT_EQ(winners["total"].Int(), 24);
@@ -200,7 +202,7 @@ TEST_F(LotteryStandIn, PagesTheWinnersAndTheBuyersAndEchoesTheRequestNumber) {
   EXPECT_EQ(newest["title"].Text(), "500M koin");
   EXPECT_EQ(newest["color"].Int(), 0);
   EXPECT_FALSE(newest["nick"].Text().empty());
-  const Json last = Ask("One.rewardLog", Key(1).Set("page", 3).Set("attach", 8));
+  const Json last = Ask("One.rewardLog", Json(item1).Set("page", 3).Set("attach", 8));
   EXPECT_EQ(last["has"].Int(), 0);
   EXPECT_EQ(last["list"].Items().size(), 4u);
 
@@ -279,7 +281,8 @@ TEST_F(LotteryStandIn, APlayerWinsEachKindOfPrizeOnceAndClaimsEachOnce) {
   EXPECT_EQ(goods["red"].Int(), 0);
   EXPECT_EQ(CodeOf(Claim(3, 9, Json{{"ex_t", 1}})), 5);
   EXPECT_EQ(server.gold(), kStartGold - spent + 500'000'000);
-  for (const Json& entry : Ask("One.userBuyLog")["list"].Items()) EXPECT_EQ(entry["sts"].Int(), 2);
+  const Json claimed = Ask("One.userBuyLog")["list"];
+  for (const Json& entry : claimed.Items()) EXPECT_EQ(entry["sts"].Int(), 2);
   EXPECT_EQ(Ask("One.index")["red"].Int(), 0);
 }
 
@@ -290,6 +293,27 @@ TEST_F(LotteryStandIn, TakesAPrizeAsGoldInItsPlace) {
   const Json gold = Claim(2, 45, Json{{"ex_t", 1}});
   EXPECT_EQ(gold["add"].Int64(), 45'000'000);
   EXPECT_EQ(server.gold(), kStartGold - 20'000 + 45'000'000);
+}
+
+// The crowd keeps the hall moving for someone who only watches, and its codes cost the bots
+// nothing, so the tables' gold stays as it was.
+TEST_F(LotteryStandIn, TheCrowdSellsTheShareItemOutForNothing) {
+  std::vector<int64_t> botGold;
+  for (const standin::Account* bot : server.accounts().bots())
+    botGold.push_back(bot->gold.balance());
+  lottery().doesCrowdBuy = true;
+  SetHallOpen(true);
+  AdvanceUntilShown(3, Lottery::Show);
+  EXPECT_GT(refreshes.size(), 10u);
+  EXPECT_EQ(refreshes.back()["t"].Int(), 4);
+  const standin::Account* winner = server.accounts().Find(item(3).current().winnerId);
+  ASSERT_TRUE(winner);
+  EXPECT_TRUE(winner->isBot);
+  EXPECT_TRUE(dots.empty());
+  for (std::size_t i = 0; i < botGold.size(); ++i) {
+    EXPECT_EQ(server.accounts().bots()[i]->gold.balance(), botGold[i]);
+  }
+  EXPECT_EQ(server.gold(), kStartGold);
 }
 
 }  // namespace

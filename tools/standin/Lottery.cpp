@@ -136,14 +136,15 @@ class Draws {
     const auto bot = [&] {
       return bots[state_.random.Int(0, static_cast<int>(bots.size()) - 1)]->id;
     };
+    // Issues drawn before the start, of which only the winners are known.
     for (int drawn = 0; drawn < plan.drawnIssues; ++drawn) {
-      const int64_t code = Lottery::kFirstCode + state_.random.Int(0, 40);
-      item.issues.push_back({.number = plan.firstIssue + drawn,
-                             .status = Status::Show,
-                             .buys = {{bot(), code, 1, 0}},
-                             .sold = 1,
-                             .winningCode = code});
-      item.issues.back().winnerId = item.issues.back().buys.front().playerId;
+      const int64_t sold = plan.isShare ? plan.codes : state_.random.Int(80, 400);
+      item.issues.push_back(
+          {.number = plan.firstIssue + drawn,
+           .status = Status::Show,
+           .sold = sold,
+           .winningCode = Lottery::kFirstCode + state_.random.Int(0, static_cast<int>(sold) - 1),
+           .winnerId = bot()});
     }
     Lottery::Issue& issue = item.issues.emplace_back();
     issue.number = plan.firstIssue + plan.drawnIssues;
