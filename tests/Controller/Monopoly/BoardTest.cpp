@@ -137,11 +137,7 @@ TEST_F(DiceBoard, ARefusedOrLostThrowWalksAndComesBackToTheHeldCell) {
   const int sorters = server.account().sortCards;
   OpenBoard();
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kThrow);
-    } else {
-      server.Refuse(kThrow, 1, "No throws left.");
-    }
+    server.FailOrRefuse(kThrow, isLost, 1, "No throws left.");
     Tap("MonopolyView/BtnGo");
     Advance(ThrowTime(3) + 200ms);
     DismissAlert();
