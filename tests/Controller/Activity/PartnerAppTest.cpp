@@ -42,6 +42,16 @@ class PartnerApp : public ActivityTest {
     AdvanceUntil([&] { return IsShown("RewardEffectView"); });
     AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
   }
+  // The partner entry's dot, as the server's "Base.init" has it now.
+  int PartnerDot() {
+    Scope scope;
+    Json tips;
+    Http().Request(scope, "Base.init", Json::Object(), [&tips](const Json& answer) {
+      tips = Json::Parse(answer["reddottips"].Dump());
+    });
+    Advance(500ms);
+    return tips["activity"]["partner"].Int(-1);
+  }
   int64_t Paid() {
     int64_t gold = 0;
     for (const auto& entry : server.account().gold.entries()) {
@@ -52,6 +62,7 @@ class PartnerApp : public ActivityTest {
 };
 
 TEST_F(PartnerApp, PlaysADayAgainstTheStandInFromTheMenu) {
+  EXPECT_EQ(PartnerDot(), 1);
   Tap("BtnActivity");
   Advance(1s);
   ASSERT_TRUE(IsShown("MutualAppView"));
@@ -97,6 +108,8 @@ TEST_F(PartnerApp, PlaysADayAgainstTheStandInFromTheMenu) {
   DismissAlert();
   EXPECT_NE(CodeOf(again), 0);
   EXPECT_EQ(Paid(), 50'000);
+  // Nothing is left to do today, so the entry's dot goes out at the next login.
+  EXPECT_EQ(PartnerDot(), 0);
 
   // The next day is the current one, and the first stays claimed.
   server.PassMidnight();
@@ -105,6 +118,7 @@ TEST_F(PartnerApp, PlaysADayAgainstTheStandInFromTheMenu) {
   EXPECT_TRUE(IsShown(Cell(1) + "/PastSprite"));
   EXPECT_TRUE(IsEnabled(2));
   EXPECT_EQ(Label(Button(2) + "/Label"), _txt("去完成"));
+  EXPECT_EQ(PartnerDot(), 1);
   CloseCentre();
   ExpectNothingLeft();
 }
