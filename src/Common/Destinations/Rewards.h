@@ -52,6 +52,23 @@ struct PlayGiftPaidStep {};
 struct QuizScreen {};
 // The lottery hall.
 struct IndianaScreen {};
+// One issue of a lottery item. The records open it without a hall slot.
+struct IndianaItemScreen {
+  Json gid;
+  Json bid;
+  Json gpos;
+  std::optional<int> slot;
+};
+// The player's lottery entries and prize claims.
+struct IndianaRecordScreen {};
+// A buy on the item page closed the sale of the item in this hall slot.
+struct IndianaSaleClosedStep {
+  int slot;
+};
+// The lottery records' red flag changed.
+struct IndianaRecordDotStep {
+  int flag;
+};
 
 // The server has changed an item of the lottery hall.
 struct IndianaUpdateStep {
