@@ -42,16 +42,7 @@ class PartnerApp : public ActivityTest {
     AdvanceUntil([&] { return IsShown("RewardEffectView"); });
     AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
   }
-  // The partner entry's dot, as the server's "Base.init" has it now.
-  int PartnerDot() {
-    Scope scope;
-    Json tips;
-    Http().Request(scope, "Base.init", Json::Object(), [&tips](const Json& answer) {
-      tips = Json::Parse(answer["reddottips"].Dump());
-    });
-    Advance(500ms);
-    return tips["activity"]["partner"].Int(-1);
-  }
+  int PartnerDot() { return ServerTips()["activity"]["partner"].Int(-1); }
   int64_t Paid() {
     int64_t gold = 0;
     for (const auto& entry : server.account().gold.entries()) {

@@ -14,16 +14,7 @@ class ScrapingPieces : public ScrapingTest {
   std::vector<standin::Account*> Friends() {
     return server.State<standin::FriendBook>().FriendsOf(server.account());
   }
-  // The piece-record dot, as the server's "Base.init" has it now.
-  int PresentDot() {
-    Scope scope;
-    Json tips;
-    Http().Request(scope, "Base.init", Json::Object(), [&tips](const Json& answer) {
-      tips = Json::Parse(answer["reddottips"].Dump());
-    });
-    Advance(500ms);
-    return tips["scratchPresent"].Int(-1);
-  }
+  int PresentDot() { return ServerTips()["scratchPresent"].Int(-1); }
   // Gives a yellow piece by the server's own method, past the dialog; answers the code.
   int GiveYellow(const standin::Account& to) {
     Scope scope;
