@@ -189,11 +189,7 @@ TEST_F(LotteryHall, KeepsItsDotAndMarksAClosedSaleAsTheOtherScreensTellIt) {
 
 TEST_F(LotteryHall, AFailedLoadKeepsTheLoadingMarkAndTheCloseStillSwitchesTheFlagOff) {
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kIndex);
-    } else {
-      server.Refuse(kIndex, 1, "The lucky draw is closed for maintenance.");
-    }
+    server.FailOrRefuse(kIndex, isLost, 1, "The lucky draw is closed for maintenance.");
     OpenHall();
     AdvanceUntil([&] { return IsShown("AlertBox"); }, 20s);
     DismissAlert();

@@ -124,10 +124,6 @@ class LotteryTest : public TableTest {
     platform().clock.offsetSeconds += static_cast<int64_t>(away.count());
     Module<AppGame>().OnGameResume();
   }
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
-  }
 };
 
 }  // namespace meja
