@@ -11,6 +11,13 @@
 #define MEJA_SCRATCH_PIECES(prefix)                                                               \
   prefix "*:object " prefix "*.id:number " prefix "*.amount:number " prefix "*.icon:text " prefix \
          "*.name:text"
+// A lottery item as the hall's list and an issue's detail write it.
+#define MEJA_LOTTERY_ITEM(prefix)                                                      \
+  prefix "pos:number " prefix "gpos:any " prefix "id:any " prefix "num:any " prefix    \
+         "status:number " prefix "start_secs:number " prefix "end_secs:number " prefix \
+         "open_reward_secs:number " prefix "price:number " prefix "title:text " prefix \
+         "tab:number " prefix "reward_t:number " prefix "reward_num:number " prefix    \
+         "icon:text " prefix "no:any " prefix "buy_times:number " prefix "total_times:number"
 
 namespace meja::HttpCatalog {
 namespace {
@@ -515,13 +522,32 @@ constexpr Method kMethods[] = {
                "play.times:number play.num:number play.cnt:number chips:number getReal:number "
                "closeReal:number ver:any reward:list reward[].icon:text reward[].name:text "
                "act_time:text"},
-    {.name = "One.buy", .params = "gid:any bid:any num:number pos:any"},
-    {.name = "One.buyLog", .params = "gid:any bid:any page:number pos:any attach:number"},
+    {.name = "One.buy",
+     .calledWhen = "lucky codes bought on a lottery item's page",
+     .onRefusal = "no code is bought; the gold stays",
+     .params = "gid:any bid:any num:number pos:any",
+     .answer = "sts:number reward:number total:number"},
+    {.name = "One.buyLog",
+     .calledWhen = "each page of an issue's buyers, with the player's own codes",
+     .onRefusal = "the buyers list loads no further page until the item is opened again",
+     .params = "gid:any bid:any page:number pos:any attach:number",
+     .answer = "attach:number has:number d1:text num:any list:list list[].d1:text "
+               "list[].nick:text list[].d2:any user:object user.total:number user.list:list "
+               "user.list[]:any"},
     {.name = "One.getReward",
      .params = "gid:any bid:any pos:any ex_t:any name:any phone:any detail:any"},
-    {.name = "One.goodsDetail", .params = "gid:any bid:any pos:any"},
+    {.name = "One.goodsDetail",
+     .calledWhen = "a lottery item's page opened, or its detail tab chosen again",
+     .onRefusal = "the page shows no detail and offers no buy",
+     .params = "gid:any bid:any pos:any",
+     .answer = "num:number info:object " MEJA_LOTTERY_ITEM("info.")},
     {.name = "One.index"},
-    {.name = "One.rewardLog", .params = "gid:any pos:any page:number attach:number"},
+    {.name = "One.rewardLog",
+     .calledWhen = "each page of a lottery item's winners",
+     .onRefusal = "the winners list loads no further page until the item is opened again",
+     .params = "gid:any pos:any page:number attach:number",
+     .answer = "attach:number has:number total:number list:list list[].color:number "
+               "list[].num:any list[].nick:text list[].no:any list[].title:text"},
     {.name = "One.userBatchNos", .params = "gid:any bid:any t:number pos:any"},
     {.name = "One.userBuyLog"},
     {.name = "One.userCurrentLog"},
