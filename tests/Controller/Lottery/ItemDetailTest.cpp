@@ -85,16 +85,19 @@ TEST_F(ItemDetail, EachStateShowsItsOwnButtonAndTime) {
     ClosePage();
   }
 
-  OpenItem(kShare, Item(kShare, State::Show,
-                        {{"title", "iPhone 15 Pro"},
-                         {"reward_t", 7},
-                         {"icon", "https://cdn.meja.test/prize/iphone.png"}}));
+  // A prize with a picture of its own, and then goods, which keep the icon as laid out.
+  const std::string picture = "https://cdn.meja.test/prize/iphone.png";
+  OpenItem(kShare, Item(kShare, State::Show, {{"reward_t", 7}, {"icon", picture}}));
+  EXPECT_FALSE(IsShown(At("Icon")));
+  EXPECT_TRUE(IsShown(At("Picture")));
+  EXPECT_EQ(server.fetchedUrls().back(), picture);
+  ClosePage();
+  OpenItem(kShare, Item(kShare, State::Show, {{"title", "iPhone 15 Pro"}, {"reward_t", 2}}));
   EXPECT_FALSE(IsShown(At("CountTime")));
   EXPECT_EQ(BuyLabel(), _txt("已开奖"));
   EXPECT_FALSE(IsBuyEnabled());
   EXPECT_EQ(Shown("LbWinningCode"), Format(_txt("中奖号码：%s"), "10002385"));
-  EXPECT_FALSE(IsShown(At("Icon")));
-  EXPECT_TRUE(IsShown(At("Picture")));
+  EXPECT_EQ(Widget(At("Icon")).Sprite(), "goods");
   Submit(At("OprationInput"), "2");
   EXPECT_EQ(BuyLabel(), _txt("已开奖"));
   Shot("Lottery-item-drawn");
