@@ -174,6 +174,7 @@ constexpr Phrase kPhrases[] = {
     {"Top-up bonus", "Bonus isi ulang", "โบนัสเติมเงิน"},
     {"Lucky wheel", "Roda keberuntungan", "วงล้อนำโชค"},
     {"QiuQiu weekend", "Akhir pekan QiuQiu", "สุดสัปดาห์ QiuQiu"},
+    {"Lucky codes", "Kode hoki", "รหัสนำโชค"},
     {"The campaign has ended.", "Kampanye sudah berakhir.", "แคมเปญสิ้นสุดแล้ว"},
     {"Play in the partner app first.", "Main dulu di aplikasi mitra.", "เล่นในแอปพันธมิตรก่อนนะ"},
     {"Today's reward is claimed.", "Hadiah hari ini sudah diambil.", "รับรางวัลของวันนี้แล้ว"},
