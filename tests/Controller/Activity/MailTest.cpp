@@ -85,11 +85,7 @@ TEST_F(Mail, ClaimsEachRewardOnceAndTheLastClaimPutsOutTheRewardDot) {
 TEST_F(Mail, ARefusedOrLostClaimLeavesTheRowAndALaterTapClaims) {
   OpenMail();
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kClaim);
-    } else {
-      server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
-    }
+    server.FailOrRefuse(kClaim, isLost, 1, "This reward cannot be claimed now.");
     Tap(Row(1) + "/BtnReceive");
     Advance(1s);
     DismissAlert();

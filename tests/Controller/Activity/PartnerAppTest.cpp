@@ -41,10 +41,6 @@ class PartnerApp : public ActivityTest {
     Advance(100ms);
     Module<AppGame>().OnGameResume();
   }
-  void SeeReward() {
-    AdvanceUntil([&] { return IsShown("RewardEffectView"); });
-    AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
-  }
   int64_t Paid() {
     int64_t gold = 0;
     for (const auto& entry : server.account().gold.entries()) {

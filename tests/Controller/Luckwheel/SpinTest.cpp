@@ -131,11 +131,7 @@ TEST_F(LuckwheelSpin, ADrawAgainstAnOldPrizeTableReloadsTheWheelAndWinsNothing) 
 TEST_F(LuckwheelSpin, ARefusedOrLostDrawMovesNothingAndTheButtonComesBack) {
   OpenWheel();
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kDraw);
-    } else {
-      server.Refuse(kDraw, 1, "You have no spins left.");
-    }
+    server.FailOrRefuse(kDraw, isLost, 1, "You have no spins left.");
     const int64_t gold = server.gold();
     TapTurn(1);
     Advance(1s);
