@@ -105,6 +105,18 @@ TEST_F(ItemDetail, EachStateShowsItsOwnButtonAndTime) {
   ExpectNothingLeft();
 }
 
+TEST_F(ItemDetail, TheCountdownTakesOffTheTimeSpentAway) {
+  OpenItem(kFour, Item(kFour, State::Open, {{"end_secs", 600.9}}));
+  EXPECT_EQ(Clock(), "00:09:59");
+  Bus().Publish(EventMessage::Game_Pause);
+  platform().clock.offsetSeconds += 120;
+  Bus().Publish(EventMessage::Game_Resume);
+  Advance(100ms);
+  EXPECT_EQ(Clock(), "00:07:59");
+  ClosePage();
+  ExpectNothingLeft();
+}
+
 TEST_F(ItemDetail, TheSoldCountFollowsBroadcastsForThisIssueOnly) {
   OpenItem(kShare, Item(kShare, State::Open, {{"buy_times", 5}}));
   auto sold = [&](Json key, int count) {
