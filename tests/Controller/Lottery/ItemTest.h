@@ -20,6 +20,13 @@ class ItemTest : public LotteryTest {
   void SetUp() override {
     LotteryTest::SetUp();
     Player().money = 1'000'000;
+    // The stand-in refuses the lists of items it does not hold, and these are scripted: a list
+    // that a test leaves alone answers an empty first page.
+    server.Answer(kWinners, {{"attach", 1}, {"has", 0}, {"total", 0}, {"list", Json::List()}});
+    server.Answer(kBuyers, {{"attach", 1},
+                            {"has", 0},
+                            {"list", Json::List()},
+                            {"user", {{"total", 0}, {"list", Json::List()}}}});
   }
 
   static IndianaItemScreen ScreenOf(int slot, bool fromRecords = false) {
