@@ -506,8 +506,10 @@ constexpr Method kMethods[] = {
      .onRefusal = "the hall shows no items and keeps its loading mark",
      .answer = "red:number list:list " MEJA_LOTTERY_ITEM("list[].")},
     {.name = "One.goodsDetail",
-     .calledWhen = "the lottery hall, for an item's next issue",
-     .onRefusal = "the hall's row stays as it was",
+     .calledWhen = "the lottery hall, for an item's next issue; an item's page, opened or its "
+                   "detail tab chosen again",
+     .onRefusal = "the hall's row stays as it was; the item's page shows no detail and offers no "
+                  "buy",
      .params = "gid:any bid:any pos:any",
      .answer = "num:number info:object " MEJA_LOTTERY_ITEM("info.")},
 
@@ -532,11 +534,26 @@ constexpr Method kMethods[] = {
                "play.times:number play.num:number play.cnt:number chips:number getReal:number "
                "closeReal:number ver:any reward:list reward[].icon:text reward[].name:text "
                "act_time:text"},
-    {.name = "One.buy", .params = "gid:any bid:any num:number pos:any"},
-    {.name = "One.buyLog", .params = "gid:any bid:any page:number pos:any attach:number"},
+    {.name = "One.buy",
+     .calledWhen = "lucky codes bought on a lottery item's page",
+     .onRefusal = "no code is bought; the gold stays",
+     .params = "gid:any bid:any num:number pos:any",
+     .answer = "sts:number reward:number total:number"},
+    {.name = "One.buyLog",
+     .calledWhen = "each page of an issue's buyers, with the player's own codes",
+     .onRefusal = "the buyers list loads no further page until the item is opened again",
+     .params = "gid:any bid:any page:number pos:any attach:number",
+     .answer = "attach:number has:number d1:text num:any list:list list[].d1:text "
+               "list[].nick:text list[].d2:any user:object user.total:number user.list:list "
+               "user.list[]:any"},
     {.name = "One.getReward",
      .params = "gid:any bid:any pos:any ex_t:any name:any phone:any detail:any"},
-    {.name = "One.rewardLog", .params = "gid:any pos:any page:number attach:number"},
+    {.name = "One.rewardLog",
+     .calledWhen = "each page of a lottery item's winners",
+     .onRefusal = "the winners list loads no further page until the item is opened again",
+     .params = "gid:any pos:any page:number attach:number",
+     .answer = "attach:number has:number total:number list:list list[].color:number "
+               "list[].num:any list[].nick:text list[].no:any list[].title:text"},
     {.name = "One.userBatchNos", .params = "gid:any bid:any t:number pos:any"},
     {.name = "One.userBuyLog"},
     {.name = "One.userCurrentLog"},
