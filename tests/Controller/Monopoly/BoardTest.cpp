@@ -84,6 +84,7 @@ TEST_F(DiceBoard, AThrowPastTheStartEndsOnCellTwoAndTurnsThePieceOnTheWay) {
   // Passing the start brings its points, shown beside the cell's gold.
   EXPECT_TRUE(AdvanceUntil([&] { return Sees(Format(_txt("%s积分"), 100)); }, 3s));
   EXPECT_EQ(Widget("RewardEffectView/Items").Children().size(), 2u);
+  Advance(400ms);  // The pop-up's strip has opened.
   Shot("monopoly-board-passed-start");
   SeeReward();
   EXPECT_EQ(standing().score, 100);

@@ -11,18 +11,19 @@
 
 namespace meja {
 
+// The board's event runs this month: Wednesday 2026-12-30 at noon.
+inline constexpr int64_t kBoardToday = 1'798'606'800;
+
 class MonopolyTest : public OnlineTest {
  protected:
   static constexpr auto kThrow = "Monopoly.goReward";
   static constexpr auto kIndex = "Monopoly.index";
   // The die's own roll, before the highlight and the hops.
   static constexpr double kRollSeconds = 0.8;
-  static constexpr int64_t kToday = 1'798'606'800;
 
   void SetUp() override {
     OnlineTest::SetUp();
-    // The event runs this month: Wednesday 2026-12-30 at noon.
-    platform().clock.offsetSeconds = kToday - FakeClock::kStart;
+    platform().clock.offsetSeconds = kBoardToday - FakeClock::kStart;
     EnterLobby();
   }
 
