@@ -15,7 +15,7 @@ Item {
     Item {
         anchors.centerIn: parent
         width: 860
-        height: 560
+        height: 528
         scale: form.openness
 
         Blocker {

@@ -41,7 +41,7 @@ Item {
         height: 56
         size: 20
         look: "plain"
-        caption: _txt("My codes")
+        caption: _txt("My lucky codes")
     }
     Button {
         objectName: "continueChange_btn"
