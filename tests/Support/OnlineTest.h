@@ -23,6 +23,12 @@ class OnlineTest : public ClientTest {
   // no pop-up. It loads no goods list, and does not log in again after a reconnection.
   void SignIn();
 
+  // The player's gold is what the stand-in's ledger holds.
+  void ExpectGoldIsTheLedgers();
+  // The red-dot tips of the server's start data as it would send them now, untouched by the
+  // client's records.
+  Json ServerTips();
+
   TestServer server;
 };
 

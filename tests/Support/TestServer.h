@@ -74,9 +74,13 @@ class TestServer : public standin::Server {
   void Delay(const std::string& method, Duration time);  // Served at once, answered late.
   void Drop(const std::string& method);                  // Served, but the answer is lost.
   void Fail(const std::string& method);                  // A network error; never served.
+  // The two ways a request goes wrong: a network error when `isLost`, else a refusal.
+  void FailOrRefuse(const std::string& method, bool isLost, int code, std::string message = {});
   void Restore(const std::string& method);
   // Serves a GET of any address outside the stand-in.
   void Serve(const std::string& url, std::string body);
+  // Every GET from now on, a picture's download among them, is answered this late.
+  void DelayGets(Duration time) { getDelay_ = time.count(); }
 
   // Scripting a command. Delay and Drop act on its frames in both directions.
   void Delay(int command, Duration time);
@@ -125,6 +129,7 @@ class TestServer : public standin::Server {
   std::map<std::string, std::string> served_;
   std::function<void(Traffic&)> hook_;
   bool reachable_ = true;
+  double getDelay_ = 0;
 
   std::map<std::string, std::vector<SentCall>, std::less<>> calls_;
   std::map<int, std::vector<std::string>> commands_;

@@ -85,11 +85,7 @@ TEST_F(Mail, ClaimsEachRewardOnceAndTheLastClaimPutsOutTheRewardDot) {
 TEST_F(Mail, ARefusedOrLostClaimLeavesTheRowAndALaterTapClaims) {
   OpenMail();
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kClaim);
-    } else {
-      server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
-    }
+    server.FailOrRefuse(kClaim, isLost, 1, "This reward cannot be claimed now.");
     Tap(Row(1) + "/BtnReceive");
     Advance(1s);
     DismissAlert();
@@ -100,6 +96,20 @@ TEST_F(Mail, ARefusedOrLostClaimLeavesTheRowAndALaterTapClaims) {
   }
   Tap(Row(1) + "/BtnReceive");
   SeeReward();
+  EXPECT_TRUE(IsShown(Row(1) + "/IconReceived"));
+  EXPECT_EQ(Claimed(), 50'000);
+  ExpectGoldIsTheLedgers();
+}
+
+TEST_F(Mail, ASecondTapWhileTheClaimIsOutSendsNothing) {
+  OpenMail();
+  server.Delay(kClaim, 1s);
+  Tap(Row(1) + "/BtnReceive");
+  Advance(300ms);
+  Tap(Row(1) + "/BtnReceive");
+  SeeReward();
+  EXPECT_EQ(server.Calls(kClaim), 1);
+  EXPECT_FALSE(IsShown("AlertBox"));
   EXPECT_TRUE(IsShown(Row(1) + "/IconReceived"));
   EXPECT_EQ(Claimed(), 50'000);
   ExpectGoldIsTheLedgers();

@@ -49,14 +49,6 @@ class MonopolyTest : public OnlineTest {
     Tap("MonopolyView/BtnGo");
     Advance(ThrowTime(die) + 100ms);
   }
-  void SeeReward() {
-    AdvanceUntil([&] { return IsShown("RewardEffectView"); });
-    AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
-  }
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
-  }
   // Where the piece stands now, as the cell that shares its place.
   int PieceCell() {
     const Vec2 at = Widget("MonopolyView/Board/Piece").LocalPosition();
@@ -68,15 +60,6 @@ class MonopolyTest : public OnlineTest {
   }
   bool IsMirrored() { return Widget("MonopolyView/Board/Piece").Get("mirrored").Bool(); }
   const MonopolyCtrl& board() { return Module<MonopolyCtrl>(); }
-  void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
-  FakeVideoAds& videos() { return platform().videoAds; }
-  void WatchVideo() {
-    Advance(100ms);
-    videos().report(VideoAdEvent::Ready, "test");
-    Advance(100ms);
-    videos().report(VideoAdEvent::Watched, "test");
-    Advance(500ms);
-  }
 };
 
 }  // namespace meja

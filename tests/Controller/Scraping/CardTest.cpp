@@ -235,11 +235,7 @@ TEST_F(ScrapingCard, AnIndexAnsweredAfterTheCloseDrawsNothingAndANewDayNeedsANew
 TEST_F(ScrapingCard, AFailedScratchLeavesTheCardFadedAndThePreviewInPlace) {
   for (const bool isLost : {false, true}) {
     server.Answer("Scratch.index", Index(R"({"times": 1, "maxtimes": 5, "num": 3, "cnt": 3})"));
-    if (isLost) {
-      server.Fail("Scratch.scratchReward");
-    } else {
-      server.Refuse("Scratch.scratchReward", 1, "No scratch is waiting.");
-    }
+    server.FailOrRefuse("Scratch.scratchReward", isLost, 1, "No scratch is waiting.");
     const int dot = Config().reddottips.Get("scratch");
     OpenCard();
     Scratch();
@@ -278,6 +274,7 @@ TEST_F(ScrapingCard, TheVideoAfterAScratchBringsASecondPrizeOnce) {
 
   const int64_t before = server.gold();
   scratch().scriptedPrizes.push_back(scratch::kGold);
+  Tap("ScrapingView/BtnAd");
   WatchVideo();
   AdvanceUntil([&] { return IsShown("RewardEffectView"); });
   EXPECT_EQ(server.LastParams("Ad.playEnd")["type"].Int(), 4);
@@ -294,6 +291,7 @@ TEST_F(ScrapingCard, ARefusedVideoClaimLeavesTheOfferUp) {
   Scratch();
   AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
   server.Refuse("Ad.playEnd", 1, "There is no video prize waiting.");
+  Tap("ScrapingView/BtnAd");
   WatchVideo();
   Advance(1s);
   DismissAlert();
