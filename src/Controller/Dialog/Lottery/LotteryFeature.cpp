@@ -3,6 +3,7 @@
 #include "Common/Destinations/Rewards.h"
 #include "Controller/Dialog/Lottery/IndianaCtrl.h"
 #include "Controller/Dialog/Lottery/IndianaMassegeCtrl.h"
+#include "Controller/Dialog/Lottery/IndianaRecordCtrl.h"
 
 namespace meja {
 
@@ -11,6 +12,8 @@ void RegisterLottery() {
   Navigate().Register<IndianaScreen>([](const auto&) { Module<IndianaCtrl>().New(); });
   Navigate().Register<IndianaItemScreen>(
       [](const IndianaItemScreen& item) { Module<IndianaMassegeCtrl>().New(item); });
+  Navigate().Register<IndianaRecordScreen>(
+      [](const auto&) { Module<IndianaRecordCtrl>().New(); });
   Navigate().Register<IndianaSaleClosedStep>([](const IndianaSaleClosedStep& step) {
     Module<IndianaCtrl>().Set3ViewWaitState(step.slot);
   });
