@@ -48,9 +48,10 @@ constexpr Kind kKinds[] = {
     {MsgType::GetTrimTool, "GetTrimTool", "tools bought: the totals and the reward",
      MEJA_REWARD_FIELDS},
     {MsgType::UpdateIndiana, "UpdateIndiana",
-     "news of the lottery (`t` 3, 4 or 5, and its record `c`), which this client does not "
-     "have: ignored",
-     "t:number c:any"},
+     "news of a lottery item, named in `c` by its server position `pos`, goods `gid` and issue "
+     "`bid`: `t` 3 codes sold (`num`), 4 the draw (`no`, the winning codes), 5 the next issue; "
+     "the open lottery hall follows it",
+     "t:number c:object c.pos:any c.gid:any c.bid:any c.num:any c.no:any c.no[]:any"},
     {MsgType::UpdateGameProgress, "UpdateGameProgress", "", ""},
     {MsgType::GetPesta, "GetPesta",
      "the card-flip lottery was bought: the card `card_id` turns up the gold `poker`, and `money` "

@@ -11,6 +11,13 @@
 #define MEJA_SCRATCH_PIECES(prefix)                                                               \
   prefix "*:object " prefix "*.id:number " prefix "*.amount:number " prefix "*.icon:text " prefix \
          "*.name:text"
+// A lottery item, as the hall and the item page read it.
+#define MEJA_LOTTERY_ITEM(prefix)                                                      \
+  prefix "pos:number " prefix "gpos:any " prefix "id:any " prefix "num:any " prefix    \
+         "status:number " prefix "start_secs:number " prefix "end_secs:number " prefix \
+         "open_reward_secs:number " prefix "price:number " prefix "title:text " prefix \
+         "tab:number " prefix "reward_t:number " prefix "reward_num:number " prefix    \
+         "icon:text " prefix "no:any " prefix "buy_times:number " prefix "total_times:number"
 
 namespace meja::HttpCatalog {
 namespace {
@@ -494,6 +501,16 @@ constexpr Method kMethods[] = {
      .onRefusal = "the day stays to claim",
      .answer = MEJA_REWARD_FIELDS},
 
+    {.name = "One.index",
+     .calledWhen = "the lottery hall, at every opening and when the game resumes under it",
+     .onRefusal = "the hall shows no items and keeps its loading mark",
+     .answer = "red:number list:list " MEJA_LOTTERY_ITEM("list[].")},
+    {.name = "One.goodsDetail",
+     .calledWhen = "the lottery hall, for an item's next issue",
+     .onRefusal = "the hall's row stays as it was",
+     .params = "gid:any bid:any pos:any",
+     .answer = "num:number info:object " MEJA_LOTTERY_ITEM("info.")},
+
     // Request functions that no screen calls yet.
     {.name = "LuckyWheelV2.draw",
      .calledWhen = "the lucky wheel's spin button, with a spin left",
@@ -519,8 +536,6 @@ constexpr Method kMethods[] = {
     {.name = "One.buyLog", .params = "gid:any bid:any page:number pos:any attach:number"},
     {.name = "One.getReward",
      .params = "gid:any bid:any pos:any ex_t:any name:any phone:any detail:any"},
-    {.name = "One.goodsDetail", .params = "gid:any bid:any pos:any"},
-    {.name = "One.index"},
     {.name = "One.rewardLog", .params = "gid:any pos:any page:number attach:number"},
     {.name = "One.userBatchNos", .params = "gid:any bid:any t:number pos:any"},
     {.name = "One.userBuyLog"},

@@ -54,6 +54,8 @@ TEST_F(ActivityCentre, OpensFromTheMenuOnItsFirstEventWithTheEventsInTheColumn) 
 }
 
 TEST_F(ActivityCentre, AnEntryWhoseScreenThisClientLacksIsDrawnDisabled) {
+  // As in a build without the lottery.
+  Navigate().Forget<IndianaScreen>();
   // The first entry, which opening selects, runs no action.
   ListEvents({Event("plain"), Event("wheel", {{"action", "OpenLuckWheel"}}),
               Event("snatch", {{"action", "OpenSnatch"}})});
@@ -62,7 +64,7 @@ TEST_F(ActivityCentre, AnEntryWhoseScreenThisClientLacksIsDrawnDisabled) {
   EXPECT_EQ(Widget(Key(2)).IsEnabled(), Navigate().Has<LuckwheelScreen>());
   EXPECT_EQ(Widget(Key(3)).IsEnabled(), Navigate().Has<IndianaScreen>());
   EXPECT_TRUE(Navigate().Has<LuckwheelScreen>()) << "the wheel is built";
-  EXPECT_FALSE(Navigate().Has<IndianaScreen>()) << "the lottery is not";
+  EXPECT_FALSE(Navigate().Has<IndianaScreen>());
   CloseCentre();
 
   // The same for a picture whose `url` names such an action; a web page or a built screen stays.

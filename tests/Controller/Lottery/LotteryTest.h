@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AppGame.h"
 #include "Common/Destinations/Rewards.h"
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
@@ -41,9 +42,10 @@ class LotteryTest : public TableTest {
     NoteLobby();
   }
 
-  // An item of the hall as the server writes it, with lifelike values for its state: the prize of
-  // its section, its issue, and its times. `extra` overrides any member.
+  // An item of the hall as the server writes it, with lifelike values for its state: a prize by
+  // its slot, its issue, and its times. `extra` overrides any member.
   static Json Item(int slot, State state, Json extra = Json::Object()) {
+    const Prize& prize = PrizeOf(slot);
     Json item = {{"pos", slot},
                  {"gpos", 9000 + slot},
                  {"id", 500 + slot},
@@ -53,10 +55,10 @@ class LotteryTest : public TableTest {
                  {"end_secs", state == State::Open || state == State::Preheat ? 5400.0 : 0},
                  {"open_reward_secs", state == State::Wait || state == State::Open ? 600.0 : 0},
                  {"price", slot / 100 == 1 ? 50'000 : 2'500},
-                 {"title", TitleOf(slot)},
+                 {"title", prize.title},
                  {"tab", slot % 3},
-                 {"reward_t", slot % 2 == 0 ? lottery::kGoldPrize : lottery::kPhoneCreditPrize},
-                 {"reward_num", slot % 2 == 0 ? 500'000'000 : 50000},
+                 {"reward_t", prize.kind},
+                 {"reward_num", prize.amount},
                  {"icon", ""},
                  {"no", state == State::Show ? "10002385" : ""},
                  {"buy_times", 37},
@@ -64,10 +66,21 @@ class LotteryTest : public TableTest {
     for (const auto& [key, value] : extra.Members()) item.Set(key, value);
     return item;
   }
-  static std::string TitleOf(int slot) {
-    static const char* const kTitles[] = {"500M Gold",        "Pulsa 50.000",  "ทอง 500 ล้าน",
-                                          "Koin Emas 500 Jt", "บัตรเติมเงิน 50K", "Phone credit 50K"};
-    return kTitles[slot % 6];
+  struct Prize {
+    const char* title;
+    int kind;
+    int64_t amount;
+  };
+  static const Prize& PrizeOf(int slot) {
+    static const Prize kPrizes[] = {
+        {"500M Gold", lottery::kGoldPrize, 500'000'000},
+        {"Pulsa 50.000", lottery::kPhoneCreditPrize, 50'000},
+        {"ทอง 1,000 ล้าน", lottery::kGoldPrize, 1'000'000'000},
+        {"Koin Emas 50 Jt", lottery::kGoldPrize, 50'000'000},
+        {"บัตรเติมเงิน 5,000", lottery::kPhoneCreditPrize, 5'000},
+        {"Phone credit 100K", lottery::kPhoneCreditPrize, 100'000},
+    };
+    return kPrizes[slot % 6];
   }
 
   // The next "One.index" answers these items.
@@ -105,9 +118,11 @@ class LotteryTest : public TableTest {
   // The hall's row of a slot: "IndianaView/Tab_2/Row_203".
   static std::string Row(int slot) { return Format("IndianaView/Tab_%s/Row_%s", slot / 100, slot); }
 
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
+  // The app goes to the background and comes back, after `away` without a frame.
+  void Resume(Duration away = {}) {
+    Module<AppGame>().OnGamePause();
+    platform().clock.offsetSeconds += static_cast<int64_t>(away.count());
+    Module<AppGame>().OnGameResume();
   }
 };
 
