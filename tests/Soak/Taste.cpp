@@ -39,6 +39,9 @@ constexpr Liking kLikings[] = {
     {{}, "SlotJackpotReward", 10},
     {{}, "SlotJackpotRewardView/BtnWatch", 25},
     {{}, "SlotJackpotRewardView/BtnBuy", 25},
+    // The lottery: its hall, an item's codes, and the records where its prizes are claimed.
+    {Mood::Roam, "Indiana", 3},
+    {Mood::Shop, "Indiana", 3},
     {Mood::Roam, "LobbyView", 0.3},
     {Mood::Shop, "LobbyView", 0.3},
     {Mood::Shop, "Store", 6},
