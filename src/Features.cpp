@@ -13,6 +13,7 @@
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Profile/ProfileFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
+#include "Controller/Dialog/Quiz/QuizFeature.h"
 #include "Controller/Dialog/Rank/RankFeature.h"
 #include "Controller/Dialog/Scraping/ScrapingFeature.h"
 #include "Controller/Dialog/Settings/SettingsFeature.h"
@@ -67,6 +68,7 @@ void RegisterFeatures() {
   RegisterPromotions();
   RegisterRank();
   RegisterScraping();
+  RegisterQuiz();
   RegisterLogin();
   RegisterMiniSlot();
   RegisterOffers();

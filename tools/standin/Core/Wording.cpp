@@ -46,6 +46,22 @@ constexpr Phrase kPhrases[] = {
      "Musim {1} dimulai. Naikkan peringkatmu dan menangkan koin!",
      "ฤดูกาล {1} เริ่มแล้ว ไต่อันดับเพื่อชิงทอง!"},
 
+    // Sports guessing.
+    {"Indonesia", "Indonesia", "อินโดนีเซีย"},
+    {"Thailand", "Thailand", "ไทย"},
+    {"Malaysia", "Malaysia", "มาเลเซีย"},
+    {"Vietnam", "Vietnam", "เวียดนาม"},
+    {"Philippines", "Filipina", "ฟิลิปปินส์"},
+    {"Singapore", "Singapura", "สิงคโปร์"},
+    {"Japan", "Jepang", "ญี่ปุ่น"},
+    {"South Korea", "Korea Selatan", "เกาหลีใต้"},
+    {"Australia", "Australia", "ออสเตรเลีย"},
+    {"China", "Tiongkok", "จีน"},
+    {"Myanmar", "Myanmar", "เมียนมา"},
+    {"Cambodia", "Kamboja", "กัมพูชา"},
+    {"Draw", "Seri", "เสมอ"},
+    {"Handicap", "Voor", "แต้มต่อ"},
+
     // Gifts.
     {"{} days", "{} hari", "{} วัน"},
     {"Treats", "Traktiran", "ของฝาก"},
