@@ -54,11 +54,11 @@ TEST_F(QuizDetail, ShowsTheHandicapOrTheDrawAndTheBackKeyLeadsOutStepByStep) {
   // A handicap and no draw: the VS mark stands in the middle.
   EXPECT_TRUE(IsShown("QuizView/VsMark"));
   EXPECT_FALSE(IsBetShown(2));
-  EXPECT_EQ(Label("QuizView/BtnBet_0/LbRule"), "Handicap +0.5");
-  EXPECT_EQ(Label("QuizView/BtnBet_1/LbRule"), "Handicap -0.5");
-  EXPECT_EQ(Label("QuizView/BtnBet_0/LbRate"), "Odds: 1.85");
-  EXPECT_EQ(Label("QuizView/BtnBet_0/LbStake"), "Your stake: 0");
-  EXPECT_EQ(Label("QuizView/Header/LbPool"), "Pool 2,080,000");
+  EXPECT_EQ(Label("QuizView/BtnBet_0/LbRule"), Served("Handicap") + " +0.5");
+  EXPECT_EQ(Label("QuizView/BtnBet_1/LbRule"), Served("Handicap") + " -0.5");
+  EXPECT_EQ(Label("QuizView/BtnBet_0/LbRate"), Reads("[000000]当前赔率：[-][FFD02D]%s[-]", "1.85"));
+  EXPECT_EQ(Label("QuizView/BtnBet_0/LbStake"), Reads("[1E1F2A]您已投注：[-]%s", "0"));
+  EXPECT_EQ(Label("QuizView/Header/LbPool"), Reads("总奖池 [FFC000]%s[-]", "2,080,000"));
 
   TapBack();
   EXPECT_EQ(dialog().state(), QuizCtrl::ViewStay::Main);
@@ -71,7 +71,7 @@ TEST_F(QuizDetail, ShowsTheHandicapOrTheDrawAndTheBackKeyLeadsOutStepByStep) {
   EXPECT_TRUE(IsBetShown(2));
   EXPECT_FALSE(IsShown("QuizView/VsMark"));
   EXPECT_FALSE(IsShown("QuizView/BtnBet_2/LbRule"));
-  EXPECT_EQ(Label("QuizView/BtnBet_0/LbRule"), "Handicap 0");
+  EXPECT_EQ(Label("QuizView/BtnBet_0/LbRule"), Served("Handicap") + " 0");
   EXPECT_DOUBLE_EQ(Widget("QuizView/Header/SupportBar").Value(), 0.5);
   Shot("Quiz-detail");
 

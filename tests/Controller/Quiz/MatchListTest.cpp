@@ -28,7 +28,7 @@ TEST_F(QuizMatchList, OpensFromTheLobbyWithItsTabsAndPagesOnAsThePlayerDrags) {
   EXPECT_EQ(Label("QuizView/LbGold"), numberFormat(Player().money));
   EXPECT_FALSE(IsShown("QuizView/Main/Loading"));
   const Node first = Row(1);
-  EXPECT_EQ(first.Child("LbTeam1").Label(), "Indonesia");
+  EXPECT_EQ(first.Child("LbTeam1").Label(), Served("Indonesia"));
   // A handicap of 0.5 given by team 1.
   EXPECT_EQ(first.Child("LbDelta1").Get("caption").Text(), "[F12323]+0.5[-]");
   EXPECT_EQ(first.Child("LbDelta2").Get("caption").Text(), "[2525FF]-0.5[-]");

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "Common/Destinations/Rewards.h"
+#include "Common/Functions.h"
 #include "Controller/Dialog/Quiz/QuizCtrl.h"
 #include "Host/Runtime/Scheduler.h"
+#include "Host/Scene/Markup.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Support/FakePlatform.h"
@@ -69,6 +71,11 @@ class QuizTest : public OnlineTest {
   void DismissAlert() {
     Tap("AlertBox/BtnSubmit");
     Advance(500ms);
+  }
+  // What a player reads of a text key filled with values.
+  template <class... Values>
+  static std::string Reads(std::string_view key, const Values&... values) {
+    return StripMarkup(Format(_txt(key), values...));
   }
   void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
   // A page as the server would send it, echoing the opening's number unless told otherwise.
