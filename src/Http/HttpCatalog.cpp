@@ -102,7 +102,8 @@ constexpr Method kMethods[] = {
      .calledWhen = "when the socket's lobby login is answered",
      .onRefusal = "no pop-ups follow the login",
      .answer = "open_status:object reddottips:object reddottips.activity:object "
-               "reddottips.activity.*:any img_url:text gift_icon:text "
+               "reddottips.activity.*:any reddottips.sportguess:object "
+               "reddottips.sportguess.*:any img_url:text gift_icon:text "
                "gift_id:number match_rank:text " MEJA_ROOM_ACTIVITY("wheel_room_icon")
                    MEJA_ROOM_ACTIVITY("scratch") MEJA_ROOM_ACTIVITY(
                        "monopoly") "recall:object recall.distance_days:number recall.rewards:list "

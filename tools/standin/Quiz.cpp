@@ -54,11 +54,11 @@ const Fixture kFixtures[] = {
     {"2", kKorea, kChina, -1, 28, Quiz::Team1Wins, 4, 3, {300'000, 520'000}},
     {"2", kSingapore, kPhilippines, {}, 46, Quiz::Drawn, 2, 2, {75'000, 80'000}},
     {"2", kIndonesia, kMalaysia, 0.5, 52, Quiz::Team1Wins, 4, 1, {1'050'000, 990'000}},
-    {"1", kIndonesia, kVietnam, {}, -30, Quiz::Team1Wins, 2, 0, {}},
-    {"1", kThailand, kMalaysia, 0.5, -28, Quiz::Team2Wins, 1, 2, {}},
-    {"2", kJapan, kThailand, {}, -26, Quiz::Team1Wins, 5, 3, {}},
-    {"1", kKorea, kAustralia, {}, -24, Quiz::CalledOff, 0, 0, {}},
-    {"2", kVietnam, kSingapore, -0.5, -22, Quiz::CalledOff, 0, 0, {}},
+    {"1", kIndonesia, kVietnam, {}, -30, Quiz::Team1Wins, 2, 0, {1'600'000, 900'000}},
+    {"1", kThailand, kMalaysia, 0.5, -28, Quiz::Team2Wins, 1, 2, {1'100'000, 1'300'000}},
+    {"2", kJapan, kThailand, {}, -26, Quiz::Team1Wins, 5, 3, {700'000, 450'000}},
+    {"1", kKorea, kAustralia, {}, -24, Quiz::CalledOff, 0, 0, {2'050'000, 1'980'000}},
+    {"2", kVietnam, kSingapore, -0.5, -22, Quiz::CalledOff, 0, 0, {330'000, 150'000}},
 };
 constexpr int kFirstMatch = 101;
 
@@ -69,10 +69,11 @@ struct PastBet {
   int64_t money;
   int status;
 };
+// Oldest first, so that the records show the claimable ones at the top.
 constexpr PastBet kPastBets[] = {
-    {0, Quiz::Team1, 50'000, Quiz::Won},       {1, Quiz::Team1, 20'000, Quiz::Lost},
-    {2, Quiz::Team1, 80'000, Quiz::Collected}, {3, Quiz::Draw, 30'000, Quiz::Cancelled},
-    {4, Quiz::Team2, 40'000, Quiz::Refunded},
+    {4, Quiz::Team2, 40'000, Quiz::Refunded}, {2, Quiz::Team1, 80'000, Quiz::Collected},
+    {1, Quiz::Team1, 20'000, Quiz::Lost},     {3, Quiz::Draw, 30'000, Quiz::Cancelled},
+    {0, Quiz::Team1, 50'000, Quiz::Won},
 };
 
 bool IsSettled(int status) { return status != Quiz::Waiting; }

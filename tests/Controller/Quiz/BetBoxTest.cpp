@@ -27,8 +27,7 @@ class QuizBetBox : public QuizTest {
 };
 
 TEST_F(QuizBetBox, OpensAtHalfOfWhatMayBeStakedAndPaysTheBetFromTheLedger) {
-  server.account().gold.Set(1'000'000);
-  EnterLobby();
+  StartWithGold(1'000'000);
   OpenBox(0);
   EXPECT_EQ(Label("QuizBetView/LbBetName"),
             Reads("当前投注：[FF611C]%s %s[-]", Served("Indonesia"), "+0.5"));
@@ -62,8 +61,7 @@ TEST_F(QuizBetBox, OpensAtHalfOfWhatMayBeStakedAndPaysTheBetFromTheLedger) {
 }
 
 TEST_F(QuizBetBox, FractionalQuickChoicesComeDownToWholeAmountsWithinTheRange) {
-  server.account().gold.Set(standin::Quiz::kMinRemain + 3);
-  EnterLobby();
+  StartWithGold(standin::Quiz::kMinRemain + 3);
   OpenBox(1);
   EXPECT_EQ(Stake(), "1");
   QuickBet(1);

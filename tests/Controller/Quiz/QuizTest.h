@@ -30,14 +30,20 @@ class QuizTest : public OnlineTest {
     // Wednesday 2026-12-30 at noon.
     platform().clock.offsetSeconds = kToday - FakeClock::kStart;
     EnterLobby();
-    Advance(2s);
-    restingListeners_ = Bus().ListenerCount();
-    restingTasks_ = Module<Scheduler>().PendingCount();
+    TakeResting();
+  }
+  // Logs in again with that much gold.
+  void StartWithGold(int64_t gold) {
+    server.account().gold.Set(gold);
+    EnterLobby();
+    TakeResting();
   }
 
   // The dialog has closed and left nothing behind.
   void ExpectNothingLeft() {
     Advance(1s);
+    // A message that scrolls by in the lobby's marquee holds a task of the lobby's own.
+    AdvanceUntil([this] { return !IsShown("MarqueeBar"); }, 30s);
     EXPECT_FALSE(IsShown("QuizView"));
     EXPECT_EQ(Bus().ListenerCount(), restingListeners_);
     EXPECT_LE(Module<Scheduler>().PendingCount(), restingTasks_)
@@ -96,6 +102,12 @@ class QuizTest : public OnlineTest {
   }
 
  private:
+  void TakeResting() {
+    Advance(2s);
+    restingListeners_ = Bus().ListenerCount();
+    restingTasks_ = Module<Scheduler>().PendingCount();
+  }
+
   std::size_t restingListeners_ = 0;
   std::size_t restingTasks_ = 0;
 };

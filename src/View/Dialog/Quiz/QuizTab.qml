@@ -32,6 +32,9 @@ Tappable {
     }
     RedDot {
         objectName: "RedDot"
+        // Within the tab, since the strip lays the tabs side by side.
+        x: parent.width - width - 6
+        y: 6
         visible: false
     }
 }
