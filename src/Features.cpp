@@ -8,6 +8,7 @@
 #include "Controller/Dialog/Friends/FriendPartsFeature.h"
 #include "Controller/Dialog/Friends/FriendsFeature.h"
 #include "Controller/Dialog/Gifts/GiftsFeature.h"
+#include "Controller/Dialog/Lottery/LotteryFeature.h"
 #include "Controller/Dialog/Luckwheel/LuckwheelFeature.h"
 #include "Controller/Dialog/Monopoly/MonopolyFeature.h"
 #include "Controller/Dialog/Offers/OffersFeature.h"
@@ -60,6 +61,7 @@ void RegisterFeatures() {
   RegisterFriendParts();
   RegisterFriends();
   RegisterGifts();
+  RegisterLottery();
   RegisterLuckwheel();
   RegisterVip();
   RegisterLobby();

@@ -40,6 +40,8 @@ constexpr Command kLobby[] = {
      .note = "`recv_flag` 1 after the friend list loads, 2 when the friends dialog closes"},
     {MEJA_COMMAND(Fllow_Friend_Req), .direction = Out,
      .body = kMessage<FllowFriendLoginRoomReqMsg>},
+    {MEJA_COMMAND(Lucky_MsgFlag_Req), .direction = Out, .body = kMessage<LuckyMsgFlagReqMsg>,
+     .note = "`flag` 1 when the lottery hall opens, 2 when it closes; not answered"},
     {MEJA_COMMAND(HomeMsg_FlagReq), .direction = Out, .body = kMessage<HomeMsgFlagReqMsg>,
      .note = "`flag` 1 paused, 2 resumed; not answered"},
     {MEJA_COMMAND(SNG_Play_Req), .direction = Out, .body = kMessage<SNGPlayReqMsg>,
