@@ -40,6 +40,19 @@ constexpr auto kDotGroup = "sportguess";
 
 void Touch() { soundMgr().PlayEffect(SoundName::Touch); }
 
+// The fresh support, participants and pool of a match, from the detail or a bet's answer.
+void TakeCounts(Json& match, const Json& answer) {
+  for (const char* key : {"team1_rate", "team2_rate", "attend_cnt", "reward_pool"}) {
+    match.Set(key, answer[key]);
+  }
+}
+
+void WriteOdds(const QuizBetButtonView& button, const Json& rate, const Json& stake) {
+  button.lbRate.SetLabel(Format(_txt("[000000]当前赔率：[-][FFD02D]%s[-]"), quiz::AsSent(rate)));
+  button.lbStake.SetLabel(
+      Format(_txt("[1E1F2A]您已投注：[-]%s"), numberFormat(ReadBalance(stake, 0))));
+}
+
 void PopIn(Node tip) {
   tip.SetScale(0);
   tip.SetActive(true);
@@ -169,9 +182,7 @@ void QuizCtrl::LoadDetail() {
 
 void QuizCtrl::ShowDetail(const Json& answer) {
   Json& match = *current_;
-  for (const char* key : {"team1_rate", "team2_rate", "attend_cnt", "reward_pool"}) {
-    match.Set(key, answer[key]);
-  }
+  TakeCounts(match, answer);
   quiz::FillSummary(SummaryView{view_.header}, match, currentTab_);
   bool hasDraw = false;
   std::array<bool, kBetTypes> isOffered{};
@@ -203,10 +214,7 @@ void QuizCtrl::FillBetButton(const QuizBetButtonView& button, const Json& option
     shown.Set("delta", handicap);
     button.lbRule.SetLabel(Format("%s %s", EscapeMarkup(ruleName.Text()), handicap));
   }
-  button.lbRate.SetLabel(
-      Format(_txt("[000000]当前赔率：[-][FFD02D]%s[-]"), quiz::AsSent(option["bet_rate"])));
-  button.lbStake.SetLabel(
-      Format(_txt("[1E1F2A]您已投注：[-]%s"), numberFormat(ReadBalance(option["money"], 0))));
+  WriteOdds(button, option["bet_rate"], option["money"]);
   AddClick(button.root, [this, shown] { OnBetTap(shown); });
 }
 
@@ -239,17 +247,10 @@ void QuizCtrl::UpdateBetItem(const Json& answer) {
   Touch();
   if (!IsActive() || !current_) return;
   Json& match = *current_;
-  for (const char* key : {"team1_rate", "team2_rate", "attend_cnt", "reward_pool"}) {
-    match.Set(key, answer[key]);
-  }
+  TakeCounts(match, answer);
   for (const Json& bet : answer["bet"].Items()) {
     const Node button = view_.BetButton(bet["bet_type"].Int(-1));
-    if (!button) continue;
-    const QuizBetButtonView shown{button};
-    shown.lbRate.SetLabel(
-        Format(_txt("[000000]当前赔率：[-][FFD02D]%s[-]"), quiz::AsSent(bet["bet_rate"])));
-    shown.lbStake.SetLabel(
-        Format(_txt("[1E1F2A]您已投注：[-]%s"), numberFormat(ReadBalance(bet["money"], 0))));
+    if (button) WriteOdds(QuizBetButtonView{button}, bet["bet_rate"], bet["money"]);
   }
   if (currentRow_) {
     quiz::FillCounts(SummaryView{currentRow_}, match);
