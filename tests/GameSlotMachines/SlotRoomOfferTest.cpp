@@ -52,11 +52,6 @@ class SlotRoomOffer : public SlotRoomFixture {
     return {};
   }
   void AnswerPacks(Json packs) { server.Answer(kPacks, std::move(packs)); }
-  FakeVideoAds& videos() { return platform().videoAds; }
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(0.5s);
-  }
 
   Node button;
 };
@@ -118,12 +113,8 @@ TEST_F(SlotRoomOffer, AWatchedVideoGrantsTheJackpotAndTakesTheButtonAway) {
   server.Answer(kPlayEnd, {{"money", 9'000'000}, {"money_add", 2'000'000}});
   Open(2'000'000);
   Tap("SlotJackpotRewardView/BtnWatch");
-  Advance(0.1s);
-  videos().report(VideoAdEvent::Ready, "test");
+  WatchVideo();
   EXPECT_EQ(videos().plays, 1);
-  Advance(0.1s);
-  videos().report(VideoAdEvent::Watched, "test");
-  Advance(0.5s);
   EXPECT_EQ(server.LastParams(kPlayEnd)["type"].Int(), 7);
   EXPECT_EQ(server.LastParams(kPlayEnd)["source"].Text(), "test");
   EXPECT_EQ(server.LastParams(kPlayEnd)["reward"]["money"].Int64(), 2'000'000);
@@ -166,10 +157,7 @@ TEST_F(SlotRoomOffer, AVideoThatDoesNotComeOrIsNotPaidGrantsNothing) {
   server.Refuse(kPlayEnd, 1, "No reward now.");
   const int64_t before = Player().money;
   Tap("SlotJackpotRewardView/BtnWatch");
-  Advance(0.1s);
-  videos().report(VideoAdEvent::Ready, "test");
-  videos().report(VideoAdEvent::Watched, "test");
-  Advance(0.5s);
+  WatchVideo();
   DismissAlert();
   EXPECT_TRUE(IsShown(kView));
   EXPECT_TRUE(button.IsActive());

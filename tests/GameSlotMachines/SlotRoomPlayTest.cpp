@@ -226,10 +226,7 @@ TEST_F(SlotRoomPlay, AnotherSeatsJackpotIsTakenOnceByItsButtonAndAVideo) {
   Shot("SlotRoom-play-offer");
   const int64_t before = server.gold();
   Tap("SlotJackpotRewardView/BtnWatch");
-  Advance(0.1s);
-  platform().videoAds.report(VideoAdEvent::Ready, "test");
-  Advance(0.1s);
-  platform().videoAds.report(VideoAdEvent::Watched, "test");
+  WatchVideo();
   ASSERT_TRUE(AdvanceUntil([&] { return server.gold() == before + 3'000'000; }, 5s));
   ASSERT_TRUE(AdvanceUntil([&] { return Player().money == server.gold(); }, 5s));
   EXPECT_FALSE(IsShown("MenuLayer/BtnMini")) << "taken: the button goes";

@@ -125,6 +125,26 @@ void ClientTest::ProvideTransports(Client& client) {
 FakePlatform& ClientTest::platform() { return run_->platform; }
 const std::string& ClientTest::dataFolder() const { return dataFolder_; }
 
+void ClientTest::DismissAlert() {
+  Tap("AlertBox/BtnSubmit");
+  Advance(500ms);
+}
+
+void ClientTest::SeeReward() {
+  AdvanceUntil([&] { return IsShown("RewardEffectView"); });
+  AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
+}
+
+FakeVideoAds& ClientTest::videos() { return platform().videoAds; }
+
+void ClientTest::WatchVideo() {
+  Advance(100ms);
+  videos().report(VideoAdEvent::Ready, "test");
+  Advance(100ms);
+  videos().report(VideoAdEvent::Watched, "test");
+  Advance(500ms);
+}
+
 std::string ClientTest::Served(std::string_view english) {
   return standin::Reword(english, platform().settings.language);
 }

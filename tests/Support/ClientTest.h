@@ -20,6 +20,7 @@ namespace meja {
 using namespace std::chrono_literals;
 
 class FakePlatform;
+struct FakeVideoAds;
 
 class ClientTest : public testing::Test {
  protected:
@@ -78,6 +79,15 @@ class ClientTest : public testing::Test {
   void Back();
   // Taps, sees the view open, and the back key close it again.
   void ExpectTapOpens(std::string_view path, std::string_view view);
+
+  // Steps that many dialogs share. The message box's button, and the time for the box to go.
+  void DismissAlert();
+  // The small reward pop-up has come and gone.
+  void SeeReward();
+  // The host's rewarded video, once a button has asked for it: it loads, then is watched to its
+  // end.
+  FakeVideoAds& videos();
+  void WatchVideo();
 
  private:
   void StartClient();

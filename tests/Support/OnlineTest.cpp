@@ -72,4 +72,6 @@ void OnlineTest::SignIn() {
   AdvanceUntil([&] { return isDone; });
 }
 
+void OnlineTest::ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
+
 }  // namespace meja

@@ -23,6 +23,9 @@ class OnlineTest : public ClientTest {
   // no pop-up. It loads no goods list, and does not log in again after a reconnection.
   void SignIn();
 
+  // The player's gold is what the stand-in's ledger holds.
+  void ExpectGoldIsTheLedgers();
+
   TestServer server;
 };
 

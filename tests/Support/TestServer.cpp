@@ -228,6 +228,15 @@ void TestServer::Drop(const std::string& method) { methodRules_[method].drops = 
 
 void TestServer::Fail(const std::string& method) { methodRules_[method].ignores = true; }
 
+void TestServer::FailOrRefuse(const std::string& method, bool isLost, int code,
+                              std::string message) {
+  if (isLost) {
+    Fail(method);
+  } else {
+    Refuse(method, code, std::move(message));
+  }
+}
+
 void TestServer::Restore(const std::string& method) { methodRules_.erase(method); }
 
 void TestServer::Serve(const std::string& url, std::string body) { served_[url] = std::move(body); }

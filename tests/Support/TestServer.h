@@ -74,6 +74,8 @@ class TestServer : public standin::Server {
   void Delay(const std::string& method, Duration time);  // Served at once, answered late.
   void Drop(const std::string& method);                  // Served, but the answer is lost.
   void Fail(const std::string& method);                  // A network error; never served.
+  // The two ways a request goes wrong: a network error when `isLost`, else a refusal.
+  void FailOrRefuse(const std::string& method, bool isLost, int code, std::string message = {});
   void Restore(const std::string& method);
   // Serves a GET of any address outside the stand-in.
   void Serve(const std::string& url, std::string body);

@@ -29,6 +29,7 @@ void AddFeatures(Server& server) {
   FEATURE(Monopoly);
   FEATURE(Luckwheel);
   FEATURE(Quiz);
+  FEATURE(Lottery);
   FEATURE(FruitSlot);
   FEATURE(GiftCodes);
   FEATURE(RingTables);

@@ -28,7 +28,19 @@ constexpr Prize kPrizes[Luckwheel::kSlots] = {
     {Luckwheel::Fund, 20'000, "idr_small.png", "20,000 IDR", 7},
     {Luckwheel::Gold, 10'000'000, "jackpot_crown.png", "10M gold", 1},
 };
-constexpr auto kPeriod = "2026-12-01 – 2027-01-31";
+
+// The event runs from the first of this month to the end of the next, by the server's clock.
+std::string Period(const Server& server) {
+  constexpr int64_t kSecondsADay = 24 * 60 * 60;
+  const Clock& clock = server.clock();
+  const auto dayOfMonth = [&clock](int64_t at) { return std::stoi(clock.Format("%d", at)); };
+  const int64_t now = clock.UnixSeconds();
+  const int64_t first = now - (dayOfMonth(now) - 1) * kSecondsADay;
+  // Two months hold 59 to 62 days, so this lands in the month after the next.
+  const int64_t later = first + 62 * kSecondsADay;
+  const int64_t last = later - dayOfMonth(later) * kSecondsADay;
+  return clock.Format("%Y-%m-%d", first) + " – " + clock.Format("%Y-%m-%d", last);
+}
 
 class Wheel {
  public:
@@ -53,7 +65,7 @@ class Wheel {
             {"closeReal", state_.isFundOffered ? 0 : 1},
             {"ver", state_.version},
             {"reward", prizes},
-            {"act_time", kPeriod}};
+            {"act_time", Period(server_)}};
   }
 
   Reply Draw(const Json& version) {

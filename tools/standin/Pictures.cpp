@@ -1,4 +1,5 @@
-// Players' pictures, uploaded or drawn from the player's id, and landscapes for events.
+// Players' pictures, uploaded or drawn from the player's id, landscapes for events, and the
+// pictures of prizes.
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -87,6 +88,25 @@ QImage Crown() {
   return image;
 }
 
+// A prize's phone, on nothing.
+QImage Phone() {
+  QImage image(QSize(128, 128), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0x23262f));
+  painter.drawRoundedRect(QRectF(34, 8, 60, 112), 10, 10);
+  QLinearGradient screen(0, 16, 0, 104);
+  screen.setColorAt(0, QColor(0x5fc3ff));
+  screen.setColorAt(1, QColor(0x6a4cd6));
+  painter.setBrush(screen);
+  painter.drawRoundedRect(QRectF(39, 18, 50, 88), 4, 4);
+  painter.setBrush(QColor(0xf4f1ea));
+  painter.drawEllipse(QPointF(64, 113), 3.5, 3.5);
+  return image;
+}
+
 // A picture's name starts with the id of its owner, as in "100001_0.jpg".
 int OwnerOf(std::string_view name) {
   int id = 0;
@@ -124,6 +144,7 @@ void AddPictures(Server& server) {
                 [&server](const PageRequest& page) { return PlayerPicture(server, page.path); });
   server.OnPage("/event/", [](const PageRequest& page) {
     if (page.path.find("crown") != std::string::npos) return AsPng(Crown());
+    if (page.path.find("phone") != std::string::npos) return AsPng(Phone());
     return AsPng(Landscape(std::hash<std::string>()(page.path) % kHues));
   });
 }

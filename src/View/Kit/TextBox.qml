@@ -6,6 +6,8 @@ import Kit
 T.TextArea {
     id: box
 
+    // Longer text is cut to this many characters, as a one-line field does.
+    property int maximumLength: 32767
     signal edited
 
     implicitWidth: 480
@@ -18,7 +20,10 @@ T.TextArea {
     font.family: Theme.font
     font.pixelSize: 22
     wrapMode: TextEdit.Wrap
-    onTextChanged: if (activeFocus) edited()
+    onTextChanged: {
+        if (length > maximumLength) remove(maximumLength, length)
+        if (activeFocus) edited()
+    }
     onVisibleChanged: if (!visible) focus = false
 
     background: Panel {

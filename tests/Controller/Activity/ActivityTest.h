@@ -81,11 +81,6 @@ class ActivityTest : public StoreTest {
   ScriptedTab notices;
   ScriptedTab mail;
 
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
-  }
-  void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
   // The centre has closed and left no listener or waiting task behind.
   void ExpectNothingLeft() {
     Advance(1s);

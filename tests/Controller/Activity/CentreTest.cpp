@@ -67,9 +67,9 @@ TEST_F(ActivityCentre, AnEntryWhoseScreenThisClientLacksIsDrawnDisabled) {
 
   // The same for a picture whose `url` names such an action; a web page or a built screen stays.
   ListEvents(
-      {Event("snatch", {{"url", "OpenSnatch"}, {"thumbnail", server.Url("/event/topup.png")}}),
-       Event("wheel", {{"url", "OpenLuckWheel"}, {"thumbnail", "b"}}),
-       Event("page", {{"url", server.Url("/page/weekend")}, {"thumbnail", "c"}})});
+      {Event("Lucky codes", {{"url", "OpenSnatch"}, {"thumbnail", server.Url("/event/topup.png")}}),
+       Event("Lucky wheel", {{"url", "OpenLuckWheel"}, {"thumbnail", "b"}}),
+       Event("Top-up weekend", {{"url", server.Url("/page/weekend")}, {"thumbnail", "c"}})});
   OpenCentre();
   EXPECT_TRUE(IsShown("ActivityView/AdImage"));
   EXPECT_FALSE(Widget("ActivityView/AdImage").IsEnabled());

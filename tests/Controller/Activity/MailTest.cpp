@@ -25,13 +25,22 @@ class Mail : public MailTest {
   void ServeMail(std::vector<Json> mails) {
     server.Answer("Message.syslog", {{"list", Json::List(std::move(mails))}});
   }
+  // Five lines or more, so that each shows its first lines until it is expanded.
   static Json LongMail(int id) {
+    static const char* const kContents[] = {
+        "QiuQiu cup this Saturday\\nThe cup opens at 19:00 in the QiuQiu hall.\\nEvery player of "
+        "level 5 or above may enter for free.\\nThe best ten share 50M gold.\\nSee you at the "
+        "tables!",
+        "New tables for Remi\\nFrom Monday the Remi hall has rooms for every purse.\\nThe "
+        "smallest stake is 1,000 gold.\\nThe VIP rooms keep their seats for you.\\nHave fun!",
+        "Your weekly report\\nYou played 42 hands this week.\\nYou won 27 of them.\\nYour best "
+        "win was 2.5M gold at Gaple.\\nKeep it up!",
+    };
     return {{"id", id},
             {"type", 1},
             {"status", 1},
-            {"time", "2026-12-29 20:15"},
-            {"content",
-             "A long message\\nIts second line\\nIts third line\\nIts fourth line\\nIts fifth"}};
+            {"time", "2024-05-15 0" + std::to_string(9 - id) + ":15"},
+            {"content", kContents[(id - 1) % std::size(kContents)]}};
   }
   bool IsTip(std::string_view key) { return Config().reddottips.IsOn(key); }
   double Height(std::string_view path) { return Widget(path).Size().y; }
@@ -76,11 +85,7 @@ TEST_F(Mail, ClaimsEachRewardOnceAndTheLastClaimPutsOutTheRewardDot) {
 TEST_F(Mail, ARefusedOrLostClaimLeavesTheRowAndALaterTapClaims) {
   OpenMail();
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kClaim);
-    } else {
-      server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
-    }
+    server.FailOrRefuse(kClaim, isLost, 1, "This reward cannot be claimed now.");
     Tap(Row(1) + "/BtnReceive");
     Advance(1s);
     DismissAlert();
@@ -231,6 +236,7 @@ TEST_F(Mail, ExpandingALongMailMovesTheMailsBelowAndCollapsingBringsThemBack) {
   EXPECT_NEAR(Top(Row(2)), second - grown, 1);
   EXPECT_NEAR(Top(Row(3)), third - grown, 1);
   EXPECT_NEAR(Widget(Row(1) + "/BtnDropdown").Rotation(), 180, 1);
+  Shot("Activity-mail-long");
 
   Tap(Row(1) + "/BtnDropdown");
   Play(1s);

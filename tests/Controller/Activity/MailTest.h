@@ -53,11 +53,6 @@ class MailTest : public ActivityTest {
     const Node widget = Widget(path);
     return widget.Position().y - widget.Size().y / 2;
   }
-  // The reward pop-up has come and gone.
-  void SeeReward() {
-    AdvanceUntil([&] { return IsShown("RewardEffectView"); });
-    AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
-  }
   int64_t Claimed() {
     int64_t gold = 0;
     for (const auto& entry : server.account().gold.entries()) {

@@ -15,12 +15,15 @@ class PartnerApp : public ActivityTest {
   bool IsEnabled(int day) { return Widget(Button(day)).IsEnabled(); }
 
   // A campaign on `today` whose days have these statuses.
-  static Json Campaign(int today, std::array<int, 7> statuses) {
+  // Its texts come in the player's language, as the server's would.
+  Json Campaign(int today, std::array<int, 7> statuses) {
+    static const char* const kGold[] = {"20,000",  "30,000",  "50,000", "80,000",
+                                        "100,000", "150,000", "300,000"};
     Json days = Json::Object();
     for (int day = 1; day <= 7; ++day) {
       Json record{{"status", statuses[day - 1]},
-                  {"money", {{"icon", "gold"}, {"format_num", "100,000"}}}};
-      if (day >= 5) record.Set("gift", {{"icon", "horn"}, {"name", "3 horns"}});
+                  {"money", {{"icon", "gold"}, {"format_num", kGold[day - 1]}}}};
+      if (day >= 5) record.Set("gift", {{"icon", "horn"}, {"name", Served("3 horns")}});
       days.Set(std::to_string(day), record);
     }
     return {{"today", today},
@@ -37,10 +40,6 @@ class PartnerApp : public ActivityTest {
     Module<AppGame>().OnGamePause();
     Advance(100ms);
     Module<AppGame>().OnGameResume();
-  }
-  void SeeReward() {
-    AdvanceUntil([&] { return IsShown("RewardEffectView"); });
-    AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
   }
   int64_t Paid() {
     int64_t gold = 0;
@@ -123,7 +122,7 @@ TEST_F(PartnerApp, DrawsEachDayByItsStatusAndEnablesOnlyTheCurrentDay) {
         Widget(Button(day) + "/Back").Sprite(),
         std::string(day == 3 ? "btn_enabled" : "btn_disabled") + (day >= 5 ? "_down" : "_up"));
   }
-  EXPECT_EQ(Label(Cell(6) + "/LbName2"), "3 horns");
+  EXPECT_EQ(Label(Cell(6) + "/LbName2"), Served("3 horns"));
   Shot("activity-partner-day3");
 
   // A reload with the day done, or claimed, and one with no current day.

@@ -39,22 +39,8 @@ class FreeGoldTest : public StoreTest {
   }
   // The next claims are refused by the server, or lost on the way, until `server.Restore`.
   void BreakClaims(bool isLost) {
-    if (isLost) {
-      server.Fail(kClaim);
-    } else {
-      server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
-    }
+    server.FailOrRefuse(kClaim, isLost, 1, "This reward cannot be claimed now.");
   }
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
-  }
-  // The reward pop-up has come and gone.
-  void SeeReward() {
-    AdvanceUntil([&] { return IsShown("RewardEffectView"); });
-    AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
-  }
-  void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
   int64_t Claimed(std::string_view type) {
     int64_t gold = 0;
     for (const auto& entry : server.account().gold.entries()) {
@@ -64,15 +50,6 @@ class FreeGoldTest : public StoreTest {
   }
   standin::FreeGold::Standing& standing() {
     return server.State<standin::FreeGold>().byPlayer[server.account().id];
-  }
-  FakeVideoAds& videos() { return platform().videoAds; }
-  // The host answers the video's load, then its end.
-  void WatchVideo() {
-    Advance(100ms);
-    videos().report(VideoAdEvent::Ready, "test");
-    Advance(100ms);
-    videos().report(VideoAdEvent::Watched, "test");
-    Advance(500ms);
   }
 };
 

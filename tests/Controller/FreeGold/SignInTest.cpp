@@ -98,11 +98,7 @@ TEST_F(SignIn, ClaimsTodayWhichOpensTheFirstChestThenTheChest) {
 TEST_F(SignIn, ARefusedOrLostClaimPutsTheWeekBackAndTodayMayBeTappedAgain) {
   for (const bool isLost : {false, true}) {
     standing().week.gotDaily = {1, 2};
-    if (isLost) {
-      server.Fail(kClaim);
-    } else {
-      server.Refuse(kClaim, 1, "This reward cannot be claimed now.");
-    }
+    server.FailOrRefuse(kClaim, isLost, 1, "This reward cannot be claimed now.");
     Open();
     Tap(Day(kToday));
     Advance(1s);

@@ -63,11 +63,7 @@ TEST_F(LuckwheelEarn, ARefusedOrLostEarnChangesNoCount) {
   WinToday(3);
   OpenWheel();
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kEarn);
-    } else {
-      server.Refuse(kEarn, 2, "Win more hands to earn a spin.");
-    }
+    server.FailOrRefuse(kEarn, isLost, 2, "Win more hands to earn a spin.");
     Tap(kEarnButton);
     Advance(1s);
     Tap("AlertBox/BtnSubmit");

@@ -108,11 +108,7 @@ TEST_F(LuckwheelFund, ARefusedOrLostClaimKeepsTheFundAndThePanel) {
   OpenPanel();
   Type("GetReward/InputTelephone", "0812");
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kClaim);
-    } else {
-      server.Refuse(kClaim, 4, "The fund is not full yet.");
-    }
+    server.FailOrRefuse(kClaim, isLost, 4, "The fund is not full yet.");
     const int64_t gold = server.gold();
     TapClaim("BtnGold");
     DismissAlert();

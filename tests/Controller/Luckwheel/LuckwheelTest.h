@@ -64,10 +64,6 @@ class LuckwheelTest : public TableTest {
   double Angle() { return Widget("LuckwheelView/Turntable").Rotation(); }
   double LightAngle() { return Widget("LuckwheelView/Light").Rotation(); }
   bool IsEnabled(std::string_view path) { return Widget(path).IsEnabled(); }
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
-  }
   // Today's won QiuQiu hands, as the stand-in counts them.
   void WinToday(int hands) {
     server.account().rounds = Json::Parse(R"([{"gameid": 8, "won_times": 0, "lost_times": 0}])");
@@ -76,7 +72,6 @@ class LuckwheelTest : public TableTest {
     server.account().rounds =
         Json::Parse(Format(R"([{"gameid": 8, "won_times": %s, "lost_times": 0}])", hands));
   }
-  void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
 
   int playerUpdates = 0;
   int dotUpdates = 0;

@@ -23,7 +23,7 @@ TEST_F(LuckwheelSpin, TheLobbyButtonOpensTheWheelAndASpinPaysThePrizeItLandsOn) 
   EXPECT_EQ(Widget(kTurn).Sprite(), "btn_start");
   EXPECT_EQ(Label("LotteryProgress/Label"), "60,000/100,000 IDR");
   EXPECT_DOUBLE_EQ(Widget("LuckwheelView/LotteryProgress").Value(), 0.6);
-  EXPECT_EQ(Label("LuckwheelView/LbTime"), _txt("活动时间：") + " 2026-12-01 – 2027-01-31");
+  EXPECT_EQ(Label("LuckwheelView/LbTime"), _txt("活动时间：") + " 2024-05-01 – 2024-06-30");
   Shot("Luckwheel-open");
 
   const int64_t gold = server.gold();
@@ -131,11 +131,7 @@ TEST_F(LuckwheelSpin, ADrawAgainstAnOldPrizeTableReloadsTheWheelAndWinsNothing) 
 TEST_F(LuckwheelSpin, ARefusedOrLostDrawMovesNothingAndTheButtonComesBack) {
   OpenWheel();
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kDraw);
-    } else {
-      server.Refuse(kDraw, 1, "You have no spins left.");
-    }
+    server.FailOrRefuse(kDraw, isLost, 1, "You have no spins left.");
     const int64_t gold = server.gold();
     TapTurn(1);
     Advance(1s);

@@ -84,6 +84,7 @@ TEST_F(DiceBoard, AThrowPastTheStartEndsOnCellTwoAndTurnsThePieceOnTheWay) {
   // Passing the start brings its points, shown beside the cell's gold.
   EXPECT_TRUE(AdvanceUntil([&] { return Sees(Format(_txt("%s积分"), 100)); }, 3s));
   EXPECT_EQ(Widget("RewardEffectView/Items").Children().size(), 2u);
+  Advance(400ms);  // The pop-up's strip has opened.
   Shot("monopoly-board-passed-start");
   SeeReward();
   EXPECT_EQ(standing().score, 100);
@@ -136,11 +137,7 @@ TEST_F(DiceBoard, ARefusedOrLostThrowWalksAndComesBackToTheHeldCell) {
   const int sorters = server.account().sortCards;
   OpenBoard();
   for (const bool isLost : {false, true}) {
-    if (isLost) {
-      server.Fail(kThrow);
-    } else {
-      server.Refuse(kThrow, 1, "No throws left.");
-    }
+    server.FailOrRefuse(kThrow, isLost, 1, "No throws left.");
     Tap("MonopolyView/BtnGo");
     Advance(ThrowTime(3) + 200ms);
     DismissAlert();

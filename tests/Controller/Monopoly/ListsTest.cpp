@@ -69,6 +69,11 @@ TEST_F(BoardLists, TheRecordTellsWhenAndWhatAndAnEmptyListSaysSo) {
   SelectTab(MonopolyCtrl::Record);
   EXPECT_TRUE(IsShown("MonopolyView/NoData"));
   Shot("monopoly-record-empty");
+  // Yesterday's throws stand below today's.
+  for (const char* name : {"2 Remi counters", "50 points", "100,000 gold"}) {
+    standing().records.push_front(
+        Json{{"cdate", "2026-12-29"}, {"ctime", "21:14"}, {"name", name}});
+  }
   Throw(1);
   SeeReward();
   SelectTab(MonopolyCtrl::Rank);

@@ -11,18 +11,19 @@
 
 namespace meja {
 
+// The board's event runs this month: Wednesday 2026-12-30 at noon.
+inline constexpr int64_t kBoardToday = 1'798'606'800;
+
 class MonopolyTest : public OnlineTest {
  protected:
   static constexpr auto kThrow = "Monopoly.goReward";
   static constexpr auto kIndex = "Monopoly.index";
   // The die's own roll, before the highlight and the hops.
   static constexpr double kRollSeconds = 0.8;
-  static constexpr int64_t kToday = 1'798'606'800;
 
   void SetUp() override {
     OnlineTest::SetUp();
-    // The event runs this month: Wednesday 2026-12-30 at noon.
-    platform().clock.offsetSeconds = kToday - FakeClock::kStart;
+    platform().clock.offsetSeconds = kBoardToday - FakeClock::kStart;
     EnterLobby();
   }
 
@@ -48,14 +49,6 @@ class MonopolyTest : public OnlineTest {
     Tap("MonopolyView/BtnGo");
     Advance(ThrowTime(die) + 100ms);
   }
-  void SeeReward() {
-    AdvanceUntil([&] { return IsShown("RewardEffectView"); });
-    AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
-  }
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
-  }
   // Where the piece stands now, as the cell that shares its place.
   int PieceCell() {
     const Vec2 at = Widget("MonopolyView/Board/Piece").LocalPosition();
@@ -67,15 +60,6 @@ class MonopolyTest : public OnlineTest {
   }
   bool IsMirrored() { return Widget("MonopolyView/Board/Piece").Get("mirrored").Bool(); }
   const MonopolyCtrl& board() { return Module<MonopolyCtrl>(); }
-  void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
-  FakeVideoAds& videos() { return platform().videoAds; }
-  void WatchVideo() {
-    Advance(100ms);
-    videos().report(VideoAdEvent::Ready, "test");
-    Advance(100ms);
-    videos().report(VideoAdEvent::Watched, "test");
-    Advance(500ms);
-  }
 };
 
 }  // namespace meja

@@ -1,6 +1,7 @@
 // The room activity's button at a table, when the dice board is the activity that runs.
 #include "Game99/ScriptedTable.h"
 #include "Http/Data/GameConfig.h"
+#include "MonopolyTest.h"
 #include "standin/Monopoly.h"
 
 namespace meja::game99 {
@@ -12,6 +13,8 @@ constexpr auto kLabel = "BtnRoomActivity/RoomActivityButton/Label";
 class BoardAtATable : public ScriptedTable {};
 
 TEST_F(BoardAtATable, TheRoomButtonOpensTheBoardWhoseAnswersRedrawIt) {
+  // The event runs this month.
+  platform().clock.offsetSeconds = kBoardToday - FakeClock::kStart;
   Config().switches.Set("luckywheel", 0);
   Config().switches.Set("scratch", 0);
   Config().switches.Set("monopoly", 1);

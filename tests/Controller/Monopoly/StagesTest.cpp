@@ -121,6 +121,7 @@ TEST_F(BoardStages, AClaimPaysOnceAndARefusalChangesNothing) {
   EXPECT_EQ(Label("MonopolyView/Stages/Column_1/Label"), "100");
   EXPECT_TRUE(IsGlowing(2));
   EXPECT_TRUE(Config().reddottips.IsOn("monopoly"));
+  Shot("monopoly-stage-claimed");
 }
 
 TEST_F(BoardStages, AClaimAnsweredAfterTheClosePaysAndPutsOutTheRedDot) {

@@ -34,13 +34,15 @@ TEST_F(ScrapingCard, TheLobbyButtonOpensACardThatIsScratchedOnceForThePrizeBenea
   EXPECT_TRUE(IsShown("ScrapingView/Guide"));
   EXPECT_EQ(Cache().GetValue("IsGuidedScraping"), "1");
   EXPECT_EQ(Label("ScrapingView/LbReward"), Served("20K gold"));
+  EXPECT_TRUE(IsShown("ScrapingView/BgPrompt"));
   Shot("Scraping-ready");
 
   const int64_t before = server.gold();
   RubCard();
   EXPECT_FALSE(IsShown("ScrapingView/Guide"));
   EXPECT_FALSE(IsShown("ScrapingView/LbPromptReceive"));
-  Back();  // The finger is on the card: the back key waits.
+  EXPECT_FALSE(IsShown("ScrapingView/BgPrompt"));  // No empty box under the prize.
+  Back();                                          // The finger is on the card: the back key waits.
   Advance(1s);
   EXPECT_TRUE(IsShown("ScrapingView"));
   Release();
@@ -118,6 +120,7 @@ TEST_F(ScrapingCard, TheBigPrizeOpensOnlyWithAPieceOfEachColourAndPaysItsGold) {
   EXPECT_EQ(server.gold(), before + standin::Scratch::kBigPrize);
   ExpectGoldIsTheLedgers();
   AdvanceUntil([&] { return IsShown("RewardEffectBigView/BtnOk"); });
+  Advance(1s);  // Its buttons fade in.
   Shot("Scraping-bigprize");
   Tap("RewardEffectBigView/BtnOk");
   Advance(1s);
@@ -164,6 +167,7 @@ TEST_F(ScrapingCard, EachRewardCodeChangesItsOwnRecordAndAlwaysTellsOfThePlayer)
       EXPECT_EQ(Player().giftIcon, "gift_rose");
     }
     AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
+    Shot("Scraping-prize-" + std::to_string(answer["type"].Int()));
     CloseCard();
   }
 }
@@ -184,6 +188,7 @@ TEST_F(ScrapingCard, APieceFliesToItsSlotAndItsCountChangesWhenItLands) {
   EXPECT_FALSE(IsShown("ScrapingView/RewardDebris"));
   EXPECT_EQ(SlotCount("DebrisPurple"), "x1");
   EXPECT_TRUE(Widget("ScrapingView/BtnReceive").IsEnabled());
+  Shot("Scraping-piece-landed");
   // The full set now waits: the activity's dot goes on.
   EXPECT_EQ(Config().reddottips.Get("scratch"), 1);
 }
@@ -216,6 +221,7 @@ TEST_F(ScrapingCard, AnIndexAnsweredAfterTheCloseDrawsNothingAndANewDayNeedsANew
   standing().taken = standin::Scratch::kScratchesADay;
   OpenCard();
   EXPECT_TRUE(IsShown("ScrapingView/LbPromptOver"));
+  Shot("Scraping-finished");
   server.PassMidnight();
   Advance(1s);
   // The card keeps what its opening read: the next day's scratch needs the next opening.
@@ -229,11 +235,7 @@ TEST_F(ScrapingCard, AnIndexAnsweredAfterTheCloseDrawsNothingAndANewDayNeedsANew
 TEST_F(ScrapingCard, AFailedScratchLeavesTheCardFadedAndThePreviewInPlace) {
   for (const bool isLost : {false, true}) {
     server.Answer("Scratch.index", Index(R"({"times": 1, "maxtimes": 5, "num": 3, "cnt": 3})"));
-    if (isLost) {
-      server.Fail("Scratch.scratchReward");
-    } else {
-      server.Refuse("Scratch.scratchReward", 1, "No scratch is waiting.");
-    }
+    server.FailOrRefuse("Scratch.scratchReward", isLost, 1, "No scratch is waiting.");
     const int dot = Config().reddottips.Get("scratch");
     OpenCard();
     Scratch();
@@ -252,7 +254,7 @@ TEST_F(ScrapingCard, TheVideoAfterAScratchBringsASecondPrizeOnce) {
   OpenCard();
   Scratch();
   AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
-  Shot("Scraping-video");
+  Shot("Scraping-video-offer");
 
   // No video: the offer stays. A video that never answers times out the same way.
   Tap("ScrapingView/BtnAd");
@@ -272,12 +274,15 @@ TEST_F(ScrapingCard, TheVideoAfterAScratchBringsASecondPrizeOnce) {
 
   const int64_t before = server.gold();
   scratch().scriptedPrizes.push_back(scratch::kGold);
+  Tap("ScrapingView/BtnAd");
   WatchVideo();
   AdvanceUntil([&] { return IsShown("RewardEffectView"); });
   EXPECT_EQ(server.LastParams("Ad.playEnd")["type"].Int(), 4);
   EXPECT_EQ(server.gold(), before + 20'000);
   ExpectGoldIsTheLedgers();
   EXPECT_FALSE(IsShown("ScrapingView/AdRelevant"));
+  AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
+  Shot("Scraping-video-paid");
 }
 
 TEST_F(ScrapingCard, ARefusedVideoClaimLeavesTheOfferUp) {
@@ -286,6 +291,7 @@ TEST_F(ScrapingCard, ARefusedVideoClaimLeavesTheOfferUp) {
   Scratch();
   AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
   server.Refuse("Ad.playEnd", 1, "There is no video prize waiting.");
+  Tap("ScrapingView/BtnAd");
   WatchVideo();
   Advance(1s);
   DismissAlert();

@@ -62,6 +62,7 @@ TEST_F(ScrapingPieces, AskingThreeFriendsSendsEachTheMessageAndTellsTheServerWho
   EXPECT_EQ(server.LastParams("Scratch.recentFriends")["mids"].Items().front().Int(),
             friends[0]->id);
   EXPECT_EQ(Label(Slot("ScrapingSendFriendView/RecentFriends", 1) + "/LbName"), friends[0]->name);
+  Shot("Scraping-give-recent");
 }
 
 TEST_F(ScrapingPieces, AskingWhileTheSocketIsDownSendsNothingAndAnnouncesNothing) {
@@ -87,6 +88,8 @@ TEST_F(ScrapingPieces, AFriendAtTheDailyLimitTakesNoPieceAndAnotherOneDoes) {
   Tap("ScrapingView/DebrisYellow/BtnSend");
   Advance(1s);
   EXPECT_TRUE(IsShown("ScrapingSendFriendView/NoFriend"));
+  EXPECT_TRUE(IsShown("ScrapingSendFriendView/LbPickHint"));
+  Shot("Scraping-give-nobody");
   server.Restore("Scratch.recentFriends");
 
   // A friend at the limit, picked from the friend list.
@@ -98,6 +101,8 @@ TEST_F(ScrapingPieces, AFriendAtTheDailyLimitTakesNoPieceAndAnotherOneDoes) {
   EXPECT_EQ(Label("ScrapingSendFriendView/LbPrompt"),
             StripMarkup(Format(_txt("本日已赠送给该玩家%s/%s次"), 2, 2)));
   EXPECT_FALSE(IsShown("ScrapingSendFriendView/BtnSend"));
+  // A friend stands in the circle: the hint to tap it is gone.
+  EXPECT_FALSE(IsShown("ScrapingSendFriendView/LbPickHint"));
   Shot("Scraping-give-limit");
   // A confirm without a choice changes nothing.
   Bus().Publish(EventMessage::Select_Friend, Json());

@@ -49,22 +49,8 @@ class ScrapingTest : public StoreTest {
     Release();
     Advance(2s);
   }
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
-  }
-  void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
   std::string SlotCount(std::string_view slot) {
     return Label("ScrapingView/" + std::string(slot) + "/LbCount");
-  }
-  FakeVideoAds& videos() { return platform().videoAds; }
-  // The host loads the video, which is then watched to its end.
-  void WatchVideo() {
-    Tap("ScrapingView/BtnAd");
-    Advance(100ms);
-    videos().report(VideoAdEvent::Ready, "test");
-    Advance(100ms);
-    videos().report(VideoAdEvent::Watched, "test");
   }
 };
 

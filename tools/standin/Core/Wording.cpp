@@ -12,7 +12,8 @@ struct Phrase {
 
 constexpr std::string_view kAmount = "{}";
 constexpr std::string_view kAmountCharacters = "0123456789.,KMB";
-constexpr std::string_view kReadMembers[] = {"name", "title", "desc", "msg", "reward", "exdesc"};
+constexpr std::string_view kReadMembers[] = {"name",   "title", "desc", "msg", "reward",
+                                             "exdesc", "no",    "d1",   "d2"};
 
 constexpr Phrase kPhrases[] = {
     // Goods, prizes and tasks.
@@ -42,6 +43,12 @@ constexpr Phrase kPhrases[] = {
     {"A gift for you", "Hadiah untukmu", "ของขวัญสำหรับคุณ"},
     {"Thank you for playing with us", "Terima kasih sudah bermain bersama kami", "ขอบคุณที่เล่นกับเรา"},
     {"{cnt} gold", "{cnt} koin", "{cnt} ทอง"},
+    {"{} phone credit", "Pulsa {}", "บัตรเติมเงิน {}"},
+    {"Smartphone", "Ponsel pintar", "สมาร์ทโฟน"},
+    {"1 lucky code", "1 kode hoki", "เลขนำโชค 1 ตัว"},
+    {"{} lucky codes", "{} kode hoki", "เลขนำโชค {} ตัว"},
+    {"1 player", "1 pemain", "ผู้เล่น 1 คน"},
+    {"{} players", "{} pemain", "ผู้เล่น {} คน"},
     {"Season {1} is on. Climb the ranking to win gold!",
      "Musim {1} dimulai. Naikkan peringkatmu dan menangkan koin!",
      "ฤดูกาล {1} เริ่มแล้ว ไต่อันดับเพื่อชิงทอง!"},
@@ -190,6 +197,7 @@ constexpr Phrase kPhrases[] = {
     {"Top-up bonus", "Bonus isi ulang", "โบนัสเติมเงิน"},
     {"Lucky wheel", "Roda keberuntungan", "วงล้อนำโชค"},
     {"QiuQiu weekend", "Akhir pekan QiuQiu", "สุดสัปดาห์ QiuQiu"},
+    {"Lucky codes", "Kode hoki", "รหัสนำโชค"},
     {"The campaign has ended.", "Kampanye sudah berakhir.", "แคมเปญสิ้นสุดแล้ว"},
     {"Play in the partner app first.", "Main dulu di aplikasi mitra.", "เล่นในแอปพันธมิตรก่อนนะ"},
     {"Today's reward is claimed.", "Hadiah hari ini sudah diambil.", "รับรางวัลของวันนี้แล้ว"},
@@ -264,6 +272,15 @@ constexpr Phrase kPhrases[] = {
     {"The fund is not full yet.", "Dana belum penuh.", "กองทุนยังไม่เต็ม"},
     {"You have claimed this prize.", "Kamu sudah mengambil hadiah ini.", "คุณรับรางวัลนี้ไปแล้ว"},
     {"This request is not valid.", "Permintaan ini tidak sah.", "คำขอนี้ไม่ถูกต้อง"},
+    {"There is no such lottery item.", "Barang undian itu tidak ada.", "ไม่มีรายการลุ้นโชคนี้"},
+    {"This issue is not on sale.", "Periode ini tidak sedang dijual.", "งวดนี้ไม่ได้เปิดขาย"},
+    {"Not that many lucky codes are left.", "Kode hoki yang tersisa tidak sebanyak itu.",
+     "เลขนำโชคเหลือไม่ถึงจำนวนนั้น"},
+    {"You have not won this prize.", "Kamu tidak memenangkan hadiah ini.", "คุณไม่ได้ถูกรางวัลนี้"},
+    {"Enter a phone number of 8 to 13 digits.", "Masukkan nomor telepon 8 sampai 13 angka.",
+     "กรอกหมายเลขโทรศัพท์ 8 ถึง 13 หลัก"},
+    {"Enter your address.", "Masukkan alamatmu.", "กรอกที่อยู่ของคุณ"},
+    {"Enter your name.", "Masukkan namamu.", "กรอกชื่อของคุณ"},
 };
 
 // What `text` has in place of the pattern's "{}"; empty where it does not fit the pattern.

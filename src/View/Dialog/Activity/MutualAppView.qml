@@ -40,7 +40,7 @@ Item {
         objectName: "HelpView"
         anchors.centerIn: parent
         width: 640
-        height: 360
+        height: 320
         scale: 0
 
         Rectangle {
@@ -51,8 +51,19 @@ Item {
             border.width: 2
         }
         Label {
-            anchors.fill: parent
-            anchors.margins: 28
+            x: 28
+            y: 22
+            width: parent.width - 56
+            height: 44
+            caption: "[3a2405]" + _txt("How it works") + "[-]"
+            size: 28
+            bold: true
+        }
+        Label {
+            x: 28
+            y: 78
+            width: parent.width - 56
+            height: parent.height - 106
             caption: "[3a2405]" + _txt("Install the partner app, open it from the day's button and come back here. Each day that the partner app counts as done gives its reward. Rewards are kept only until 23:59 of that day.") + "[-]"
             size: 24
             wrap: true

@@ -84,9 +84,7 @@ Item {
                 size: 22
                 bold: true
                 wrap: true
-                color: "white"
-                style: Text.Outline
-                styleColor: "#a86a00"
+                color: Theme.ink
                 caption: _txt("Phone credit")
             }
             Label {
@@ -95,7 +93,7 @@ Item {
                 width: 240
                 height: 36
                 size: 20
-                color: "white"
+                color: Theme.ink
                 caption: _txt("Sent within 7 days")
             }
         }

@@ -4,6 +4,7 @@ import Kit
 
 Item {
     property int number: 1
+    property bool hasPiece: false
 
     width: 104
     height: 96
@@ -44,6 +45,15 @@ Item {
             bold: true
             color: Theme.amount
         }
+    }
+    // The start's own mark, where the piece does not stand.
+    Icon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        size: 50
+        name: "flag"
+        color: "#c8f5dc"
+        visible: number === 1 && !hasPiece
     }
     // Under the piece's stand, which stops above it.
     Label {

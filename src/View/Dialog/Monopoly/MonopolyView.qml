@@ -35,6 +35,8 @@ Popup {
                 number: index + 1
                 x: column * 104
                 y: line * 96
+                hasPiece: piece.x + piece.width / 2 > x && piece.x + piece.width / 2 < x + width
+                          && piece.y + piece.height / 2 > y && piece.y + piece.height / 2 < y + height
             }
         }
         Rectangle {
@@ -58,6 +60,8 @@ Popup {
             visible: false
         }
         MonopolyPiece {
+            id: piece
+
             objectName: "Piece"
             x: 17
             y: 2

@@ -58,11 +58,12 @@ DialogFrame {
         caption: _txt("No friends to ask yet. Make some friends first!")
         visible: false
     }
-    Input {
+    // Several lines, so that the whole message shows however long the piece's name is.
+    TextBox {
         objectName: "TextInput"
         y: 300
         width: parent.width
-        height: 64
+        height: 110
         maximumLength: 120
         placeholderText: _txt("Your message")
     }

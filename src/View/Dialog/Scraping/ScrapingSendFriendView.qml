@@ -6,7 +6,7 @@ import Kit
 DialogFrame {
     title: _txt("Give a piece")
     windowWidth: 860
-    windowHeight: 660
+    windowHeight: 600
 
     component RecentSlot: Item {
         width: 130
@@ -89,6 +89,8 @@ DialogFrame {
                     visible: false
                 }
                 Icon {
+                    id: iconAdd
+
                     objectName: "IconAdd"
                     anchors.centerIn: parent
                     size: 60
@@ -164,13 +166,26 @@ DialogFrame {
         RecentSlot { objectName: "Friend_5" }
     }
     Label {
+        id: noFriend
+
         objectName: "NoFriend"
-        y: 340
+        y: 330
         width: parent.width
         height: 40
         size: 22
         color: Theme.muted
-        caption: _txt("No recent chats. Tap the empty circle to choose a friend.")
+        caption: _txt("No recent chats.")
         visible: false
+    }
+    // The way to a friend while nobody stands in the circle to give to.
+    Label {
+        objectName: "LbPickHint"
+        y: 372
+        width: parent.width
+        height: 40
+        size: 22
+        color: Theme.muted
+        caption: _txt("Tap the empty circle to choose a friend.")
+        visible: noFriend.visible && iconAdd.visible
     }
 }

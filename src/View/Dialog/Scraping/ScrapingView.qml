@@ -143,15 +143,24 @@ DialogFrame {
             }
         }
     }
-    Rectangle {
+    // The prompt under the card. Its box stands only while a prompt shows: the ready prompt
+    // goes at the first touch, and an empty box would then sit under the prize.
+    Item {
         x: card.x
         y: card.y + card.height + 12
         width: card.width
         height: 96
-        radius: 16
-        color: Theme.cream
 
+        Rectangle {
+            objectName: "BgPrompt"
+            anchors.fill: parent
+            radius: 16
+            color: Theme.cream
+            visible: over.visible || progress.visible || ready.visible
+        }
         Label {
+            id: over
+
             objectName: "LbPromptOver"
             anchors.fill: parent
             anchors.margins: 10
@@ -163,6 +172,8 @@ DialogFrame {
             visible: false
         }
         Label {
+            id: progress
+
             objectName: "LbPromptProgress"
             anchors.fill: parent
             anchors.margins: 8
@@ -172,6 +183,8 @@ DialogFrame {
             visible: false
         }
         Label {
+            id: ready
+
             objectName: "LbPromptReceive"
             anchors.fill: parent
             anchors.margins: 10

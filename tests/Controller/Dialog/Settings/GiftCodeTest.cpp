@@ -22,7 +22,6 @@ class GiftCode : public SettingsTest {
     EXPECT_TRUE(AdvanceUntil([&] { return IsShown("RewardEffectView"); }, 2s));
     AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
   }
-  void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
 };
 
 TEST_F(GiftCode, AGoodCodePaysOnceAndAUsedOrUnknownOneStaysToBeMended) {

@@ -24,10 +24,6 @@ class SettingsTest : public OnlineTest {
     Tap("CdkeyView/BtnSure");
     Advance(100ms);
   }
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
-  }
 };
 
 }  // namespace meja
