@@ -1,4 +1,6 @@
 // The match list: its tabs from the server, their pages, and the answers that come too late.
+#include "Common/Destinations/Store.h"
+#include "Common/PaymentScene.h"
 #include "Controller/Quiz/QuizTest.h"
 
 namespace meja {
@@ -140,6 +142,28 @@ TEST_F(QuizMatchList, AStaleOrRefusedPageLeavesTheTabAskingNoMore) {
   Advance(2s);
   server.Restore(kMatches);
   ExpectNothingLeft();
+}
+
+TEST_F(QuizMatchList, TheTopRightLeadsToTheRulesAndToTheStore) {
+  std::vector<PaymentScene> stores;
+  Navigate().Register<StoreScreen>(
+      [&](const StoreScreen& store) { stores.push_back(store.scene); });
+  OpenQuiz();
+  Tap("QuizView/BtnHelp");
+  Advance(1s);
+  EXPECT_TRUE(IsShown("QuizHelpView"));
+  Shot("Quiz-help");
+  Tap("QuizHelpView/close_btn");
+  Advance(1s);
+  EXPECT_FALSE(IsShown("QuizHelpView"));
+  Tap("QuizView/BtnHelp");
+  Advance(1s);
+  Back();
+  Advance(1s);
+  EXPECT_FALSE(IsShown("QuizHelpView"));
+  EXPECT_TRUE(IsShown("QuizView"));
+  Tap("QuizView/BtnGold");
+  EXPECT_EQ(stores, std::vector{PaymentScene::Store_QuizPlus});
 }
 
 }  // namespace

@@ -74,16 +74,11 @@ class QuizTest : public OnlineTest {
     Tap("QuizView/BtnRecord");
     Advance(1s);
   }
-  void DismissAlert() {
-    Tap("AlertBox/BtnSubmit");
-    Advance(500ms);
-  }
   // What a player reads of a text key filled with values.
   template <class... Values>
   static std::string Reads(std::string_view key, const Values&... values) {
     return StripMarkup(Format(_txt(key), values...));
   }
-  void ExpectGoldIsTheLedgers() { EXPECT_EQ(Player().money, server.gold()); }
   // A page as the server would send it, echoing the opening's number unless told otherwise.
   static Json Page(Json rows, int attach, int has = 0) {
     return {{"attach", attach}, {"has", has}, {"list", std::move(rows)}};

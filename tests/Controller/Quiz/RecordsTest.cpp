@@ -18,10 +18,6 @@ class QuizRecords : public QuizTest {
     Tap(Record(number).Child("BtnReceive"));
     Advance(1s);
   }
-  void SeeReward() {
-    AdvanceUntil([&] { return IsShown("RewardEffectView"); });
-    AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
-  }
   bool HasRecordDot() { return IsShown("QuizView/BtnRecord/RedDot"); }
 };
 

@@ -35,10 +35,12 @@ void QuizTabs::Build(const TabWidgets& widgets, const Json& tabs, const Json& ch
     tab.pager.Reset(
         {.requestNumber = requestNumber,
          .ask =
-             [this, fetch = source_.fetch, id = Json(tab.id)](const PageAsk& ask) {
+             [this, fetch = source_.fetch, &tab](const PageAsk& ask) {
+               tab.isAsking = true;
                widgets_.loading.SetActive(true);
-               fetch(ask.scope, id, ask.page, ask.requestNumber,
-                     [this, done = ask.done, number = ask.requestNumber](const Json& answer) {
+               fetch(ask.scope, Json(tab.id), ask.page, ask.requestNumber,
+                     [this, &tab, done = ask.done, number = ask.requestNumber](const Json& answer) {
+                       tab.isAsking = false;
                        widgets_.loading.SetActive(false);
                        // A refused page, or one meant for another opening, stays counted as on
                        // its way: the tab asks for no further page in this opening.
@@ -83,7 +85,7 @@ void QuizTabs::Select(const std::string& id) {
   // The first selection asks for page 1; a tab whose page is on its way waits for it.
   widgets_.emptyMark.SetActive(tab->pager.HasFirstPage() && tab->entries.empty());
   tab->pager.Show({.list = widgets_.list});
-  widgets_.loading.SetActive(tab->pager.IsLoading());
+  widgets_.loading.SetActive(tab->isAsking);
 }
 
 void QuizTabs::DrawRows(Tab& tab) {

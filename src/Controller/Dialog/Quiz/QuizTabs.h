@@ -64,6 +64,7 @@ class QuizTabs {
     Node button;
     std::deque<Json> entries;
     Pager pager;
+    bool isAsking = false;  // A request is on its way; a refused one is not, though it blocks.
   };
 
   Tab* Find(const std::string& id);
