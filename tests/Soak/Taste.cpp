@@ -41,6 +41,7 @@ constexpr Liking kLikings[] = {
     {{}, "SlotJackpotRewardView/BtnBuy", 25},
     // Sports guessing: a roaming player looks in, bets in its box and collects in its records.
     {Mood::Roam, "Quiz", 3},
+    {{}, "BtnQuiz", 3},
     {{}, "QuizBetView/BtnBet", 10},
     {{}, "RecordList/Row_", 4},
     {Mood::Roam, "LobbyView", 0.3},

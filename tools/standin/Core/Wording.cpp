@@ -68,6 +68,14 @@ constexpr Phrase kPhrases[] = {
     {"Cambodia", "Kamboja", "กัมพูชา"},
     {"Draw", "Seri", "เสมอ"},
     {"Handicap", "Voor", "แต้มต่อ"},
+    {"This match is no longer on offer.", "Pertandingan ini sudah tidak tersedia.",
+     "การแข่งขันนี้ไม่เปิดให้เดิมพันแล้ว"},
+    {"This option is not on offer.", "Pilihan ini tidak tersedia.", "ตัวเลือกนี้ไม่เปิดให้เดิมพัน"},
+    {"Choose a stake first.", "Pilih jumlah taruhan dulu.", "เลือกจำนวนเงินเดิมพันก่อน"},
+    {"A bet must leave you at least {} gold.", "Setelah bertaruh, emasmu harus tersisa minimal {}.",
+     "หลังเดิมพันต้องมีทองเหลืออย่างน้อย {}"},
+    {"This bet is not yours.", "Taruhan ini bukan milikmu.", "เดิมพันนี้ไม่ใช่ของคุณ"},
+    {"This bet has been collected.", "Taruhan ini sudah diambil.", "เดิมพันนี้รับไปแล้ว"},
 
     // Gifts.
     {"{} days", "{} hari", "{} วัน"},
