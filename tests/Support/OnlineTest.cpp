@@ -53,6 +53,15 @@ void OnlineTest::LogInAsGuest() {
   Frame();
 }
 
+Json OnlineTest::ServerTips() {
+  Scope scope;
+  Json tips;
+  Http().Request(scope, "Base.init", Json::Object(),
+                 [&tips](const Json& answer) { tips = Json::Parse(answer["reddottips"].Dump()); });
+  Advance(500ms);
+  return tips;
+}
+
 void OnlineTest::SignIn() {
   Scope scope;
   bool isDone = false;

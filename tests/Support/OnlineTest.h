@@ -25,6 +25,9 @@ class OnlineTest : public ClientTest {
 
   // The player's gold is what the stand-in's ledger holds.
   void ExpectGoldIsTheLedgers();
+  // The red-dot tips of the server's start data as it would send them now, untouched by the
+  // client's records.
+  Json ServerTips();
 
   TestServer server;
 };

@@ -61,9 +61,10 @@ class TestServer::Web final : public HttpTransport {
   void Get(const std::string& url, Done done) override {
     server_.fetchedUrls_.push_back(url);
     if (!server_.reachable_) return End(done, 0, {.error = "Connection refused"});
-    if (server_.served_.contains(url)) return End(done, 0, {.body = server_.served_[url]});
+    const double delay = server_.getDelay_;
+    if (server_.served_.contains(url)) return End(done, delay, {.body = server_.served_[url]});
     const auto page = url.starts_with(server_.Url("/")) ? server_.Get(url) : std::nullopt;
-    End(done, 0, page ? WebResponse{.body = page->body} : WebResponse{.error = "Not found"});
+    End(done, delay, page ? WebResponse{.body = page->body} : WebResponse{.error = "Not found"});
   }
 
  private:

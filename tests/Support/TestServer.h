@@ -79,6 +79,8 @@ class TestServer : public standin::Server {
   void Restore(const std::string& method);
   // Serves a GET of any address outside the stand-in.
   void Serve(const std::string& url, std::string body);
+  // Every GET from now on, a picture's download among them, is answered this late.
+  void DelayGets(Duration time) { getDelay_ = time.count(); }
 
   // Scripting a command. Delay and Drop act on its frames in both directions.
   void Delay(int command, Duration time);
@@ -127,6 +129,7 @@ class TestServer : public standin::Server {
   std::map<std::string, std::string> served_;
   std::function<void(Traffic&)> hook_;
   bool reachable_ = true;
+  double getDelay_ = 0;
 
   std::map<std::string, std::vector<SentCall>, std::less<>> calls_;
   std::map<int, std::vector<std::string>> commands_;

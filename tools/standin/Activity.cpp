@@ -88,12 +88,26 @@ int CampaignToday(Server& server, Account& player) {
   return day >= 1 && day <= Activities::kCampaignDays ? static_cast<int>(day) : 0;
 }
 
+namespace {
+
+// The partner entry's dot: today's reward is still to be earned or claimed. A campaign not yet
+// looked at begins on its first day.
+int HasRewardToday(Server& server, Account& player) {
+  const auto& campaigns = server.State<Activities>().byPlayer;
+  const auto found = campaigns.find(player.id);
+  if (found == campaigns.end()) return 1;
+  const int today = CampaignToday(server, player);
+  return today > 0 && !found->second.claimed[today - 1] ? 1 : 0;
+}
+
+}  // namespace
+
 void AddActivity(Server& server) {
   server.State<Activities>().events = Events(server);
-  server.Extend("Base.init", [&server](Account&) {
+  server.Extend("Base.init", [&server](Account& player) {
     const int on = server.State<Activities>().greetsAtLogin ? 1 : 0;
     return Json{{"open_status", {{"open_activity", on}, {"open_syslog", on}, {"open_notice", on}}},
-                {"reddottips", {{"activity", {{"partner", 1}}}}}};
+                {"reddottips", {{"activity", {{"partner", HasRewardToday(server, player)}}}}}};
   });
   server.OnMethod("Base.activity", [&server](Account&, const Json&) {
     return Json{{"list", server.State<Activities>().events}};

@@ -174,6 +174,7 @@ class Card {
     const std::vector<Account*> friends = server_.State<FriendBook>().FriendsOf(player_);
     if (friends.empty()) return;
     standing_.pieces[0] += 1;
+    standing_.hasUnseenPieces = true;
     standing_.pieceRecords.insert(standing_.pieceRecords.begin(),
                                   Stamped({{"diff", 1},
                                            {"from_name", friends.front()->name},
@@ -240,6 +241,7 @@ Reply SendPiece(Server& server, Account& player, const Json& params) {
   Json received = row;
   received.Set("diff", 1);
   theirs.standing().pieceRecords.insert(theirs.standing().pieceRecords.begin(), received);
+  theirs.standing().hasUnseenPieces = true;
   return card.Pieces();
 }
 
@@ -268,7 +270,7 @@ void AddScratch(Server& server) {
     return Json{{"scratch", room},
                 {"reddottips",
                  {{"scratch", card.MayScratch() || card.IsComplete() ? 1 : 0},
-                  {"scratchPresent", card.standing().pieceRecords.empty() ? 0 : 1}}}};
+                  {"scratchPresent", card.standing().hasUnseenPieces ? 1 : 0}}}};
   });
   server.OnMethod("Scratch.index", [&server](Account& player, const Json&) {
     Card card(server, player);
@@ -313,7 +315,9 @@ void AddScratch(Server& server) {
     return PageOf(Card(server, player).standing().prizeRecords, params, kPageSize);
   });
   server.OnMethod("Scratch.getReceiveRecord", [&server](Account& player, const Json& params) {
-    return PageOf(Card(server, player).standing().pieceRecords, params, kPageSize);
+    Card card(server, player);
+    card.standing().hasUnseenPieces = false;
+    return PageOf(card.standing().pieceRecords, params, kPageSize);
   });
 }
 

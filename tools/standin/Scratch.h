@@ -29,8 +29,9 @@ struct Scratch {
     std::map<int, int> sentToday;    // By friend id.
     std::vector<Json> prizeRecords;  // Newest first.
     std::vector<Json> pieceRecords;
-    std::vector<int> asked;   // Whom the player last asked for a piece.
-    bool isWelcomed = false;  // A bot has given the first piece.
+    bool hasUnseenPieces = false;  // Pieces received since the player last read the piece record.
+    std::vector<int> asked;        // Whom the player last asked for a piece.
+    bool isWelcomed = false;       // A bot has given the first piece.
   };
 
   std::map<int, Standing> byPlayer;

@@ -276,6 +276,9 @@ TEST_F(ActivityCentre, AWebPageRunsOnlyTheActionsOfTheTable) {
       {{{"func", "OpenGamePlace"}, {"game", 9}}, GameType::GameGaple, true},
       {{{"func", "OpenGamePlace"}, {"game", "13"}}, GameType::GameRemi, true},
       {{{"func", "OpenGamePlace"}, {"game", "nine"}}, std::nullopt, false},
+      // No table of this client plays them.
+      {{{"func", "OpenGamePlace"}, {"game", 99}}, std::nullopt, false},
+      {{{"func", "OpenGamePlace"}, {"game", 0}}, std::nullopt, false},
       {{{"func", "OpenGamePlace"}}, std::nullopt, false},
       {{{"func", "Close"}}, std::nullopt, false},
       {{{"func", "New"}}, std::nullopt, false},

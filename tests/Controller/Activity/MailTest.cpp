@@ -101,6 +101,20 @@ TEST_F(Mail, ARefusedOrLostClaimLeavesTheRowAndALaterTapClaims) {
   ExpectGoldIsTheLedgers();
 }
 
+TEST_F(Mail, ASecondTapWhileTheClaimIsOutSendsNothing) {
+  OpenMail();
+  server.Delay(kClaim, 1s);
+  Tap(Row(1) + "/BtnReceive");
+  Advance(300ms);
+  Tap(Row(1) + "/BtnReceive");
+  SeeReward();
+  EXPECT_EQ(server.Calls(kClaim), 1);
+  EXPECT_FALSE(IsShown("AlertBox"));
+  EXPECT_TRUE(IsShown(Row(1) + "/IconReceived"));
+  EXPECT_EQ(Claimed(), 50'000);
+  ExpectGoldIsTheLedgers();
+}
+
 TEST_F(Mail, AnswersAfterTheCloseTouchNoRowButTheRewardReachesTheBalance) {
   OpenMail();
   Tap("ActivityView/BtnDelete");

@@ -41,6 +41,7 @@ class PartnerApp : public ActivityTest {
     Advance(100ms);
     Module<AppGame>().OnGameResume();
   }
+  int PartnerDot() { return ServerTips()["activity"]["partner"].Int(-1); }
   int64_t Paid() {
     int64_t gold = 0;
     for (const auto& entry : server.account().gold.entries()) {
@@ -51,6 +52,7 @@ class PartnerApp : public ActivityTest {
 };
 
 TEST_F(PartnerApp, PlaysADayAgainstTheStandInFromTheMenu) {
+  EXPECT_EQ(PartnerDot(), 1);
   Tap("BtnActivity");
   Advance(1s);
   ASSERT_TRUE(IsShown("MutualAppView"));
@@ -96,6 +98,8 @@ TEST_F(PartnerApp, PlaysADayAgainstTheStandInFromTheMenu) {
   DismissAlert();
   EXPECT_NE(CodeOf(again), 0);
   EXPECT_EQ(Paid(), 50'000);
+  // Nothing is left to do today, so the entry's dot goes out at the next login.
+  EXPECT_EQ(PartnerDot(), 0);
 
   // The next day is the current one, and the first stays claimed.
   server.PassMidnight();
@@ -104,6 +108,7 @@ TEST_F(PartnerApp, PlaysADayAgainstTheStandInFromTheMenu) {
   EXPECT_TRUE(IsShown(Cell(1) + "/PastSprite"));
   EXPECT_TRUE(IsEnabled(2));
   EXPECT_EQ(Label(Button(2) + "/Label"), _txt("去完成"));
+  EXPECT_EQ(PartnerDot(), 1);
   CloseCentre();
   ExpectNothingLeft();
 }

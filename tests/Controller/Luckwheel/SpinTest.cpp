@@ -128,6 +128,25 @@ TEST_F(LuckwheelSpin, ADrawAgainstAnOldPrizeTableReloadsTheWheelAndWinsNothing) 
   EXPECT_EQ(server.gold(), gold + 500'000);
 }
 
+TEST_F(LuckwheelSpin, AnOldPrizesPictureLandingAfterTheNewTableLeavesTheNewPrizeShown) {
+  server.DelayGets(3s);
+  OpenWheel();
+  EXPECT_FALSE(IsShown("Award_10/Texture"));
+  // The new table puts a prize of the client's own pictures where the jackpot was.
+  Json prizes = Json::List();
+  for (int slot = 1; slot <= standin::Luckwheel::kSlots; ++slot) {
+    prizes.Push({{"icon", slot == 10 ? "horn.png" : "gold_small.png"}, {"name", "Prize"}});
+  }
+  server.Extend(kIndex, Json{{"reward", prizes}});
+  wheel().version = 8;
+  TapTurn(1);
+  Advance(4s);
+  EXPECT_EQ(server.Calls(kIndex), 2);
+  EXPECT_TRUE(IsShown("Award_10/Icon"));
+  EXPECT_EQ(Widget("Award_10/Icon").Sprite(), "horn");
+  EXPECT_FALSE(IsShown("Award_10/Texture"));
+}
+
 TEST_F(LuckwheelSpin, ARefusedOrLostDrawMovesNothingAndTheButtonComesBack) {
   OpenWheel();
   for (const bool isLost : {false, true}) {

@@ -191,6 +191,27 @@ TEST_F(DiceBoard, AThrowAnsweredAfterTheCloseStillBringsItsReward) {
   EXPECT_TRUE(Config().reddottips.IsOn("monopoly"));
 }
 
+TEST_F(DiceBoard, AThrowAnsweredAfterAReopeningsLoadRedrawsTheBoardFromIt) {
+  StandOn(18, 4);
+  OpenBoard();
+  server.Delay(kThrow, 4s);
+  Tap("MonopolyView/BtnGo");
+  Advance(500ms);
+  Back();
+  Advance(1s);
+  // The reopening is answered with the board as it stood before the throw.
+  server.Extend(kIndex, Json{{"lattice", 18}, {"score", 0}, {"userStage", 0}});
+  OpenBoard();
+  EXPECT_EQ(PieceCell(), 18);
+  Advance(3s);
+  ASSERT_GT(standing().score, 0);
+  EXPECT_EQ(board().board().lattice, 2);
+  EXPECT_EQ(PieceCell(), 2);
+  EXPECT_EQ(Label("MonopolyView/NumIntegral"), std::to_string(standing().score));
+  EXPECT_FALSE(IsShown("RewardEffectView"));
+  ExpectGoldIsTheLedgers();
+}
+
 TEST_F(DiceBoard, WithNoThrowsLeftTheButtonTellsTheWinsAndTakesNoTap) {
   StandOn(1, 2);
   standing().thrownToday = standin::Monopoly::kFreeThrowsADay;

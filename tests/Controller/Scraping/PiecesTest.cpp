@@ -2,6 +2,8 @@
 #include "Common/EventMessage.h"
 #include "Controller/Dialog/Scraping/ScrapingFriendCtrls.h"
 #include "Controller/Scraping/ScrapingTest.h"
+#include "Http/Answer.h"
+#include "Http/Http.h"
 #include "standin/Friends.h"
 
 namespace meja {
@@ -11,6 +13,17 @@ class ScrapingPieces : public ScrapingTest {
  protected:
   std::vector<standin::Account*> Friends() {
     return server.State<standin::FriendBook>().FriendsOf(server.account());
+  }
+  int PresentDot() { return ServerTips()["scratchPresent"].Int(-1); }
+  // Gives a yellow piece by the server's own method, past the dialog; answers the code.
+  int GiveYellow(const standin::Account& to) {
+    Scope scope;
+    int code = -1;
+    Http().ScratchSendPuzzle(scope, 1, to.id,
+                             [&code](const Json& answer) { code = CodeOf(answer); });
+    Advance(500ms);
+    if (code != 0) DismissAlert();
+    return code;
   }
   std::string Slot(std::string_view dialog, int number) {
     return std::string(dialog) + "/Friend_" + std::to_string(number);
@@ -80,9 +93,16 @@ TEST_F(ScrapingPieces, AskingWhileTheSocketIsDownSendsNothingAndAnnouncesNothing
 }
 
 TEST_F(ScrapingPieces, AFriendAtTheDailyLimitTakesNoPieceAndAnotherOneDoes) {
-  HoldPieces({1, 1, 1, 1, 0});
+  HoldPieces({3, 1, 1, 1, 0});
   const std::vector<standin::Account*> friends = Friends();
-  standing().sentToday[friends[0]->id] = standin::Scratch::kSendsAFriend;
+  // The first friend takes the day's pieces, and then no more.
+  const int64_t theirs = scratch().byPlayer[friends[0]->id].pieces[0];
+  for (int given = 0; given < standin::Scratch::kSendsAFriend; ++given) {
+    EXPECT_EQ(GiveYellow(*friends[0]), 0);
+  }
+  EXPECT_NE(GiveYellow(*friends[0]), 0);
+  EXPECT_EQ(scratch().byPlayer[friends[0]->id].pieces[0], theirs + standin::Scratch::kSendsAFriend);
+  EXPECT_EQ(standing().pieces[0], 1);
   server.Answer("Scratch.recentFriends", Json::List());
   OpenCard();
   Tap("ScrapingView/DebrisYellow/BtnSend");
@@ -125,6 +145,20 @@ TEST_F(ScrapingPieces, AFriendAtTheDailyLimitTakesNoPieceAndAnotherOneDoes) {
   // The last yellow piece went: the open card redraws, and the activity's dot stays as it was.
   EXPECT_TRUE(IsShown("ScrapingView/DebrisYellow/BtnAdd"));
   EXPECT_EQ(Label("ScrapingView/LbReceivePrompt"), _txt("集齐碎片领取大奖"));
+}
+
+TEST_F(ScrapingPieces, ThePieceRecordDotStandsForPiecesReceivedAndNotYetRead) {
+  const std::vector<standin::Account*> friends = Friends();
+  standing() = {};  // A new card: a friend's welcome piece comes with the server's next look.
+  EXPECT_EQ(PresentDot(), 1);
+  Scope scope;
+  Http().ScratchGetReceiveRecord(scope, 1, 1);
+  Advance(500ms);
+  EXPECT_EQ(PresentDot(), 0);
+  // A piece given is no piece received: the giver's dot stays out, and the friend's lights.
+  EXPECT_EQ(GiveYellow(*friends[0]), 0);
+  EXPECT_EQ(PresentDot(), 0);
+  EXPECT_TRUE(scratch().byPlayer[friends[0]->id].hasUnseenPieces);
 }
 
 TEST_F(ScrapingPieces, AGiftAnsweredAfterTheCardClosedRedrawsNothing) {

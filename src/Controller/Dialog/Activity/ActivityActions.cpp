@@ -6,6 +6,7 @@
 #include "Common/Destinations/Rewards.h"
 #include "Common/Destinations/Store.h"
 #include "Common/GameType.h"
+#include "Controller/GameCtrl.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Sdk/App.h"
 #include "Host/Sdk/Social.h"
@@ -47,9 +48,11 @@ std::optional<int> GameOf(const Json& args) {
   return id;
 }
 
+// A game that this client has no table for is not offered, as the lobby's game list dims it.
 bool OpenGamePlace(const Json& args) {
   const std::optional<int> game = GameOf(args);
-  return game && Navigate().Open(RoomSelectScreen{ToGameType(*game)});
+  if (!game || !Games().HasGame(ToGameType(*game))) return false;
+  return Navigate().Open(RoomSelectScreen{ToGameType(*game)});
 }
 
 constexpr ActivityAction kActions[] = {

@@ -135,13 +135,17 @@ void MailTab::Jump(const Row& row) {
   centre_->CloseCentre();
 }
 
-void MailTab::Claim(const Row& row) {
+void MailTab::Claim(Row& row) {
+  if (row.isClaiming) return;
+  row.isClaiming = true;
   const Node root = row.view.root;
   Claims().Claim(claim::kMessage, *this,
                  {.fields = {.messageId = row.mail.id},
                   .shown = {centre_->opening(), [this, root](const Json& answer, RewardItems&) {
+                              Row* claimed = Find(root);
+                              if (claimed) claimed->isClaiming = false;
                               if (!IsOk(answer)) return;
-                              if (const Row* claimed = Find(root)) {
+                              if (claimed) {
                                 claimed->view.btnReceive.SetActive(false);
                                 claimed->view.iconReceived.SetActive(true);
                               }

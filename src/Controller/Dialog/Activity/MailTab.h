@@ -48,12 +48,14 @@ class MailTab : public ActivityTab, protected TouchDelay {
     MessageRowView view;
     double moveDis = 0;  // How much taller than collapsed the whole text is; 0 for a short one.
     bool isDropdown = false;
+    bool isClaiming =
+        false;  // From the claim tap until its answer: a second tap would claim twice.
   };
 
   void Draw(Row& row);
   void OnRowButton(Node rowRoot, Node button);
   void Jump(const Row& row);
-  void Claim(const Row& row);
+  void Claim(Row& row);
   void Delete(const Row& row);
   void Expand(Row& row);
   void ToggleDeleteMode();

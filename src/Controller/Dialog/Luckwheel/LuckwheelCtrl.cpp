@@ -128,6 +128,8 @@ void LuckwheelCtrl::ShowState(const Json& answer) {
 }
 
 void LuckwheelCtrl::FillSlots() {
+  // A picture of an older table, still on its way, must not land over this table's prize.
+  pictures_.Clear();
   for (int k = 1; k <= kWheelSlots; ++k) {
     const LuckwheelSlotView slot = view_.Slot(k);
     const bool hasPrize = k <= static_cast<int>(state_.prizes.size());
@@ -139,7 +141,7 @@ void LuckwheelCtrl::FillSlots() {
     slot.texture.SetActive(false);
     if (hasSprite || prize.icon.empty()) continue;
     slot.texture.LoadPicture(Config().GetImgRootUrl(kPictureFolder + prize.icon),
-                             {opening(), [slot](bool arrived) {
+                             {pictures_, [slot](bool arrived) {
                                 slot.texture.SetActive(arrived);
                                 slot.icon.SetActive(false);
                               }});

@@ -60,6 +60,7 @@ class LuckwheelCtrl : public Dialog<LuckwheelView> {
   Scope lights_;
   Scope spin_;
   Scope ramp_;
+  Scope pictures_{opening()};  // The prizes' downloads, of the table last drawn.
 };
 
 }  // namespace meja

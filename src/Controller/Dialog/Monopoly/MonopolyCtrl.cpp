@@ -287,7 +287,12 @@ void MonopolyCtrl::OnThrown(const Json& answer, int opening) {
   if (!IsOpening(opening)) {
     // The board has closed since: the player's gold still comes, with no pop-up.
     if (!MonopolyReward::IsAdOffer(answer)) Player().UpdatePlayer(answer);
-    if (IsOpen()) DrawThrowButton();
+    if (!IsOpen()) return;
+    // It has opened again, and may have loaded the board as it stood before this throw: the
+    // piece, the points and the button follow the newer answer, as the next throw will.
+    PlacePiece(std::max(board_.lattice, 1));
+    DrawStages(answer);
+    DrawThrowButton();
     return;
   }
   pending_.answer = answer;
