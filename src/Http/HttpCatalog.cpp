@@ -28,6 +28,11 @@ using enum Refusal;
   "vipinfo:object vipinfo.vip:number vipinfo.vipmax:number " \
   "vipinfo.currency:text vipinfo.payup:number"
 #define MEJA_PAGE "attach:number has:number list:list"
+// A sports match as a list row or a bet record shows it.
+#define MEJA_MATCH                                                                        \
+  "list[].id:any list[].team1_name:text list[].team2_name:text list[].team1_icon:text "   \
+  "list[].team2_icon:text list[].delta:any list[].start_date:text list[].team1_rate:any " \
+  "list[].team2_rate:any list[].attend_cnt:number list[].reward_pool:number"
 #define MEJA_BANK "money:number bankmoney:number"
 #define MEJA_QUESTION "qtime:text q:text qimg:text atime:text a:text aimg:text"
 #define MEJA_QUESTIONS                                                            \
@@ -104,7 +109,8 @@ constexpr Method kMethods[] = {
      .calledWhen = "when the socket's lobby login is answered",
      .onRefusal = "no pop-ups follow the login",
      .answer = "open_status:object reddottips:object reddottips.activity:object "
-               "reddottips.activity.*:any img_url:text gift_icon:text "
+               "reddottips.activity.*:any reddottips.sportguess:object "
+               "reddottips.sportguess.*:any img_url:text gift_icon:text "
                "gift_id:number match_rank:text " MEJA_ROOM_ACTIVITY("wheel_room_icon")
                    MEJA_ROOM_ACTIVITY("scratch") MEJA_ROOM_ACTIVITY(
                        "monopoly") "recall:object recall.distance_days:number recall.rewards:list "
@@ -625,13 +631,44 @@ constexpr Method kMethods[] = {
      .params = "bet:number line:number",
      .answer = "money:number hit_icons:object hit_icons.*:any hit_lines:list hit_lines[]:any "
                "isfruit:any reward:number sum_rate:number"},
-    {.name = "SportGuess.bet", .params = "id:any type:number money:number"},
-    {.name = "SportGuess.getMoney", .params = "id:any type:number status:number"},
-    {.name = "SportGuess.index"},
-    {.name = "SportGuess.logIndex"},
-    {.name = "SportGuess.logs", .params = "tab:any page:number attach:number"},
-    {.name = "SportGuess.match", .params = "id:any"},
-    {.name = "SportGuess.matches", .params = "tab:any page:number attach:number"},
+    {.name = "SportGuess.bet",
+     .calledWhen = "the bet box's bet button",
+     .onRefusal = "the bet box closes; code 50001 says that the match has started",
+     .params = "id:any type:number money:number",
+     .answer = "money:number team1_rate:any team2_rate:any attend_cnt:number reward_pool:number "
+               "bet:list bet[].bet_type:number bet[].bet_rate:any bet[].money:number"},
+    {.name = "SportGuess.getMoney",
+     .calledWhen = "a bet record's collect or refund button",
+     .onRefusal = "the button stays for another try",
+     .params = "id:any type:number status:number",
+     .answer = "money:number add:number red:number"},
+    {.name = "SportGuess.index",
+     .calledWhen = "sports guessing opened",
+     .onRefusal = "no tab shows, and the list keeps waiting",
+     .answer = "min:number tab:object tab.*:text title:object title.*:text default:any"},
+    {.name = "SportGuess.logIndex",
+     .calledWhen = "the bet records opened, once an opening or again after a bet",
+     .onRefusal = "no tab shows until sports guessing is opened again",
+     .answer = "tab:object tab.*:text default:any"},
+    {.name = "SportGuess.logs",
+     .calledWhen = "each page of a bet-record tab",
+     .onRefusal = "the tab loads no further page in this opening",
+     .params = "tab:any page:number attach:number",
+     .answer = MEJA_PAGE " " MEJA_MATCH " list[].score1:any list[].score2:any "
+                         "list[].bet_type:number list[].bet_area:text list[].bet_money:number "
+                         "list[].bet_rate:any list[].status:number"},
+    {.name = "SportGuess.match",
+     .calledWhen = "a match opened from the list",
+     .onRefusal = "the detail stays empty",
+     .params = "id:any",
+     .answer = "team1_rate:any team2_rate:any attend_cnt:number reward_pool:number "
+               "delta_name:text bet:list bet[].type:number bet[].name:text bet[].delta:any "
+               "bet[].bet_rate:any bet[].money:number"},
+    {.name = "SportGuess.matches",
+     .calledWhen = "each page of a match tab",
+     .onRefusal = "the tab loads no further page in this opening",
+     .params = "tab:any page:number attach:number",
+     .answer = MEJA_PAGE " " MEJA_MATCH},
     {.name = "Store.giftSlot",
      .params = "reward:any",
      .answer = "list:list list[].id:number list[].mode_id:number list[].identifier:text "
@@ -641,6 +678,7 @@ constexpr Method kMethods[] = {
 
 #undef MEJA_VIP
 #undef MEJA_PAGE
+#undef MEJA_MATCH
 #undef MEJA_BANK
 #undef MEJA_ROOM_ACTIVITY
 #undef MEJA_RANKED

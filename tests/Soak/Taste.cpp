@@ -42,6 +42,11 @@ constexpr Liking kLikings[] = {
     // The lottery: its hall, an item's codes, and the records where its prizes are claimed.
     {Mood::Roam, "Indiana", 3},
     {Mood::Shop, "Indiana", 3},
+    // Sports guessing: a roaming player looks in, bets in its box and collects in its records.
+    {Mood::Roam, "Quiz", 3},
+    {{}, "BtnQuiz", 3},
+    {{}, "QuizBetView/BtnBet", 10},
+    {{}, "RecordList/Row_", 4},
     {Mood::Roam, "LobbyView", 0.3},
     {Mood::Shop, "LobbyView", 0.3},
     {Mood::Shop, "Store", 6},
