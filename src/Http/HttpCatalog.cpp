@@ -519,7 +519,7 @@ constexpr Method kMethods[] = {
      .params = "gid:any bid:any pos:any",
      .answer = "num:number info:object " MEJA_LOTTERY_ITEM("info.")},
 
-    // Request functions that no screen calls yet.
+    // The lucky wheel.
     {.name = "LuckyWheelV2.draw",
      .calledWhen = "the lucky wheel's spin button, with a spin left",
      .onRefusal = "the wheel stands still and the spin is kept",
