@@ -14,6 +14,7 @@
 #include "Controller/Dialog/Offers/OffersFeature.h"
 #include "Controller/Dialog/Profile/ProfileFeature.h"
 #include "Controller/Dialog/Promotions/PromotionsFeature.h"
+#include "Controller/Dialog/Quiz/QuizFeature.h"
 #include "Controller/Dialog/Rank/RankFeature.h"
 #include "Controller/Dialog/Scraping/ScrapingFeature.h"
 #include "Controller/Dialog/Settings/SettingsFeature.h"
@@ -69,6 +70,7 @@ void RegisterFeatures() {
   RegisterPromotions();
   RegisterRank();
   RegisterScraping();
+  RegisterQuiz();
   RegisterLogin();
   RegisterMiniSlot();
   RegisterOffers();

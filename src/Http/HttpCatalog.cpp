@@ -28,6 +28,11 @@ using enum Refusal;
   "vipinfo:object vipinfo.vip:number vipinfo.vipmax:number " \
   "vipinfo.currency:text vipinfo.payup:number"
 #define MEJA_PAGE "attach:number has:number list:list"
+// A sports match as a list row or a bet record shows it.
+#define MEJA_MATCH                                                                        \
+  "list[].id:any list[].team1_name:text list[].team2_name:text list[].team1_icon:text "   \
+  "list[].team2_icon:text list[].delta:any list[].start_date:text list[].team1_rate:any " \
+  "list[].team2_rate:any list[].attend_cnt:number list[].reward_pool:number"
 #define MEJA_BANK "money:number bankmoney:number"
 #define MEJA_QUESTION "qtime:text q:text qimg:text atime:text a:text aimg:text"
 #define MEJA_QUESTIONS                                                            \
@@ -104,7 +109,8 @@ constexpr Method kMethods[] = {
      .calledWhen = "when the socket's lobby login is answered",
      .onRefusal = "no pop-ups follow the login",
      .answer = "open_status:object reddottips:object reddottips.activity:object "
-               "reddottips.activity.*:any img_url:text gift_icon:text "
+               "reddottips.activity.*:any reddottips.sportguess:object "
+               "reddottips.sportguess.*:any img_url:text gift_icon:text "
                "gift_id:number match_rank:text " MEJA_ROOM_ACTIVITY("wheel_room_icon")
                    MEJA_ROOM_ACTIVITY("scratch") MEJA_ROOM_ACTIVITY(
                        "monopoly") "recall:object recall.distance_days:number recall.rewards:list "
@@ -506,12 +512,14 @@ constexpr Method kMethods[] = {
      .onRefusal = "the hall shows no items and keeps its loading mark",
      .answer = "red:number list:list " MEJA_LOTTERY_ITEM("list[].")},
     {.name = "One.goodsDetail",
-     .calledWhen = "the lottery hall, for an item's next issue",
-     .onRefusal = "the hall's row stays as it was",
+     .calledWhen = "the lottery hall, for an item's next issue; an item's page, opened or its "
+                   "detail tab chosen again",
+     .onRefusal = "the hall's row stays as it was; the item's page shows no detail and offers no "
+                  "buy",
      .params = "gid:any bid:any pos:any",
      .answer = "num:number info:object " MEJA_LOTTERY_ITEM("info.")},
 
-    // Request functions that no screen calls yet.
+    // The lucky wheel.
     {.name = "LuckyWheelV2.draw",
      .calledWhen = "the lucky wheel's spin button, with a spin left",
      .onRefusal = "the wheel stands still and the spin is kept",
@@ -532,14 +540,45 @@ constexpr Method kMethods[] = {
                "play.times:number play.num:number play.cnt:number chips:number getReal:number "
                "closeReal:number ver:any reward:list reward[].icon:text reward[].name:text "
                "act_time:text"},
-    {.name = "One.buy", .params = "gid:any bid:any num:number pos:any"},
-    {.name = "One.buyLog", .params = "gid:any bid:any page:number pos:any attach:number"},
+    {.name = "One.buy",
+     .calledWhen = "lucky codes bought on a lottery item's page",
+     .onRefusal = "no code is bought; the gold stays",
+     .params = "gid:any bid:any num:number pos:any",
+     .answer = "sts:number reward:number total:number"},
+    {.name = "One.buyLog",
+     .calledWhen = "each page of an issue's buyers, with the player's own codes",
+     .onRefusal = "the buyers list loads no further page until the item is opened again",
+     .params = "gid:any bid:any page:number pos:any attach:number",
+     .answer = "attach:number has:number d1:text num:any list:list list[].d1:text "
+               "list[].nick:text list[].d2:any user:object user.total:number user.list:list "
+               "user.list[]:any"},
     {.name = "One.getReward",
-     .params = "gid:any bid:any pos:any ex_t:any name:any phone:any detail:any"},
-    {.name = "One.rewardLog", .params = "gid:any pos:any page:number attach:number"},
-    {.name = "One.userBatchNos", .params = "gid:any bid:any t:number pos:any"},
-    {.name = "One.userBuyLog"},
-    {.name = "One.userCurrentLog"},
+     .calledWhen = "a won lottery prize is claimed, as gold at once or through the claim form",
+     .onRefusal = "the row stays claimable and the form stays open",
+     .params = "gid:any bid:any pos:any ex_t:any name:any phone:any detail:any",
+     .answer = "total:number add:number red:number"},
+    {.name = "One.rewardLog",
+     .calledWhen = "each page of a lottery item's winners",
+     .onRefusal = "the winners list loads no further page until the item is opened again",
+     .params = "gid:any pos:any page:number attach:number",
+     .answer = "attach:number has:number total:number list:list list[].color:number "
+               "list[].num:any list[].nick:text list[].no:any list[].title:text"},
+    {.name = "One.userBatchNos",
+     .calledWhen = "a row of the lottery records unfolds its codes for the first time",
+     .onRefusal = "the row stays empty; the tap after the next asks again",
+     .params = "gid:any bid:any t:number pos:any",
+     .answer = "list:list list[]:any nos:list nos[]:any"},
+    {.name = "One.userBuyLog",
+     .calledWhen = "the drawn tab of the lottery records, once an opening",
+     .onRefusal = "the tab shows no rows until the records are opened again",
+     .answer = "list:list list[].gid:any list[].bid:any list[].pos:any list[].title:text "
+               "list[].sts:number list[].type_r:number list[].ex:list list[].ex[].t:number "
+               "list[].ex[].v:any"},
+    {.name = "One.userCurrentLog",
+     .calledWhen = "the lottery records, at every opening",
+     .onRefusal = "the tab shows no rows until the records are opened again",
+     .answer = "list:list list[].gid:any list[].bid:any list[].pos:any list[].title:text "
+               "list[].sts:number list[].no:text"},
     {.name = "Scratch.cacheChatFriends",
      .calledWhen = "friends asked for a scratch-card piece",
      .onRefusal = "the chat lines have gone out; no notice",
@@ -592,13 +631,44 @@ constexpr Method kMethods[] = {
      .params = "bet:number line:number",
      .answer = "money:number hit_icons:object hit_icons.*:any hit_lines:list hit_lines[]:any "
                "isfruit:any reward:number sum_rate:number"},
-    {.name = "SportGuess.bet", .params = "id:any type:number money:number"},
-    {.name = "SportGuess.getMoney", .params = "id:any type:number status:number"},
-    {.name = "SportGuess.index"},
-    {.name = "SportGuess.logIndex"},
-    {.name = "SportGuess.logs", .params = "tab:any page:number attach:number"},
-    {.name = "SportGuess.match", .params = "id:any"},
-    {.name = "SportGuess.matches", .params = "tab:any page:number attach:number"},
+    {.name = "SportGuess.bet",
+     .calledWhen = "the bet box's bet button",
+     .onRefusal = "the bet box closes; code 50001 says that the match has started",
+     .params = "id:any type:number money:number",
+     .answer = "money:number team1_rate:any team2_rate:any attend_cnt:number reward_pool:number "
+               "bet:list bet[].bet_type:number bet[].bet_rate:any bet[].money:number"},
+    {.name = "SportGuess.getMoney",
+     .calledWhen = "a bet record's collect or refund button",
+     .onRefusal = "the button stays for another try",
+     .params = "id:any type:number status:number",
+     .answer = "money:number add:number red:number"},
+    {.name = "SportGuess.index",
+     .calledWhen = "sports guessing opened",
+     .onRefusal = "no tab shows, and the list keeps waiting",
+     .answer = "min:number tab:object tab.*:text title:object title.*:text default:any"},
+    {.name = "SportGuess.logIndex",
+     .calledWhen = "the bet records opened, once an opening or again after a bet",
+     .onRefusal = "no tab shows until sports guessing is opened again",
+     .answer = "tab:object tab.*:text default:any"},
+    {.name = "SportGuess.logs",
+     .calledWhen = "each page of a bet-record tab",
+     .onRefusal = "the tab loads no further page in this opening",
+     .params = "tab:any page:number attach:number",
+     .answer = MEJA_PAGE " " MEJA_MATCH " list[].score1:any list[].score2:any "
+                         "list[].bet_type:number list[].bet_area:text list[].bet_money:number "
+                         "list[].bet_rate:any list[].status:number"},
+    {.name = "SportGuess.match",
+     .calledWhen = "a match opened from the list",
+     .onRefusal = "the detail stays empty",
+     .params = "id:any",
+     .answer = "team1_rate:any team2_rate:any attend_cnt:number reward_pool:number "
+               "delta_name:text bet:list bet[].type:number bet[].name:text bet[].delta:any "
+               "bet[].bet_rate:any bet[].money:number"},
+    {.name = "SportGuess.matches",
+     .calledWhen = "each page of a match tab",
+     .onRefusal = "the tab loads no further page in this opening",
+     .params = "tab:any page:number attach:number",
+     .answer = MEJA_PAGE " " MEJA_MATCH},
     {.name = "Store.giftSlot",
      .params = "reward:any",
      .answer = "list:list list[].id:number list[].mode_id:number list[].identifier:text "
@@ -608,6 +678,7 @@ constexpr Method kMethods[] = {
 
 #undef MEJA_VIP
 #undef MEJA_PAGE
+#undef MEJA_MATCH
 #undef MEJA_BANK
 #undef MEJA_ROOM_ACTIVITY
 #undef MEJA_RANKED

@@ -21,7 +21,8 @@ constexpr double kLongestFrame = 0.25;
 constexpr double kWaits[] = {0, 0.05, 0.2, 0.4, 0.5, 0.7, 1, 1, 1.5, 2.5};
 constexpr double kPauses[] = {0, 1, 5, 20};
 constexpr int kAbsences[] = {0, 0, 60, 3'600, 90'000};
-constexpr const char* kPlainTexts[] = {"1", "5000", "123456", "Halo semua"};
+// The last is a phone number, as the claim of a lottery prize asks for one.
+constexpr const char* kPlainTexts[] = {"1", "5000", "123456", "Halo semua", "081234567890"};
 constexpr double kLongestSwipe = 500;
 // Long enough to start the slot room's automatic spinning, and at times far longer.
 constexpr double kHolds[] = {1.2, 1.5, 3};

@@ -39,6 +39,14 @@ constexpr Liking kLikings[] = {
     {{}, "SlotJackpotReward", 10},
     {{}, "SlotJackpotRewardView/BtnWatch", 25},
     {{}, "SlotJackpotRewardView/BtnBuy", 25},
+    // The lottery: its hall, an item's codes, and the records where its prizes are claimed.
+    {Mood::Roam, "Indiana", 3},
+    {Mood::Shop, "Indiana", 3},
+    // Sports guessing: a roaming player looks in, bets in its box and collects in its records.
+    {Mood::Roam, "Quiz", 3},
+    {{}, "BtnQuiz", 3},
+    {{}, "QuizBetView/BtnBet", 10},
+    {{}, "RecordList/Row_", 4},
     {Mood::Roam, "LobbyView", 0.3},
     {Mood::Shop, "LobbyView", 0.3},
     {Mood::Shop, "Store", 6},

@@ -276,6 +276,12 @@ void ClientTest::Type(std::string_view path, std::string_view text) {
   window::TypeText(text);
 }
 
+void ClientTest::Submit(std::string_view path, std::string_view text) {
+  Type(path, text);
+  window::PressEnter();
+  window::Settle();
+}
+
 void ClientTest::Back() { BaseCtrl::DoEscape(); }
 
 void ClientTest::ExpectTapOpens(std::string_view path, std::string_view view) {

@@ -76,6 +76,8 @@ class ClientTest : public testing::Test {
   // A list's movement ends now, as when a fling that went on after the finger has stopped.
   void EndMovement(Node list);
   void Type(std::string_view path, std::string_view text);  // Replaces the field's text.
+  // Types into the field and presses enter.
+  void Submit(std::string_view path, std::string_view text);
   void Back();
   // Taps, sees the view open, and the back key close it again.
   void ExpectTapOpens(std::string_view path, std::string_view view);

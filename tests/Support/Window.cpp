@@ -70,6 +70,8 @@ void TypeText(std::string_view text) {
   }
 }
 
+void PressEnter() { QTest::keyClick(&TheWindow(), Qt::Key_Return); }
+
 std::vector<QQuickItem*> ShownItems() {
   std::vector<QQuickItem*> shown;
   for (int layer = static_cast<int>(Layer::Sheet); layer >= 0; --layer) {

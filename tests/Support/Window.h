@@ -33,6 +33,8 @@ void Show();
 void Settle();
 void Mouse(QEvent::Type type, Vec2 world);
 void TypeText(std::string_view text);
+// The keyboard's enter key, which submits the field that has the focus.
+void PressEnter();
 // Every item that is shown, the frontmost view's first.
 std::vector<QQuickItem*> ShownItems();
 // The texts of the shown labels that do not fit their boxes.

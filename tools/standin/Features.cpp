@@ -28,6 +28,7 @@ void AddFeatures(Server& server) {
   FEATURE(Scratch);
   FEATURE(Monopoly);
   FEATURE(Luckwheel);
+  FEATURE(Quiz);
   FEATURE(Lottery);
   FEATURE(FruitSlot);
   FEATURE(GiftCodes);

@@ -82,6 +82,7 @@ class LotteryTest : public TableTest {
     };
     return kPrizes[slot % 6];
   }
+  static std::string TitleOf(int slot) { return PrizeOf(slot).title; }
 
   // The next "One.index" answers these items.
   void ScriptHall(std::vector<Json> items, int red = 0) {
