@@ -114,8 +114,9 @@ std::vector<std::string> UntranslatedTexts() {
       }
     }
   }
-  // The mark of a hall's area whose hand hit the pool reads so in every language.
-  static const std::set<std::string> kEnglishEverywhere = {"BIG WIN"};
+  // Texts that read so in every language: the mark of a hall's area whose hand hit the pool, and
+  // the state of a friend in the bank's list.
+  static const std::set<std::string> kEnglishEverywhere = {"BIG WIN", "Online", "Offline"};
   std::vector<std::string> untranslated;
   for (const QQuickItem* item : ShownItems()) {
     if (!item->inherits("QQuickText")) continue;
