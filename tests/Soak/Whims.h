@@ -20,12 +20,14 @@ class Whims {
   // it at its next launch.
   void ChangeFortune();
   // Between two of the player's steps: may begin a new day, stand the player up, kick them out,
-  // raise their level, or have a bot ask someone at the table to be friends.
+  // raise their level, have a bot ask someone at the table to be friends, have a friend write,
+  // refuse a prize claim, start free spins, or change how the bots bank and buy lottery codes.
   void Indulge();
 
  private:
   void OfferUpdate();
   void RaiseLevel(standin::Account& player);
+  void FriendWrites(standin::Account& player);
   void AtSeatedRoom(standin::SeatedRoom& room, standin::Account& player);
 
   TestServer& server_;
