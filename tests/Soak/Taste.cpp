@@ -39,6 +39,9 @@ constexpr Liking kLikings[] = {
     {{}, "SlotJackpotReward", 10},
     {{}, "SlotJackpotRewardView/BtnWatch", 25},
     {{}, "SlotJackpotRewardView/BtnBuy", 25},
+    // A table's rules, which a keen player would close at once, and whose later pages he would
+    // never see.
+    {{}, "PokerDesc", 20},
     // The lottery: its hall, an item's codes, and the records where its prizes are claimed.
     {Mood::Roam, "Indiana", 3},
     {Mood::Shop, "Indiana", 3},

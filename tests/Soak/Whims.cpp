@@ -8,6 +8,7 @@
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
+#include "standin/FreeGold.h"
 #include "standin/FriendChat.h"
 #include "standin/Friends.h"
 #include "standin/Lottery.h"
@@ -40,6 +41,10 @@ constexpr double kSetsSwitch = 0.3;
 constexpr double kLocksBank = 0.25;
 constexpr double kForcesUpdate = 0.3;
 constexpr auto kBankPassword = "111111";
+// What may wait at the next login: a gift for coming back, gifts pushed to the phone, a day of the
+// newcomer's reward, and the free-gold centre opening by itself.
+constexpr double kOffersAtLogin = 0.25;
+constexpr int kNewcomerDays = 7;
 constexpr double kSeatsAtOnce = 0.8;
 constexpr double kKickOut = 0.002;
 constexpr double kStandUp = 0.002;
@@ -91,7 +96,21 @@ void Whims::ChangeFortune() {
   journal_.Note(fmt::format("  server: sets {} gold, VIP {}, {} bank password",
                             player.gold.balance(), player.vip,
                             player.bankPassword.empty() ? "no" : "a"));
+  OfferAtLogin(player);
   OfferUpdate();
+}
+
+void Whims::OfferAtLogin(const standin::Account& player) {
+  auto& freeGold = server_.State<standin::FreeGold>();
+  standin::FreeGold::Standing& standing = freeGold.byPlayer[player.id];
+  standing.awayDays = dice_.Chance(kOffersAtLogin) ? dice_.Int(3, 40) : 0;
+  standing.pushesWaiting = dice_.Chance(kOffersAtLogin) ? dice_.Int(1, 3) : 0;
+  if (dice_.Chance(kOffersAtLogin)) standing.registerDay = dice_.Int(1, kNewcomerDays);
+  freeGold.greetsAtLogin = dice_.Chance(kOffersAtLogin);
+  journal_.Note(fmt::format(
+      "  server: a recall gift after {} days, {} pushed gifts, newcomer's day {}, {} greeting",
+      standing.awayDays, standing.pushesWaiting, standing.registerDay,
+      freeGold.greetsAtLogin ? "a" : "no"));
 }
 
 void Whims::OfferUpdate() {

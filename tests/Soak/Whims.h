@@ -6,6 +6,7 @@
 #include "Support/TestServer.h"
 
 namespace meja::standin {
+struct Account;
 class SeatedRoom;
 }  // namespace meja::standin
 
@@ -16,8 +17,8 @@ class Whims {
   // From now on each login gets other switches.
   Whims(TestServer& server, Dice& dice);
 
-  // Makes the player poor or rich, and may lock their bank or offer an update. The client learns of
-  // it at its next launch.
+  // Makes the player poor or rich, and may lock their bank, offer an update or have gifts wait at
+  // the login. The client learns of it at its next launch.
   void ChangeFortune();
   // Between two of the player's steps: may begin a new day, stand the player up, kick them out,
   // raise their level, have a bot ask someone at the table to be friends, have a friend write,
@@ -25,6 +26,7 @@ class Whims {
   void Indulge();
 
  private:
+  void OfferAtLogin(const standin::Account& player);
   void OfferUpdate();
   void RaiseLevel(standin::Account& player);
   void FriendWrites(standin::Account& player);
