@@ -12,6 +12,7 @@
 #include "standin/FriendChat.h"
 #include "standin/Friends.h"
 #include "standin/Lottery.h"
+#include "standin/Luckwheel.h"
 #include "standin/Tables/BettingTable.h"
 #include "standin/Tables/Game4ARoom.h"
 #include "standin/Tables/Hall.h"
@@ -42,7 +43,7 @@ constexpr double kLocksBank = 0.25;
 constexpr double kForcesUpdate = 0.3;
 constexpr auto kBankPassword = "111111";
 // What may wait at the next login: a gift for coming back, gifts pushed to the phone, a day of the
-// newcomer's reward, and the free-gold centre opening by itself.
+// newcomer's reward, the free-gold centre opening by itself, and a lucky wheel whose fund is full.
 constexpr double kOffersAtLogin = 0.25;
 constexpr int kNewcomerDays = 7;
 constexpr double kSeatsAtOnce = 0.8;
@@ -107,10 +108,14 @@ void Whims::OfferAtLogin(const standin::Account& player) {
   standing.pushesWaiting = dice_.Chance(kOffersAtLogin) ? dice_.Int(1, 3) : 0;
   if (dice_.Chance(kOffersAtLogin)) standing.registerDay = dice_.Int(1, kNewcomerDays);
   freeGold.greetsAtLogin = dice_.Chance(kOffersAtLogin);
-  journal_.Note(fmt::format(
-      "  server: a recall gift after {} days, {} pushed gifts, newcomer's day {}, {} greeting",
-      standing.awayDays, standing.pushesWaiting, standing.registerDay,
-      freeGold.greetsAtLogin ? "a" : "no"));
+  auto& wheel = server_.State<standin::Luckwheel>().byPlayer[player.id];
+  if (dice_.Chance(kOffersAtLogin))
+    wheel.fund = std::max(wheel.fund, standin::Luckwheel::kFundMinimum);
+  journal_.Note(
+      fmt::format("  server: a recall gift after {} days, {} pushed gifts, newcomer's "
+                  "day {}, {} greeting, {} IDR in the wheel's fund",
+                  standing.awayDays, standing.pushesWaiting, standing.registerDay,
+                  freeGold.greetsAtLogin ? "a" : "no", wheel.fund));
 }
 
 void Whims::OfferUpdate() {
