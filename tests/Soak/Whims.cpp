@@ -1,5 +1,7 @@
 #include "Soak/Whims.h"
 
+#include <fmt/ranges.h>
+
 #include "Host/Io/Encoding.h"
 #include "Http/Data/LevelTable.h"
 #include "Http/Data/VipConfig.h"
@@ -13,6 +15,7 @@
 #include "standin/Friends.h"
 #include "standin/Lottery.h"
 #include "standin/Luckwheel.h"
+#include "standin/Scratch.h"
 #include "standin/Tables/BettingTable.h"
 #include "standin/Tables/Game4ARoom.h"
 #include "standin/Tables/Hall.h"
@@ -43,7 +46,8 @@ constexpr double kLocksBank = 0.25;
 constexpr double kForcesUpdate = 0.3;
 constexpr auto kBankPassword = "111111";
 // What may wait at the next login: a gift for coming back, gifts pushed to the phone, a day of the
-// newcomer's reward, the free-gold centre opening by itself, and a lucky wheel whose fund is full.
+// newcomer's reward, the free-gold centre opening by itself, a lucky wheel whose fund is full, and
+// the scratch cards' five pieces, whose big prize is then claimed.
 constexpr double kOffersAtLogin = 0.25;
 constexpr int kNewcomerDays = 7;
 constexpr double kSeatsAtOnce = 0.8;
@@ -111,11 +115,15 @@ void Whims::OfferAtLogin(const standin::Account& player) {
   auto& wheel = server_.State<standin::Luckwheel>().byPlayer[player.id];
   if (dice_.Chance(kOffersAtLogin))
     wheel.fund = std::max(wheel.fund, standin::Luckwheel::kFundMinimum);
+  auto& pieces = server_.State<standin::Scratch>().byPlayer[player.id].pieces;
+  if (dice_.Chance(kOffersAtLogin)) {
+    for (int64_t& piece : pieces) piece = std::max<int64_t>(piece, 1);
+  }
   journal_.Note(
       fmt::format("  server: a recall gift after {} days, {} pushed gifts, newcomer's "
-                  "day {}, {} greeting, {} IDR in the wheel's fund",
+                  "day {}, {} greeting, {} IDR in the wheel's fund, {} scratch pieces",
                   standing.awayDays, standing.pushesWaiting, standing.registerDay,
-                  freeGold.greetsAtLogin ? "a" : "no", wheel.fund));
+                  freeGold.greetsAtLogin ? "a" : "no", wheel.fund, fmt::join(pieces, " ")));
 }
 
 void Whims::OfferUpdate() {
