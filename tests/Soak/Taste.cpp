@@ -41,7 +41,7 @@ constexpr Liking kLikings[] = {
     {{}, "SlotJackpotRewardView/BtnBuy", 25},
     // A table's rules, which a keen player would close at once, and whose later pages he would
     // never see.
-    {{}, "PokerDesc", 20},
+    {{}, "/PokerDesc", 20},
     // The lottery: its hall, an item's codes, and the records where its prizes are claimed.
     {Mood::Roam, "Indiana", 3},
     {Mood::Shop, "Indiana", 3},
