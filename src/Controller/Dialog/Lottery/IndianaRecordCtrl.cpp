@@ -318,6 +318,12 @@ void IndianaRecordCtrl::CloseForm() {
   });
 }
 
+void IndianaRecordCtrl::CloseFormAfterClaim() {
+  if (!isFormOpen_) return;
+  soundMgr().PlayEffect(SoundName::Touch);
+  CloseForm();
+}
+
 void IndianaRecordCtrl::OnChoice(RewardGetType choice) {
   if (!pending_ || isClaiming_ || choiceTaps_.IsTouchDelay(kChoiceTouchSeconds)) return;
   const lottery::ClaimInput input = ReadInput(view_.form);
@@ -371,7 +377,7 @@ void IndianaRecordCtrl::OnFormClaimed(const Json& answer, int shown, PendingClai
       Module<RewardEffectCtrl>().New({.money = options.gold.value_or(0)});
       opening().After(kClaimedPause, [this, index] {
         DrawAward(index);
-        if (!pending_) CloseForm();
+        if (!pending_) CloseFormAfterClaim();
       });
     }
   } else {
@@ -386,7 +392,7 @@ void IndianaRecordCtrl::OnFormClaimed(const Json& answer, int shown, PendingClai
     // The prize is the player's whatever becomes of the alert, so the row says so at once.
     if (isCurrent) {
       MarkClaimed(index);
-      CloseForm();
+      CloseFormAfterClaim();
     }
   }
   if (const auto red = ReadInteger(answer["red"])) UpdateRedDot(static_cast<int>(*red));
