@@ -69,8 +69,9 @@ void IndianaRecordCtrl::OnCreate() {
   isClaiming_ = false;
   pending_.reset();
 
-  AddClick(view_.tabCurrent, [this] { OnTab(CurrentExchange); });
-  AddClick(view_.tabWin, [this] { OnTab(WinRecord); });
+  // The tabs tap only when they change the page, so they sound in `OnTab`.
+  view_.tabCurrent.AddClick(opening(), [this] { OnTab(CurrentExchange); });
+  view_.tabWin.AddClick(opening(), [this] { OnTab(WinRecord); });
   for (const int tab : {CurrentExchange, WinRecord}) view_.Page(tab).empty.SetActive(false);
   ShowTab(CurrentExchange);
   view_.winDot.SetActive(Config().reddottips.Get(kRedDotKey) == 1);
@@ -103,7 +104,8 @@ bool IndianaRecordCtrl::OnEscape() {
 }
 
 void IndianaRecordCtrl::OnTab(int tab) {
-  if (tab == tab_) return;
+  if (tab == tab_ || IsFadeOut()) return;
+  soundMgr().PlayEffect(SoundName::Touch);
   if (!isLoaded_[tab - 1]) LoadTab(tab);
   ShowTab(tab);
 }
