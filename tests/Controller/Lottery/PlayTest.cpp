@@ -37,6 +37,13 @@ class LotteryPlay : public LotteryTest {
     EXPECT_EQ(Label("AlertBox/LbTitle"), _txt("兑换成功"));
     DismissAlert();
   }
+  // The records from the hall's button, on the tab of running (1) or drawn (2) entries.
+  void OpenRecords(int tab) {
+    Tap("IndianaView/BtnRecord");
+    Advance(1s);
+    if (tab == 2) Tap("IndianaRecordView/Tab_2");
+    Advance(1s);
+  }
   void AdvanceUntilShown(int section, Lottery::Status status) {
     AdvanceUntil([&] { return issue(section).status == status; }, 300s);
     Advance(100ms);
@@ -106,8 +113,7 @@ TEST_F(LotteryPlay, BuysMoreFromTheRecordsAndClaimsAPrizeOfEachKindOnce) {
   const auto row = [](int tab, int number) {
     return Format("IndianaRecordView/Page_%s/Row_%s", tab, number);
   };
-  Tap("IndianaView/BtnRecord");
-  Advance(1s);
+  OpenRecords(1);
   EXPECT_EQ(Label(row(1, 2) + "/LbTitle"),
             Format(_txt("【 %s · %s 期】"), Served("50,000 phone credit"), 45));
   Shot("Lottery-play-running");
@@ -126,10 +132,7 @@ TEST_F(LotteryPlay, BuysMoreFromTheRecordsAndClaimsAPrizeOfEachKindOnce) {
 
   AdvanceUntilShown(2, Lottery::Show);
   EXPECT_EQ(server.gold(), kStartGold - spent);
-  Tap("IndianaView/BtnRecord");
-  Advance(1s);
-  Tap("IndianaRecordView/Tab_2");
-  Advance(1s);
+  OpenRecords(2);
   // Prizes to claim come first, the latest draw last: the smartphone, the gold, the phone credit.
   EXPECT_EQ(Label(row(2, 2) + "/LbTitle"),
             Format(_txt("【 %s · %s 期】"), Served("500M gold"), 125));
@@ -173,10 +176,7 @@ TEST_F(LotteryPlay, BuysMoreFromTheRecordsAndClaimsAPrizeOfEachKindOnce) {
   // Opened again, the records read every prize as claimed from the server.
   Tap("IndianaRecordView/BtnClose");
   Advance(1s);
-  Tap("IndianaView/BtnRecord");
-  Advance(1s);
-  Tap("IndianaRecordView/Tab_2");
-  Advance(1s);
+  OpenRecords(2);
   for (int number = 1; number <= 3; ++number) {
     EXPECT_EQ(Label(row(2, number) + "/BtnAward"), _txt("中奖已领取")) << number;
     EXPECT_FALSE(Widget(row(2, number) + "/BtnAward").IsEnabled()) << number;
