@@ -64,6 +64,31 @@ double PlayScene(const QString& name) {
   return Program("meja-scenes", {"--gtest_filter=" + name}).Figure();
 }
 
+// The scenes of one parameterised test, by their parameter's name.
+QStringList ListScenes(const QString& test) {
+  const QString list =
+      Program("meja-scenes", {"--gtest_filter=*" + test + "*", "--gtest_list_tests"}).Finish();
+  QStringList names;
+  for (const QString& word : list.simplified().split(' ')) {
+    if (word.contains('/') && !word.contains('.')) names.push_back(word);
+  }
+  if (names.isEmpty()) throw std::runtime_error("no scene is listed for " + test.toStdString());
+  return names;
+}
+
+// Each scene has a process of its own, so that none profits from another; the slowest median.
+Line Slowest(const QString& test, std::string what, double target) {
+  Line slowest{.unit = "ms", .target = target};
+  for (const QString& word : ListScenes(test)) {
+    std::vector<double> times;
+    for (int i = 0; i < kRepeats; ++i) times.push_back(PlayScene("*." + word));
+    if (Median(times) <= slowest.figure) continue;
+    slowest.figure = Median(times);
+    slowest.name = what + word.section('/', 1).toStdString();
+  }
+  return slowest;
+}
+
 void EnterLobby(Program& client) {
   client.Await("BtnGuest");
   client.Tap("BtnGuest");
@@ -127,21 +152,29 @@ Line MeasureSlotFrame() {
       "slot spin and win show, 95th percentile", "ms", Median(figures), Median(floors), 1.6, true};
 }
 
-// Each opening has a process of its own, so that none profits from another.
-Line MeasureDialogs() {
-  Line slowest{.unit = "ms", .target = 50};
-  const QString list =
-      Program("meja-scenes", {"--gtest_filter=*FirstOpening*", "--gtest_list_tests"}).Finish();
-  for (const QString& word : list.simplified().split(' ')) {
-    if (!word.startsWith("IsDrawn/")) continue;
-    std::vector<double> times;
-    for (int i = 0; i < kRepeats; ++i) times.push_back(PlayScene("*." + word));
-    if (Median(times) <= slowest.figure) continue;
-    slowest.figure = Median(times);
-    slowest.name = "slowest first opening: " + word.section('/', 1).toStdString();
+Line MeasureTap() { return Slowest("FirstTap", "slowest tap to its table: ", 150); }
+
+Line MeasureDialogs() { return Slowest("FirstOpening", "slowest first opening: ", 50); }
+
+// A scene that reports its frames and the most images that moved in them, beside as many bare
+// images in flight.
+Line MeasureBusiest(const QString& scene, std::string name) {
+  std::vector<double> figures, floors;
+  for (int i = 0; i < kRepeats; ++i) {
+    Program played("meja-scenes", {"--gtest_filter=Table." + scene});
+    figures.push_back(played.Figure("frame"));
+    const QString images = QString::number(played.Figure("images"));
+    floors.push_back(Program("meja-floor", {"chips", images}).Figure());
   }
-  if (slowest.name.empty()) throw std::runtime_error("no dialog is listed");
-  return slowest;
+  return {std::move(name), "ms", Median(figures), Median(floors), 1.6, true};
+}
+
+Line MeasureDiceFrame() {
+  return MeasureBusiest("DicePayout", "frame of a sic-bo payout, 95th percentile");
+}
+
+Line MeasureGapleFrame() {
+  return MeasureBusiest("GapleChain", "frame of a long Gaple chain, 95th percentile");
 }
 
 Line MeasureMemory() {
@@ -184,7 +217,8 @@ Line MeasureRest() {
 
 constexpr std::pair<const char*, Line (*)()> kMeasures[] = {
     {"start", MeasureStart},    {"frame", MeasureFrame},     {"hall", MeasureHallFrame},
-    {"slot", MeasureSlotFrame}, {"dialogs", MeasureDialogs}, {"memory", MeasureMemory},
+    {"slot", MeasureSlotFrame}, {"dice", MeasureDiceFrame},  {"gaple", MeasureGapleFrame},
+    {"tap", MeasureTap},        {"dialogs", MeasureDialogs}, {"memory", MeasureMemory},
     {"growth", MeasureGrowth},  {"rest", MeasureRest},
 };
 
