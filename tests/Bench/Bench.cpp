@@ -17,7 +17,7 @@ constexpr int kStarts = 9;
 constexpr int kRepeats = 3;
 constexpr int kSettleSeconds = 2;
 constexpr int kRestSeconds = 15;
-constexpr int kPlaySeconds = 15;
+constexpr int kPlaySeconds = 10;
 
 struct Line {
   std::string name;
@@ -177,17 +177,35 @@ Line MeasureGapleFrame() {
   return MeasureBusiest("GapleChain", "frame of a long Gaple chain, 95th percentile");
 }
 
+// The tables that a new player opens with a tap in the lobby, which turns its pages to them. Sic-bo
+// and the banker hall open from the third level, and Susun's first tap shows its guide.
+constexpr const char* kTableButtons[] = {"Game_7",  "Game_8",  "Game_9",  "Game_11", "Game_13",
+                                         "Game_14", "Game_15", "Game_17", "Game_22"};
+
+void EnterTable(Program& client, const QByteArray& button) {
+  for (int turns = 0; !client.TryTap(button); ++turns) {
+    if (turns == 3) throw std::runtime_error("the lobby does not show " + button.toStdString());
+    client.Tap("BtnRight");
+    QThread::sleep(1);
+  }
+  client.Await("PropLayer");
+}
+
 Line MeasureMemory() {
   Program empty = StartEmptyWindow();
   empty.Await("Empty");
-  const Service service;
-  Program client = service.StartClient();
-  EnterLobby(client);
-  client.Tap("GamePlayNow");
-  client.Await("PropLayer");
-  QThread::sleep(kPlaySeconds);
-  return {"resident memory at a table", "MB", client.ResidentMegabytes(), empty.ResidentMegabytes(),
-          100};
+  Line heaviest{.unit = "MB", .floor = empty.ResidentMegabytes(), .target = 100};
+  for (const char* button : kTableButtons) {
+    const Service service;
+    Program client = service.StartClient();
+    EnterLobby(client);
+    EnterTable(client, button);
+    QThread::sleep(kPlaySeconds);
+    if (client.ResidentMegabytes() <= heaviest.figure) continue;
+    heaviest.figure = client.ResidentMegabytes();
+    heaviest.name = fmt::format("resident memory at the heaviest table: {}", button);
+  }
+  return heaviest;
 }
 
 Line MeasureGrowth() {
@@ -215,11 +233,33 @@ Line MeasureRest() {
           2};
 }
 
+// At a QiuQiu table of the stand-in, whose bots play hand after hand: the quietest second, which
+// falls between two hands.
+Line MeasureTableRest() {
+  const Service service;
+  Program client = service.StartClient();
+  EnterLobby(client);
+  EnterTable(client, "Game_8");
+  QThread::sleep(kSettleSeconds);
+  std::vector<double> seconds;
+  for (int i = 0; i < kRestSeconds * 2; ++i) {
+    const double before = client.ProcessorSeconds();
+    QThread::sleep(1);
+    seconds.push_back((client.ProcessorSeconds() - before) * 100);
+  }
+  return {fmt::format("processor at a table between hands ({:.1f} % over {} s)", Mean(seconds),
+                      seconds.size()),
+          "%",
+          std::ranges::min(seconds),
+          {},
+          2};
+}
+
 constexpr std::pair<const char*, Line (*)()> kMeasures[] = {
     {"start", MeasureStart},    {"frame", MeasureFrame},     {"hall", MeasureHallFrame},
     {"slot", MeasureSlotFrame}, {"dice", MeasureDiceFrame},  {"gaple", MeasureGapleFrame},
     {"tap", MeasureTap},        {"dialogs", MeasureDialogs}, {"memory", MeasureMemory},
-    {"growth", MeasureGrowth},  {"rest", MeasureRest},
+    {"growth", MeasureGrowth},  {"rest", MeasureRest},       {"tablerest", MeasureTableRest},
 };
 
 // No display, and no keychain. The usual offscreen screen is too small for the window.
