@@ -175,10 +175,11 @@ TEST_F(Table, HallLegs) {
   std::vector<double> times;
   for (int round = 0; round < kRounds; ++round) {
     chips.Release();
-    for (int area = 1; area <= kAreas; ++area) {
-      chips.SyncAreaChips(area, kWin * kWinnersOfAnArea);
+    // One chip a bet: a sync lays no more than one split's chips on an area.
+    for (int chip = 0; chip < kHallChips; ++chip) {
+      chips.FlySeatBet(chip % kAreas + 1, kChip, chip % kWinnersOfAnArea + 1);
     }
-    Watch(1s);
+    Watch(2s);
     chips.PlayResult(payouts, {{1, 1, 1, 1}, Format("g%d", round)}, {}, [] {});
     // The leg starts after the hall's pause, and its chips fly for half a second.
     const double legStarts = GameTime() + 1;
