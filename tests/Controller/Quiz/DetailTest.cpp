@@ -147,5 +147,18 @@ TEST_F(QuizDetail, EachGuideShowsOnceToAPlayer) {
   EXPECT_FALSE(IsShown("QuizView/BetGuide"));
 }
 
+TEST_F(QuizDetail, ADetailLeftBeforeItCameSpendsNoGuideOnAHiddenView) {
+  OpenQuiz();
+  server.Delay(kMatch, 2s);
+  OpenMatch(1);
+  TapBack();
+  Advance(10s);
+  EXPECT_NE(Cache().GetValue("QuizGuideBet"), "1");
+  server.Restore(kMatch);
+  OpenMatch(2);
+  EXPECT_TRUE(IsShown("QuizView/BetGuide"));
+  EXPECT_EQ(Label("QuizView/Header/LbTeam1"), Served("Malaysia"));
+}
+
 }  // namespace
 }  // namespace meja
