@@ -99,6 +99,9 @@ TEST_F(QuizDetail, ABetButtonOffersQuickPayToAPlayerWhoHasNoMoreThanTheMinimum) 
   Advance(1s);
   EXPECT_TRUE(IsShown("QuizBetView"));
   EXPECT_EQ(offers.size(), 1u);
+  // The draw carries no handicap: its name alone, and the space before the handicap's place.
+  EXPECT_EQ(Widget("QuizBetView/LbBetName").Get("caption").Text(),
+            Format(_txt("当前投注：[FF611C]%s %s[-]"), Served("Draw"), ""));
 }
 
 TEST_F(QuizDetail, AFailedDetailStaysEmptyAndTappingTheBackgroundShakesTheBets) {
