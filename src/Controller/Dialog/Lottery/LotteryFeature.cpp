@@ -12,8 +12,7 @@ void RegisterLottery() {
   Navigate().Register<IndianaScreen>([](const auto&) { Module<IndianaCtrl>().New(); });
   Navigate().Register<IndianaItemScreen>(
       [](const IndianaItemScreen& item) { Module<IndianaMassegeCtrl>().New(item); });
-  Navigate().Register<IndianaRecordScreen>(
-      [](const auto&) { Module<IndianaRecordCtrl>().New(); });
+  Navigate().Register<IndianaRecordScreen>([](const auto&) { Module<IndianaRecordCtrl>().New(); });
   Navigate().Register<IndianaSaleClosedStep>([](const IndianaSaleClosedStep& step) {
     Module<IndianaCtrl>().Set3ViewWaitState(step.slot);
   });
