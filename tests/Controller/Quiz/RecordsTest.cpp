@@ -31,6 +31,7 @@ TEST_F(QuizRecords, ShowEveryStatusAndCollectAWinAndARefundOnce) {
   // A new player has no bet waiting for its match.
   EXPECT_TRUE(IsShown("QuizView/NoRecord"));
   EXPECT_TRUE(IsShown("QuizView/RecordHolder/Tabs/Tab_2/RedDot"));
+  Shot("Quiz-records-empty");
   SelectRecordTab(2);
   EXPECT_EQ(server.LastParams(kLogs)["tab"].Text(), "2");
 
