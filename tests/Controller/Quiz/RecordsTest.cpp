@@ -167,6 +167,29 @@ TEST_F(QuizRecords, AFailedClaimOrIndexLeavesThingsAsTheyWere) {
   ExpectGoldIsTheLedgers();
 }
 
+// The busy overlay gives up after 5 s; a tap on a claim whose answer is still out sends nothing.
+TEST_F(QuizRecords, AClaimStillOutIsNotSentAgain) {
+  OpenQuiz();
+  OpenRecords();
+  SelectRecordTab(2);
+  const int64_t before = server.gold();
+  server.Delay(kCollect, 8s);
+  Tap(Record(1).Child("BtnReceive"));
+  Advance(6s);
+  Tap(Record(1).Child("BtnReceive"));
+  Advance(3s);
+  EXPECT_EQ(server.Calls(kCollect), 1);
+  SeeReward();
+  EXPECT_EQ(server.gold(), before + 92'500);
+  ExpectGoldIsTheLedgers();
+  EXPECT_FALSE(Record(1).Child("BtnReceive").IsShown());
+  // Once answered, the next row's claim goes out.
+  Collect(2);
+  EXPECT_EQ(server.Calls(kCollect), 2);
+  SeeReward();
+  ExpectGoldIsTheLedgers();
+}
+
 TEST_F(QuizRecords, NoTabShowsTheEmptyMarkAndAHalfScoreShowsNone) {
   server.Answer(kLogIndex, {{"tab", Json::Object()}, {"default", "1"}});
   OpenQuiz();
