@@ -36,6 +36,12 @@ void Pager::AskNextPage() {
                [this](const Json& answer) { OnAnswer(answer); }});
 }
 
+void Pager::GiveUp() {
+  request_.Clear();
+  hasMore_ = false;
+  SetLoading(false);
+}
+
 void Pager::OnDragEnd() {
   if (!widgets_.list.IsScrollViewBottomBound()) return;
   if (hasMore_) return AskNextPage();

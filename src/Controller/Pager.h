@@ -52,6 +52,9 @@ class Pager {
   void Hide();
   // Does nothing after the last page or while a request is in flight.
   void AskNextPage();
+  // The page on its way has failed or was not the one asked for: the list asks for nothing more
+  // until the next Reset, and its loading mark goes.
+  void GiveUp();
 
   bool IsShown() const { return !showing_.IsEmpty(); }
   bool IsLoading() const { return isLoading_; }

@@ -134,9 +134,9 @@ TEST_F(Broadcast, ScrollsMessagesOneAtATimeInOrder) {
   EXPECT_EQ(OnShow(), "");
   Advance(1s);
   EXPECT_EQ(OnShow(), "first");
-  Advance(8s);
+  Advance(8500ms);
   Shot("marquee");
-  Advance(6s);
+  Advance(5500ms);
   EXPECT_EQ(OnShow(), "Who is up for a round of QiuQiu?");
   Advance(500ms);
   EXPECT_EQ(OnShow(), "");

@@ -125,6 +125,37 @@ TEST_F(LotteryHallBroadcast, ANewIssueShowsOnlyThePanelOfItsState) {
   ExpectNothingLeft();
 }
 
+// A drawn row keeps its code: the countdown of its sale, closed early by a buy, has no more say.
+TEST_F(LotteryHallBroadcast, ADrawnRowKeepsItsCodeWhenTheOldCountdownRunsOut) {
+  ScriptHall({Item(101, State::Open, {{"end_secs", 5}, {"open_reward_secs", 60}})});
+  OpenHall();
+  Navigate().Open(IndianaSaleClosedStep{101});
+  PushLottery(kResult, With(KeyOf(101), {{"no", Json::List({"10000042"})}}));
+  Advance(6s);
+  EXPECT_TRUE(Shows(101, "Show"));
+  EXPECT_FALSE(Shows(101, "Wait"));
+  EXPECT_EQ(Label(Row(101) + "/Content/Show/LbCode"), "10000042");
+  CloseHall();
+  ExpectNothingLeft();
+}
+
+// The detail of a next issue asked for before a resume would overwrite what the reload showed.
+TEST_F(LotteryHallBroadcast, AResumeDropsTheDetailOfANextIssueOnItsWay) {
+  ScriptHall({Item(203, State::Show)});
+  OpenHall();
+  ScriptDetail(Item(203, State::Preheat, {{"num", 1300}}));
+  server.Delay(kDetail, 3s);
+  PushLottery(kNext, {{"pos", 9203}, {"gid", 703}, {"bid", 1300}});
+  Advance(500ms);
+  ScriptHall({Item(203, State::Open, {{"num", 1301}})});
+  Resume();
+  Advance(4s);
+  EXPECT_TRUE(Shows(203, "Open"));
+  EXPECT_EQ(Label(Row(203) + "/LbIssue"), Format(_txt("%s 期"), 1301));
+  CloseHall();
+  ExpectNothingLeft();
+}
+
 TEST_F(LotteryHallBroadcast, ChangesNothingWhileClosedOrForAnUnknownItem) {
   const auto broadcastAll = [&] {
     PushLottery(kTimes, With(KeyOf(301), {{"num", 90}}));

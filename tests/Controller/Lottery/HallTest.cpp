@@ -55,6 +55,17 @@ TEST_F(LotteryHall, OpensFromTheLobbyLoadsAndSwitchesTheBroadcastsOnAndOff) {
   EXPECT_FALSE(IsShown(kHall));
   EXPECT_EQ(FlagsSent(), 2);
   EXPECT_EQ(LastFlag(), 2);
+
+  // The marquee's lottery message opens it too.
+  ScriptHall(EveryState());
+  server.Broadcast(MsgType::Broadcast, {{"msg", "Lucky draw: 500M Gold"}, {"url", "OpenSnatch"}});
+  Frame();
+  Advance(200ms);
+  Tap("MarqueeBar");
+  Advance(1s);
+  EXPECT_TRUE(IsShown(kHall));
+  EXPECT_EQ(LastFlag(), 1);
+  CloseHall();
   ExpectNothingLeft();
 }
 

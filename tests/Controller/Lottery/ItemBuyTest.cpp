@@ -25,6 +25,7 @@ TEST_F(ItemBuy, ABoughtCodeCountsAtTheAnswerHoweverTheAlertGoes) {
   EXPECT_EQ(server.LastParams(kBuy)["pos"].Int(), 9000 + kFour);
   EXPECT_TRUE(IsShown("AlertBox"));
   EXPECT_EQ(Label("AlertBox/LbTitle"), _txt("兑换成功"));
+  Shot("Lottery-item-bought");
   // Before the alert goes: the gold, the codes and a count of one.
   EXPECT_EQ(Player().money, 995'000);
   EXPECT_EQ(updates, 1);

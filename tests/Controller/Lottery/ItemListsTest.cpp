@@ -176,12 +176,15 @@ TEST_F(ItemLists, AnEmptyLaterPageLeavesTheRowsAndAnEmptyFirstPageSaysSo) {
 TEST_F(ItemLists, AStaleOrFailedPageStopsTheListUntilTheNextOpening) {
   OpenItem(kSingle, State::Show);
   // Another request number: dropped, and the list asks no more.
+  // Nor does its loading mark spin on over the empty list.
   server.Answer(kWinners, WinnersPage(0, 8, 7, true, 8));
   SelectTab(3);
   EXPECT_FALSE(IsShown(At("WinRecordList/Row_1")));
+  EXPECT_FALSE(IsShown(At("PageLoading")));
   DragToEnd("WinRecordList");
   SelectTab(1);
   SelectTab(3);
+  EXPECT_FALSE(IsShown(At("PageLoading")));
   EXPECT_EQ(server.Calls(kWinners), 1);
   ClosePage();
 
@@ -190,8 +193,10 @@ TEST_F(ItemLists, AStaleOrFailedPageStopsTheListUntilTheNextOpening) {
   OpenItem(kFour, State::Open);
   SelectTab(2);
   DismissAlert();
+  EXPECT_FALSE(IsShown(At("PageLoading")));
   DragToEnd("ExchangeRecordList");
   EXPECT_EQ(server.Calls(kBuyers), 1);
+  Shot("Lottery-item-buyers-refused");
   ClosePage();
   // Each opening starts its serials afresh.
   server.Restore(kBuyers);

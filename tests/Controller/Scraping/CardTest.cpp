@@ -137,7 +137,7 @@ TEST_F(ScrapingCard, EachRewardCodeChangesItsOwnRecordAndAlwaysTellsOfThePlayer)
   } cases[] = {
       {R"({"type": 5, "id": 0, "amount": 7, "num": 3, "icon": "item_horn", "name": "3 horns"})",
        "RewardOther", true},
-      {R"({"type": 8, "id": 0, "amount": 0, "num": 0, "icon": "nothing", "name": "Better luck"})",
+      {R"({"type": 8, "id": 0, "amount": 0, "num": 0, "icon": "nothing", "name": "Better luck next time"})",
        nullptr, false},
       {R"({"type": 15, "id": 101, "amount": 1, "num": 1, "icon": "gift_rose", "name": "Rose"})",
        "RewardOther", true},
@@ -146,6 +146,7 @@ TEST_F(ScrapingCard, EachRewardCodeChangesItsOwnRecordAndAlwaysTellsOfThePlayer)
   };
   for (const auto& [prize, area, popup] : cases) {
     Json answer = Json::Parse(prize);
+    answer.Set("name", Served(answer["name"].Text()));
     answer.Set("scratch", Json::Parse(R"({"times": 2, "num": 0, "cnt": 3})"));
     server.Answer("Scratch.index", Index(R"({"times": 1, "maxtimes": 5, "num": 3, "cnt": 3})"));
     server.Answer("Scratch.scratchReward", answer);
@@ -176,7 +177,8 @@ TEST_F(ScrapingCard, APieceFliesToItsSlotAndItsCountChangesWhenItLands) {
   server.Answer("Scratch.index", Index(R"({"times": 1, "maxtimes": 5, "num": 3, "cnt": 3})"));
   server.Answer("Scratch.scratchReward", Json::Parse(R"({"type": 14, "id": 5, "amount": 1,
       "num": 1, "icon": "puzzle_purple", "name": "Purple piece",
-      "scratch": {"times": 2, "num": 0, "cnt": 3}})"));
+      "scratch": {"times": 2, "num": 0, "cnt": 3}})")
+                                             .Set("name", Served("Purple piece")));
   OpenCard();
   RubCard();
   Release();

@@ -131,6 +131,7 @@ constexpr Phrase kPhrases[] = {
     {"Green piece", "Kepingan hijau", "ชิ้นส่วนสีเขียว"},
     {"Purple piece", "Kepingan ungu", "ชิ้นส่วนสีม่วง"},
     {"Better luck next time", "Coba lagi lain kali", "โชคดีครั้งหน้านะ"},
+    {"Surprise", "Kejutan", "เซอร์ไพรส์"},
     {"{} Susun sorters", "{} penyusun kartu Susun", "ตัวช่วยจัดไพ่สามกอง {} อัน"},
     {"{} Remi counters", "{} penghitung kartu Remi", "ตัวนับไพ่ Remi {} อัน"},
     {"{} Gaple counters", "{} penghitung kartu Gaple", "ตัวนับไพ่ Gaple {} อัน"},

@@ -82,7 +82,6 @@ void IndianaCtrl::OnCreate() {
 
 void IndianaCtrl::OnClose() {
   ClearItems();
-  details_.clear();
   viewState_ = ViewState::Main;
   SendFlag(kFlagClosed);
 }
@@ -108,8 +107,10 @@ void IndianaCtrl::Load() {
   Http().GetIndianaOneIndex(load_, [this](const Json& answer) { OnLoaded(answer); });
 }
 
+// A next issue's detail on its way goes too: a reload is newer than what it would bring.
 void IndianaCtrl::ClearItems() {
   clock_.Stop();
+  details_.clear();
   items_.clear();
   preheat_.clear();
   open_.clear();
@@ -346,6 +347,9 @@ void IndianaCtrl::UpdateRefreshResult(const Json& change) {
   if (code.empty() || !row) return;
   ShowOnly(*row, row->show);
   row->lbCode.SetLabel(code);
+  // The draw is the last word: a countdown of the sale, closed early by a buy, would put the row
+  // back to its wait when it ran out.
+  DropCountdowns(item->slot);
 }
 
 void IndianaCtrl::UpdateRefreshNext(const Json& change) {

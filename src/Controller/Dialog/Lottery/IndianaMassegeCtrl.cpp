@@ -329,11 +329,14 @@ void IndianaMassegeCtrl::OpenList(PagedList& list, Node listView, bool isWinners
 }
 
 void IndianaMassegeCtrl::AskPage(const PageAsk& ask, bool isWinners) {
-  // A failed page, or one for another request or opening, stays counted as on its way: the list
-  // asks for nothing more until the page is opened again.
-  auto done = [done = ask.done, number = ask.requestNumber, opening = openings_,
+  // After a failed page, or one for another request, the list asks for nothing more until the
+  // page is opened again. A page for an earlier opening is only dropped.
+  auto done = [done = ask.done, number = ask.requestNumber, opening = openings_, isWinners,
                this](const Json& answer) {
-    if (!IsOk(answer) || ReadInteger(answer["attach"]) != number || !IsStillOpen(opening)) return;
+    if (!IsStillOpen(opening)) return;
+    if (!IsOk(answer) || ReadInteger(answer["attach"]) != number) {
+      return (isWinners ? winners_ : buyers_).pager.GiveUp();
+    }
     done(answer);
   };
   if (isWinners) {

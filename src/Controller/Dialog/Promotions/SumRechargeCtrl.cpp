@@ -108,7 +108,7 @@ void SumRechargeCtrl::DrawTier(Node card, const RechargeTier& tier) {
 }
 
 void SumRechargeCtrl::DrawProgress(const RechargeDay& day) const {
-  view_.lbTotal.SetLabel(Format(_txt("已充值\n%s"), day.unit + TextValue(day.total).text));
+  view_.lbTotal.SetLabel(Format(_txt("已充值\n%s"), day.unit + numberFormat(day.total)));
   view_.bar.SetValue(day.Progress());
   for (std::size_t tier = 1; tier <= RechargeDay::kTiers; ++tier) {
     const Node mark = view_.bar.Child(Format("Mark_%s", tier));

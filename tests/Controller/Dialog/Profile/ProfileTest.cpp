@@ -82,25 +82,23 @@ TEST_F(Profile, OwnProfileShowsTheServersRecordAndWritesItBack) {
 }
 
 TEST_F(Profile, AnotherPlayersProfileReadsIdsAndCountsGivenAsText) {
-  server.Answer(
-      "Friend.search",
-      Stranger(
-          {{"mid", "100777"},
-           {"nick", "ประเสริฐศักดิ์ วงศ์สวัสดิ์มงคล"},
-           {"money", "12480000"},
-           {"vip", "3"},
-           {"isfriend", "1"},
-           {"site", "8"},
-           {"match_rank", 42},
-           {"gift",
-            {{"list",
-              Json::List(
-                  {{{"id", "101"}, {"name", "Rose"}, {"icon", "gift_rose"}, {"exdesc", "3 days"}},
-                   {{"id", 305},
-                    {"name", "Diamond"},
-                    {"icon", "no_such_sprite"},
-                    {"exdesc", "∞"}}})},
-             {"curr", {{"id", 101}, {"icon", "gift_rose"}}}}}}));
+  server.Answer("Friend.search", Stranger({{"mid", "100777"},
+                                           {"nick", "ประเสริฐศักดิ์ วงศ์สวัสดิ์มงคล"},
+                                           {"money", "12480000"},
+                                           {"vip", "3"},
+                                           {"isfriend", "1"},
+                                           {"site", "8"},
+                                           {"match_rank", 42},
+                                           {"gift",
+                                            {{"list", Json::List({{{"id", "101"},
+                                                                   {"name", Served("Rose")},
+                                                                   {"icon", "gift_rose"},
+                                                                   {"exdesc", Served("3 days")}},
+                                                                  {{"id", 305},
+                                                                   {"name", Served("Diamond")},
+                                                                   {"icon", "no_such_sprite"},
+                                                                   {"exdesc", "∞"}}})},
+                                             {"curr", {{"id", 101}, {"icon", "gift_rose"}}}}}}));
   Open(100777);
   EXPECT_EQ(Label("LbUid"), "UID: 100777");
   EXPECT_EQ(Label("LbMoney"), numberString(12'480'000));

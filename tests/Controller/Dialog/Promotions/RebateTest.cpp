@@ -61,6 +61,7 @@ TEST_F(Rebate, FollowsTheDaysRechargesAndPaysEachTierOnce) {
   Recharge();
   EXPECT_EQ(RedDot(), 1);
   EXPECT_TRUE(IsShown("Tiers/Row_2/Particle") && !IsShown("Tiers/Row_1/Particle"));
+  EXPECT_EQ(Label("LbTotal"), Format(_txt("已充值\n%s"), "Rp67,000")) << "grouped as the tiers are";
   const int64_t before = Player().money;
 
   server.Refuse(kClaim, 1);
