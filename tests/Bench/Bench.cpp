@@ -17,7 +17,7 @@ constexpr int kStarts = 9;
 constexpr int kRepeats = 3;
 constexpr int kSettleSeconds = 2;
 constexpr int kRestSeconds = 15;
-constexpr int kPlaySeconds = 15;
+constexpr int kPlaySeconds = 10;
 
 struct Line {
   std::string name;
@@ -62,6 +62,31 @@ Program StartEmptyWindow() { return {"meja-floor", {}, Program::Probe::With}; }
 
 double PlayScene(const QString& name) {
   return Program("meja-scenes", {"--gtest_filter=" + name}).Figure();
+}
+
+// The scenes of one parameterised test, by their parameter's name.
+QStringList ListScenes(const QString& test) {
+  const QString list =
+      Program("meja-scenes", {"--gtest_filter=*" + test + "*", "--gtest_list_tests"}).Finish();
+  QStringList names;
+  for (const QString& word : list.simplified().split(' ')) {
+    if (word.contains('/') && !word.contains('.')) names.push_back(word);
+  }
+  if (names.isEmpty()) throw std::runtime_error("no scene is listed for " + test.toStdString());
+  return names;
+}
+
+// Each scene has a process of its own, so that none profits from another; the slowest median.
+Line Slowest(const QString& test, std::string what, double target) {
+  Line slowest{.unit = "ms", .target = target};
+  for (const QString& word : ListScenes(test)) {
+    std::vector<double> times;
+    for (int i = 0; i < kRepeats; ++i) times.push_back(PlayScene("*." + word));
+    if (Median(times) <= slowest.figure) continue;
+    slowest.figure = Median(times);
+    slowest.name = what + word.section('/', 1).toStdString();
+  }
+  return slowest;
 }
 
 void EnterLobby(Program& client) {
@@ -127,34 +152,61 @@ Line MeasureSlotFrame() {
       "slot spin and win show, 95th percentile", "ms", Median(figures), Median(floors), 1.6, true};
 }
 
-// Each opening has a process of its own, so that none profits from another.
-Line MeasureDialogs() {
-  Line slowest{.unit = "ms", .target = 50};
-  const QString list =
-      Program("meja-scenes", {"--gtest_filter=*FirstOpening*", "--gtest_list_tests"}).Finish();
-  for (const QString& word : list.simplified().split(' ')) {
-    if (!word.startsWith("IsDrawn/")) continue;
-    std::vector<double> times;
-    for (int i = 0; i < kRepeats; ++i) times.push_back(PlayScene("*." + word));
-    if (Median(times) <= slowest.figure) continue;
-    slowest.figure = Median(times);
-    slowest.name = "slowest first opening: " + word.section('/', 1).toStdString();
+Line MeasureTap() { return Slowest("FirstTap", "slowest tap to its table: ", 150); }
+
+Line MeasureDialogs() { return Slowest("FirstOpening", "slowest first opening: ", 50); }
+
+// A scene that reports its frames and the most images that moved in them, beside as many bare
+// images in flight.
+Line MeasureBusiest(const QString& scene, std::string name) {
+  std::vector<double> figures, floors;
+  for (int i = 0; i < kRepeats; ++i) {
+    Program played("meja-scenes", {"--gtest_filter=Table." + scene});
+    figures.push_back(played.Figure("frame"));
+    const QString images = QString::number(played.Figure("images"));
+    floors.push_back(Program("meja-floor", {"chips", images}).Figure());
   }
-  if (slowest.name.empty()) throw std::runtime_error("no dialog is listed");
-  return slowest;
+  return {std::move(name), "ms", Median(figures), Median(floors), 1.6, true};
+}
+
+Line MeasureDiceFrame() {
+  return MeasureBusiest("DicePayout", "frame of a sic-bo payout, 95th percentile");
+}
+
+Line MeasureGapleFrame() {
+  return MeasureBusiest("GapleChain", "frame of a long Gaple chain, 95th percentile");
+}
+
+// The tables that a new player opens with a tap in the lobby, which turns its pages to them. Sic-bo
+// and the banker hall open from the third level, and Susun's first tap shows its guide.
+constexpr const char* kTableButtons[] = {"Game_7",  "Game_8",  "Game_9",  "Game_11", "Game_13",
+                                         "Game_14", "Game_15", "Game_17", "Game_22"};
+
+void EnterTable(Program& client, const QByteArray& button) {
+  for (int turns = 0; !client.TryTap(button); ++turns) {
+    if (turns == 3) throw std::runtime_error("the lobby does not show " + button.toStdString());
+    client.Tap("BtnRight");
+    QThread::sleep(1);
+  }
+  client.Await("PropLayer");
 }
 
 Line MeasureMemory() {
   Program empty = StartEmptyWindow();
   empty.Await("Empty");
-  const Service service;
-  Program client = service.StartClient();
-  EnterLobby(client);
-  client.Tap("GamePlayNow");
-  client.Await("PropLayer");
-  QThread::sleep(kPlaySeconds);
-  return {"resident memory at a table", "MB", client.ResidentMegabytes(), empty.ResidentMegabytes(),
-          100};
+  Line heaviest{.unit = "MB", .floor = empty.ResidentMegabytes(), .target = 100};
+  for (const char* button : kTableButtons) {
+    const Service service;
+    Program client = service.StartClient();
+    EnterLobby(client);
+    EnterTable(client, button);
+    QThread::sleep(kPlaySeconds);
+    fmt::print(stderr, "  {}: {:.1f} MB\n", button, client.ResidentMegabytes());
+    if (client.ResidentMegabytes() <= heaviest.figure) continue;
+    heaviest.figure = client.ResidentMegabytes();
+    heaviest.name = fmt::format("resident memory at the heaviest table: {}", button);
+  }
+  return heaviest;
 }
 
 Line MeasureGrowth() {
@@ -182,10 +234,33 @@ Line MeasureRest() {
           2};
 }
 
+// At a QiuQiu table of the stand-in, whose bots play hand after hand: the quietest second, which
+// falls between two hands.
+Line MeasureTableRest() {
+  const Service service;
+  Program client = service.StartClient();
+  EnterLobby(client);
+  EnterTable(client, "Game_8");
+  QThread::sleep(kSettleSeconds);
+  std::vector<double> seconds;
+  for (int i = 0; i < kRestSeconds * 2; ++i) {
+    const double before = client.ProcessorSeconds();
+    QThread::sleep(1);
+    seconds.push_back((client.ProcessorSeconds() - before) * 100);
+  }
+  return {fmt::format("processor at a table between hands ({:.1f} % over {} s)", Mean(seconds),
+                      seconds.size()),
+          "%",
+          std::ranges::min(seconds),
+          {},
+          2};
+}
+
 constexpr std::pair<const char*, Line (*)()> kMeasures[] = {
     {"start", MeasureStart},    {"frame", MeasureFrame},     {"hall", MeasureHallFrame},
-    {"slot", MeasureSlotFrame}, {"dialogs", MeasureDialogs}, {"memory", MeasureMemory},
-    {"growth", MeasureGrowth},  {"rest", MeasureRest},
+    {"slot", MeasureSlotFrame}, {"dice", MeasureDiceFrame},  {"gaple", MeasureGapleFrame},
+    {"tap", MeasureTap},        {"dialogs", MeasureDialogs}, {"memory", MeasureMemory},
+    {"growth", MeasureGrowth},  {"rest", MeasureRest},       {"tablerest", MeasureTableRest},
 };
 
 // No display, and no keychain. The usual offscreen screen is too small for the window.

@@ -1,6 +1,8 @@
 // The first opening of each dialog, from the request to the first frame that draws it.
 #include "Common/Destinations/Games.h"
 #include "Common/Destinations/Lobby.h"
+#include "Common/Destinations/Rewards.h"
+#include "Common/Destinations/Social.h"
 #include "Common/Destinations/Store.h"
 #include "Common/Destinations/Vip.h"
 #include "Common/Navigator.h"
@@ -95,6 +97,24 @@ constexpr Opening kOpenings[] = {
     {"SeasonOver", Go<TournamentOverScreen>},
     {"SeasonSummary", New<SeasonSummaryCtrl>},
     {"Matching", New<MatchingCtrl>},
+    {"RegisterReward", Go<RegisterRewardScreen>},
+    {"RecallGift", Go<RecallGiftScreen>},
+    {"PushReward", Go<PushRewardScreen>},
+    {"FreeGold", Go<FreeGoldScreen>},
+    {"Activity", Go<ActivityScreen>},
+    {"Luckwheel", Go<LuckwheelScreen>},
+    {"Monopoly", Go<MonopolyScreen>},
+    {"VideoAd", Go<VideoAdScreen>},
+    {"Quiz", Go<QuizScreen>},
+    {"Lottery", Go<IndianaScreen>},
+    {"LotteryRecords", Go<IndianaRecordScreen>},
+    {"Friends", Go<FriendsScreen>},
+    {"FriendPicker", Go<FriendPickerScreen>},
+    {"Rank", Go<RankScreen>},
+    {"Settings", Go<SettingsScreen>},
+    {"Scratch", Go<ScrapingScreen>},
+    {"Profile", Go<PersonScreen>},
+    {"Feedback", Go<FeedbackScreen>},
     {"MatchResult", New<AccountSngCtrl>, true},
     {"Spectators", Go<SpectatorListScreen>, true},
     {"PropPay", [] { Module<PropPayCtrl>().New(PaymentScene::Proppay_RoomSusun, {}); }, true},

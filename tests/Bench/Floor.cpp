@@ -1,4 +1,5 @@
-// meja-floor [chips [hall]]: bare Qt Quick, as an empty window or with plain images in flight.
+// meja-floor [chips [hall|slot|COUNT]]: bare Qt Quick, as an empty window or with plain images
+// in flight.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -84,9 +85,11 @@ int main(int argc, char** argv) {
   const QStringList arguments = application.arguments();
   if (!arguments.contains("chips")) return application.exec();
   // "chips" alone flies as many images as the table bench, "chips hall" as many as the hall's,
-  // "chips slot" as many as the slot room's reels move.
+  // "chips slot" as many as the slot room's reels move, and "chips N" flies N.
+  const int asked = arguments.value(2).toInt();
   const int count = arguments.contains("hall")   ? meja::bench::kHallChips
                     : arguments.contains("slot") ? meja::bench::kSlotCells
+                    : asked > 0                  ? asked
                                                  : meja::bench::kChips;
   const bool isSlot = arguments.contains("slot");
   meja::bench::FlyImages(engine, *window, count,

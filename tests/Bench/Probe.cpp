@@ -1,7 +1,7 @@
 // Preloaded into an unchanged Qt Quick program, to watch and tap its window. It reads one order a
 // line, and answers "yes" or "no":
 //   await NAME   once a frame that shows the widget has been drawn
-//   tap NAME     at once, on the frontmost widget of that name, if there is one
+//   tap NAME     at once, on the frontmost widget of that name, if there is one within the window
 //   drawn        whether a frame has been drawn since it was last asked
 #include <unistd.h>
 
@@ -71,6 +71,7 @@ class Probe final : public QObject {
     const QQuickItem* item = FindShown(window_->contentItem(), name);
     if (!item) return false;
     const QPointF point = item->mapToScene(item->boundingRect().center());
+    if (!QRectF(QPointF(), window_->size()).contains(point)) return false;
     for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, point, point, window_->mapToGlobal(point), Qt::LeftButton,
                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});

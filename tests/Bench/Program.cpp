@@ -51,9 +51,10 @@ QByteArray Program::Finish() {
   return output_ += process_.readAll();
 }
 
-double Program::Figure() {
-  for (const QByteArray& line : Finish().split('\n')) {
-    if (line.startsWith("figure ")) return line.split(' ').last().toDouble();
+double Program::Figure(const QByteArray& name) {
+  if (process_.state() != QProcess::NotRunning) Finish();
+  for (const QByteArray& line : output_.split('\n')) {
+    if (line.startsWith("figure " + name)) return line.split(' ').last().toDouble();
   }
   Fail("has reported nothing");
 }

@@ -17,8 +17,8 @@ class Program {
   QByteArray AwaitLine(const QByteArray& start);
   // Waits for the program to succeed, and gives all that it printed.
   QByteArray Finish();
-  // The same, for the one figure that it reported.
-  double Figure();
+  // The same, for the one figure that it reported, or for the one of that name.
+  double Figure(const QByteArray& name = {});
 
   // Orders for the probe.
   void Await(const QByteArray& widget) { Order("await " + widget); }

@@ -1,18 +1,22 @@
 // The scenes at a table, against the stand-in in the same process.
 #include <QCoreApplication>
+#include <ranges>
 
 #include "Common/Functions.h"
+#include "Common/PlayerCache.h"
 #include "Controller/GameCtrl.h"
 #include "Flights.h"
 #include "Game99/Game99Ctrl.h"
 #include "Game99H/Game99HCtrl.h"
 #include "GameBase/Chips/ChipsControl.h"
 #include "GameBase/Hall/AreaChipsControl.h"
+#include "GameHilo/GameHiloCtrl.h"
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
 #include "Host/Runtime/Log.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServerSlot.pb.h"
 #include "Support/OnlineTest.h"
+#include "Support/ShownChips.h"
 #include "Support/Window.h"
 
 namespace meja::bench {
@@ -31,7 +35,79 @@ class Table : public OnlineTest {
       window::Settle();
     }
   }
+
+  // Plays on at the stand-in's table, a frame's step and drawing at a time, and keeps the frames in
+  // which at least three quarters of the most images that `moving` counts are shown. Reports their
+  // 95th percentile, and that most, for the floor to fly as many.
+  void ReportBusiestFrames(std::chrono::seconds time, const std::function<int()>& moving) {
+    std::vector<std::pair<double, int>> frames;
+    for (const double ends = GameTime() + time.count(); GameTime() < ends && !HasFailure();) {
+      const double took = Milliseconds([this] {
+        Frame();
+        window::Settle();
+      });
+      frames.emplace_back(took, moving());
+    }
+    const int most = std::ranges::max(frames | std::views::values);
+    ASSERT_GT(most, 0) << "nothing has moved";
+    std::vector<double> busiest;
+    for (const auto& [took, images] : frames) {
+      if (images * 4 >= most * 3) busiest.push_back(took);
+    }
+    Report("frame", Percentile(busiest, 95));
+    Report("images", most);
+  }
 };
+
+// The twelve tables, each from a tap on its button in the lobby.
+constexpr GameType kTables[] = {
+    GameType::BigSmall,  GameType::Game4A,      GameType::Game99,      GameType::GameGaple,
+    GameType::Game99H,   GameType::ExtendH,     GameType::GameSusun,   GameType::GameRemi,
+    GameType::GamePoker, GameType::GameSamgong, GameType::GameSakongH, GameType::GameSlotMachines,
+};
+
+class FirstTap : public Table, public testing::WithParamInterface<GameType> {};
+
+// From the tap to the frame that draws the table with its loading screen gone. A frame takes at
+// least a sixtieth of a second, as on a screen.
+TEST_P(FirstTap, DrawsTheTable) {
+  // A player of some standing: no game is locked, and the first tap is no guide's.
+  server.account().exp = 10'000;
+  EnterLobby();
+  Cache().SetValue("SusunGuide", "SusunGuide");
+  Watch(3s);
+  const Node button = Widget(Format("Game_%d", GameId(GetParam())));
+  double time = 0;
+  for (int turns = 0; !HasFailure(); ++turns) {
+    bool isTapped = false;
+    time = Milliseconds([&] { isTapped = TryTap(button); });
+    if (isTapped) break;
+    ASSERT_LT(turns, 3) << "no tap reaches the game";
+    Tap("BtnRight");
+    Watch(1s);
+  }
+  const auto isDrawn = [this] {
+    return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady() &&
+           !IsShown("GameLoadingView");
+  };
+  int frames = 0;
+  double work = time;
+  for (; !isDrawn() && !HasFailure(); ++frames) {
+    ASSERT_LT(frames, 3'000) << "the table never opens";
+    const double took = Milliseconds([this] {
+      Frame();
+      window::Settle();
+    });
+    work += took;
+    time += std::max(1000.0 / 60, took);
+  }
+  Report("tap", time);
+  Report("frames", frames);
+  Report("work", work);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, FirstTap, testing::ValuesIn(kTables),
+                         [](const auto& info) { return std::string(GameCode(info.param)); });
 
 TEST_F(Table, ChipsInFlight) {
   constexpr double kFlightSeconds = 0.5;
@@ -99,10 +175,11 @@ TEST_F(Table, HallLegs) {
   std::vector<double> times;
   for (int round = 0; round < kRounds; ++round) {
     chips.Release();
-    for (int area = 1; area <= kAreas; ++area) {
-      chips.SyncAreaChips(area, kWin * kWinnersOfAnArea);
+    // One chip a bet: a sync lays no more than one split's chips on an area.
+    for (int chip = 0; chip < kHallChips; ++chip) {
+      chips.FlySeatBet(chip % kAreas + 1, kChip, chip % kWinnersOfAnArea + 1);
     }
-    Watch(1s);
+    Watch(2s);
     chips.PlayResult(payouts, {{1, 1, 1, 1}, Format("g%d", round)}, {}, [] {});
     // The leg starts after the hall's pause, and its chips fly for half a second.
     const double legStarts = GameTime() + 1;
@@ -178,6 +255,29 @@ TEST_F(Table, SlotSpin) {
   Report("frame", Percentile(times, 95));
 }
 
+// A sic-bo table of the stand-in's, whose bots bet: the frames of its payouts, over several rounds.
+TEST_F(Table, DicePayout) {
+  EnterLobby();
+  Enter(GameType::BigSmall);
+  Watch(5s);
+  const auto& dice = Module<dice::GameHiloCtrl>();
+  ReportBusiestFrames(180s, [&] {
+    const bool paying = dice.phase() == dice::DiceCtrl::Phase::Result;
+    return paying ? static_cast<int>(ShownChips(Widget("Bet_Chips")).size()) : 0;
+  });
+}
+
+// A Gaple table of the stand-in's, which lays the player's tiles when his time runs out: the frames
+// with the longest chains, which turn and move whole as it grows.
+TEST_F(Table, GapleChain) {
+  EnterLobby();
+  Enter(GameType::GameGaple);
+  ReportBusiestFrames(600s, [this] {
+    if (!IsShown("PokerTable")) return 0;
+    return static_cast<int>(std::ranges::count_if(Widget("PokerTable").Children(), &Node::IsShown));
+  });
+}
+
 TEST_F(Table, Visits) {
   constexpr int kFirstVisits = 20;
   constexpr int kVisits = 200;
@@ -189,7 +289,7 @@ TEST_F(Table, Visits) {
   const auto residentAfter = [this](int visits) {
     for (int i = 0; i < visits && !HasFailure(); ++i) {
       server.account().gold.Set(1'000'000);
-      Enter(i % 2 ? GameType::GamePoker : GameType::Game99);
+      Enter(kTables[i % std::size(kTables)]);
       Watch(8s);
       Games().QuitGame();
       Watch(1s);

@@ -41,7 +41,6 @@ constexpr double kLongPress = 0.04;
 constexpr std::string_view kHeldButton = "/BtnSpin";
 constexpr double kLongPressOnHeld = 0.3;
 constexpr double kDraw = 0.005;
-constexpr double kLookCloser = 0.2;
 
 void Click(Vec2 place) {
   window::Mouse(QEvent::MouseButtonPress, place);
@@ -163,7 +162,9 @@ void RandomPlayer::PauseAndResume() {
 void RandomPlayer::Look() {
   const bool hasChanged = std::exchange(views_, ShownViews()) != views_;
   if (hasChanged) journal.Note(fmt::format("  shown: {}", fmt::join(views_, " ")));
-  if (hasChanged || dice.Chance(kLookCloser)) unseenViews.Look();
+  // A part that opens within a view, such as a form or a tab's page, is seen only by a look at
+  // every step.
+  unseenViews.Look();
   if (dice.Chance(kDraw)) window::Settle();
 }
 

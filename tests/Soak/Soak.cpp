@@ -16,6 +16,7 @@
 #include "Host/Scene/GameManager.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
+#include "Net/Proto/RoomServerSlot.pb.h"
 #include "Soak/RandomPlayer.h"
 
 namespace meja::soak {
@@ -79,6 +80,7 @@ class Soak : public RandomPlayer {
     journal.Note("CALM");
     weather.Set(0);
     if (Rest()) CheckGold();
+    spins_ += server.Count(slot::CLIENT_SLOT_REQ_SPIN);
     server.ForgetTraffic();
   }
 
@@ -136,8 +138,8 @@ class Soak : public RandomPlayer {
   }
 
   void Report() const {
-    fmt::print(stderr, "Played {:.0f} minutes: {} tables, {} hands, {} paid orders.\n",
-               server.time() / 60, tables_, hands_, services.paidCount());
+    fmt::print(stderr, "Played {:.0f} minutes: {} tables, {} hands, {} spins, {} paid orders.\n",
+               server.time() / 60, tables_, hands_, spins_, services.paidCount());
     fmt::print(stderr, "Views never reached: {}\n", fmt::join(unseenViews.names(), " "));
   }
 
@@ -247,6 +249,7 @@ class Soak : public RandomPlayer {
   std::string loginButton_;
   int tables_ = 0;
   int hands_ = 0;
+  int spins_ = 0;  // Asked for at the slot room.
   Scope watch_;
 };
 

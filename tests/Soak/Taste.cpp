@@ -39,6 +39,10 @@ constexpr Liking kLikings[] = {
     {{}, "SlotJackpotReward", 10},
     {{}, "SlotJackpotRewardView/BtnWatch", 25},
     {{}, "SlotJackpotRewardView/BtnBuy", 25},
+    // A table's rules, which a keen player would close at once, and whose later pages he would
+    // never see.
+    {{}, "/PokerDesc", 20},
+    {{}, "Tabs/Tab", 10},  // As a rules sheet's or a help's pages.
     // The lottery: its hall, an item's codes, and the records where its prizes are claimed.
     {Mood::Roam, "Indiana", 3},
     {Mood::Shop, "Indiana", 3},
@@ -94,7 +98,7 @@ constexpr double kHandFactor = 25;
 constexpr double kDistraction = 0.08;
 constexpr double kWatching = 3;
 
-double WeightOf(const Target& target, Mood mood) {
+double WeightOf(const Target& target, Mood mood, bool isFresh) {
   const auto has = [&](std::string_view word) { return target.path.find(word) != word.npos; };
   double weight = 1;
   for (const Liking& liking : kLikings) {
@@ -103,7 +107,7 @@ double WeightOf(const Target& target, Mood mood) {
     if (applies && has(liking.word)) weight *= liking.factor;
   }
   if (mood == Mood::Leave) return weight;
-  if (std::ranges::any_of(kHandWords, has)) return weight * kHandFactor;
+  if (isFresh || std::ranges::any_of(kHandWords, has)) return weight * kHandFactor;
   const bool isKeen = mood == Mood::Play || mood == Mood::Compete;
   if (!isKeen || Where().InLobby()) return weight;
   if (target.layer == Layer::Table) return weight * kDistraction;
@@ -115,11 +119,19 @@ double WeightOf(const Target& target, Mood mood) {
 const Target* Taste::Pick(const std::vector<Target>& targets, Mood mood) {
   std::map<std::string_view, int> namesakes;  // The rows of a list count as one.
   for (const Target& target : targets) ++namesakes[target.path];
+  // What the last tap opened within the screen, such as a table's menu or a dialog's tab, is looked
+  // at as closely as the hand; a screen that is new as a whole is weighed as it is.
+  const auto isNew = [this](const auto& named) { return !offered_.contains(named.first); };
+  const auto fresh = std::ranges::count_if(namesakes, isNew);
+  const bool isPartNew = !offered_.empty() && fresh > 0 && 2 * fresh < std::ssize(namesakes);
   std::vector<double> weights;
   for (const Target& target : targets) {
     const double novelty = 1 / std::sqrt(1.0 + picks_[target.path]);
-    weights.push_back(WeightOf(target, mood) * novelty / namesakes[target.path]);
+    const bool isFresh = isPartNew && !offered_.contains(target.path);
+    weights.push_back(WeightOf(target, mood, isFresh) * novelty / namesakes[target.path]);
   }
+  offered_.clear();
+  for (const auto& [path, count] : namesakes) offered_.emplace(path);
   const bool canWatch = !targets.empty() && (targets.front().layer == Layer::Table ||
                                              targets.front().path.starts_with("MatchingView"));
   weights.push_back(canWatch && mood != Mood::Leave ? kWatching : 0);

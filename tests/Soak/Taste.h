@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ class Taste {
 
  private:
   Dice& dice_;
-  std::map<std::string, int> picks_;  // By path.
+  std::map<std::string, int> picks_;            // By path.
+  std::set<std::string, std::less<>> offered_;  // At the last pick.
 };
 
 }  // namespace meja::soak

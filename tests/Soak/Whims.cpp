@@ -1,5 +1,7 @@
 #include "Soak/Whims.h"
 
+#include <fmt/ranges.h>
+
 #include "Host/Io/Encoding.h"
 #include "Http/Data/LevelTable.h"
 #include "Http/Data/VipConfig.h"
@@ -8,11 +10,20 @@
 #include "Net/Proto/GlobalProtobuf.pb.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
+#include "standin/FreeGold.h"
+#include "standin/FriendChat.h"
+#include "standin/Friends.h"
+#include "standin/Lottery.h"
+#include "standin/Luckwheel.h"
+#include "standin/Scratch.h"
 #include "standin/Tables/BettingTable.h"
 #include "standin/Tables/Game4ARoom.h"
+#include "standin/Tables/Hall.h"
 #include "standin/Tables/RemiRoom.h"
 #include "standin/Tables/SamgongRoom.h"
 #include "standin/Tables/SeatedRoom.h"
+#include "standin/Tables/SlotReels.h"
+#include "standin/Tables/SlotRoom.h"
 #include "standin/Tables/SusunRoom.h"
 
 namespace meja::soak {
@@ -34,12 +45,31 @@ constexpr double kSetsSwitch = 0.3;
 constexpr double kLocksBank = 0.25;
 constexpr double kForcesUpdate = 0.3;
 constexpr auto kBankPassword = "111111";
+// What may wait at the next login: a gift for coming back, gifts pushed to the phone, a day of the
+// newcomer's reward, the free-gold centre opening by itself, a lucky wheel whose fund is full, and
+// the scratch cards' five pieces, whose big prize is then claimed.
+constexpr double kOffersAtLogin = 0.25;
+constexpr int kNewcomerDays = 7;
 constexpr double kSeatsAtOnce = 0.8;
 constexpr double kKickOut = 0.002;
 constexpr double kStandUp = 0.002;
 constexpr double kLevelUp = 0.004;
 constexpr double kFriendRequest = 0.004;
 constexpr double kPassesMidnight = 0.003;
+constexpr double kFriendWrites = 0.004;
+constexpr const char* kFriendLines[] = {"Hi! Are you at the tables?", "Main bareng yuk", "สวัสดีครับ",
+                                        "Thanks for the gold!"};
+// A claim that the server turns down, as for a prize already sent, or a request it cannot read.
+constexpr double kRefusesClaim = 0.002;
+constexpr int kClaimRefusals[] = {4, 5, 500};
+constexpr auto kClaim = "One.getReward";
+// At times the bots queue to bank, and a banker's turn may be short, so that the queue moves.
+constexpr double kBotsBank = 0.7;
+constexpr int kBankerRounds[] = {5, 5, 2, 1};
+// No bot buys a lottery code now and then, so that an issue may end unsold and undrawn.
+constexpr double kCrowdBuys = 0.8;
+// The player's next slot spin lands coins enough for free spins.
+constexpr double kStartsFreeSpins = 0.01;
 
 // What the version check may offer: an app from the store, or resources to download, which the
 // player must or may take. The offer holds for one check, as `Weather` restores each method that
@@ -71,7 +101,29 @@ void Whims::ChangeFortune() {
   journal_.Note(fmt::format("  server: sets {} gold, VIP {}, {} bank password",
                             player.gold.balance(), player.vip,
                             player.bankPassword.empty() ? "no" : "a"));
+  OfferAtLogin(player);
   OfferUpdate();
+}
+
+void Whims::OfferAtLogin(const standin::Account& player) {
+  auto& freeGold = server_.State<standin::FreeGold>();
+  standin::FreeGold::Standing& standing = freeGold.byPlayer[player.id];
+  standing.awayDays = dice_.Chance(kOffersAtLogin) ? dice_.Int(3, 40) : 0;
+  standing.pushesWaiting = dice_.Chance(kOffersAtLogin) ? dice_.Int(1, 3) : 0;
+  if (dice_.Chance(kOffersAtLogin)) standing.registerDay = dice_.Int(1, kNewcomerDays);
+  freeGold.greetsAtLogin = dice_.Chance(kOffersAtLogin);
+  auto& wheel = server_.State<standin::Luckwheel>().byPlayer[player.id];
+  if (dice_.Chance(kOffersAtLogin))
+    wheel.fund = std::max(wheel.fund, standin::Luckwheel::kFundMinimum);
+  auto& pieces = server_.State<standin::Scratch>().byPlayer[player.id].pieces;
+  if (dice_.Chance(kOffersAtLogin)) {
+    for (int64_t& piece : pieces) piece = std::max<int64_t>(piece, 1);
+  }
+  journal_.Note(
+      fmt::format("  server: a recall gift after {} days, {} pushed gifts, newcomer's "
+                  "day {}, {} greeting, {} IDR in the wheel's fund, {} scratch pieces",
+                  standing.awayDays, standing.pushesWaiting, standing.registerDay,
+                  freeGold.greetsAtLogin ? "a" : "no", wheel.fund, fmt::join(pieces, " ")));
 }
 
 void Whims::OfferUpdate() {
@@ -90,6 +142,17 @@ void Whims::Indulge() {
     server_.PassMidnight();
     journal_.Note("  server: a new day begins");
   }
+  standin::Account& player = server_.account();
+  if (dice_.Chance(kFriendWrites)) FriendWrites(player);
+  if (dice_.Chance(kRefusesClaim)) {
+    const int code = dice_.OneOf(kClaimRefusals);
+    journal_.Note(fmt::format("  server: refuses the next prize claim with {}", code));
+    server_.Refuse(kClaim, code, "This request is not valid.");
+  }
+  auto& hall = server_.State<standin::HallScript>();
+  hall.botsBank = dice_.Chance(kBotsBank);
+  hall.bankerRounds = dice_.OneOf(kBankerRounds);
+  server_.State<standin::Lottery>().doesCrowdBuy = dice_.Chance(kCrowdBuys);
   auto& script = server_.State<standin::TableScript>();
   script.autoSit = dice_.Chance(kSeatsAtOnce);
   // At the Remi table the player may enter watching, and his turns may run out into hosted play.
@@ -108,7 +171,6 @@ void Whims::Indulge() {
   samgong.choiceSeconds = dice_.OneOf(kSamgongSeconds);
   // At the card-compare table his turns may run out into hosted play.
   server_.State<standin::Game4AScript>().turnSeconds = dice_.OneOf(kTurnSeconds);
-  standin::Account& player = server_.account();
   if (auto* room = dynamic_cast<standin::SeatedRoom*>(server_.rooms().Of(player))) {
     return AtSeatedRoom(*room, player);
   }
@@ -141,6 +203,13 @@ void Whims::Indulge() {
 // A hall, a dice room or a turn table has no kick-out of its own; a bot on a seat, a hall's banker
 // included, may ask another.
 void Whims::AtSeatedRoom(standin::SeatedRoom& room, standin::Account& player) {
+  auto& slot = server_.State<standin::SlotScript>();
+  if (dynamic_cast<standin::SlotRoom*>(&room) && slot.cells.empty() &&
+      dice_.Chance(kStartsFreeSpins)) {
+    using namespace standin::slotSymbol;
+    journal_.Note("  server: the next spin starts free spins");
+    slot.cells.push_back({kCoin, 1, 2, kCoin, 3, 4, kMini, 5, 6, 7, 8, 9, 1, 2, 3});
+  }
   // The kick-out is pushed to the player, so it needs him connected.
   if (dice_.Chance(kKickOut) && server_.IsConnected()) {
     const int reason = dice_.OneOf(kKickOutReasons);
@@ -165,6 +234,16 @@ void Whims::AtSeatedRoom(standin::SeatedRoom& room, standin::Account& player) {
   if (!seats[from]->isBot || from == to) return;
   journal_.Note(fmt::format("  server: room seat {} asks seat {} to be friends", from, to));
   room.PushAll(GameServerCmd::MsgSync_Push, WriteRoomRelay({seats[from]->id, from, to}));
+}
+
+// A friend writes, whether the player's chat is open or not.
+void Whims::FriendWrites(standin::Account& player) {
+  const std::vector<standin::Account*> friends =
+      server_.State<standin::FriendBook>().FriendsOf(player);
+  if (friends.empty()) return;
+  const standin::Account& from = *dice_.OneOf(friends);
+  journal_.Note(fmt::format("  server: friend {} writes", from.id));
+  server_.State<standin::FriendChat>().Send(from, player, dice_.OneOf(kFriendLines));
 }
 
 // As after a hand that earned the next level: its experience, and its award.

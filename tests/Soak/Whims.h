@@ -6,6 +6,7 @@
 #include "Support/TestServer.h"
 
 namespace meja::standin {
+struct Account;
 class SeatedRoom;
 }  // namespace meja::standin
 
@@ -16,16 +17,19 @@ class Whims {
   // From now on each login gets other switches.
   Whims(TestServer& server, Dice& dice);
 
-  // Makes the player poor or rich, and may lock their bank or offer an update. The client learns of
-  // it at its next launch.
+  // Makes the player poor or rich, and may lock their bank, offer an update or have gifts wait at
+  // the login. The client learns of it at its next launch.
   void ChangeFortune();
   // Between two of the player's steps: may begin a new day, stand the player up, kick them out,
-  // raise their level, or have a bot ask someone at the table to be friends.
+  // raise their level, have a bot ask someone at the table to be friends, have a friend write,
+  // refuse a prize claim, start free spins, or change how the bots bank and buy lottery codes.
   void Indulge();
 
  private:
+  void OfferAtLogin(const standin::Account& player);
   void OfferUpdate();
   void RaiseLevel(standin::Account& player);
+  void FriendWrites(standin::Account& player);
   void AtSeatedRoom(standin::SeatedRoom& room, standin::Account& player);
 
   TestServer& server_;

@@ -56,11 +56,15 @@ Tappable {
         sprite: "guide_arrow"
         visible: false
 
+        // Two nudges and a rest: a table between hands draws nothing for seconds on end.
         SequentialAnimation on x {
             running: arrow.visible
             loops: Animation.Infinite
             NumberAnimation { to: 92; duration: 400; easing.type: Easing.InOutQuad }
             NumberAnimation { to: 80; duration: 400; easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 92; duration: 400; easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 80; duration: 400; easing.type: Easing.InOutQuad }
+            PauseAnimation { duration: 3000 }
         }
     }
     data: SequentialAnimation {

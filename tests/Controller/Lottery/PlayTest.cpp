@@ -1,8 +1,8 @@
 // The lottery played against the stand-in from the lobby's top bar: the hall on the stand-in's
-// cycle, an item's codes bought through the ledger, the broadcasts that follow, and the prizes
-// claimed in the records, with the gold shown always the ledger's.
+// cycle, codes bought on an item's page through the ledger, from the hall and from a running entry
+// of the records, the broadcasts that follow, and the prizes claimed in the records, with the gold
+// shown always the ledger's.
 #include "Controller/Lottery/LotteryTest.h"
-#include "Http/Http.h"
 #include "standin/Lottery.h"
 
 namespace meja {
@@ -36,6 +36,13 @@ class LotteryPlay : public LotteryTest {
     Advance(1s);
     EXPECT_EQ(Label("AlertBox/LbTitle"), _txt("兑换成功"));
     DismissAlert();
+  }
+  // The records from the hall's button, on the tab of running (1) or drawn (2) entries.
+  void OpenRecords(int tab) {
+    Tap("IndianaView/BtnRecord");
+    Advance(1s);
+    if (tab == 2) Tap("IndianaRecordView/Tab_2");
+    Advance(1s);
   }
   void AdvanceUntilShown(int section, Lottery::Status status) {
     AdvanceUntil([&] { return issue(section).status == status; }, 300s);
@@ -83,38 +90,63 @@ TEST_F(LotteryPlay, BuysTheLastCodesOfAShareItemAndFollowsItsDrawAndNextIssue) {
   ExpectNothingLeft();
 }
 
-TEST_F(LotteryPlay, ClaimsAPrizeOfEachKindFromTheRecordsOnce) {
-  // Codes of each item, bought as the item page buys them.
-  Scope scope;
-  const auto buy = [&](int section, int count) {
-    Lottery::Item& item = lottery().items.at(section - 1);
-    Http().GetIndianaOneBuy(scope, item.id, item.current().number, count, item.gpos);
-    Frame();
+TEST_F(LotteryPlay, BuysMoreFromTheRecordsAndClaimsAPrizeOfEachKindOnce) {
+  // Codes of each item, bought on its page from the hall; the phone credit once it is on sale.
+  EnterHall();
+  const auto buyIn = [&](int slot, std::string_view count) {
+    Tap(Row(slot));
+    Advance(1s);
+    ASSERT_TRUE(IsShown(kItem));
+    BuyCodes(count);
+    Tap(At("BtnClose"));
+    Advance(1s);
   };
-  buy(1, 1);
-  buy(3, 28);
-  Advance(10s);
-  buy(2, 1);
-  AdvanceUntilShown(2, Lottery::Show);
-  const int64_t spent = 50'000 + 28 * 100'000 + 20'000;
+  buyIn(101, "1");
+  buyIn(301, "28");
+  AdvanceUntilShown(2, Lottery::Open);
+  buyIn(201, "1");
+  int64_t spent = 50'000 + 28 * 100'000 + 20'000;
   EXPECT_EQ(server.gold(), kStartGold - spent);
+  ExpectGoldIsTheLedgers();
 
-  Navigate().Open(IndianaRecordScreen{});
+  // More codes of the running phone credit, from its entry in the records.
+  const auto row = [](int tab, int number) {
+    return Format("IndianaRecordView/Page_%s/Row_%s", tab, number);
+  };
+  OpenRecords(1);
+  EXPECT_EQ(Label(row(1, 2) + "/LbTitle"),
+            Format(_txt("【 %s · %s 期】"), Served("50,000 phone credit"), 45));
+  Shot("Lottery-play-running");
+  Tap(row(1, 2) + "/continueChange_btn");
   Advance(1s);
-  Tap("IndianaRecordView/Tab_2");
+  EXPECT_FALSE(IsShown("IndianaRecordView"));
+  ASSERT_TRUE(IsShown(kItem));
+  EXPECT_EQ(Label(At("HaveLabel")), Format(_txt("已有 %s 个"), "1"));
+  BuyCodes("2");
+  spent += 2 * 20'000;
+  EXPECT_EQ(Label(At("HaveLabel")), Format(_txt("已有 %s 个"), "3"));
+  EXPECT_EQ(issue(2).CodesOf(server.account().id), 3);
+  ExpectGoldIsTheLedgers();
+  Tap(At("BtnClose"));
   Advance(1s);
+
+  AdvanceUntilShown(2, Lottery::Show);
+  EXPECT_EQ(server.gold(), kStartGold - spent);
+  OpenRecords(2);
   // Prizes to claim come first, the latest draw last: the smartphone, the gold, the phone credit.
-  const auto row = [](int number) { return Format("IndianaRecordView/Page_2/Row_%s", number); };
-  EXPECT_EQ(Label(row(2) + "/LbTitle"), Format(_txt("【 %s · %s 期】"), Served("500M gold"), 125));
+  EXPECT_EQ(Label(row(2, 2) + "/LbTitle"),
+            Format(_txt("【 %s · %s 期】"), Served("500M gold"), 125));
   Shot("Lottery-play-records");
 
-  Tap(row(2) + "/BtnAward");
+  // A second tap while the gold is claimed pays nothing more.
+  Tap(row(2, 2) + "/BtnAward");
+  TryTap(Widget(row(2, 2) + "/BtnAward"));
   Advance(3s);
   EXPECT_EQ(server.gold(), kStartGold - spent + 500'000'000);
   ExpectGoldIsTheLedgers();
-  EXPECT_FALSE(Widget(row(2) + "/BtnAward").IsEnabled());
+  EXPECT_FALSE(Widget(row(2, 2) + "/BtnAward").IsEnabled());
 
-  Tap(row(3) + "/BtnAward");
+  Tap(row(2, 3) + "/BtnAward");
   Advance(1s);
   Type("IndianaRecordView/ClaimForm/InputTelephone", "081234567890");
   Tap("IndianaRecordView/ClaimForm/BtnBill");
@@ -123,7 +155,7 @@ TEST_F(LotteryPlay, ClaimsAPrizeOfEachKindFromTheRecordsOnce) {
   Advance(1s);
   DismissAlert();
 
-  Tap(row(1) + "/BtnAward");
+  Tap(row(2, 1) + "/BtnAward");
   Advance(1s);
   Type("IndianaRecordView/ClaimForm/InputName", "Sari Wulandari");
   Type("IndianaRecordView/ClaimForm/InputAddress", "Jl. Melati 7, Bandung");
@@ -140,9 +172,18 @@ TEST_F(LotteryPlay, ClaimsAPrizeOfEachKindFromTheRecordsOnce) {
   EXPECT_EQ(server.gold(), kStartGold - spent + 500'000'000);
   ExpectGoldIsTheLedgers();
   Shot("Lottery-play-claimed");
+
+  // Opened again, the records read every prize as claimed from the server.
   Tap("IndianaRecordView/BtnClose");
   Advance(1s);
-  scope.Clear();
+  OpenRecords(2);
+  for (int number = 1; number <= 3; ++number) {
+    EXPECT_EQ(Label(row(2, number) + "/BtnAward"), _txt("中奖已领取")) << number;
+    EXPECT_FALSE(Widget(row(2, number) + "/BtnAward").IsEnabled()) << number;
+  }
+  Tap("IndianaRecordView/BtnClose");
+  Advance(1s);
+  CloseHall();
   ExpectNothingLeft();
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Common/SoundName.h"
 #include "RecordTest.h"
+#include "Support/HeardSounds.h"
 
 namespace meja {
 namespace {
@@ -84,8 +88,11 @@ TEST_F(LotteryRecords, TheFormOffersOnlyTheFormsOfThePrize) {
   EXPECT_FALSE(asked.Has("phone"));
   EXPECT_EQ(Player().money, before + 2'500'000);
   EXPECT_TRUE(IsShown("RewardEffectView"));
+  // The form goes after the pop-up, with the tap of its close button.
+  const auto heard = HeardSounds::Listen();
   Advance(2s);
   EXPECT_FALSE(IsShown(kForm));
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Touch), 1);
   EXPECT_EQ(Label(Row(2, 1) + "/BtnAward"), _txt("中奖已领取"));
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
+#include "Common/SoundName.h"
 #include "RecordTest.h"
+#include "Support/HeardSounds.h"
 
 namespace meja {
 namespace {
@@ -23,11 +26,15 @@ TEST_F(LotteryRecords, RunningEntriesOfferMoreCodesOrTheDrawAndTabsLoadOnce) {
   EXPECT_FALSE(IsShown(Row(1, 1) + "/BtnAward"));
   Shot("Lottery-records-running");
 
+  // The tab shown already takes no tap, not even its sound; the other one does.
+  const auto heard = HeardSounds::Listen();
   Tap(Format("%s/Tab_1", kView));
   Advance(500ms);
   EXPECT_EQ(server.Calls(kDrawn), 0);
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Touch), 0);
   Tap(Format("%s/Tab_2", kView));
   Advance(500ms);
+  EXPECT_EQ(std::ranges::count(heard->effects, SoundName::Touch), 1);
   EXPECT_TRUE(IsShown(Row(2, 1)));
   EXPECT_FALSE(IsShown(Row(1, 1)));
   Tap(Format("%s/Tab_1", kView));
@@ -99,6 +106,7 @@ TEST_F(LotteryRecords, APrizeWithoutAClaimShowsItsWinWithoutAButtonToTap) {
   EXPECT_EQ(Label(Row(2, 1) + "/BtnAward"), _txt("已中奖"));
   EXPECT_FALSE(Widget(Row(2, 1) + "/BtnAward").IsEnabled());
   EXPECT_EQ(server.Calls(kClaim), 0);
+  Shot("Lottery-records-won-no-claim");
 }
 
 TEST_F(LotteryRecords, CodesUnfoldOnceFoldAndUnfoldAgainWithoutAsking) {

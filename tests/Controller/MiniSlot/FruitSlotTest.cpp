@@ -487,5 +487,27 @@ TEST_F(FruitSlot, TheGuideArrowShowsUntilTheFirstOpeningForGood) {
   ExpectNothingLeft();
 }
 
+// The arrow nudges and rests in turn, so that it keeps no table drawing frame after frame.
+TEST_F(FruitSlot, TheGuideArrowRestsBetweenItsNudges) {
+  Cache().SetValue("IsGuidedBar", "");
+  Sit();
+  const Node arrow = Widget(std::string(kBar) + "/Arrow");
+  double lowest = arrow.LocalPosition().x, highest = lowest;
+  double still = 0, longestStill = 0;
+  for (double last = arrow.LocalPosition().x, start = GameTime(); GameTime() < start + 8;) {
+    Advance(100ms);
+    const double x = arrow.LocalPosition().x;
+    still = x == last ? still + 0.1 : 0;
+    longestStill = std::max(longestStill, still);
+    lowest = std::min(lowest, x);
+    highest = std::max(highest, x);
+    last = x;
+  }
+  EXPECT_GE(highest - lowest, 10) << "the arrow never nudges";
+  EXPECT_GE(longestStill, 2) << "the arrow never rests";
+  Games().Close();
+  ExpectNothingLeft();
+}
+
 }  // namespace
 }  // namespace meja

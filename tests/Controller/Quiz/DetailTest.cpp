@@ -99,6 +99,9 @@ TEST_F(QuizDetail, ABetButtonOffersQuickPayToAPlayerWhoHasNoMoreThanTheMinimum) 
   Advance(1s);
   EXPECT_TRUE(IsShown("QuizBetView"));
   EXPECT_EQ(offers.size(), 1u);
+  // The draw carries no handicap: its name alone, and the space before the handicap's place.
+  EXPECT_EQ(Widget("QuizBetView/LbBetName").Get("caption").Text(),
+            Format(_txt("当前投注：[FF611C]%s %s[-]"), Served("Draw"), ""));
 }
 
 TEST_F(QuizDetail, AFailedDetailStaysEmptyAndTappingTheBackgroundShakesTheBets) {
@@ -145,6 +148,19 @@ TEST_F(QuizDetail, EachGuideShowsOnceToAPlayer) {
   EXPECT_FALSE(Row(1).Child("Tip1").IsShown());
   OpenMatch(1);
   EXPECT_FALSE(IsShown("QuizView/BetGuide"));
+}
+
+TEST_F(QuizDetail, ADetailLeftBeforeItCameSpendsNoGuideOnAHiddenView) {
+  OpenQuiz();
+  server.Delay(kMatch, 2s);
+  OpenMatch(1);
+  TapBack();
+  Advance(10s);
+  EXPECT_NE(Cache().GetValue("QuizGuideBet"), "1");
+  server.Restore(kMatch);
+  OpenMatch(2);
+  EXPECT_TRUE(IsShown("QuizView/BetGuide"));
+  EXPECT_EQ(Label("QuizView/Header/LbTeam1"), Served("Malaysia"));
 }
 
 }  // namespace

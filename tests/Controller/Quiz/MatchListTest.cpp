@@ -112,6 +112,28 @@ TEST_F(QuizMatchList, ATabSwitchedAwayFromDuringItsLoadDoesNotShowWhenItsPageCom
   EXPECT_EQ(server.Calls(kMatches), 2);
 }
 
+TEST_F(QuizMatchList, TheWaitingMarkFollowsTheSelectedTabAndAnotherTabsPageStaysOffScreen) {
+  server.Delay(kMatches, 2s);
+  Tap("BtnQuiz");
+  Advance(500ms);
+  ASSERT_EQ(server.Calls(kMatches), 1);
+  Tap(Widget("QuizView/Tabs").Children()[1]);
+  Advance(1700ms);
+  // Football's page has come while Futsal's is still on its way.
+  EXPECT_TRUE(IsShown("QuizView/Main/Loading"));
+  EXPECT_FALSE(IsShown("QuizView/MatchList"));
+  EXPECT_FALSE(IsShown("QuizView/NoMatch"));
+  Advance(1s);
+  EXPECT_FALSE(IsShown("QuizView/Main/Loading"));
+  EXPECT_EQ(Row(1).Child("LbTeam1").Label(), Served("Thailand"));
+  // Football's page was kept for it: going back shows it without a new request.
+  Tap(Widget("QuizView/Tabs").Children()[0]);
+  Advance(100ms);
+  EXPECT_FALSE(IsShown("QuizView/Main/Loading"));
+  EXPECT_EQ(Row(1).Child("LbTeam1").Label(), Served("Indonesia"));
+  EXPECT_EQ(server.Calls(kMatches), 2);
+}
+
 TEST_F(QuizMatchList, AStaleOrRefusedPageLeavesTheTabAskingNoMore) {
   AnswerIndex({{"7", "Football"}}, "7");
   server.Answer(kMatches, Page(Rows(5), 99, 1));

@@ -31,6 +31,7 @@ TEST_F(QuizRecords, ShowEveryStatusAndCollectAWinAndARefundOnce) {
   // A new player has no bet waiting for its match.
   EXPECT_TRUE(IsShown("QuizView/NoRecord"));
   EXPECT_TRUE(IsShown("QuizView/RecordHolder/Tabs/Tab_2/RedDot"));
+  Shot("Quiz-records-empty");
   SelectRecordTab(2);
   EXPECT_EQ(server.LastParams(kLogs)["tab"].Text(), "2");
 
@@ -163,6 +164,29 @@ TEST_F(QuizRecords, AFailedClaimOrIndexLeavesThingsAsTheyWere) {
   Collect(1);
   SeeReward();
   EXPECT_FALSE(Record(1).Child("BtnReceive").IsShown());
+  ExpectGoldIsTheLedgers();
+}
+
+// The busy overlay gives up after 5 s; a tap on a claim whose answer is still out sends nothing.
+TEST_F(QuizRecords, AClaimStillOutIsNotSentAgain) {
+  OpenQuiz();
+  OpenRecords();
+  SelectRecordTab(2);
+  const int64_t before = server.gold();
+  server.Delay(kCollect, 8s);
+  Tap(Record(1).Child("BtnReceive"));
+  Advance(6s);
+  Tap(Record(1).Child("BtnReceive"));
+  Advance(3s);
+  EXPECT_EQ(server.Calls(kCollect), 1);
+  SeeReward();
+  EXPECT_EQ(server.gold(), before + 92'500);
+  ExpectGoldIsTheLedgers();
+  EXPECT_FALSE(Record(1).Child("BtnReceive").IsShown());
+  // Once answered, the next row's claim goes out.
+  Collect(2);
+  EXPECT_EQ(server.Calls(kCollect), 2);
+  SeeReward();
   ExpectGoldIsTheLedgers();
 }
 

@@ -69,8 +69,9 @@ void IndianaRecordCtrl::OnCreate() {
   isClaiming_ = false;
   pending_.reset();
 
-  AddClick(view_.tabCurrent, [this] { OnTab(CurrentExchange); });
-  AddClick(view_.tabWin, [this] { OnTab(WinRecord); });
+  // The tabs tap only when they change the page, so they sound in `OnTab`.
+  view_.tabCurrent.AddClick(opening(), [this] { OnTab(CurrentExchange); });
+  view_.tabWin.AddClick(opening(), [this] { OnTab(WinRecord); });
   for (const int tab : {CurrentExchange, WinRecord}) view_.Page(tab).empty.SetActive(false);
   ShowTab(CurrentExchange);
   view_.winDot.SetActive(Config().reddottips.Get(kRedDotKey) == 1);
@@ -103,7 +104,8 @@ bool IndianaRecordCtrl::OnEscape() {
 }
 
 void IndianaRecordCtrl::OnTab(int tab) {
-  if (tab == tab_) return;
+  if (tab == tab_ || IsFadeOut()) return;
+  soundMgr().PlayEffect(SoundName::Touch);
   if (!isLoaded_[tab - 1]) LoadTab(tab);
   ShowTab(tab);
 }
@@ -318,6 +320,12 @@ void IndianaRecordCtrl::CloseForm() {
   });
 }
 
+void IndianaRecordCtrl::CloseFormAfterClaim() {
+  if (!isFormOpen_) return;
+  soundMgr().PlayEffect(SoundName::Touch);
+  CloseForm();
+}
+
 void IndianaRecordCtrl::OnChoice(RewardGetType choice) {
   if (!pending_ || isClaiming_ || choiceTaps_.IsTouchDelay(kChoiceTouchSeconds)) return;
   const lottery::ClaimInput input = ReadInput(view_.form);
@@ -371,7 +379,7 @@ void IndianaRecordCtrl::OnFormClaimed(const Json& answer, int shown, PendingClai
       Module<RewardEffectCtrl>().New({.money = options.gold.value_or(0)});
       opening().After(kClaimedPause, [this, index] {
         DrawAward(index);
-        if (!pending_) CloseForm();
+        if (!pending_) CloseFormAfterClaim();
       });
     }
   } else {
@@ -386,7 +394,7 @@ void IndianaRecordCtrl::OnFormClaimed(const Json& answer, int shown, PendingClai
     // The prize is the player's whatever becomes of the alert, so the row says so at once.
     if (isCurrent) {
       MarkClaimed(index);
-      CloseForm();
+      CloseFormAfterClaim();
     }
   }
   if (const auto red = ReadInteger(answer["red"])) UpdateRedDot(static_cast<int>(*red));

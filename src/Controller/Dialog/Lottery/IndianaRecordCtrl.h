@@ -59,6 +59,8 @@ class IndianaRecordCtrl : public Dialog<IndianaRecordView> {
 
   void OpenForm();
   void CloseForm();
+  // The form goes as its close button takes it, with the tap sound.
+  void CloseFormAfterClaim();
   void OnChoice(lottery::RewardGetType choice);
   void SendFormClaim(lottery::RewardGetType choice, const lottery::ClaimInput& input);
   void OnFormClaimed(const Json& answer, int shown, PendingClaim claimed,

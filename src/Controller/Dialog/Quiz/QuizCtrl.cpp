@@ -291,6 +291,8 @@ void QuizCtrl::BackToList() {
   view_.recordTitle.SetActive(false);
   view_.mainTitle.SetActive(true);
   slides_.Clear();
+  // A detail still on its way would fill the view left behind, and spend the bet guide there.
+  detailLoad_.Clear();
   const Node leaving = state_ == ViewStay::Record ? view_.recordHolder : view_.detail;
   leaving.KillTweens();
   leaving.Move(kSlideSeconds, home_ + Vec2{kSlideDistance, 0}).Then(slides_, [leaving] {

@@ -87,6 +87,7 @@ void QuizRecords::Drop() {
   view_.root.Destroy();
   view_ = {};
   isBuilt_ = false;
+  isClaiming_ = false;
   ++builds_;
 }
 
@@ -137,11 +138,13 @@ void QuizRecords::FillRow(Node row, Json& entry, const std::string& tabId) {
 }
 
 void QuizRecords::Claim(Json& entry, Node row, const std::string& tabId) {
-  if (claimTaps_.IsTouchDelay(kClaimTouchSeconds)) return;
+  // The busy overlay gives up after a while; a claim still out is not sent again.
+  if (isClaiming_ || claimTaps_.IsTouchDelay(kClaimTouchSeconds)) return;
   const int status = entry["status"].Int();
   if (status != Won && status != Cancelled) return;
   const Json id = entry["id"];
   const int betType = entry["bet_type"].Int();
+  isClaiming_ = true;
   Loading().DoCall([this, &entry, row, tabId, id, betType, status, built = builds_] {
     Http().GetSportGuessMoney(life_, id, betType, status,
                               [this, &entry, row, tabId, built](const Json& answer) {
@@ -153,6 +156,7 @@ void QuizRecords::Claim(Json& entry, Node row, const std::string& tabId) {
 void QuizRecords::OnClaimed(const Json& answer, Json& entry, Node row, const std::string& tabId,
                             int built) {
   Loading().DoStop();
+  if (built == builds_) isClaiming_ = false;
   if (!IsOk(answer)) return;
   Player().UpdateMoney(answer["money"]);
   Bus().Publish(EventMessage::Update_Player);

@@ -39,6 +39,7 @@ class QuizRecords {
   int builds_ = 0;  // Tells a claim whether its row is still the one shown.
   int requestNumber_ = 0;
   TouchDelay claimTaps_;
+  bool isClaiming_ = false;  // From a claim's request to its answer, in this build of the view.
 };
 
 }  // namespace meja::quiz

@@ -41,7 +41,9 @@ void QuizTabs::Build(const TabWidgets& widgets, const Json& tabs, const Json& ch
                fetch(ask.scope, Json(tab.id), ask.page, ask.requestNumber,
                      [this, &tab, done = ask.done, number = ask.requestNumber](const Json& answer) {
                        tab.isAsking = false;
-                       widgets_.loading.SetActive(false);
+                       // The mark is the selected tab's, whose page may still be on its way.
+                       const Tab* shown = Find(selected_);
+                       widgets_.loading.SetActive(shown && shown->isAsking);
                        // A refused page, or one meant for another opening, stays counted as on
                        // its way: the tab asks for no further page in this opening.
                        if (IsOk(answer) && ReadInteger(answer["attach"]) == number) done(answer);

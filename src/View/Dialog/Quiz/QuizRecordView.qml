@@ -189,7 +189,7 @@ Item {
         height: 40
         size: 26
         color: Theme.muted
-        caption: _txt("You have not placed a bet yet.")
+        caption: _txt("No bets here yet.")
         visible: false
     }
 }
