@@ -126,19 +126,19 @@ TEST_F(Game4ASeats, ASpecialHandBurstsInThenSettlesOverItsCards) {
   Join();
   game4a::Game4ASeat& other = seats().At(1);
   int settled = 0;
-  other.ShowSpecialCard("Straight", [&] { ++settled; });
+  other.ShowSpecialCard(_txt("顺子"), [&] { ++settled; });
   Advance(1s);
   EXPECT_TRUE(IsShown(Place(3, "SpecialEffect")));
-  EXPECT_EQ(Label(Place(3, "SpecialEffect/LbSpecial")), "Straight");
+  EXPECT_EQ(Label(Place(3, "SpecialEffect/LbSpecial")), _txt("顺子"));
   EXPECT_FALSE(IsShown(Place(3, "SpecialCard")));
 
   // A second banner before the first has settled: only the second settles.
-  other.ShowSpecialCard("Flush", [&] { settled += 10; });
-  seats().At(0).ShowSpecialCard("Full house", [] {});
+  other.ShowSpecialCard(_txt("同花"), [&] { settled += 10; });
+  seats().At(0).ShowSpecialCard(_txt("葫芦"), [] {});
   Advance(2.1s);
   EXPECT_EQ(settled, 10);
   EXPECT_FALSE(IsShown(Place(3, "SpecialEffect")));
-  EXPECT_EQ(Label(Place(3, "SpecialCard/SpecialName")), "Flush");
+  EXPECT_EQ(Label(Place(3, "SpecialCard/SpecialName")), _txt("同花"));
   EXPECT_EQ(other.specialPos(), Widget(Place(3, "SpecialCard")).Position());
   Shot("Game4A-seats-special");
 

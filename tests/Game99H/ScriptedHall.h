@@ -152,18 +152,20 @@ class ScriptedHall : public TableTest {
   }
 
   // Five hands with codes in place of the result's, the banker's first, and a special hand on
-  // area 2.
+  // area 2. A samgong hand's cards add up to the points that its type gives.
   static void DealsHands(Lottery& result) {
     constexpr bool kIsQiuQiu = Hall::kGame == GameType::Game99H;
     result.clear_poker_info();
     const std::vector<std::vector<int>> qiuqiu = {
         {6, 263, 4, 517}, {1, 2, 3, 4}, {6, 6, 6, 6}, {0, 1, 2, 3}, {517, 4, 263, 6}};
     const std::vector<std::vector<int>> samgong = {
-        {257, 258, 259}, {513, 514, 515}, {257, 513, 769}, {266, 522, 778}, {268, 524, 780}};
+        {262, 519, 266}, {514, 265, 522}, {257, 513, 769}, {259, 777, 523}, {260, 524, 780}};
+    // The banker's 3 points beat areas 1 and 3 and lose to area 4.
+    constexpr int kSamgongPoints[] = {3, 1, 16, 2, 4};
     for (int hand = 0; hand < 5; ++hand) {
       auto& cards = *result.add_poker_info();
       cards.set_poker_cnt(kIsQiuQiu ? 4 : 3);
-      cards.set_poker_type(hand == 2 ? (kIsQiuQiu ? 14 : 16) : hand);
+      cards.set_poker_type(kIsQiuQiu ? (hand == 2 ? 14 : hand) : kSamgongPoints[hand]);
       for (const int code : (kIsQiuQiu ? qiuqiu : samgong)[hand]) cards.add_poker_data(code);
     }
   }

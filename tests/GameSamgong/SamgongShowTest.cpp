@@ -349,13 +349,13 @@ TEST_F(SamgongShow, ASpecialHandRisesShinesAndGoesAndOnlyOneShowsAtATime) {
     return std::ranges::count(heard->effects, SoundName::SamSpecialcard);
   };
 
-  effect->PlaySpecialCardEffect("Samgong");
+  effect->PlaySpecialCardEffect(_txt("三公"));
   EXPECT_NEAR(special.LocalPosition().y, middle.y - EffectControl::kRiseFrom, 0.5) << "from below";
   Frame();
   EXPECT_EQ(specials(), 1);
   EXPECT_TRUE(special.IsActive());
   EXPECT_FALSE(backLight.IsActive());
-  EXPECT_EQ(special.Child("SpecialCardLabel").Label(), "Samgong");
+  EXPECT_EQ(special.Child("SpecialCardLabel").Label(), _txt("三公"));
   Advance(0.5s);
   EXPECT_NEAR(special.LocalPosition().y, middle.y, 0.5);
   EXPECT_FALSE(backLight.IsActive());
@@ -371,7 +371,7 @@ TEST_F(SamgongShow, ASpecialHandRisesShinesAndGoesAndOnlyOneShowsAtATime) {
   EXPECT_FALSE(effect->IsPlayingSpecial());
 
   // A reset in the middle of one: the next special hand shows at once.
-  effect->PlaySpecialCardEffect("Samgong");
+  effect->PlaySpecialCardEffect(_txt("三公"));
   Advance(1s);
   effect->Reset();
   Frame();

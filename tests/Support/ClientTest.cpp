@@ -205,6 +205,9 @@ void ClientTest::Shot(std::string_view name) {
   for (const std::string& fault : window::LayoutFaults()) {
     ADD_FAILURE() << "Laid out badly in " << name << ": " << fault;
   }
+  for (const std::string& text : window::UntranslatedTexts()) {
+    ADD_FAILURE() << "Untranslated in " << name << ": " << text;
+  }
   const QString folder = qEnvironmentVariable("MEJA_SHOTS");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);

@@ -54,9 +54,9 @@ class ClientTest : public testing::Test {
   bool IsShown(std::string_view path);
   std::string Label(std::string_view path);  // Without its markup.
   bool Sees(std::string_view markup);        // Whether any shown label contains this text.
-  // Fails on a label that is cut off, on texts that run into each other or into a card, and on
-  // what sticks out of a list's tile (Support/Layout.h); writes a PNG when MEJA_SHOTS names a
-  // folder.
+  // Fails on a label that is cut off, on texts that run into each other or into a card, on what
+  // sticks out of a list's tile (Support/Layout.h), and on a label left in English where the
+  // language of the run has its own text; writes a PNG when MEJA_SHOTS names a folder.
   void Shot(std::string_view name);
   // The error lines and debug lines so far.
   const std::vector<std::string>& errors() const { return errors_; }

@@ -2,10 +2,15 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <map>
+#include <set>
 
+#include "Host/Runtime/Json.h"
 #include "Host/Runtime/Scheduler.h"
+#include "Host/Scene/Assets.h"
 #include "Host/Scene/Internal/Stage.h"
 #include "Host/Scene/Markup.h"
+#include "Host/Scene/ResourceManager.h"
 
 namespace meja {
 
@@ -90,6 +95,37 @@ std::vector<std::string> ClippedTexts() {
     }
   }
   return clipped;
+}
+
+std::vector<std::string> UntranslatedTexts() {
+  const std::string& language = resMgr().language();
+  if (language == "en") return {};
+  // The English of every text that reads otherwise in this language. A text with a placeholder is
+  // passed over, since it is shown filled in.
+  static std::map<std::string, std::map<std::string, std::string>> byLanguage;
+  auto& english = byLanguage[language];
+  if (english.empty()) {
+    for (const std::string& path : ListAssets("text")) {
+      const Json file = Json::Parse(ReadAsset(path));
+      for (const auto& [key, entry] : file.Members()) {
+        const std::string original = StripMarkup(entry["en"].Text(key));
+        if (original.find('{') != std::string::npos) continue;
+        if (StripMarkup(entry[language].Text()) != original) english.emplace(original, key);
+      }
+    }
+  }
+  // Texts that read so in every language: the mark of a hall's area whose hand hit the pool, and
+  // the state of a friend in the bank's list.
+  static const std::set<std::string> kEnglishEverywhere = {"BIG WIN", "Online", "Offline"};
+  std::vector<std::string> untranslated;
+  for (const QQuickItem* item : ShownItems()) {
+    if (!item->inherits("QQuickText")) continue;
+    const std::string caption = StripMarkup(item->property("caption").toString().toStdString());
+    if (english.contains(caption) && !kEnglishEverywhere.contains(caption)) {
+      untranslated.push_back(caption);
+    }
+  }
+  return untranslated;
 }
 
 bool SavePicture(const QString& file) {

@@ -39,6 +39,8 @@ void PressEnter();
 std::vector<QQuickItem*> ShownItems();
 // The texts of the shown labels that do not fit their boxes.
 std::vector<std::string> ClippedTexts();
+// The shown labels that read in English where the language of the run has its own text.
+std::vector<std::string> UntranslatedTexts();
 // Writes what is shown, with the night behind it where a test has opened no screen below.
 bool SavePicture(const QString& file);
 

@@ -39,7 +39,7 @@ RulesSheet {
             RulesItem {
                 objectName: "Item_2"
                 y: 66
-                heading: "Samgong"
+                heading: _txt("三公")
                 text: _txt("Three picture cards: jacks, queens or kings. It beats any hand of points.")
             }
             RulesItem {
@@ -51,7 +51,7 @@ RulesSheet {
             RulesItem {
                 objectName: "Item_4"
                 y: 198
-                heading: "Murni Kecil · Murni · Murni Samgong"
+                heading: [_txt("纯小"), _txt("纯牌"), _txt("纯三公")].join(" · ")
                 text: _txt("The special hands of the game. The table names each one when the hands open.")
             }
             RulesItem {

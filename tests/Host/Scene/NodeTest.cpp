@@ -273,12 +273,12 @@ TEST_F(NodeTest, TheKitsControlsTakeInput) {
   const Node root = ShowInline(R"(
     DialogFrame { title: "Kit"
       Column { spacing: 10
-        Tab { caption: "Gold"; selected: true } Tab { caption: "Tools" }
+        Tab { caption: _txt("Gold"); selected: true } Tab { caption: "Tools" }
         IconButton { icon: "chat"; RedDot { visible: true } } Badge { caption: "+20%" } Spinner {} }
       Column { x: 210; spacing: 14
         Input { objectName: "Name" } Input { objectName: "Pin"; digitsOnly: true; password: true }
         Slider { objectName: "Slider" } ProgressBar { value: 0.4 }
-        Toggle { caption: "Top up"; selected: true }
+        Toggle { caption: _txt("Top up"); selected: true }
         Button { caption: "Off"; enabled: false } }
       Panel { x: 640; width: 290; height: parent.height; sunken: true
         ScrollArea { anchors.fill: parent; anchors.margins: 12
