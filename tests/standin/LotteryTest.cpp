@@ -23,6 +23,9 @@ class LotteryStandIn : public OnlineTest {
 
   void SetUp() override {
     OnlineTest::SetUp();
+    // The stand-in answers in the player's language; these tests read its English unless they
+    // choose another.
+    platform().settings.language = "en";
     lottery().doesCrowdBuy = false;
     server.account().gold.Set(kStartGold);
     SignIn();
