@@ -1,5 +1,6 @@
 #include "Common/ActionQueue.h"
 #include "Common/Whereabouts.h"
+#include "Controller/PromptBox.h"
 #include "FreeGoldTest.h"
 
 namespace meja {
@@ -53,6 +54,21 @@ TEST_F(LoginGifts, TheRegistrationRewardPaysTodaysChestWithAToastAndTheChainGoes
   EXPECT_EQ(Config().status.registration, 0);
   EXPECT_EQ(chainEnds, 1);
   ExpectGoldIsTheLedgers();
+}
+
+// Leaving a table drops the toasts on their way; the claimed registration reward, which has no
+// button left and lets the back key pass, still closes.
+TEST_F(LoginGifts, TheClaimedRegistrationRewardClosesWhenItsToastIsDropped) {
+  standing().registerDay = 2;
+  LogInAgain();
+  ASSERT_TRUE(IsShown("RewardView"));
+  Tap("RewardView/BtnReward");
+  Advance(300ms);
+  ASSERT_TRUE(IsShown("RewardView/BtnReceived"));
+  Toasts().ClearBoxes();
+  Advance(3s);
+  EXPECT_FALSE(IsShown("RewardView"));
+  EXPECT_EQ(chainEnds, 1);
 }
 
 TEST_F(LoginGifts, ARefusedOrLostRegistrationOrRecallClaimClosesItsGiftAndTheChainGoesOn) {

@@ -73,9 +73,12 @@ void RewardCtrl::Claim() {
                    soundMgr().PlayEffect(SoundName::Gold);
                    view_.btnReward.SetActive(false);
                    view_.btnReceived.SetActive(true);
+                   // Closes with the toast's time, not at its end: leaving a table drops the
+                   // toasts, and the claimed dialog has no other way out.
                    Toasts().CreateDropDown(
                        Format(_txt("获得%s金币"), numberFormat(reward.money.value_or(0))),
-                       kToastSeconds, {opening(), [this] { Dismiss(); }});
+                       kToastSeconds);
+                   opening().After(kToastSeconds, [this] { Dismiss(); });
                  }}});
 }
 
