@@ -75,6 +75,13 @@ TEST(ItemQuantity, AHugeCountCannotOverflowTheCost) {
   EXPECT_EQ(rich.count, 2'250'000'000);
   EXPECT_LE(rich.cost, 9'000'000'000'000'000'000);
   EXPECT_EQ(SetInputValue({.count = INT64_MAX, .price = 0}).count, kMaxCount);
+  // A sold count from a broadcast may be anything a number can hold.
+  for (const int64_t sold : {INT64_MIN, INT64_MAX}) {
+    const Quantity share = SetInputValue(
+        {.count = 3, .price = 10, .money = 100, .sold = sold, .total = 500, .isShare = true});
+    EXPECT_GE(share.count, 1) << sold;
+    EXPECT_LE(share.count, 10) << sold;
+  }
 }
 
 TEST(ItemQuantity, ATypedTextThatIsNoWholeNumberCountsAsOne) {

@@ -8,7 +8,9 @@ namespace meja::lottery {
 Quantity SetInputValue(const QuantityAsk& ask) {
   const int64_t price = std::max<int64_t>(ask.price, 0);
   const int64_t money = std::max<int64_t>(ask.money, 0);
-  const int64_t left = ask.total - ask.sold;
+  // The counts come from the server's broadcasts, so they are held to what a difference can take.
+  const int64_t left =
+      std::clamp<int64_t>(ask.total, 0, kMaxCount) - std::clamp<int64_t>(ask.sold, 0, kMaxCount);
   int64_t count = std::clamp<int64_t>(ask.count, -1, kMaxCount);
   Quantity quantity;
   // With a whole number of codes affordable, one code more than asked for is beyond the gold
