@@ -89,9 +89,11 @@ void PrefabContext::fillRow(QQuickItem* list, QQuickItem* row, int index) const 
   if (owner && row && index >= 0) owner.state()->fillRow(stage.NodeOf(row), index);
 }
 
-Stage::Stage()
-    : engine_(std::make_unique<QQmlEngine>()), window_(std::make_unique<QQuickWindow>()) {
+Stage::Stage() : engine_(std::make_unique<QQmlEngine>()) {
+  // Before the window: one made earlier hears that the fonts changed, and lays out all its text
+  // anew at its first frame.
   InstallArt();
+  window_ = std::make_unique<QQuickWindow>();
   InstallBytecode();
   qmlRegisterType<TouchArea>("Host", 1, 0, "TouchArea");
   qmlRegisterType<ScratchSurface>("Host", 1, 0, "ScratchSurface");
