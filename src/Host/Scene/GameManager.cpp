@@ -1,6 +1,7 @@
 #include "Host/Scene/GameManager.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "Host/Runtime/Log.h"
 #include "Host/Scene/Internal/Stage.h"
@@ -13,20 +14,40 @@ void MoveUnder(Node object, QQuickItem* parent) {
   object.state()->item->setParentItem(parent);
 }
 
+// Every table covers the whole stage. The lobby below it is hidden meanwhile, so that it draws
+// nothing and its pictures give their memory back.
+void ShowLobby(bool shown) { Module<Stage>().layer(Layer::Lobby)->setVisible(shown); }
+
+// Time enough for a new screen to be built and drawn.
+constexpr double kSettleSeconds = 3;
+
 }  // namespace
 
+// From one table to the next, the lobby stays hidden.
 void GameManager::IntoGame(std::string_view name, Scope& scope, std::function<void(Node)> ready) {
-  QuitGame();
+  loading_.Clear();
+  scene_.Destroy();
   loading_.After(0, [this, prefab = std::string(name), ready = Callback<Node>(scope, ready)] {
     if (!ready) return;
     scene_ = viewMgr().CreateBox(prefab, Layer::Table);
+    ShowLobby(!scene_);
     ready(scene_);
+    GiveBackFreedMemory();
   });
 }
 
 void GameManager::QuitGame() {
   loading_.Clear();
   scene_.Destroy();
+  ShowLobby(true);
+  GiveBackFreedMemory();
+}
+
+// What the screen before freed lies in holes of the heap, which the allocator keeps for itself.
+// Once the new screen has settled, they go back to the system.
+void GameManager::GiveBackFreedMemory() {
+  settling_.Clear();
+  settling_.After(kSettleSeconds, [] { malloc_trim(0); });
 }
 
 void GameManager::CreatePool(std::string_view name, int initial, int maximum,
