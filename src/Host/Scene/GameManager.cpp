@@ -20,6 +20,8 @@ void ShowLobby(bool shown) { Module<Stage>().layer(Layer::Lobby)->setVisible(sho
 
 // Time enough for a new screen to be built and drawn.
 constexpr double kSettleSeconds = 3;
+// Destroyed views go with the next frame.
+constexpr double kDeletedSeconds = 0.5;
 
 }  // namespace
 
@@ -43,11 +45,12 @@ void GameManager::QuitGame() {
   GiveBackFreedMemory();
 }
 
-// What the screen before freed lies in holes of the heap, which the allocator keeps for itself.
-// Once the new screen has settled, they go back to the system.
+// Once the new screen has settled, the views kept for a quick reopening of the screen before go,
+// and what was freed goes back to the system: the allocator keeps the holes in its heap.
 void GameManager::GiveBackFreedMemory() {
   settling_.Clear();
-  settling_.After(kSettleSeconds, [] { malloc_trim(0); });
+  settling_.After(kSettleSeconds, [] { viewMgr().DropKeptViews(); });
+  settling_.After(kSettleSeconds + kDeletedSeconds, [] { malloc_trim(0); });
 }
 
 void GameManager::CreatePool(std::string_view name, int initial, int maximum,
