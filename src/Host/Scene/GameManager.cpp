@@ -40,13 +40,13 @@ void GameManager::IntoGame(std::string_view name, Scope& scope, std::function<vo
 
 void GameManager::QuitGame() {
   loading_.Clear();
+  settling_.Clear();
   scene_.Destroy();
   ShowLobby(true);
-  GiveBackFreedMemory();
 }
 
-// Once the new screen has settled, the views kept for a quick reopening of the screen before go,
-// and what was freed goes back to the system: the allocator keeps the holes in its heap.
+// Once the table has settled, the views kept for a quick reopening of the lobby's dialogs go, and
+// what was freed goes back to the system: the allocator keeps the holes in its heap.
 void GameManager::GiveBackFreedMemory() {
   settling_.Clear();
   settling_.After(kSettleSeconds, [] { viewMgr().DropKeptViews(); });
