@@ -201,7 +201,8 @@ Line MeasureMemory() {
     EnterLobby(client);
     EnterTable(client, button);
     QThread::sleep(kPlaySeconds);
-    fmt::print(stderr, "  {}: {:.1f} MB\n", button, client.ResidentMegabytes());
+    fmt::print(stderr, "  {}: {:.1f} MB ({} MB)\n", button, client.ResidentMegabytes(),
+               client.ResidentParts());
     if (client.ResidentMegabytes() <= heaviest.figure) continue;
     heaviest.figure = client.ResidentMegabytes();
     heaviest.name = fmt::format("resident memory at the heaviest table: {}", button);

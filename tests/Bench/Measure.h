@@ -34,11 +34,14 @@ inline double Mean(const std::vector<double>& values) {
   return std::reduce(values.begin(), values.end()) / values.size();
 }
 
-inline double ResidentMegabytes(qint64 processId) {
+// A field of /proc/PID/status that counts kilobytes, such as "VmRSS", in megabytes.
+inline double StatusMegabytes(qint64 processId, const QByteArray& field) {
   QFile file(QString("/proc/%1/status").arg(processId));
   if (!file.open(QIODevice::ReadOnly)) qFatal("the measured process has ended");
   const QByteArray status = file.readAll().simplified();
-  return status.mid(status.indexOf("VmRSS:")).split(' ').value(1).toDouble() / 1024;
+  return status.mid(status.indexOf(field + ':')).split(' ').value(1).toDouble() / 1024;
 }
+
+inline double ResidentMegabytes(qint64 processId) { return StatusMegabytes(processId, "VmRSS"); }
 
 }  // namespace meja::bench

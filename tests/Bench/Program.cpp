@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include <fmt/core.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <ctime>
@@ -70,6 +72,12 @@ bool Program::Order(const QByteArray& order) {
 }
 
 double Program::ResidentMegabytes() const { return bench::ResidentMegabytes(process_.processId()); }
+
+std::string Program::ResidentParts() const {
+  const qint64 id = process_.processId();
+  return fmt::format("own {:.1f}, files {:.1f}, shared {:.1f}", StatusMegabytes(id, "RssAnon"),
+                     StatusMegabytes(id, "RssFile"), StatusMegabytes(id, "RssShmem"));
+}
 
 double Program::ProcessorSeconds() const {
   clockid_t clock{};

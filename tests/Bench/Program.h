@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QProcess>
+#include <string>
 
 namespace meja::bench {
 
@@ -27,6 +28,8 @@ class Program {
   bool HasDrawnMeanwhile() { return Order("drawn"); }
 
   double ResidentMegabytes() const;
+  // The same, parted into the process's own memory, mapped files and shared memory.
+  std::string ResidentParts() const;
   double ProcessorSeconds() const;
 
  private:

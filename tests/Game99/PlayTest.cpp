@@ -3,6 +3,7 @@
 #include "Controller/GameCtrl.h"
 #include "Http/Data/GamePlayer.h"
 #include "Support/TableTest.h"
+#include "Support/Window.h"
 #include "standin/Tables/BettingTable.h"
 #include "standin/Tables/QiuQiuHands.h"
 
@@ -80,6 +81,27 @@ class QiuQiuFromTheLobby : public QiuQiuPlay {
     EnterLobby();
   }
 };
+
+// The table covers the lobby, which meanwhile draws nothing and gives its pictures back.
+TEST_F(QiuQiuFromTheLobby, TheLobbyHidesUnderTheTableAndComesBackAfterIt) {
+  script().Calm({2, 5});
+  Advance(1s);
+  ASSERT_TRUE(IsShown("Game_8"));
+  const std::size_t lobbyPictures = window::HeldPictureBytes();
+  Enter(GameType::Game99, 0, 1);
+  Await("BtnCheck");
+  EXPECT_FALSE(IsShown("Game_8"));
+  EXPECT_FALSE(IsShown("PlayerView"));
+
+  script().dealing = false;
+  TapInMenu("BtnLeave");
+  Choose("BtnSubmit");
+  ExpectLeftWithTheGold();
+  Advance(1s);
+  EXPECT_TRUE(IsShown("Game_8"));
+  // Painted again: a changed caption or two aside, the same pictures.
+  EXPECT_GT(window::HeldPictureBytes(), lobbyPictures * 9 / 10);
+}
 
 TEST_F(QiuQiuFromTheLobby, RejoinsItsHandAfterALostConnection) {
   script().Calm({2, 5});

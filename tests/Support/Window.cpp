@@ -7,6 +7,7 @@
 
 #include "Host/Runtime/Json.h"
 #include "Host/Runtime/Scheduler.h"
+#include "Host/Scene/Art/PictureCache.h"
 #include "Host/Scene/Assets.h"
 #include "Host/Scene/Internal/Stage.h"
 #include "Host/Scene/Markup.h"
@@ -85,6 +86,8 @@ std::vector<QQuickItem*> ShownItems() {
   }
   return shown;
 }
+
+std::size_t HeldPictureBytes() { return Module<PictureCache>().HeldBytes(); }
 
 std::vector<std::string> ClippedTexts() {
   std::vector<std::string> clipped;

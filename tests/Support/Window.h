@@ -41,6 +41,8 @@ std::vector<QQuickItem*> ShownItems();
 std::vector<std::string> ClippedTexts();
 // The shown labels that read in English where the language of the run has its own text.
 std::vector<std::string> UntranslatedTexts();
+// The bytes of the painted pictures that a widget still holds.
+std::size_t HeldPictureBytes();
 // Writes what is shown, with the night behind it where a test has opened no screen below.
 bool SavePicture(const QString& file);
 

@@ -1,6 +1,7 @@
 #include "Host/Scene/GameManager.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "Host/Runtime/Log.h"
 #include "Host/Scene/Internal/Stage.h"
@@ -13,20 +14,43 @@ void MoveUnder(Node object, QQuickItem* parent) {
   object.state()->item->setParentItem(parent);
 }
 
+// Every table covers the whole stage. The lobby below it is hidden meanwhile, so that it draws
+// nothing and its pictures give their memory back.
+void ShowLobby(bool shown) { Module<Stage>().layer(Layer::Lobby)->setVisible(shown); }
+
+// Time enough for a new screen to be built and drawn.
+constexpr double kSettleSeconds = 3;
+// Destroyed views go with the next frame.
+constexpr double kDeletedSeconds = 0.5;
+
 }  // namespace
 
+// From one table to the next, the lobby stays hidden.
 void GameManager::IntoGame(std::string_view name, Scope& scope, std::function<void(Node)> ready) {
-  QuitGame();
+  loading_.Clear();
+  scene_.Destroy();
   loading_.After(0, [this, prefab = std::string(name), ready = Callback<Node>(scope, ready)] {
     if (!ready) return;
     scene_ = viewMgr().CreateBox(prefab, Layer::Table);
+    ShowLobby(!scene_);
     ready(scene_);
+    GiveBackFreedMemory();
   });
 }
 
 void GameManager::QuitGame() {
   loading_.Clear();
+  settling_.Clear();
   scene_.Destroy();
+  ShowLobby(true);
+}
+
+// Once the table has settled, the views kept for a quick reopening of the lobby's dialogs go, and
+// what was freed goes back to the system: the allocator keeps the holes in its heap.
+void GameManager::GiveBackFreedMemory() {
+  settling_.Clear();
+  settling_.After(kSettleSeconds, [] { viewMgr().DropKeptViews(); });
+  settling_.After(kSettleSeconds + kDeletedSeconds, [] { malloc_trim(0); });
 }
 
 void GameManager::CreatePool(std::string_view name, int initial, int maximum,

@@ -35,8 +35,11 @@ class GameManager {
     std::vector<Node> taken;
   };
 
+  void GiveBackFreedMemory();
+
   Node scene_;
   Scope loading_;
+  Scope settling_;
   std::map<std::string, Pool, std::less<>> pools_;
 };
 

@@ -39,6 +39,10 @@ void ViewManager::CloseView(Node root, bool destroy) {
   if (replaced != root) replaced.Destroy();
 }
 
+void ViewManager::DropKeptViews() {
+  for (const auto& [name, root] : std::exchange(kept_, {})) root.Destroy();
+}
+
 void ViewManager::SetViewEvent(bool enabled) { Module<Stage>().shield()->setVisible(!enabled); }
 
 void ViewManager::SendEvent(std::string_view key) {

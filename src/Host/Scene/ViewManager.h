@@ -25,6 +25,8 @@ class ViewManager {
   Node CreatePrefab(std::string_view name, Node parent);
   // Destroys the view, or hides and keeps it for the next CreateBox.
   void CloseView(Node root, bool destroy);
+  // Destroys the kept views, as when the screen that they served is left.
+  void DropKeptViews();
 
   // While off, nothing below the overlays takes a tap.
   void SetViewEvent(bool enabled);

@@ -19,6 +19,9 @@ namespace meja {
 namespace {
 
 constexpr QSize kLargestImage(4096, 4096);
+// A hidden picture gives back an image this large: a screen that lies under another keeps none of
+// its scenery. Smaller ones, such as the cards and chips that pools hide and show, keep theirs.
+constexpr qsizetype kHiddenBytes = 64 << 10;
 
 // In quarter steps, so that dragging the window's edge repaints rarely.
 double PixelsPerUnit(const QQuickWindow& window) {
@@ -73,6 +76,16 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
   if (change == ItemDevicePixelRatioHasChanged || (change == ItemVisibleHasChanged && isStale_)) {
     Invalidate();
   }
+  if (change == ItemVisibleHasChanged && !data.boolValue) ReleaseLargeImage();
+}
+
+// The cache still has it for a while, so that a screen shown again soon costs no painting.
+void Picture::ReleaseLargeImage() {
+  if (image_.sizeInBytes() < kHiddenBytes) return;
+  image_ = {};
+  isStale_ = true;
+  isTextureStale_ = true;
+  update();
 }
 
 void Picture::updatePolish() {

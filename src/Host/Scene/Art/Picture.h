@@ -34,6 +34,7 @@ class Picture : public QQuickItem {
 
  private:
   void Invalidate();
+  void ReleaseLargeImage();
 
   QVariantList layers_;
   QColor tint_ = Qt::white;

@@ -27,6 +27,14 @@ QImage PictureCache::Get(const QByteArray& key, const std::function<QImage()>& p
   return entry.image;
 }
 
+qsizetype PictureCache::HeldBytes() const {
+  qsizetype bytes = 0;
+  for (const Entry& entry : entries_) {
+    if (!entry.image.isDetached()) bytes += entry.image.sizeInBytes();
+  }
+  return bytes;
+}
+
 void PictureCache::DropUnused() {
   std::vector<std::pair<quint64, QByteArray>> unused;
   for (const auto& [key, entry] : entries_.asKeyValueRange()) {

@@ -13,6 +13,8 @@ class PictureCache {
   PictureCache();
 
   QImage Get(const QByteArray& key, const std::function<QImage()>& paint);
+  // The bytes of the pictures that something still shows or holds.
+  qsizetype HeldBytes() const;
 
  private:
   struct Entry {
