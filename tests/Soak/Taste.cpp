@@ -42,7 +42,8 @@ constexpr Liking kLikings[] = {
     // A table's rules, which a keen player would close at once, and whose later pages he would
     // never see.
     {{}, "/PokerDesc", 20},
-    {{}, "Tabs/Tab", 10},  // As a rules sheet's or a help's pages.
+    {{}, "Tabs/Tab", 10},            // As a rules sheet's or a help's pages.
+    {{}, "MonopolyView/BtnGo", 30},  // The dice board's throw, beside its tabs.
     // The lottery: its hall, an item's codes, and the records where its prizes are claimed.
     {Mood::Roam, "Indiana", 3},
     {Mood::Shop, "Indiana", 3},

@@ -15,6 +15,7 @@
 #include "standin/Friends.h"
 #include "standin/Lottery.h"
 #include "standin/Luckwheel.h"
+#include "standin/Monopoly.h"
 #include "standin/Scratch.h"
 #include "standin/Tables/BettingTable.h"
 #include "standin/Tables/Game4ARoom.h"
@@ -49,6 +50,11 @@ constexpr auto kBankPassword = "111111";
 // newcomer's reward, the free-gold centre opening by itself, a lucky wheel whose fund is full, and
 // the scratch cards' five pieces, whose big prize is then claimed.
 constexpr double kOffersAtLogin = 0.25;
+// The stand-in's dice board: its cells, and those that offer a video.
+constexpr int kBoardCells = 20;
+constexpr int kVideoCells[] = {5, 13};
+constexpr int kDieFaces = 6;
+constexpr double kLoadsTheBoardsDie = 0.8;
 constexpr int kNewcomerDays = 7;
 constexpr double kSeatsAtOnce = 0.8;
 constexpr double kKickOut = 0.002;
@@ -119,11 +125,25 @@ void Whims::OfferAtLogin(const standin::Account& player) {
   if (dice_.Chance(kOffersAtLogin)) {
     for (int64_t& piece : pieces) piece = std::max<int64_t>(piece, 1);
   }
+  // The board's throw, rarely made, seldom lands where a video is offered: now and then the die
+  // waiting for it takes the piece there.
+  standin::Monopoly::Standing& piece = server_.State<standin::Monopoly>().byPlayer[player.id];
+  bool loadsDie = false;
+  if (dice_.Chance(kLoadsTheBoardsDie)) {
+    for (const int cell : kVideoCells) {
+      const int ahead = (cell - piece.lattice + kBoardCells) % kBoardCells;
+      if (ahead < 1 || ahead > kDieFaces) continue;
+      piece.dice = ahead;
+      loadsDie = true;
+      break;
+    }
+  }
   journal_.Note(
       fmt::format("  server: a recall gift after {} days, {} pushed gifts, newcomer's "
-                  "day {}, {} greeting, {} IDR in the wheel's fund, {} scratch pieces",
+                  "day {}, {} greeting, {} IDR in the wheel's fund, {} scratch pieces{}",
                   standing.awayDays, standing.pushesWaiting, standing.registerDay,
-                  freeGold.greetsAtLogin ? "a" : "no", wheel.fund, fmt::join(pieces, " ")));
+                  freeGold.greetsAtLogin ? "a" : "no", wheel.fund, fmt::join(pieces, " "),
+                  loadsDie ? ", the board's next throw to a video" : ""));
 }
 
 void Whims::OfferUpdate() {
