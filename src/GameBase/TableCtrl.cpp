@@ -122,20 +122,21 @@ void TableCtrl::Initialize() {
   gameMgr().IntoGame(Scene(), visit_, [this](Node scene) { visit_.Run(StartUp(scene)); });
 }
 
-// Spread over frames, so that no single one builds every dialog.
+// Spread over frames, so that no single one builds every dialog. The player box, hidden until a
+// seat is tapped, is built a frame after the table is drawn, so that the table is drawn sooner.
 Task TableCtrl::StartUp(Node scene) {
   CreateControls(scene);
   const Node propLayer = scene.Child("PropLayer");
   flights_ = &AddControl<PropFlights>(propLayer);
   Bus().Publish(EventMessage::Login_Game);
   co_await NextFrame();
-  Module<GameBoxCtrl>().New();
-  co_await NextFrame();
   Navigate().Open(StartTableGiftsStep{propLayer});
   Module<Analytics>().LogEvent(LogEvent::Event_PlayGame);
   state_ = State::Logined;
   SyncGame();
   GameLoading().Close();
+  co_await NextFrame();
+  Module<GameBoxCtrl>().New();
 }
 
 void TableCtrl::Deliver(std::function<void()> delivery) {

@@ -3,6 +3,7 @@
 #include "Common/PlayerCache.h"
 #include "Common/SoundName.h"
 #include "Controller/Dialog/Room/ChatCtrl.h"
+#include "Controller/GameLoadingCtrl.h"
 #include "GameSlotMachines/SlotHelpCtrl.h"
 #include "GameSlotMachines/SlotJackpotRewardCtrl.h"
 #include "Host/Scene/GameManager.h"
@@ -32,10 +33,15 @@ MenuControl::MenuControl(TableCtrl& table, Node layer)
     jackpot->button.SetActive(false);
     AddClick(jackpot->button, [this, jackpot] { OnJackpotClick(*jackpot); });
   }
-  if (Cache().GetValue(kHelpShownKey) != "1") {
-    Module<SlotHelpCtrl>().New();
-    Cache().SetValue(kHelpShownKey, "1");
-  }
+  if (Cache().GetValue(kHelpShownKey) != "1") scope().Run(ShowHelpOnFirstVisit());
+}
+
+// A frame after the loading screen has gone, so that the room is drawn before its help is built.
+Task MenuControl::ShowHelpOnFirstVisit() {
+  while (GameLoading().IsOpen()) co_await NextFrame();
+  co_await NextFrame();
+  Module<SlotHelpCtrl>().New();
+  Cache().SetValue(kHelpShownKey, "1");
 }
 
 void MenuControl::OnLeaveClick() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameBase/TableMenu.h"
+#include "Host/Runtime/Task.h"
 
 namespace meja::slot {
 
@@ -44,6 +45,7 @@ class MenuControl final : public TableMenu {
   };
 
   void OnEscape() override;
+  Task ShowHelpOnFirstVisit();
   void Fly(Jackpot& jackpot, JackpotWin win);
   void OnJackpotClick(const Jackpot& jackpot) const;
   void OnClose() override;

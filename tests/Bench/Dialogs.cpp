@@ -108,6 +108,8 @@ constexpr Opening kOpenings[] = {
     {"Quiz", Go<QuizScreen>},
     {"Lottery", Go<IndianaScreen>},
     {"LotteryRecords", Go<IndianaRecordScreen>},
+    // The stand-in's gold item in its hall's first place, at its open issue.
+    {"LotteryItem", [] { Navigate().Open(IndianaItemScreen{1001, 125, 11, 101}); }},
     {"Friends", Go<FriendsScreen>},
     {"FriendPicker", Go<FriendPickerScreen>},
     {"Rank", Go<RankScreen>},

@@ -54,12 +54,13 @@ TEST_F(TableLife, ACloseAtAnyFrameOfTheStartUpLeavesNothingForTheNextEntry) {
     server.Push(SERVER_MSG99_LOGINROOM_SUCCESS, Room({Other(1)}));
     SitsDown(Other(4));
     for (int i = 0; i < frames; ++i) Frame();
-    ASSERT_FALSE(IsReady());
+    // After two frames the table stands, and its player box is still to be built.
+    ASSERT_EQ(IsReady(), frames == 2);
     Games().Close();
     Advance(0.2s);
     ExpectNothingLeft();
   }
-  EXPECT_EQ(platform().analytics.Named(LogEvent::Event_PlayGame).size(), 1u);
+  EXPECT_EQ(platform().analytics.Named(LogEvent::Event_PlayGame).size(), 2u);
   Join(Room({Other(2)}));
   EXPECT_EQ(Games().GetAllNoNilSeat().size(), 1u);
 }

@@ -27,11 +27,15 @@ TEST_F(RemiTable, EntersSyncsAndLeaves) {
 TEST_F(RemiTable, PushesDuringTheLoadFollowTheSync) {
   AskForRoom(GameType::GameRemi, kRoomId);
   server.Push(remi::SERVER_MSG_REMI_LOGIN_SUCCESS, UsualRoom());
+  // They come with the login's answer, while the table has yet to be built.
+  holdsFrames = true;
   StartsGame();
   TurnOf(Turn(kOwnSeat));
   std::vector<int> after = OwnHand();
   after.push_back(Card(4, 7));
   Draws(kOwnSeat, Card(4, 7), after);
+  holdsFrames = false;
+  Frame();
   EXPECT_FALSE(game().IsReady());
   AdvanceUntil([this] { return game().IsReady(); });
   EXPECT_EQ(game().phase(), Phase::Start);

@@ -34,9 +34,13 @@ TEST_F(SusunTable, EntersSyncsAndLeaves) {
 TEST_F(SusunTable, PushesDuringTheLoadFollowTheSync) {
   AskForRoom(GameType::GameSusun, kRoomId);
   server.Push(susun::SERVER_MSGSU_LOGINROOM_SUCCESS, UsualRoom());
+  // They come with the login's answer, while the table has yet to be built.
+  holdsFrames = true;
   StartsGame();
   Deals();
   StartsArranging(30);
+  holdsFrames = false;
+  Frame();
   EXPECT_FALSE(game().IsReady());
   EXPECT_EQ(game().phase(), Phase::None);
   AdvanceUntil([this] { return game().IsReady(); });

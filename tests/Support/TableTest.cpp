@@ -151,12 +151,12 @@ void TableTest::EnterScripted(GameType game, int command, const NetMessage& logi
 
 void TableTest::Hear(int command, const NetMessage& message) {
   server.Push(command, message);
-  Frame();
+  if (!holdsFrames) Frame();
 }
 
 void TableTest::Hear(int command, std::string_view body) {
   server.Push(command, body);
-  Frame();
+  if (!holdsFrames) Frame();
 }
 
 void TableTest::KickOutAndPlayOn(int reason) {

@@ -29,9 +29,11 @@ class TableTest : public OnlineTest {
   void Enter(GameType game, int roomId = 0, int level = 0);
   // The same for a table that the test scripts: the stand-in opens no room, and `login` answers.
   void EnterScripted(GameType game, int command, const NetMessage& login);
-  // Sends a push, and lets it arrive.
+  // Sends a push, and lets it arrive, unless the test holds the frames: then it arrives with the
+  // others at the next frame.
   void Hear(int command, const NetMessage& message);
   void Hear(int command, std::string_view body);
+  bool holdsFrames = false;
 
   // The stand-in takes the player out of his room and pushes the kick-out for the reason; the
   // player plays on, and the client asks for a room of the same game again and is back at a

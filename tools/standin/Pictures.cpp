@@ -18,9 +18,12 @@ struct Uploads {
   std::map<std::string, std::string> byName;
 };
 
+// With the quickest compression: the stand-in draws its pictures on request, often in the client's
+// own process, and their bytes need not be small.
 Page AsPng(const QImage& image) {
+  constexpr int kQuickestCompression = 80;
   QBuffer buffer;
-  image.save(&buffer, "PNG");
+  image.save(&buffer, "PNG", kQuickestCompression);
   return {buffer.data().toStdString(), "image/png"};
 }
 

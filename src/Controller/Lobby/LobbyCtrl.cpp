@@ -11,6 +11,7 @@
 #include "Controller/Lobby/PlayerCtrl.h"
 #include "Controller/Lobby/RoomSelectCtrl.h"
 #include "Host/Io/AppConst.h"
+#include "Host/Scene/TextWarmUp.h"
 #include "Host/Scene/ViewManager.h"
 #include "Http/Data/GamePlayer.h"
 
@@ -21,6 +22,8 @@ using enum GameType;
 
 constexpr Vec2 kRest{0, -600};
 constexpr double kTapDelay = 1;
+// While the lobby waits for the player's first tap.
+constexpr double kWarmUpSeconds = 1;
 constexpr std::string_view kOrderKey = "gameSort";
 
 GameType MainGame() { return BranchConfig::GetMainGame().value_or(GameLobby); }
@@ -57,6 +60,7 @@ void LobbyCtrl::New() {
   AddClick(view_.btnMore, [this] { SetMoreGamesOpen(true); });
   view_.screenMask.AddClick(life(), [this] { SetMoreGamesOpen(false); });
   Module<LobbyRankCtrl>().New(view_.rankHolder);
+  opening().After(kWarmUpSeconds, [this] { opening().Run(WarmUpText()); });
 }
 
 void LobbyCtrl::Show(std::function<void()> shown) {

@@ -2,6 +2,7 @@
 
 #include "Common/PlayerCache.h"
 #include "Common/SoundName.h"
+#include "Controller/GameLoadingCtrl.h"
 #include "Host/Scene/SoundManager.h"
 #include "Host/Scene/ViewManager.h"
 #include "Http/Data/GameConfig.h"
@@ -31,7 +32,19 @@ void SlotMachinesCtrl::New(Node holder) {
   AddClick(bar_, [this] { Show(); });
   if (isGuide_) AddClick(bar.arrow, [this] { Show(); });
   panel_.InitBtnBar(bar);
+  building_.Run(BuildPanelLater());
+}
 
+// The panel hides until the bar is tapped, so it is built a frame after the table is drawn, or at
+// the tap if that comes first.
+Task SlotMachinesCtrl::BuildPanelLater() {
+  while (GameLoading().IsOpen()) co_await NextFrame();
+  co_await NextFrame();
+  BuildPanel();
+}
+
+void SlotMachinesCtrl::BuildPanel() {
+  if (view_) return;
   view_ = viewMgr().CreateBox(SlotMachinesView::kPrefab, Layer::Table);
   rest_ = kPanelRest;
   view_.SetLocalPosition(rest_);
@@ -43,7 +56,9 @@ void SlotMachinesCtrl::New(Node holder) {
 }
 
 void SlotMachinesCtrl::Show() {
-  if (!view_) return;
+  if (!IsOpen()) return;
+  building_.Clear();
+  BuildPanel();
   isShown_ = true;
   slide_.Clear();
   view_.KillTweens();

@@ -23,6 +23,8 @@ class SlotMachinesCtrl : public BaseCtrl {
  private:
   bool OnEscape() override;
   void OnClose() override;
+  Task BuildPanelLater();
+  void BuildPanel();
 
   SlotMachinesPanel panel_{life()};
   Node bar_;
@@ -31,6 +33,7 @@ class SlotMachinesCtrl : public BaseCtrl {
   bool isShown_ = false;
   bool isGuide_ = false;
   Scope slide_{opening()};
+  Scope building_{opening()};
 };
 
 class SlotMachinesHelpCtrl : public Dialog<SlotMachinesHelpView> {
