@@ -137,11 +137,12 @@ FullView {
     FullView {
         objectName: "EffectLayer"
 
-        // Over the dealer, clear of the cards that the top seats show.
+        // Under the player's own seat, clear of the dealer, the board and the cards that the
+        // seats show; the turn buttons are gone by the showdown.
         Sprite {
             objectName: "EffectWin"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
+            y: 614
             width: 330
             height: 68
             visible: false
