@@ -62,7 +62,8 @@ FullView {
             width: 190
         }
     }
-    PokerPonds {}
+    // A little below the middle, so that the pots' row stays clear of the top seats' name plates.
+    PokerPonds { y: 14 }
     FullView {
         objectName: "SeatsLayer"
 
