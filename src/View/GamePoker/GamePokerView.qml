@@ -62,8 +62,6 @@ FullView {
             width: 190
         }
     }
-    // A little below the middle, so that the pots' row stays clear of the top seats' name plates.
-    PokerPonds { y: 14 }
     FullView {
         objectName: "SeatsLayer"
 
@@ -115,6 +113,9 @@ FullView {
             }
         }
     }
+    // Over the cards, so that a card dealt past the pots leaves their figures readable; a little
+    // below the middle, so that the pots' row stays clear of the top seats' name plates.
+    PokerPonds { y: 14 }
     FullView { objectName: "ChipsLayer" }
     WaitPanels {}
     ActionPanel {
