@@ -104,7 +104,9 @@ TYPED_TEST(DiceRound, ARoundShakesCountsOpensAndShowsTheBox) {
   this->Advance(1s);
   EXPECT_EQ(this->Heard(SoundName::Countdown), 1);
 
-  this->EndsRound(this->Result());
+  auto result = this->Result();
+  result.set_add_momey(18'000);  // What the box tells the player he won in the round.
+  this->EndsRound(result);
   EXPECT_EQ(this->game().phase(), TestFixture::Phase::Result);
   EXPECT_FALSE(this->IsShown("AlarmClock"));
   this->Advance(0.5s);
@@ -119,6 +121,7 @@ TYPED_TEST(DiceRound, ARoundShakesCountsOpensAndShowsTheBox) {
   // The box follows the payout, which takes two seconds on a table without chips.
   this->Advance(4s);
   EXPECT_TRUE(this->IsResultOpen());
+  EXPECT_EQ(this->Label("LbGold"), "+18,000");
   this->Shot(Format("dice-%s-box", GameCode(TypeParam::kGame)));
   this->Advance(3.5s);
   EXPECT_FALSE(this->IsResultOpen());

@@ -208,8 +208,25 @@ TEST_F(HoldemPlay, RejoinsInTheMiddleOfItsOwnTurn) {
   Games().LoginGame(GameType::GamePoker, Games().GetCurrentGame()->RoomId());
   Advance(1s);
   EXPECT_EQ(HandAt(0) + Board() + Pots() + Label("PokerType"), table);
+  // Late in the turn the player's own cards shake, until he acts.
+  const auto shaking = [this] {
+    const auto places = [this] {
+      std::vector<Vec2> places;
+      for (const Node& card : Widget("Poker_0").Children()) places.push_back(card.ToWorld({}));
+      return places;
+    };
+    const std::vector<Vec2> before = places();
+    Frame();
+    Frame();
+    return places() != before;
+  };
+  EXPECT_FALSE(shaking());
+  ASSERT_TRUE(AdvanceUntil(shaking, 20s));
+  Advance(0.1s);
+  Shot("holdem-own-turn-ending");
   CheckOrCall();
   EXPECT_FALSE(IsShown("BtnGiveup"));
+  EXPECT_FALSE(shaking());
 }
 
 TEST_F(HoldemPlay, KeepsItsGoldInStepThroughSeveralHandsWithLivelyBots) {

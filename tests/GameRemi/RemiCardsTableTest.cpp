@@ -104,8 +104,10 @@ TEST_F(RemiTableCards, AHandEndsWithTheHandsOpenAndTheMeldsRaised) {
 }
 
 TEST_F(RemiTableCards, AWatcherSeesTheBottomSeatsBacksAndTakesNoCard) {
-  Join(Room({Other(0, kHandSize), Other(1, kHandSize), Other(3, kHandSize)},
-            remi::TABLE_STATE_PLAYING));
+  auto room = Room({Other(0, kHandSize), Other(1, kHandSize), Other(3, kHandSize)},
+                   remi::TABLE_STATE_PLAYING);
+  room.mutable_room_info()->set_table_poker(31);  // What is left of the pile after the deal.
+  Join(room);
   const remi::PokerHand& bottom = cards().GetHandPoker(0);
   ASSERT_EQ(bottom.pokers().size(), 7u) << "seat 0 sits at the bottom for a watcher";
   for (const auto& card : bottom.pokers()) {

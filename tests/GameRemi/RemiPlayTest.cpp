@@ -179,7 +179,7 @@ class RemiPlay : public TableTest {
         sortsOnce_ = false;
         SortBothWays();
       }
-      selectedShot_ = turn == 1 && !shots.empty() ? Format("remi-play-%s-selected", shots) : "";
+      selectedShot_ = turn == 0 && !shots.empty() ? Format("remi-play-%s-selected", shots) : "";
       TakeTurn(turn++ % 2 == 0 ? From::DiscardPile : From::DrawPile);
     }
     selectedShot_.clear();
@@ -245,8 +245,21 @@ TEST_F(RemiPlay, EntersFromItsTilePlaysWholeHandsAndLeavesWithTheGold) {
   ASSERT_NE(standIn(), nullptr);
   ExpectGoldInStep();
   sortsOnce_ = true;
+  // A first hand that the player wins in his second turn, so that its result moves gold: the
+  // seat after his plays first, he takes the discard and throws the king, and the draw pile gives
+  // him the fourth nine once the others have drawn their cards.
+  script().banker = (mySeat() + 1) % standin::kRemiSeats;
+  script().hands.push_back(
+      {{mySeat(),
+        {Card(kSpades, 13), Card(kHearts, 9), Card(kDiamonds, 5), Card(kDiamonds, 6),
+         Card(kDiamonds, 7), Card(kDiamonds, 9), Card(kClubs, 9)}}});
+  script().drawPiles.push_back({Card(kClubs, 2), Card(kClubs, 3), Card(kSpades, 9),
+                                Card(kSpades, 9), Card(kSpades, 9), Card(kSpades, 9)});
+  const int64_t before = server.gold();
 
   PlayAHand("first");
+  EXPECT_EQ(wins_, 1) << "the player won the first hand";
+  EXPECT_GT(server.gold(), before) << "the others paid him";
   EXPECT_FALSE(sortsOnce_) << "the hand gave the player a second turn, to sort in";
   EXPECT_GT(throws_, 0);
   EXPECT_GT(takes_, 0) << "a card taken from the discard pile";

@@ -190,7 +190,9 @@ TEST_F(SlotRoomEffects, AMonsterWinAtAnotherSeatShowsItsAmountThere) {
   HearJackpot(4, false, 12'500'000);
   EXPECT_EQ(effect().MonsterCopies(), 1u);
   EXPECT_TRUE(Sees(numberFormat(12'500'000)));
-  Advance(4.1s);
+  Advance(0.8s);
+  Shot("SlotRoom-other-monster");
+  Advance(3.3s);
   EXPECT_FALSE(Sees(numberFormat(12'500'000))) << "gone after 4 s";
 }
 
@@ -205,7 +207,9 @@ TEST_F(SlotRoomEffects, ASpinWithSeveralJackpotsIsShownForTheBiggestAlone) {
   push.set_mini_pot_win(400'000);
   push.set_mega_pot_win(1'500'000);
   Hear(slot::SERVER_SLOT_BROADCAST_SPIN, push);
-  Advance(1.2s);
+  Advance(0.3s);
+  Shot("SlotRoom-jackpot-flight");  // The mega button on its way from the winner's seat.
+  Advance(0.9s);
   EXPECT_EQ(effect().GoldCopies(), 1u) << "one gold-pot effect";
   EXPECT_EQ(effect().MonsterCopies(), 0u);
   EXPECT_TRUE(IsShown("MenuLayer/BtnMega"));

@@ -260,6 +260,7 @@ TEST_F(SusunPlay, WatchesSitsIsStoodUpForTooLittleGoldAndSitsAgain) {
   EnterRoom();
   EXPECT_FALSE(IsSeated());
   EXPECT_TRUE(IsShown("PlayerSeat_1/SpaceSeat"));
+  Frame();  // The table alarm writes its first second.
   Shot("susun-play-watching");
   AwaitStandIn(Phase::Arranging);
   Advance(1s);

@@ -69,7 +69,11 @@ class SusunShow : public ScriptedSusun {
           AddScore(*calcu.mutable_all_shot(), 2, 12, -12);
           break;
         case 3:
-          player.mutable_poker_data()->set_special_type(3);
+          // Six pairs and a king.
+          *player.mutable_poker_data() = Hand(
+              {Card(1, 14), Card(2, 14), Card(1, 13), Card(1, 2), Card(2, 2), Card(1, 3),
+               Card(2, 3), Card(1, 4), Card(2, 4), Card(1, 5), Card(2, 5), Card(1, 6), Card(2, 6)},
+              3);
           AddScore(*calcu.mutable_special_list(), 0, 20, -4);
           break;
       }

@@ -62,7 +62,6 @@ FullView {
             width: 190
         }
     }
-    PokerPonds {}
     FullView {
         objectName: "SeatsLayer"
 
@@ -114,6 +113,9 @@ FullView {
             }
         }
     }
+    // Over the cards, so that a card dealt past the pots leaves their figures readable; a little
+    // below the middle, so that the pots' row stays clear of the top seats' name plates.
+    PokerPonds { y: 14 }
     FullView { objectName: "ChipsLayer" }
     WaitPanels {}
     ActionPanel {
@@ -137,11 +139,12 @@ FullView {
     FullView {
         objectName: "EffectLayer"
 
-        // Over the dealer, clear of the cards that the top seats show.
+        // Under the player's own seat, clear of the dealer, the board and the cards that the
+        // seats show; the turn buttons are gone by the showdown.
         Sprite {
             objectName: "EffectWin"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
+            y: 614
             width: 330
             height: 68
             visible: false

@@ -39,7 +39,9 @@ FullView {
         objectName: "SpecialEffect"
         x: 640 - width / 2
         y: 360 - height / 2
-        width: 420
+        // Narrow enough, even at the top of its swell, to keep clear of the bust labels of the
+        // hands on either side.
+        width: 380
         height: 130
         visible: false
 

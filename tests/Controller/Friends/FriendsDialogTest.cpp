@@ -101,17 +101,17 @@ TEST_F(FriendsDialog, AFriendRequestGoesOutOpenOrClosedAndReportsOnlyASuccess) {
 
 TEST_F(FriendsDialog, AFullListSaysSoAndANewFriendGoesFirst) {
   server.Answer("Friend.friends",
-                {{"qty", "2"}, {"list", Json::List({Entry(1, "A"), Entry(2, "B")})}});
+                {{"qty", "2"}, {"list", Json::List({Entry(1, "Sari"), Entry(2, "Budi")})}});
   EnterLobby();
   OpenFriends();
   EXPECT_TRUE(IsShown("FriendsFull"));
   EXPECT_TRUE(Sees(Format(_txt("[1C5FF8]当前好友数量已达上限[-][000000] ( %s/%s )[-]"), 2, 2)));
   Shot("friends-full");
-  Module<FriendsCtrl>().AddFriendAtTop({.playerId = 3, .name = "C", .onlineState = {-1}});
+  Module<FriendsCtrl>().AddFriendAtTop({.playerId = 3, .name = "Ayu", .onlineState = {-1}});
   Module<FriendsCtrl>().AddFriendAtTop({.playerId = 1, .name = "again"});
   Frame();
-  EXPECT_EQ(Label("Friend_1/Name"), "C");
-  EXPECT_EQ(Label("Friend_2/Name"), "B");
+  EXPECT_EQ(Label("Friend_1/Name"), "Ayu");
+  EXPECT_EQ(Label("Friend_2/Name"), "Budi");
   EXPECT_FALSE(IsShown("Friend_4"));
 }
 

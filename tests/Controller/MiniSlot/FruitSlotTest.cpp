@@ -410,6 +410,7 @@ TEST_F(FruitSlot, TheNextAutomaticSpinStartsOnlyIfThePanelIsStillIdleWithAutoOn)
 
 TEST_F(FruitSlot, AutomaticSpinsGoOnWithThePanelHidden) {
   Sit();
+  Next(kBells);  // A win among the stay's spins, for the bar to count.
   OpenPanel();
   const Vec2 rest = Widget(kBar).LocalPosition();
   TryTap(Widget("SlotMachinesView/BtnAuto"));
@@ -418,10 +419,10 @@ TEST_F(FruitSlot, AutomaticSpinsGoOnWithThePanelHidden) {
   Advance(1s);
   EXPECT_FALSE(IsShown("SlotMachinesView"));
   EXPECT_GT(Widget(kBar).LocalPosition().x, rest.x) << "the bar stands further out";
-  Shot("fruit-bar-auto");
   Advance(25s);
   EXPECT_GE(server.Calls(kMethod), 3);
   EXPECT_GE(std::stoi(Label(std::string(kBar) + "/Time")), 2);
+  Shot("fruit-bar-auto");  // With the stay's spins and winnings counted up.
   Games().Close();
   ExpectNothingLeft();
 }

@@ -142,9 +142,10 @@ TEST_F(HallRules, TheSamgongRulesAskForThePoolOnceAnOpening) {
   Shot("hall-rules-samgong-special");
   Tap("Tabs/Tab3");
   Tap("Tabs/Tab1");
-  pool.answering(PoolPage{.winners = {Winner("A", 1), Winner("B", 2), Winner("C", 3),
-                                      Winner("D", 4), Winner("E", 5), Winner("F", 6)},
-                          .ratios = {50, 30, 20}});  // While another tab shows.
+  pool.answering(PoolPage{
+      .winners = {Winner("Sari", 480'000), Winner("Budi", 215'000), Winner("Ayu", 96'500),
+                  Winner("Somchai", 42'000), Winner("Wayan", 18'000), Winner("Nisa", 7'500)},
+      .ratios = {50, 30, 20}});  // While another tab shows.
   Tap("Tabs/Tab3");
   EXPECT_EQ(pool.asked, 1);
   EXPECT_TRUE(Sees(Format(_txt(PoolRulesKey()), 4, 2)));
@@ -152,7 +153,7 @@ TEST_F(HallRules, TheSamgongRulesAskForThePoolOnceAnOpening) {
   EXPECT_FALSE(IsShown("goldRate/rate4"));
   EXPECT_FALSE(IsShown("goldRate/rate5"));
   EXPECT_TRUE(IsShown("reward/history_sp4"));
-  EXPECT_EQ(Label("reward/history_sp4/name"), "D");
+  EXPECT_EQ(Label("reward/history_sp4/name"), "Somchai");
   EXPECT_FALSE(IsShown("notRecord"));
   const Node describe = Widget("PokerDesc/describeLabel");
   EXPECT_EQ(Widget("PokerDesc/nextReward").LocalPosition(),

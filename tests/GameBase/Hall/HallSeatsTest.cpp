@@ -211,7 +211,9 @@ TEST_F(HallSeatsTest, HitPotBubblesAndNudgesDoNotOverlap) {
       {.playerId = UidAt(3), .seatId = 3, .playerMoney = 9'000'000, .addMoney = 250'000});
   Frame();
   EXPECT_EQ(Label(Seat(3, "hitLable")), "+250,000");
-  Advance(1.5s);
+  Advance(0.4s);
+  Shot("hall-seat-hitpool-bubble");  // On its way up from the seat.
+  Advance(1.1s);
   EXPECT_FALSE(IsShown(Seat(3, "hitBigwin")));
   EXPECT_EQ(Label(Seat(3, "LbChips")), numberString(9'000'000));
 
