@@ -85,7 +85,11 @@ bool TableCtrl::Enter(const RoomValues& room) {
   // A late answer may name another game than the one on screen, whose table cannot serve it.
   CurrentGame* previous = Games().GetCurrentGame();
   if (previous && Games().Type() != room.gameId) previous->Close();
-  if (!LooksAlike(lastRoom, Config())) Close();
+  // Another match's table is never a sync of this one: it comes when the leave of the last was
+  // lost on its way, and the screens over the table wait for a table to be entered.
+  const bool isAnotherMatch =
+      MatchGame(room.gameId) && state_ != State::Default && room.roomId != roomId_;
+  if (isAnotherMatch || !LooksAlike(lastRoom, Config())) Close();
 
   hasAskedToLeave_ = false;
   roomId_ = room.roomId;

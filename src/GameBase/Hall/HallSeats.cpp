@@ -1,5 +1,8 @@
 #include "GameBase/Hall/HallSeats.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Common/EventMessage.h"
 #include "Host/Runtime/EventBus.h"
 #include "Http/Data/GamePlayer.h"
@@ -103,8 +106,9 @@ void HallSeats::SetBankerInfo(std::optional<BankerRounds> banker) {
   const bool isBanker = IsBankerMyself() && banker;
   layer_.bankerInfo.SetActive(isBanker);
   if (isBanker) {
-    layer_.bankerInfo.SetLabel(
-        Format(_txt("[f8de60]坐庄剩余[5cff41]%s[-]局[-]"), banker->maxBanks - banker->bankerIndex));
+    const int64_t most = std::max(banker->maxBanks, 0);
+    const int64_t left = std::clamp(most - banker->bankerIndex, int64_t{0}, most);
+    layer_.bankerInfo.SetLabel(Format(_txt("[f8de60]坐庄剩余[5cff41]%s[-]局[-]"), left));
   }
   if (hooks_.lockChips) hooks_.lockChips(isBanker);
 }

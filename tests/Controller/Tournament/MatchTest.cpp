@@ -206,6 +206,25 @@ TEST_P(TournamentMatch, ALogoutBeforeTheLeaveReplyDropsTheNextMatch) {
   ExpectLedgerGoldInLobby();
 }
 
+// The leave is lost, the registration is not: the server seats the player at the next match
+// while the last one's table is still on screen. That table gives way to the new one, and nothing
+// of the hall covers it.
+TEST_P(TournamentMatch, TheNextMatchTakesTheScreenWhenTheLeaveIsLost) {
+  LoseFirstHand();
+  Games().RegistSNGGame(GetParam(), kLevel);
+  AwaitTable();
+  PlayToResult();
+  const int firstRoom = Games().GetCurrentGame()->RoomId();
+  server.Silence(Logout_Room_Req);
+  Favour(0);
+  TapAndWait("BtnNext");
+  EXPECT_TRUE(IsShown("MatchingView"));
+  AdvanceUntil([&] { return Games().GetCurrentGame()->RoomId() != firstRoom; });
+  AwaitTable();
+  EXPECT_FALSE(IsShown("AccountSngView") || IsShown("Top"));
+  PlayUntil([&] { return IsShown("BtnCheck") || IsShown("BtnCall") || IsShown("BtnSure"); });
+}
+
 TEST_P(TournamentMatch, AnErrorThatClosesTheTableLeavesTheLedgersGold) {
   RegisterInHall();
   AwaitTable();

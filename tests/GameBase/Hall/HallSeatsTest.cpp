@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include "Common/EventMessage.h"
 #include "GameBase/Hall/HallSeatsFixture.h"
 #include "Host/Runtime/EventBus.h"
@@ -77,6 +80,14 @@ TEST_F(HallSeatsTest, TheBankersLabelCountsTheRoundsLeftAndLocksTheChips) {
   seats->StartRound(BankerRounds{3, 5});
   EXPECT_EQ(Label("BankerInfo"),
             StripMarkup(Format(_txt("[f8de60]坐庄剩余[5cff41]%s[-]局[-]"), 2)));
+  // A faulty round count shows between none and all of the banker's rounds, and overflows nothing.
+  for (const auto& [rounds, left] : {std::pair{BankerRounds{std::numeric_limits<int>::min(), 2}, 2},
+                                     std::pair{BankerRounds{9, 5}, 0}}) {
+    seats->StartRound(rounds);
+    EXPECT_EQ(Label("BankerInfo"),
+              StripMarkup(Format(_txt("[f8de60]坐庄剩余[5cff41]%s[-]局[-]"), left)));
+  }
+  seats->StartRound(BankerRounds{3, 5});
   EXPECT_FALSE(IsShown(Seat(1))) << "a banker has a seat";
 
   // Another banker takes seat 0 with no stand-up first: the player has gone from it.
