@@ -327,6 +327,29 @@ TEST_F(StandInGaple, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
   EXPECT_TRUE(room()->IsManaged(0));
 }
 
+// Taking his hands back during his own turn gives him the rest of it as a turn, which alone lights
+// his tiles on the client.
+TEST_F(StandInGaple, ACancelDuringHisOwnTurnOffersTheRestOfIt) {
+  script.playerSeat = 0;
+  script.banker = 0;
+  Enter(GameType::GameGaple);
+  AwaitTurnOf(0);
+  RunUntil([&] { return Heard(SERVER_MSGGAPLE_SYS_MANAGED_FLAG) > 0; });
+  ASSERT_TRUE(room()->IsManaged(0));
+  AwaitTurnOf(0);
+  const std::size_t turns = Heard(SERVER_MSGGAPLE_NEXT_USERCHOICE);
+  Ask(CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED);
+  EXPECT_FALSE(room()->IsManaged(0));
+  ASSERT_EQ(Heard(SERVER_MSGGAPLE_NEXT_USERCHOICE), turns + 1);
+  const auto turn = Last<TurnChoicePushMsg>(SERVER_MSGGAPLE_NEXT_USERCHOICE).opera_info();
+  EXPECT_EQ(turn.opera_seatid(), 0);
+  EXPECT_GT(turn.count_down(), 0);
+  EXPECT_EQ(turn.btn_info() == OPERA_TYPE_THROW, !turn.recommend_poker().empty());
+  for (const int tile : turn.recommend_poker()) {
+    EXPECT_EQ(std::ranges::count(room()->HandOf(0), tile), 1);
+  }
+}
+
 TEST_F(StandInGaple, CountsTheUnseenTilesWithOneCounterAGame) {
   script.playerSeat = 0;
   player.gapleNotes = 1;

@@ -435,6 +435,28 @@ TEST_F(StandInRemi, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
   EXPECT_EQ(room(), nullptr);
 }
 
+// Taking his hands back during his own turn gives him the rest of it as a turn, which alone shows
+// the client's draw prompt.
+TEST_F(StandInRemi, ACancelDuringHisOwnTurnOffersTheRestOfIt) {
+  script.turnSeconds = 4;
+  DealToThePlayerFirst({{0, kWinningDeal.at(0)}}, {Card(S, 10)});
+  AwaitAnother(SERVER_MSG_REMI_BROADCAST_PUSH_CARD);
+  ASSERT_TRUE(room()->IsManaged(0));
+  AwaitTurnOf(0);
+  const std::size_t turns = Heard(SERVER_MSG_REMI_BROADCAST_SPEAKER);
+  Ask(GameServerCmd::User_CancelManagered_Req);
+  EXPECT_FALSE(room()->IsManaged(0));
+  ASSERT_EQ(Heard(SERVER_MSG_REMI_BROADCAST_SPEAKER), turns + 1);
+  const auto turn = Last<TurnChoicePushMsg>(SERVER_MSG_REMI_BROADCAST_SPEAKER).opera_info();
+  EXPECT_EQ(turn.seat_id(), 0);
+  EXPECT_EQ(turn.btn_info(), OPERA_TYPE_GETTING);
+  EXPECT_GT(turn.count_down(), 0);
+  // And he plays it himself.
+  Draw(PAIDUI_TYPE_NEW);
+  EXPECT_EQ(Last<BroadcastGetCard>(SERVER_MSG_REMI_BROADCAST_GET_CARD).seat_id(), 0);
+  EXPECT_NE(room()->step(), RemiRoom::Step::Draw);
+}
+
 TEST_F(StandInRemi, StandsUpAPlayerWithTooLittleGoldWhoWatchesUntilHeSitsAgain) {
   script.playerSeat = 3;
   Enter(GameType::GameRemi, 0, 1);

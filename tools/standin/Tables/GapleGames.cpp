@@ -56,7 +56,11 @@ void GapleRoom::Listen() {
       CLIENT_MSGGAPLE_REQ_CHOICE, [this](Account& player, const UserChoiceReqMsg& choice) {
         OnChoice(player, choice.opera_info(), choice.poker_data(), choice.poker_pos());
       });
-  ListenForTakeBack(CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED);
+  ListenForTakeBack(CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED, [this](int seat) {
+    // The client lights the tiles and the pass button only with a turn, so what is left of his
+    // own comes as one.
+    if (AreTurnsUnderWay() && turn_ == seat) PushTurnTo(*seats()[seat]);
+  });
   OnCommand(CLIENT_MSGGAPLE_REQ_NOTE_TIP, [this](Account& player) { UseCounter(player); });
   // Every seated player is dealt into the next game; the answer only says that he stays.
   OnCommand(CLIENT_MSGGAPLE_PLAY_AGAIN, [](Account&) {});
@@ -336,20 +340,21 @@ void GapleRoom::Describe(PlayerInfo& info, int seat, const Account& viewer) cons
 }
 
 void GapleRoom::PushTurn() {
-  const Account& who = *seats()[turn_];
+  for (const Account* viewer : players()) PushTurnTo(*viewer);
+}
+
+// The turn as the viewer sees it: the tiles that fit only for the one whose turn it is.
+void GapleRoom::PushTurnTo(const Account& viewer) {
   const std::vector<int> playable = Playable(turn_);
   TurnChoicePushMsg push;
   OperaInfo& turn = *push.mutable_opera_info();
   turn.set_count_down(SecondsLeft());
   turn.set_opera_seatid(turn_);
   turn.set_btn_info(playable.empty() ? OPERA_TYPE_PASS : OPERA_TYPE_THROW);
-  for (const Account* viewer : players()) {
-    turn.clear_recommend_poker();
-    if (viewer == &who) {
-      for (const int tile : playable) turn.add_recommend_poker(tile);
-    }
-    server().Push(*viewer, SERVER_MSGGAPLE_NEXT_USERCHOICE, push);
+  if (seats()[turn_] == &viewer) {
+    for (const int tile : playable) turn.add_recommend_poker(tile);
   }
+  server().Push(viewer, SERVER_MSGGAPLE_NEXT_USERCHOICE, push);
 }
 
 void GapleRoom::PushSync(const Account& viewer, int loginType) {

@@ -93,6 +93,7 @@ class GapleRoom : public TurnTable<GapleRoom, GaplePlace, kGapleSeats, GapleScri
 
   void PushSync(const Account& viewer, int loginType) override;
   void PushTurn();
+  void PushTurnTo(const Account& viewer);
   void Describe(gaple::PlayerInfo& info, int seat, const Account& viewer) const;
   int StatusOf(int seat) const;
 

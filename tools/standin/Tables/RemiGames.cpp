@@ -104,8 +104,11 @@ void RemiRoom::Listen() {
       CLIENT_MSG_REMI_REQ_CHANGE_MODEL,
       [this](Account& player, const ChangeCardReq& ask) { Reorder(player, ask.change_type()); });
   OnCommand(CLIENT_MSG_REMI_REQ_PUSHED_CARDS, [this](Account& player) { UseCardTool(player); });
-  OnCommand(User_CancelManagered_Req, [this](Account& player) {
-    if (const int seat = SeatOf(player); seat != kNotSeated) SetManaged(seat, false);
+  ListenForTakeBack(User_CancelManagered_Req, [this](int seat) {
+    // The client shows the draw prompt and the buttons only with a turn, so what is left of his
+    // own comes as one, at the step that he is at.
+    if (!AreTurnsUnderWay() || turn_ != seat) return;
+    server().Push(*seats()[seat], SERVER_MSG_REMI_BROADCAST_SPEAKER, TurnPush(ButtonOf(step_)));
   });
   OnCommand(Logout_Room_Req, [this](Account& player) { LeaveWithAnswer(player); });
   ListenForInfoReport<ModifyUserInfoPushMsg>(
@@ -406,12 +409,16 @@ void RemiRoom::Describe(PlayerInfo& info, int seat, const Account& viewer) const
 }
 
 void RemiRoom::PushTurn() {
+  PushAll(SERVER_MSG_REMI_BROADCAST_SPEAKER, TurnPush(OPERA_TYPE_GETTING));
+}
+
+TurnChoicePushMsg RemiRoom::TurnPush(int button) const {
   TurnChoicePushMsg push;
   OperaInfo& turn = *push.mutable_opera_info();
   turn.set_count_down(SecondsLeft());
   turn.set_seat_id(turn_);
-  turn.set_btn_info(OPERA_TYPE_GETTING);
-  PushAll(SERVER_MSG_REMI_BROADCAST_SPEAKER, push);
+  turn.set_btn_info(button);
+  return push;
 }
 
 void RemiRoom::PushSync(const Account& viewer, int loginType) {

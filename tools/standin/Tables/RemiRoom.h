@@ -22,6 +22,7 @@
 namespace meja::remi {
 class PlayerInfo;
 class PokerData;
+class TurnChoicePushMsg;
 }  // namespace meja::remi
 
 namespace meja::standin {
@@ -102,6 +103,7 @@ class RemiRoom : public TurnTable<RemiRoom, RemiPlace, kRemiSeats, RemiScript> {
 
   void PushSync(const Account& viewer, int loginType) override;
   void PushTurn();
+  remi::TurnChoicePushMsg TurnPush(int button) const;
   void Describe(remi::PlayerInfo& info, int seat, const Account& viewer) const;
   int StatusOf(int seat) const;
 
