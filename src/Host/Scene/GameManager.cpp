@@ -30,7 +30,10 @@ void GameManager::IntoGame(std::string_view name, Scope& scope, std::function<vo
   loading_.Clear();
   scene_.Destroy();
   loading_.After(0, [this, prefab = std::string(name), ready = Callback<Node>(scope, ready)] {
-    if (!ready) return;
+    if (!ready) {
+      ShowLobby(true);
+      return;
+    }
     scene_ = viewMgr().CreateBox(prefab, Layer::Table);
     ShowLobby(!scene_);
     ready(scene_);
