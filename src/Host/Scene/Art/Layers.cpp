@@ -1,13 +1,17 @@
 #include "Host/Scene/Art/Layers.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QImageReader>
+#include <QRawFont>
 #include <QSvgRenderer>
 #include <cmath>
 #include <span>
 
+#include "Host/Runtime/Client.h"
 #include "Host/Runtime/Log.h"
 #include "Host/Scene/Art/Drawings.h"
+#include "Host/Scene/Art/PictureCache.h"
 #include "Host/Scene/Assets.h"
 
 namespace meja {
@@ -23,21 +27,45 @@ void DrawScaled(QPainter& painter, const QRectF& box, const QImage& image) {
                                       Qt::SmoothTransformation));
 }
 
-void PaintEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
+// The font's glyphs are PNG images, which it unpacks at every measure and every drawing, a third
+// of a million instructions each time, and text is measured and laid out before it is drawn. An
+// emoji of one character needs none of that: its glyph is drawn alone, centred as the text would
+// be, since all the font's glyphs are equally wide. Flags and other sequences are laid out.
+QImage PaintEmojiGlyph(const QString& emoji) {
   // The font holds bitmaps of this one size.
   constexpr int kBitmapFontSize = 109;
   constexpr int kBitmapSide = 136;
   QFont font(kEmojiFamily);
   font.setPixelSize(kBitmapFontSize);
-  const int width = std::max(kBitmapSide, QFontMetrics(font).horizontalAdvance(emoji));
-  QImage glyph(width, kBitmapSide, QImage::Format_ARGB32_Premultiplied);
-  glyph.fill(Qt::transparent);
-  {
-    QPainter glyphPainter(&glyph);
-    glyphPainter.setFont(font);
-    glyphPainter.setPen(kTextColor);
-    glyphPainter.drawText(glyph.rect(), Qt::AlignCenter, emoji);
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QList<quint32> glyphs = raw.glyphIndexesForString(emoji);
+  const bool isOneGlyph = emoji.toUcs4().size() == 1 && glyphs.size() == 1 && glyphs[0] != 0;
+  const int width =
+      isOneGlyph ? kBitmapSide : std::max(kBitmapSide, QFontMetrics(font).horizontalAdvance(emoji));
+  QImage image(width, kBitmapSide, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  if (!isOneGlyph) {
+    painter.setFont(font);
+    painter.setPen(kTextColor);
+    painter.drawText(image.rect(), Qt::AlignCenter, emoji);
+    return image;
   }
+  QGlyphRun glyph;
+  glyph.setRawFont(raw);
+  glyph.setGlyphIndexes(glyphs);
+  const double lineHeight = raw.ascent() + raw.descent();
+  glyph.setPositions(
+      {{(width - raw.maxCharWidth()) / 2, (kBitmapSide - lineHeight) / 2 + raw.ascent()}});
+  painter.drawGlyphRun({}, glyph);
+  return image;
+}
+
+// Each emoji is painted once, and its glyph is kept with the pictures that nothing shows, as long
+// as there is room for them.
+void PaintEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
+  const QImage glyph =
+      Module<PictureCache>().Get("emoji " + emoji.toUtf8(), [&] { return PaintEmojiGlyph(emoji); });
   DrawScaled(painter, Fit(box, glyph.size()), glyph);
 }
 
