@@ -89,6 +89,10 @@ std::vector<QQuickItem*> ShownItems() {
 
 std::size_t HeldPictureBytes() { return Module<PictureCache>().HeldBytes(); }
 
+std::size_t KeptPictureBytes() { return Module<PictureCache>().KeptBytes(); }
+
+void DropUnusedScenery() { Module<PictureCache>().DropUnusedScenery(); }
+
 std::vector<std::string> ClippedTexts() {
   std::vector<std::string> clipped;
   for (const QQuickItem* item : ShownItems()) {
