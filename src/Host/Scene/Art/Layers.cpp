@@ -1,8 +1,11 @@
 #include "Host/Scene/Art/Layers.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QImageReader>
+#include <QRawFont>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <cmath>
 #include <span>
 
@@ -23,20 +26,41 @@ void DrawScaled(QPainter& painter, const QRectF& box, const QImage& image) {
                                       Qt::SmoothTransformation));
 }
 
+// The font's bitmaps are copied straight from the font: drawn as text, each would also stay in
+// the painter's glyph cache for good, a picture of its own that no screen shows again.
 void PaintEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
   // The font holds bitmaps of this one size.
   constexpr int kBitmapFontSize = 109;
   constexpr int kBitmapSide = 136;
   QFont font(kEmojiFamily);
   font.setPixelSize(kBitmapFontSize);
-  const int width = std::max(kBitmapSide, QFontMetrics(font).horizontalAdvance(emoji));
+  QTextLayout layout(emoji, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  const int width = std::max(kBitmapSide, static_cast<int>(std::ceil(line.naturalTextWidth())));
   QImage glyph(width, kBitmapSide, QImage::Format_ARGB32_Premultiplied);
   glyph.fill(Qt::transparent);
   {
     QPainter glyphPainter(&glyph);
-    glyphPainter.setFont(font);
     glyphPainter.setPen(kTextColor);
-    glyphPainter.drawText(glyph.rect(), Qt::AlignCenter, emoji);
+    // Centred as a line of text would be.
+    const QPointF origin((width - line.naturalTextWidth()) / 2, (kBitmapSide - line.height()) / 2);
+    for (const QGlyphRun& run : line.glyphRuns()) {
+      const QRawFont font = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> places = run.positions();
+      for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const QImage bitmap = font.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
+        // A run's glyphs come from one font: a character that the emoji font lacks comes from an
+        // outline font, drawn as text.
+        if (bitmap.format() != QImage::Format_ARGB32_Premultiplied) {
+          glyphPainter.drawGlyphRun(origin, run);
+          break;
+        }
+        glyphPainter.drawImage(origin + places[i] + font.boundingRect(glyphs[i]).topLeft(), bitmap);
+      }
+    }
   }
   DrawScaled(painter, Fit(box, glyph.size()), glyph);
 }
