@@ -57,6 +57,9 @@ void New() {
   Module<Controller>().New();
 }
 
+// The stand-in's gold item in its hall's first place, at its open issue.
+void OpenLotteryItem() { Navigate().Open(IndianaItemScreen{1001, 125, 11, 101}); }
+
 void ChoosePayMode() {
   constexpr auto kScene = PaymentScene::Firstpay_Btn;
   Module<PayModeSelectCtrl>().New({.payScene = kScene, .choices = ChoicesOf(kScene)});
@@ -108,8 +111,7 @@ constexpr Opening kOpenings[] = {
     {"Quiz", Go<QuizScreen>},
     {"Lottery", Go<IndianaScreen>},
     {"LotteryRecords", Go<IndianaRecordScreen>},
-    // The stand-in's gold item in its hall's first place, at its open issue.
-    {"LotteryItem", [] { Navigate().Open(IndianaItemScreen{1001, 125, 11, 101}); }},
+    {"LotteryItem", OpenLotteryItem},
     {"Friends", Go<FriendsScreen>},
     {"FriendPicker", Go<FriendPickerScreen>},
     {"Rank", Go<RankScreen>},

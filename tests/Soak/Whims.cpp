@@ -68,7 +68,12 @@ constexpr const char* kFriendLines[] = {"Hi! Are you at the tables?", "Main bare
 // A claim that the server turns down, as for a prize already sent, or a request it cannot read.
 constexpr double kRefusesClaim = 0.002;
 constexpr int kClaimRefusals[] = {4, 5, 500};
-constexpr auto kClaim = "One.getReward";
+// The prizes of the lottery, the dice board, the scratch cards, sports guessing, the partner app,
+// the free gold and the top-up bonus.
+constexpr const char* kClaims[] = {
+    "One.getReward",         "Monopoly.getStageReward",  "Monopoly.goReward",
+    "Scratch.scratchReward", "Scratch.collectAllReward", "SportGuess.getMoney",
+    "AppGuide.reward",       "Base.getMoneyReward",      "PayMoney.reward"};
 // At times the bots queue to bank, and a banker's turn may be short, so that the queue moves.
 constexpr double kBotsBank = 0.7;
 constexpr int kBankerRounds[] = {5, 5, 2, 1};
@@ -165,9 +170,10 @@ void Whims::Indulge() {
   standin::Account& player = server_.account();
   if (dice_.Chance(kFriendWrites)) FriendWrites(player);
   if (dice_.Chance(kRefusesClaim)) {
+    const char* claim = dice_.OneOf(kClaims);
     const int code = dice_.OneOf(kClaimRefusals);
-    journal_.Note(fmt::format("  server: refuses the next prize claim with {}", code));
-    server_.Refuse(kClaim, code, "This request is not valid.");
+    journal_.Note(fmt::format("  server: refuses the next claim of {} with {}", claim, code));
+    server_.Refuse(claim, code, "This request is not valid.");
   }
   auto& hall = server_.State<standin::HallScript>();
   hall.botsBank = dice_.Chance(kBotsBank);

@@ -199,10 +199,13 @@ TEST_P(TournamentMatch, ALogoutBeforeTheLeaveReplyDropsTheNextMatch) {
   const int logins = server.Calls("User.login");
   server.PushError(server.account(), ERROR_SYSTEM_UNKNOW_RELOGIN);
   AdvanceUntil([&] { return server.Calls("User.login") > logins; });
-  AdvanceUntil([&] { return IsShown("PlayerView/LbMoney"); });
+  // Still seated at the last match, he comes back to it and its result; the next is forgotten.
+  AdvanceUntil([&] { return IsShown("AccountSngView"); });
   Advance(3s);
   EXPECT_EQ(server.Count(SNG_Play_Req), 1);
   EXPECT_FALSE(IsShown("MatchingView"));
+  server.Restore(Logout_Room_Req);
+  TapAndWait("BtnExit");
   ExpectLedgerGoldInLobby();
 }
 
