@@ -1,6 +1,6 @@
 // meja-standin: a local server to play and test against. It prints the seed of its deals, "ready"
 // once a client can connect, then one line for each HTTP method and socket command that it
-// receives.
+// receives ("http METHOD", "socket COMMAND") and for each command that it sends ("push COMMAND").
 #include <fmt/format.h>
 
 #include <QCommandLineParser>

@@ -4,6 +4,7 @@
 
 #include <QTcpSocket>
 
+#include "Net/GameServerCmd.h"
 #include "Net/NetPacket.h"
 #include "standin/Core/Server.h"
 
@@ -22,7 +23,10 @@ class TcpLink final : public QObject, public Link {
 
   void Send(int command, std::string_view body) override {
     const auto frame = NetPacket{command, std::string(body)}.Build(cipher_);
-    if (frame) socket_.write(QByteArray::fromStdString(*frame));
+    if (!frame) return;
+    socket_.write(QByteArray::fromStdString(*frame));
+    // The heartbeat's answers would drown the rest.
+    if (command != GameServerCmd::Heart_Beat_Res) fmt::print("push {}\n", command);
   }
 
  private:
