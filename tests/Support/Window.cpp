@@ -90,6 +90,10 @@ std::vector<QQuickItem*> ShownItems() {
 
 std::size_t HeldPictureBytes() { return Module<PictureCache>().HeldBytes(); }
 
+std::size_t KeptPictureBytes() { return Module<PictureCache>().KeptBytes(); }
+
+void DropUnusedScenery() { Module<PictureCache>().DropUnusedScenery(); }
+
 std::vector<std::string> ClippedTexts() {
   std::vector<std::string> clipped;
   for (const QQuickItem* item : ShownItems()) {
@@ -105,9 +109,7 @@ std::vector<std::string> ClippedTexts() {
 std::vector<std::string> FallbackPictures() {
   std::vector<std::string> fallen;
   for (const QQuickItem* item : ShownItems()) {
-    if (item->property("sprite").toString() !=
-        QLatin1String("unknown"))
-      continue;
+    if (item->property("sprite").toString() != QLatin1String("unknown")) continue;
     const QPointF at = item->mapToScene({item->width() / 2, item->height() / 2});
     fallen.push_back(
         fmt::format("{} at {:.0f}, {:.0f}", item->objectName().toStdString(), at.x(), at.y()));

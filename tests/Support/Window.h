@@ -46,6 +46,10 @@ std::vector<std::string> UntranslatedTexts();
 std::vector<std::string> FallbackPictures();
 // The bytes of the painted pictures that a widget still holds.
 std::size_t HeldPictureBytes();
+// The same, with the pictures that the cache keeps for a while after the last widget let go.
+std::size_t KeptPictureBytes();
+// What a settled table does to the cache.
+void DropUnusedScenery();
 // Writes what is shown, with the night behind it where a test has opened no screen below.
 bool SavePicture(const QString& file);
 

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "Host/Runtime/Log.h"
+#include "Host/Scene/Art/PictureCache.h"
 #include "Host/Scene/Internal/Stage.h"
 
 namespace meja {
@@ -51,10 +52,14 @@ void GameManager::QuitGame() {
 }
 
 // Once the table has settled, the views kept for a quick reopening of the lobby's dialogs go, and
-// what was freed goes back to the system: the allocator keeps the holes in its heap.
+// so does the cached scenery of the lobby and of the loading screen; then what was freed goes back
+// to the system: the allocator keeps the holes in its heap.
 void GameManager::GiveBackFreedMemory() {
   settling_.Clear();
-  settling_.After(kSettleSeconds, [] { viewMgr().DropKeptViews(); });
+  settling_.After(kSettleSeconds, [] {
+    viewMgr().DropKeptViews();
+    Module<PictureCache>().DropUnusedScenery();
+  });
   settling_.After(kSettleSeconds + kDeletedSeconds, [] { malloc_trim(0); });
 }
 

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QRawFont>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <cmath>
 #include <span>
 
@@ -27,42 +28,45 @@ void DrawScaled(QPainter& painter, const QRectF& box, const QImage& image) {
                                       Qt::SmoothTransformation));
 }
 
-// The font's glyphs are PNG images, which it unpacks at every measure and every drawing, a third
-// of a million instructions each time, and text is measured and laid out before it is drawn. An
-// emoji of one character needs none of that: its glyph is drawn alone, centred as the text would
-// be, since all the font's glyphs are equally wide. Flags and other sequences are laid out.
+// The font's glyphs are PNG images, which it unpacks at every measure and every drawing, so each
+// emoji is painted once. Its bitmaps are copied straight from the font: drawn as text, each would
+// also stay in the painter's glyph cache for good, a picture of its own that no screen shows again.
 QImage PaintEmojiGlyph(const QString& emoji) {
   // The font holds bitmaps of this one size.
   constexpr int kBitmapFontSize = 109;
   constexpr int kBitmapSide = 136;
   QFont font(kEmojiFamily);
   font.setPixelSize(kBitmapFontSize);
-  const QRawFont raw = QRawFont::fromFont(font);
-  const QList<quint32> glyphs = raw.glyphIndexesForString(emoji);
-  const bool isOneGlyph = emoji.toUcs4().size() == 1 && glyphs.size() == 1 && glyphs[0] != 0;
-  const int width =
-      isOneGlyph ? kBitmapSide : std::max(kBitmapSide, QFontMetrics(font).horizontalAdvance(emoji));
-  QImage image(width, kBitmapSide, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  if (!isOneGlyph) {
-    painter.setFont(font);
-    painter.setPen(kTextColor);
-    painter.drawText(image.rect(), Qt::AlignCenter, emoji);
-    return image;
+  QTextLayout layout(emoji, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  const int width = std::max(kBitmapSide, static_cast<int>(std::ceil(line.naturalTextWidth())));
+  QImage glyph(width, kBitmapSide, QImage::Format_ARGB32_Premultiplied);
+  glyph.fill(Qt::transparent);
+  QPainter painter(&glyph);
+  painter.setPen(kTextColor);
+  // Centred as a line of text would be.
+  const QPointF origin((width - line.naturalTextWidth()) / 2, (kBitmapSide - line.height()) / 2);
+  for (const QGlyphRun& run : line.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      const QImage bitmap = raw.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
+      // A run's glyphs come from one font: a character that the emoji font lacks comes from an
+      // outline font, drawn as text.
+      if (bitmap.format() != QImage::Format_ARGB32_Premultiplied) {
+        painter.drawGlyphRun(origin, run);
+        break;
+      }
+      painter.drawImage(origin + places[i] + raw.boundingRect(glyphs[i]).topLeft(), bitmap);
+    }
   }
-  QGlyphRun glyph;
-  glyph.setRawFont(raw);
-  glyph.setGlyphIndexes(glyphs);
-  const double lineHeight = raw.ascent() + raw.descent();
-  glyph.setPositions(
-      {{(width - raw.maxCharWidth()) / 2, (kBitmapSide - lineHeight) / 2 + raw.ascent()}});
-  painter.drawGlyphRun({}, glyph);
-  return image;
+  return glyph;
 }
 
-// Each emoji is painted once, and its glyph is kept with the pictures that nothing shows, as long
-// as there is room for them.
+// Its picture is kept with the pictures that nothing shows, as long as there is room for them.
 void PaintEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
   const QImage glyph =
       Module<PictureCache>().Get("emoji " + emoji.toUtf8(), [&] { return PaintEmojiGlyph(emoji); });
