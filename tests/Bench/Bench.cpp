@@ -243,13 +243,14 @@ Line MeasureRest() {
   return {fmt::format("processor in a still lobby ({})", frameless), "%", Mean(all), {}, 2};
 }
 
-// A QiuQiu table of the stand-in's, whose bots play hand after hand. A round's result begins when
-// a seat's win shows, and the next deal when tiles lie on the table again after it was cleared.
-// The figure is the processor over the time between the two, over several rounds.
+// A QiuQiu table of the stand-in's, whose bots play hand after hand; the player folds at his first
+// turn, so that a hand does not wait for his time to run out. A round's result begins when a seat's
+// win shows, and the next deal when tiles lie on the table again after it was cleared. The figure
+// is the processor over the time between the two, over several rounds.
 Line MeasureTableRest() {
   constexpr int kRounds = 5;
   constexpr int kLookMilliseconds = 100;
-  constexpr qint64 kRoundAtMostMilliseconds = 60'000;
+  constexpr qint64 kRoundAtMostMilliseconds = 120'000;
   const Service service;
   Program client = service.StartClient();
   EnterLobby(client);
@@ -262,11 +263,22 @@ Line MeasureTableRest() {
       QThread::msleep(kLookMilliseconds);
     }
   };
+  const auto awaitResult = [&] {
+    QElapsedTimer clock;
+    clock.start();
+    while (!client.IsShown("WinEffect")) {
+      if (clock.elapsed() > kRoundAtMostMilliseconds) {
+        throw std::runtime_error("no round ends at the table");
+      }
+      client.TryTap("BtnGiveup");
+      QThread::msleep(kLookMilliseconds);
+    }
+  };
   double processor = 0;
   double seconds = 0;
   std::vector<double> rounds;
   for (int round = 0; round < kRounds; ++round) {
-    awaitShown("WinEffect", true, "no round ends at the table");
+    awaitResult();
     QElapsedTimer clock;
     clock.start();
     const double before = client.ProcessorSeconds();
