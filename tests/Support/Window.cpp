@@ -1,5 +1,6 @@
 #include "Support/Window.h"
 
+#include <fmt/core.h>
 #include <QGuiApplication>
 #include <QTest>
 #include <map>
@@ -98,6 +99,20 @@ std::vector<std::string> ClippedTexts() {
     }
   }
   return clipped;
+}
+
+// The name that `Node::SetSpriteOr` falls back to.
+std::vector<std::string> FallbackPictures() {
+  std::vector<std::string> fallen;
+  for (const QQuickItem* item : ShownItems()) {
+    if (item->property("sprite").toString() !=
+        QLatin1String("unknown"))
+      continue;
+    const QPointF at = item->mapToScene({item->width() / 2, item->height() / 2});
+    fallen.push_back(
+        fmt::format("{} at {:.0f}, {:.0f}", item->objectName().toStdString(), at.x(), at.y()));
+  }
+  return fallen;
 }
 
 std::vector<std::string> UntranslatedTexts() {

@@ -41,6 +41,9 @@ std::vector<QQuickItem*> ShownItems();
 std::vector<std::string> ClippedTexts();
 // The shown labels that read in English where the language of the run has its own text.
 std::vector<std::string> UntranslatedTexts();
+// The shown pictures that fell back to the neutral one, as for an icon that the server names and
+// the atlas lacks: where each stands.
+std::vector<std::string> FallbackPictures();
 // The bytes of the painted pictures that a widget still holds.
 std::size_t HeldPictureBytes();
 // Writes what is shown, with the night behind it where a test has opened no screen below.
