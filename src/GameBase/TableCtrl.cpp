@@ -122,8 +122,9 @@ void TableCtrl::Initialize() {
   gameMgr().IntoGame(Scene(), visit_, [this](Node scene) { visit_.Run(StartUp(scene)); });
 }
 
-// Spread over frames, so that no single one builds every dialog. The player box, hidden until a
-// seat is tapped, is built a frame after the table is drawn, so that the table is drawn sooner.
+// Spread over frames, so that no single one builds every dialog. The chat panel and the player
+// box, hidden until they are asked for, are built a frame after the table is drawn, so that the
+// table is drawn sooner.
 Task TableCtrl::StartUp(Node scene) {
   CreateControls(scene);
   const Node propLayer = scene.Child("PropLayer");
@@ -136,6 +137,7 @@ Task TableCtrl::StartUp(Node scene) {
   SyncGame();
   GameLoading().Close();
   co_await NextFrame();
+  Module<ChatCtrl>().Build();
   Module<GameBoxCtrl>().New();
 }
 

@@ -8,7 +8,11 @@
 namespace meja::samgong {
 namespace {
 
+// The choices' counts show the whole seconds below the time left, down to 0 in their last second.
 constexpr CountdownLook kWholeSeconds{.roundsDown = true};
+// The wait for the next game shows the seconds still to come, so that it never says the game
+// comes in 0 while it is still up to a second away, as on entering a table in that second.
+constexpr CountdownLook kSecondsToCome{};
 
 }  // namespace
 
@@ -20,7 +24,7 @@ StateControl::StateControl(TableCtrl& table, Node layer, std::function<OwnSeat()
       waitStart_(layer.Child("WaitStart")),
       waitOperate_(layer.Child("WaitOperate")),
       countDownBg_(waitOperate_.Child("CountDownBg")),
-      startCount_(waitStart_.Child("CountDown"), kWholeSeconds),
+      startCount_(waitStart_.Child("CountDown"), kSecondsToCome),
       operateCount_(waitOperate_.Child("CountDown"), kWholeSeconds) {
   AddClick(waitTable_.Child("BtnTable"), [] { Games().ChangeTable(); });
   waitGame_.SetActive(false);

@@ -26,8 +26,9 @@ class StateControl : public TableControl {
   // An ETableState. Shows nothing by itself.
   void SetRoomState(int state) { roomState_ = state; }
   int roomState() const { return roomState_; }
-  // The countdown of the current table state, in whole seconds rounded down. Nothing shows for 0
-  // seconds or in a state without a countdown.
+  // The countdown of the current table state, in whole seconds: rounded down while the players
+  // bet or choose, rounded up before the next game. Nothing shows for 0 seconds or in a state
+  // without a countdown.
   void StartCountdown(double seconds);
   void StopCountdown();
   // Chooses the waiting box from the table state and the player's seat.

@@ -15,11 +15,18 @@ inline void Report(const char* name, double value) {
   std::fflush(stdout);
 }
 
+// Never inlined, so that a profiler can count only what is measured:
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*Measured*'
+template <class Work>
+[[gnu::noinline]] void Measured(Work& work) {
+  work();
+}
+
 template <class Work>
 double Milliseconds(Work work) {
   QElapsedTimer clock;
   clock.start();
-  work();
+  Measured(work);
   return clock.nsecsElapsed() * 1e-6;
 }
 

@@ -16,6 +16,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServer4A.pb.h"
 #include "Support/StandInTable.h"
+#include "Support/TableSheet.h"
 #include "Support/TableTest.h"
 
 namespace meja::game4a {
@@ -116,7 +117,7 @@ class Game4ACards : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
-    sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
+    sheet = TableSheet("#2a6b4a");
     // Five seats: the four of a turn table's layer and one more.
     seatLayer = viewMgr().CreatePrefab("GapleSeatsLayer", sheet);
     const Node more = viewMgr().CreatePrefab("GapleSeatsLayer", sheet);

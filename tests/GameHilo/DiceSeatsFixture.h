@@ -8,6 +8,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServer.pb.h"
 #include "Support/StandInTable.h"
+#include "Support/TableSheet.h"
 #include "Support/TableTest.h"
 
 namespace meja::dice {
@@ -16,7 +17,7 @@ class DiceSeatsFixture : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
-    sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
+    sheet = TableSheet();
     layer = viewMgr().CreatePrefab("DiceSeatsLayer", sheet);
     table = std::make_unique<StandInTable>();
     seats = std::make_unique<DiceSeats>(*table, layer, PaymentScene::Fastpay_HiloPlus);

@@ -110,11 +110,12 @@ class ScriptedHoldem : public HoldemTest {
     return turn;
   }
 
+  // The seat bets out of its carry; an all-in bets the whole of it, whatever the stack was.
   void Acts(int seatId, EUserState state, int64_t bet = 0) {
     UserChoiceRetPushMsg action;
     action.set_seat_id(seatId);
     action.set_user_status(state);
-    action.set_carry_money(kCarry - bet);
+    action.set_carry_money(state == USER_STATE_ALLIN ? 0 : kCarry - bet);
     action.set_bet_money(bet);
     action.set_opera_money(bet);
     action.set_room_money(total_ += bet);

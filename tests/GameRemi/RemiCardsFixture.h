@@ -13,6 +13,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Http/Data/PlayerPublicInfo.h"
 #include "Support/StandInTable.h"
+#include "Support/TableSheet.h"
 #include "Support/TableTest.h"
 
 namespace meja {
@@ -38,7 +39,7 @@ class RemiCards : public TableTest {
 
   void SetUp() override {
     TableTest::SetUp();
-    sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
+    sheet = TableSheet("#1f6b4a");
     seatLayer = viewMgr().CreatePrefab("GapleSeatsLayer", sheet);
     pokerLayer = viewMgr().CreatePrefab("RemiPokerLayer", sheet);
     table = std::make_unique<StandInTable>();

@@ -19,6 +19,7 @@
 #include "Net/Proto/RoomServerSamgong.pb.h"
 #include "Support/HeardSounds.h"
 #include "Support/StandInTable.h"
+#include "Support/TableSheet.h"
 #include "Support/TableTest.h"
 
 namespace meja::samgong {
@@ -49,7 +50,7 @@ class SamgongCards : public TableTest {
   void SetUp() override {
     TableTest::SetUp();
     heard = HeardSounds::Listen();
-    sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
+    sheet = TableSheet("#2a5a3c");
     seatLayer = viewMgr().CreatePrefab("FullView", sheet);
     for (int place = 0; place < kPlaces; ++place) {
       const Node seat = viewMgr().CreatePrefab("RingSeatView", seatLayer);

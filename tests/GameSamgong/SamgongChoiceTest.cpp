@@ -87,6 +87,7 @@ TEST_F(SamgongChoice, TheStartOffersTheSyncsAmountsThatThePlayerCanPay) {
 TEST_F(SamgongChoice, EachDescriptorShowsOrHidesOnlyItsButton) {
   Join(Room({House(), Me(kOwnSeat, USER_STATE_CHOICING), Other(0, USER_STATE_CHOICING)},
             TABLE_STATE_CHOICE, kChoiceSeconds));
+  Advance(1.5s);  // The ring turns the player to the bottom, as the shot shows him.
   EXPECT_FALSE(IsShown("BtnGetCard"));
   EXPECT_FALSE(IsShown("BtnSure"));
   EXPECT_FALSE(IsShown("BetOperate"));
@@ -165,32 +166,43 @@ TEST_F(SamgongChoice, TheCountdownShowsWholeSecondsAndTicksOnlyWhileThePlayersCh
   const struct {
     int state, seconds;
     std::string box, background;
+    std::vector<std::string> shown;  // Every number the label shows, in order.
     std::vector<std::string> ticks;  // What the label turns to as the tick sounds.
   } kCases[] = {
-      {TABLE_STATE_BETTING, 10, "WaitOperate", "prompt_bg", {"3", "2", "1", "0"}},
+      {TABLE_STATE_BETTING,
+       10,
+       "WaitOperate",
+       "prompt_bg",
+       {"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"},
+       {"3", "2", "1", "0"}},
       // Its first number is no turn of the label.
-      {TABLE_STATE_CHOICE, 4, "WaitOperate", "prompt_bg2", {"2", "1", "0"}},
-      {TABLE_STATE_READY, 5, "WaitStart", "", {}},
+      {TABLE_STATE_CHOICE, 4, "WaitOperate", "prompt_bg2", {"3", "2", "1", "0"}, {"2", "1", "0"}},
+      // The wait for the next game counts the seconds still to come, so that a table entered in
+      // its last second never says the game comes in 0.
+      {TABLE_STATE_READY, 5, "WaitStart", "", {"5", "4", "3", "2", "1"}, {}},
+      {TABLE_STATE_READY, 1, "WaitStart", "", {"1"}, {}},
   };
   Join();
   const auto heard = HeardSounds::Listen();
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.state);
+    SCOPED_TRACE(testing::Message() << c.state << " for " << c.seconds);
     Hear(SERVER_MSG_SAM_LOGINROOM_SUCCESS, Room({House(), Me()}, c.state, c.seconds));
     heard->effects.clear();
     Frame();
     ASSERT_TRUE(IsShown(c.box));
     EXPECT_EQ(Widget(c.box).LocalPosition(), Vec2(0, 0));
-    EXPECT_EQ(Label(c.box + "/CountDown"), std::to_string(c.seconds - 1));
     if (!c.background.empty()) {
       EXPECT_EQ(Widget("CountDownBg").Sprite(), c.background);
     }
-    std::vector<std::string> ticks;
+    std::vector<std::string> shown, ticks;
     while (IsShown(c.box)) {
+      const std::string label = Label(c.box + "/CountDown");
+      if (shown.empty() || shown.back() != label) shown.push_back(label);
       Frame();
       const auto tick = std::ranges::count(heard->effects, "sam_countdown.snd");
       if (tick > std::ssize(ticks)) ticks.push_back(Label(c.box + "/CountDown"));
     }
+    EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(ticks, c.ticks);
     EXPECT_FALSE(IsShown("WaitStart"));
     EXPECT_FALSE(IsShown("WaitOperate"));

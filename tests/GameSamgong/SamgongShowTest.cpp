@@ -25,6 +25,7 @@
 #include "Support/HeardSounds.h"
 #include "Support/ShownChips.h"
 #include "Support/StandInTable.h"
+#include "Support/TableSheet.h"
 #include "Support/TableTest.h"
 
 namespace meja::samgong {
@@ -80,7 +81,7 @@ class SamgongShow : public TableTest {
     TableTest::SetUp();
     heard = HeardSounds::Listen();
     Config().chipLimit = 1'000;
-    sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
+    sheet = TableSheet("#2a5a3c");
     chipsLayer = viewMgr().CreatePrefab("FullView", sheet);
     const Node effectLayer = viewMgr().CreatePrefab("SamgongEffectLayer", sheet);
     table = std::make_unique<StandInTable>();

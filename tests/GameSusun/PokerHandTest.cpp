@@ -1,6 +1,7 @@
 // The seat's thirteen cards on the table: the deal, the fans, a swap, the opened rows, the special
 // hand and the arranging of the player's own hand, with the turn-table seats that bind the hands.
 #include "GameSusun/PokerHand.h"
+#include "Support/TableSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ class SusunPokerHand : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
-    sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
+    sheet = TableSheet("#1d5d6b");
     seatLayer = viewMgr().CreatePrefab("GapleSeatsLayer", sheet);
     // Four anchors on the layer; the hands need nothing else of it.
     cardLayer = viewMgr().CreatePrefab("RemiPokerLayer", sheet);

@@ -208,6 +208,9 @@ void ClientTest::Shot(std::string_view name) {
   for (const std::string& text : window::UntranslatedTexts()) {
     ADD_FAILURE() << "Untranslated in " << name << ": " << text;
   }
+  for (const std::string& picture : window::FallbackPictures()) {
+    ADD_FAILURE() << "A fallback picture in " << name << ": " << picture;
+  }
   const QString folder = qEnvironmentVariable("MEJA_SHOTS");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);

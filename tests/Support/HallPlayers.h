@@ -1,11 +1,22 @@
 // The players whom a scripted area-betting table seats: any game's `UserInfo` message.
 #pragma once
 
+#include <iterator>
+#include <string>
+
 #include "Http/Data/GamePlayer.h"
 
 namespace meja {
 
 inline int HallUidAt(int seatId) { return 9000 + seatId; }
+
+// The name of the nth player of a crowd, such as a table's players without a seat or a queue.
+inline std::string CrowdName(int index) {
+  constexpr const char* kNames[] = {
+      "Dewi Lestari", "Budi Santoso", "Kanya", "Agus",  "Nok",     "Chai",  "Putri Ayu", "Rizky",
+      "Siti",         "Somchai",      "Hafiz", "Nurul", "Bambang", "Niran", "Farid",     "Wulan"};
+  return kNames[index % std::size(kNames)];
+}
 
 // Another player, with a name and gold of his own for each seat.
 template <class UserInfo>

@@ -1,5 +1,6 @@
 #include "Support/Window.h"
 
+#include <fmt/core.h>
 #include <QGuiApplication>
 #include <QTest>
 #include <map>
@@ -89,6 +90,10 @@ std::vector<QQuickItem*> ShownItems() {
 
 std::size_t HeldPictureBytes() { return Module<PictureCache>().HeldBytes(); }
 
+std::size_t KeptPictureBytes() { return Module<PictureCache>().KeptBytes(); }
+
+void DropUnusedScenery() { Module<PictureCache>().DropUnusedScenery(); }
+
 std::vector<std::string> ClippedTexts() {
   std::vector<std::string> clipped;
   for (const QQuickItem* item : ShownItems()) {
@@ -98,6 +103,18 @@ std::vector<std::string> ClippedTexts() {
     }
   }
   return clipped;
+}
+
+// The name that `Node::SetSpriteOr` falls back to.
+std::vector<std::string> FallbackPictures() {
+  std::vector<std::string> fallen;
+  for (const QQuickItem* item : ShownItems()) {
+    if (item->property("sprite").toString() != QLatin1String("unknown")) continue;
+    const QPointF at = item->mapToScene({item->width() / 2, item->height() / 2});
+    fallen.push_back(
+        fmt::format("{} at {:.0f}, {:.0f}", item->objectName().toStdString(), at.x(), at.y()));
+  }
+  return fallen;
 }
 
 std::vector<std::string> UntranslatedTexts() {

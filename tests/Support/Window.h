@@ -41,8 +41,15 @@ std::vector<QQuickItem*> ShownItems();
 std::vector<std::string> ClippedTexts();
 // The shown labels that read in English where the language of the run has its own text.
 std::vector<std::string> UntranslatedTexts();
+// The shown pictures that fell back to the neutral one, as for an icon that the server names and
+// the atlas lacks: where each stands.
+std::vector<std::string> FallbackPictures();
 // The bytes of the painted pictures that a widget still holds.
 std::size_t HeldPictureBytes();
+// The same, with the pictures that the cache keeps for a while after the last widget let go.
+std::size_t KeptPictureBytes();
+// What a settled table does to the cache.
+void DropUnusedScenery();
 // Writes what is shown, with the night behind it where a test has opened no screen below.
 bool SavePicture(const QString& file);
 

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "Host/Runtime/Log.h"
+#include "Host/Scene/Art/PictureCache.h"
 #include "Host/Scene/Internal/Stage.h"
 
 namespace meja {
@@ -22,6 +23,8 @@ void ShowLobby(bool shown) { Module<Stage>().layer(Layer::Lobby)->setVisible(sho
 constexpr double kSettleSeconds = 3;
 // Destroyed views go with the next frame.
 constexpr double kDeletedSeconds = 0.5;
+// A table's scene arrives a frame after it is asked for, and is drawn in the frame after that.
+constexpr int kFramesBeforeFilling = 3;
 
 }  // namespace
 
@@ -49,10 +52,14 @@ void GameManager::QuitGame() {
 }
 
 // Once the table has settled, the views kept for a quick reopening of the lobby's dialogs go, and
-// what was freed goes back to the system: the allocator keeps the holes in its heap.
+// so does the cached scenery of the lobby and of the loading screen; then what was freed goes back
+// to the system: the allocator keeps the holes in its heap.
 void GameManager::GiveBackFreedMemory() {
   settling_.Clear();
-  settling_.After(kSettleSeconds, [] { viewMgr().DropKeptViews(); });
+  settling_.After(kSettleSeconds, [] {
+    viewMgr().DropKeptViews();
+    Module<PictureCache>().DropUnusedScenery();
+  });
   settling_.After(kSettleSeconds + kDeletedSeconds, [] { malloc_trim(0); });
 }
 
@@ -62,10 +69,18 @@ void GameManager::CreatePool(std::string_view name, int initial, int maximum,
   if (pool.prefab == prefab) return;
   for (const Node& object : std::exchange(pool.idle, {})) object.Destroy();
   pool.prefab = prefab;
+  pool.initial = std::max(initial, 0);
   pool.maximum = std::max(initial, maximum);
+  if (pool.initial > 0 && filling_.IsEmpty()) filling_.Run(FillPools());
+}
+
+Task GameManager::FillPools() {
+  for (int i = 0; i < kFramesBeforeFilling; ++i) co_await NextFrame();
   Stage& stage = Module<Stage>();
-  for (int i = 0; i < initial; ++i) {
-    pool.idle.push_back(viewMgr().CreatePrefab(prefab, stage.NodeOf(stage.wings())));
+  for (auto& [name, pool] : pools_) {
+    while (pool.idle.size() + pool.taken.size() < pool.initial) {
+      pool.idle.push_back(viewMgr().CreatePrefab(pool.prefab, stage.NodeOf(stage.wings())));
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Host/Runtime/Task.h"
 #include "Host/Scene/Node.h"
 
 namespace meja {
@@ -17,7 +18,8 @@ class GameManager {
   void QuitGame();
 
   // Creating a pool that exists with the same prefab changes nothing. At most `maximum` idle
-  // objects are kept.
+  // objects are kept. The `initial` ones are made a few frames later, so that the screen that
+  // creates the pool is drawn first; one asked for sooner is made then.
   void CreatePool(std::string_view name, int initial, int maximum, std::string_view prefab);
   // An object as its prefab made it, at the centre of the parent.
   Node GetPool(std::string_view name, Node parent);
@@ -30,16 +32,19 @@ class GameManager {
  private:
   struct Pool {
     std::string prefab;
+    std::size_t initial = 0;
     std::size_t maximum = 0;
     std::vector<Node> idle;
     std::vector<Node> taken;
   };
 
   void GiveBackFreedMemory();
+  Task FillPools();
 
   Node scene_;
   Scope loading_;
   Scope settling_;
+  Scope filling_;
   std::map<std::string, Pool, std::less<>> pools_;
 };
 

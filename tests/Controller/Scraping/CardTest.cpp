@@ -4,6 +4,7 @@
 #include "Controller/Dialog/Scraping/ScrapingCtrl.h"
 #include "Controller/Dialog/Scraping/ScratchPrize.h"
 #include "Controller/Scraping/ScrapingTest.h"
+#include "Support/Window.h"
 
 namespace meja {
 namespace {
@@ -168,7 +169,13 @@ TEST_F(ScrapingCard, EachRewardCodeChangesItsOwnRecordAndAlwaysTellsOfThePlayer)
       EXPECT_EQ(Player().giftIcon, "gift_rose");
     }
     AdvanceUntil([&] { return !IsShown("RewardEffectView"); });
-    Shot("Scraping-prize-" + std::to_string(answer["type"].Int()));
+    if (answer["type"].Int() == 99) {
+      // A kind and an icon that the client does not know show the neutral picture, which no
+      // shot may show.
+      EXPECT_EQ(window::FallbackPictures().size(), 1u);
+    } else {
+      Shot("Scraping-prize-" + std::to_string(answer["type"].Int()));
+    }
     CloseCard();
   }
 }

@@ -6,10 +6,14 @@ namespace {
 
 class ScrapingRecords : public ScrapingTest {
  protected:
-  static Json PrizeRow(int kind, const char* icon, const char* name) {
+  // The nth row of the record, newest first, each some hours before the one above it.
+  static Json PrizeRow(int kind, const char* icon, const char* name, int nth = 0) {
+    const int minutes = 20 * 60 + 15 - nth * 197;
+    const int day = 29 + (minutes < 0 ? (minutes + 1) / (24 * 60) - 1 : 0);
+    const int inDay = (minutes % (24 * 60) + 24 * 60) % (24 * 60);
     return {{"get_type", kind},
-            {"cdate", "2026-12-29"},
-            {"ctime", "20:15:03"},
+            {"cdate", Format("2026-12-%02d", day)},
+            {"ctime", Format("%02d:%02d:%02d", inDay / 60, inDay % 60, (3 + nth * 17) % 60)},
             {"name", name},
             {"icon", icon}};
   }
@@ -26,7 +30,7 @@ TEST_F(ScrapingRecords, PagesFollowOneAnotherAndAStaleAnswerIsDropped) {
   std::vector<Json>& rows = standing().prizeRecords;
   for (int i = 0; i < 14; ++i) {
     rows.push_back(PrizeRow(i % 3 == 0 ? 2 : 1, i % 2 ? "gold_m" : "puzzle_red",
-                            i % 2 ? "50K gold" : "Red piece"));
+                            i % 2 ? "50K gold" : "Red piece", i));
   }
   OpenCard();
   OpenPrizes();

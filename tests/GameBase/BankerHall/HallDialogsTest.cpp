@@ -12,6 +12,7 @@
 #include "Net/Proto/RoomServer99H.pb.h"
 #include "Net/Proto/RoomServerSakongH.pb.h"
 #include "Support/ClientTest.h"
+#include "Support/HallPlayers.h"
 #include "Support/OnlineTest.h"
 
 namespace meja {
@@ -222,12 +223,16 @@ class BankerQueueTest : public ClientTest {
 
 TEST_F(BankerQueueTest, ShowsTheBankerAndTheQueueWithRowsAddedBelow) {
   Player().playerId = 33;
+  Player().name = "Guest1";
   Open(kMayApply);
   Open(kMayApply);
   EXPECT_EQ(line.asked, 1);
   EXPECT_FALSE(IsShown("Banker99HView"));  // Not before the answer.
   BankerList list{.minMoney = 2'000'000, .maxBanks = 5, .state = kMayApply};
-  for (int uid = 31; uid <= 37; ++uid) list.entries.push_back(Entry(uid, Format("P%s", uid), 3));
+  for (int uid = 31; uid <= 37; ++uid) {
+    list.entries.push_back(Entry(uid, uid == 33 ? Player().name : CrowdName(uid), 3));
+    list.entries.back().money += (37 - uid) * 450'000;
+  }
   line.list(list);
   Advance(0.5s);
   EXPECT_EQ(Label("DescLabel"), Format(_txt("上庄需要%s(每轮坐庄%s局)"), "2,000,000", 5));

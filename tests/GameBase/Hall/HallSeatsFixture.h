@@ -10,6 +10,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServer99H.pb.h"
 #include "Support/StandInTable.h"
+#include "Support/TableSheet.h"
 #include "Support/TableTest.h"
 
 namespace meja {
@@ -26,7 +27,7 @@ class HallSeatsFixture : public TableTest {
     TableTest::SetUp();
     server.Silence(game99h::CLIENT_MSG99H_REQUEST_SIT);
     server.Silence(game99h::CLIENT_MSG99H_GET_NOSEAT_LIST);
-    sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
+    sheet = TableSheet();
     layer = viewMgr().CreatePrefab("HallSeatsLayer", sheet);
     hall = std::make_unique<StandInTable>(game99h::SERVER_MSG99H_LOGINROOM_SUCCESS);
     seats = std::make_unique<HallSeats>(*hall, layer, kRules);

@@ -1,6 +1,7 @@
 #include "Common/Destinations/Social.h"
 #include "GameBase/Hall/HallSeatsFixture.h"
 #include "Host/Scene/Markup.h"
+#include "Support/HallPlayers.h"
 
 namespace meja {
 namespace {
@@ -27,7 +28,7 @@ class NoSeatUsersTest : public HallSeatsFixture {
     for (int index = first; index < first + count; ++index) {
       auto* row = answer.add_noseat_user();
       row->set_uid(index == 2 ? Player().playerId : 8000 + index);
-      row->set_user_name("Player " + std::to_string(index + 1));
+      row->set_user_name(index == 2 ? Player().name : CrowdName(index));
       row->set_all_momey(1'000'000 + 250'000 * index);
       row->set_sex(index % 2);
       row->set_vip_lvl(index % 4 == 0 ? 3 : 0);
@@ -54,7 +55,7 @@ TEST_F(NoSeatUsersTest, ShortPagesAreFollowedByTheNextUntilTheViewIsFull) {
   Answer(0, 3, /*isEnd=*/false);
   ASSERT_EQ(server.Count(kAsk), 2) << "at once";
   EXPECT_EQ(LastHasRecv(), 3);
-  EXPECT_EQ(Label("Player_3/PlayerName"), "Player 3");
+  EXPECT_EQ(Label("Player_3/PlayerName"), Player().name);
   EXPECT_FALSE(IsShown("Prompt/Loading"));
 
   Answer(3, 2, /*isEnd=*/false);
@@ -64,7 +65,7 @@ TEST_F(NoSeatUsersTest, ShortPagesAreFollowedByTheNextUntilTheViewIsFull) {
   EXPECT_EQ(LastHasRecv(), 5);
 
   Answer(5, 4, /*isEnd=*/true);
-  EXPECT_EQ(Label("Player_5/PlayerName"), "Player 5") << "later pages fill the rows";
+  EXPECT_EQ(Label("Player_5/PlayerName"), CrowdName(4)) << "later pages fill the rows";
   EXPECT_EQ(Label("Prompt/Prompt"), StripMarkup(Format(_txt("当前无座玩家共[2eff29]%s[-]人"), 9)));
   Answer(9, 2, /*isEnd=*/false);
   EXPECT_EQ(Label("Prompt/Prompt"), StripMarkup(Format(_txt("当前无座玩家共[2eff29]%s[-]人"), 9)))

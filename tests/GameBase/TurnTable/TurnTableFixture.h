@@ -12,6 +12,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Support/HeardSounds.h"
 #include "Support/StandInTable.h"
+#include "Support/TableSheet.h"
 
 namespace meja {
 
@@ -20,7 +21,7 @@ class TurnTableFixture : public ScriptedGaple {
   void SetUp() override {
     ScriptedGaple::SetUp();
     heard = HeardSounds::Listen();
-    sheet = viewMgr().CreateBox("Backdrop", Layer::Table);
+    sheet = TableSheet();
     // As at the table, the room layer lies over the seats.
     seatLayer = viewMgr().CreatePrefab(SeatsLayerPrefab(), sheet);
     roomLayer = viewMgr().CreatePrefab("TurnRoomLayer", sheet);
@@ -28,6 +29,8 @@ class TurnTableFixture : public ScriptedGaple {
     room = std::make_unique<TurnRoomControl>(*table, roomLayer, TurnRoomRules{},
                                              [this] { return seats.get(); });
     seats = std::make_unique<SeatControl>(*table, seatLayer, TurnSeatRules{});
+    // The table sync names the room before anything shows; so that the board is not empty.
+    room->SetRoomConfig(1001, 1'000);
   }
 
   // Another table's seats lie elsewhere on it.

@@ -32,5 +32,26 @@ TEST_F(PictureTest, AHiddenScreenGivesItsLargePicturesBack) {
   EXPECT_EQ(window::HeldPictureBytes(), shown);
 }
 
+// Once a table has settled, the cache forgets the scenery that nothing shows, but keeps the small
+// pictures that come and go.
+TEST_F(PictureTest, TheCacheForgetsSceneryThatNothingShows) {
+  window::Show();
+  const Node root = ShowInline(R"(
+    Item { objectName: "Screen"
+      Backdrop { width: 600; height: 400 }
+      Chip { objectName: "Chip" } })");
+  window::Settle();
+  const std::size_t shown = window::KeptPictureBytes();
+  root.Child("Screen").SetActive(false);
+  window::Settle();
+  const std::size_t chip = window::HeldPictureBytes();
+  EXPECT_GT(chip, 0U);
+  EXPECT_EQ(window::KeptPictureBytes(), shown);
+
+  window::DropUnusedScenery();
+  EXPECT_LE(window::KeptPictureBytes() + 600 * 400 * 4, shown);
+  EXPECT_GE(window::KeptPictureBytes(), chip);
+}
+
 }  // namespace
 }  // namespace meja

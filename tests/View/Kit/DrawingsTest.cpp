@@ -45,7 +45,7 @@ TEST_F(Drawings, TheWholeSetDraws) {
   Place("Icon", {-300, 290}, {{"name", "chat"}});
   Place("Emoji", {-200, 290}, {{"text", "🎁"}});
   Place("Coin", {-100, 290});
-  Place("Sprite", {0, 290}, {{"sprite", "unknown"}});
+  const Node neutral = Place("Sprite", {0, 290}, {{"sprite", "unknown"}});
   Place("Photo", {100, 290}, {{"sex", 1}});
   Place("Photo", {200, 290});
   Place("TurnTimer", {200, 290}, {{"value", 0.7}});
@@ -53,6 +53,10 @@ TEST_F(Drawings, TheWholeSetDraws) {
   Place("Particles", {480, 200}, {{"kind", "sparkles"}}).PlayParticle();
   Place("Particles", {480, -200}, {{"kind", "coins"}}).PlayParticle();
   Advance(600ms);
+  // The neutral picture draws, and a shot names it as a fallback: it goes before the shot.
+  window::Settle();
+  EXPECT_EQ(window::FallbackPictures().size(), 1u);
+  neutral.SetActive(false);
   Shot("kit-drawings");
 }
 

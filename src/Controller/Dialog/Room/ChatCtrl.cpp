@@ -19,8 +19,11 @@ constexpr std::size_t kRecordLimit = 100;
 
 }  // namespace
 
-void ChatCtrl::New() {
-  if (!Open()) return;
+// Open already, it keeps its panel and its record.
+void ChatCtrl::New() { static_cast<void>(Open()); }
+
+void ChatCtrl::Build() {
+  if (!IsOpen() || view_.root) return;
   view_ = viewMgr().Create<ChatView>();
   restingPosition_ = view_.panel.LocalPosition();
   SetShown(false);
@@ -33,6 +36,7 @@ void ChatCtrl::New() {
   view_.input.On("accepted", opening(), [this] { SendTypedLine(); });
   SelectTab(Expressions);
   SelectExpressionSet(NormalExpression);
+  DrawRecord();
 }
 
 void ChatCtrl::BindTabs() {
@@ -87,6 +91,7 @@ void ChatCtrl::SelectExpressionSet(int set) {
 
 void ChatCtrl::Show() {
   if (!IsOpen()) return;
+  Build();
   SetShown(true);
   view_.panel.Move(kSlideSeconds, restingPosition_ + kSlide);
 }
@@ -148,6 +153,11 @@ void ChatCtrl::AddRecord(std::string_view senderName, std::string_view line) {
   record_.push_front(
       Format(_txt("[7add38]%s:[-]%s"), EscapeMarkup(senderName), EscapeMarkup(line)));
   if (record_.size() > kRecordLimit) record_.pop_back();
+  DrawRecord();
+}
+
+void ChatCtrl::DrawRecord() const {
+  if (record_.empty()) return;
   std::string text;
   for (const std::string& entry : record_) text += (text.empty() ? "\n" : "\n\n") + entry;
   view_.lbRecord.SetLabel(text);
@@ -162,7 +172,7 @@ bool ChatCtrl::OnEscape() {
 
 void ChatCtrl::OnClose() {
   record_.clear();
-  viewMgr().CloseView(view_.root, true);
+  viewMgr().CloseView(std::exchange(view_, {}).root, true);
 }
 
 }  // namespace meja

@@ -13,7 +13,10 @@ namespace meja {
 
 class ChatCtrl : public BaseCtrl {
  public:
+  // Opens for the table's visit. The panel, hidden until it is asked for, is built by `Build`, or
+  // by the first `Show`: the table builds it once it is drawn, so that it is drawn sooner.
   void New();
+  void Build();
   // Slides the panel in.
   void Show();
   // The player's turn has come: the panel slides back, so that the own seat, its timer and the
@@ -29,6 +32,7 @@ class ChatCtrl : public BaseCtrl {
   void OnClose() override;
   bool OnEscape() override;
 
+  void DrawRecord() const;
   void BindTabs();
   void BindExpressions(Node grid, int baseId, int count);
   void BindSentences();

@@ -1,13 +1,18 @@
 #include "Host/Scene/Art/Layers.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QImageReader>
+#include <QRawFont>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <cmath>
 #include <span>
 
+#include "Host/Runtime/Client.h"
 #include "Host/Runtime/Log.h"
 #include "Host/Scene/Art/Drawings.h"
+#include "Host/Scene/Art/PictureCache.h"
 #include "Host/Scene/Assets.h"
 
 namespace meja {
@@ -23,21 +28,48 @@ void DrawScaled(QPainter& painter, const QRectF& box, const QImage& image) {
                                       Qt::SmoothTransformation));
 }
 
-void PaintEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
+// The font's glyphs are PNG images, which it unpacks at every measure and every drawing, so each
+// emoji is painted once. Its bitmaps are copied straight from the font: drawn as text, each would
+// also stay in the painter's glyph cache for good, a picture of its own that no screen shows again.
+QImage PaintEmojiGlyph(const QString& emoji) {
   // The font holds bitmaps of this one size.
   constexpr int kBitmapFontSize = 109;
   constexpr int kBitmapSide = 136;
   QFont font(kEmojiFamily);
   font.setPixelSize(kBitmapFontSize);
-  const int width = std::max(kBitmapSide, QFontMetrics(font).horizontalAdvance(emoji));
+  QTextLayout layout(emoji, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  const int width = std::max(kBitmapSide, static_cast<int>(std::ceil(line.naturalTextWidth())));
   QImage glyph(width, kBitmapSide, QImage::Format_ARGB32_Premultiplied);
   glyph.fill(Qt::transparent);
-  {
-    QPainter glyphPainter(&glyph);
-    glyphPainter.setFont(font);
-    glyphPainter.setPen(kTextColor);
-    glyphPainter.drawText(glyph.rect(), Qt::AlignCenter, emoji);
+  QPainter painter(&glyph);
+  painter.setPen(kTextColor);
+  // Centred as a line of text would be.
+  const QPointF origin((width - line.naturalTextWidth()) / 2, (kBitmapSide - line.height()) / 2);
+  for (const QGlyphRun& run : line.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      const QImage bitmap = raw.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
+      // A run's glyphs come from one font: a character that the emoji font lacks comes from an
+      // outline font, drawn as text.
+      if (bitmap.format() != QImage::Format_ARGB32_Premultiplied) {
+        painter.drawGlyphRun(origin, run);
+        break;
+      }
+      painter.drawImage(origin + places[i] + raw.boundingRect(glyphs[i]).topLeft(), bitmap);
+    }
   }
+  return glyph;
+}
+
+// Its picture is kept with the pictures that nothing shows, as long as there is room for them.
+void PaintEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
+  const QImage glyph =
+      Module<PictureCache>().Get("emoji " + emoji.toUtf8(), [&] { return PaintEmojiGlyph(emoji); });
   DrawScaled(painter, Fit(box, glyph.size()), glyph);
 }
 

@@ -19,9 +19,6 @@ namespace meja {
 namespace {
 
 constexpr QSize kLargestImage(4096, 4096);
-// A hidden picture gives back an image this large: a screen that lies under another keeps none of
-// its scenery. Smaller ones, such as the cards and chips that pools hide and show, keep theirs.
-constexpr qsizetype kHiddenBytes = 64 << 10;
 
 // In quarter steps, so that dragging the window's edge repaints rarely.
 double PixelsPerUnit(const QQuickWindow& window) {
@@ -79,9 +76,10 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
   if (change == ItemVisibleHasChanged && !data.boolValue) ReleaseLargeImage();
 }
 
-// The cache still has it for a while, so that a screen shown again soon costs no painting.
+// A screen that lies under another keeps none of its scenery. The cache still has it for a while,
+// so that a screen shown again soon costs no painting.
 void Picture::ReleaseLargeImage() {
-  if (image_.sizeInBytes() < kHiddenBytes) return;
+  if (image_.sizeInBytes() < kSceneryBytes) return;
   image_ = {};
   isStale_ = true;
   isTextureStale_ = true;

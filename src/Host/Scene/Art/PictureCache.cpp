@@ -35,6 +35,18 @@ qsizetype PictureCache::HeldBytes() const {
   return bytes;
 }
 
+qsizetype PictureCache::KeptBytes() const {
+  qsizetype bytes = 0;
+  for (const Entry& entry : entries_) bytes += entry.image.sizeInBytes();
+  return bytes;
+}
+
+void PictureCache::DropUnusedScenery() {
+  entries_.removeIf([](const auto& entry) {
+    return entry.value().image.isDetached() && entry.value().image.sizeInBytes() >= kSceneryBytes;
+  });
+}
+
 void PictureCache::DropUnused() {
   std::vector<std::pair<quint64, QByteArray>> unused;
   for (const auto& [key, entry] : entries_.asKeyValueRange()) {

@@ -8,6 +8,11 @@
 
 namespace meja {
 
+// A picture this large is scenery: a hidden one gives its image back, and a settled table keeps
+// none that nothing shows. Smaller ones, such as the cards and chips that pools hide and show,
+// are kept.
+constexpr qsizetype kSceneryBytes = 64 << 10;
+
 class PictureCache {
  public:
   PictureCache();
@@ -15,6 +20,10 @@ class PictureCache {
   QImage Get(const QByteArray& key, const std::function<QImage()>& paint);
   // The bytes of the pictures that something still shows or holds.
   qsizetype HeldBytes() const;
+  // The bytes of all the pictures kept, held or not.
+  qsizetype KeptBytes() const;
+  // Forgets the scenery that nothing shows, such as that of a screen left for a while.
+  void DropUnusedScenery();
 
  private:
   struct Entry {

@@ -24,15 +24,19 @@ Item {
             Column {
                 objectName: "Num_" + (index + 1)
                 y: -(9 + index * 10) * 96
+                // Plain text: a digit needs no markup and always fits.
                 Repeater {
                     model: 10
-                    Label {
+                    Text {
                         width: 96
                         height: 96
-                        size: 64
-                        bold: true
+                        font.family: Theme.font
+                        font.pixelSize: 64
+                        font.bold: true
                         color: Theme.ink
-                        caption: String(9 - index)
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: String(9 - index)
                     }
                 }
             }

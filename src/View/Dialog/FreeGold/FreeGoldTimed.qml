@@ -2,6 +2,7 @@
 // that shortens the wait.
 import QtQuick
 import Kit
+import Meja.Art
 
 Item {
     Label {
@@ -34,14 +35,21 @@ Item {
             x: 0
             y: 0
             opacity: 0.25
+            // Each row of coins is one picture, and all rows share its image.
             Repeater {
                 model: 60
-                Row {
-                    spacing: 30
-                    Repeater {
-                        model: 8
-                        Coin { size: 36 }
-                    }
+                Picture {
+                    readonly property int coins: 8
+                    readonly property real coin: 36
+                    readonly property real pitch: 66
+
+                    width: (coins - 1) * pitch + coin
+                    height: coin
+                    layers: Array.from({ length: coins }, (_, place) => ({
+                        drawing: "Coin",
+                        width: coin / width,
+                        dx: (place * pitch + coin / 2) / width - 0.5
+                    }))
                 }
             }
         }

@@ -1,4 +1,5 @@
-// The free-gold centre: the five tabs on the left, the panel of the chosen one on the right.
+// The free-gold centre: the five tabs on the left, the panel of the chosen one on the right, each
+// built when it is first chosen.
 import QtQuick
 import Kit
 
@@ -22,15 +23,31 @@ DialogFrame {
         anchors.leftMargin: 206
         sunken: true
 
-        FreeGoldSignIn { objectName: "SignIn"; anchors.fill: parent }
-        FreeGoldTasks { objectName: "LobbyTask"; anchors.fill: parent }
-        FreeGoldTimed { objectName: "LogInReward"; anchors.fill: parent }
-        FreeGoldPlayGift { objectName: "PlayGift"; anchors.fill: parent }
-        VideoAdPanel {
+        LazyPanel {
+            objectName: "SignIn"
+            anchors.fill: parent
+            sourceComponent: FreeGoldSignIn {}
+        }
+        LazyPanel {
+            objectName: "LobbyTask"
+            anchors.fill: parent
+            sourceComponent: FreeGoldTasks {}
+        }
+        LazyPanel {
+            objectName: "LogInReward"
+            anchors.fill: parent
+            sourceComponent: FreeGoldTimed {}
+        }
+        LazyPanel {
+            objectName: "PlayGift"
+            anchors.fill: parent
+            sourceComponent: FreeGoldPlayGift {}
+        }
+        LazyPanel {
             objectName: "Video"
             anchors.fill: parent
             anchors.margins: 40
-            hasBackLabel: true
+            sourceComponent: VideoAdPanel { hasBackLabel: true }
         }
     }
 }
