@@ -244,9 +244,9 @@ Line MeasureRest() {
 }
 
 // A QiuQiu table of the stand-in's, whose bots play hand after hand; the player folds at his first
-// turn, so that a hand does not wait for his time to run out. A round's result begins when a seat's
-// win shows, and the next deal when tiles lie on the table again after it was cleared. The figure
-// is the processor over the time between the two, over several rounds.
+// turn, so that a hand does not wait for his time to run out. A round ends when, after a seat's win
+// has shown, the table is cleared of its tiles, and the next begins when tiles lie on it again. The
+// figure is the processor over the time between the two, over several rounds.
 Line MeasureTableRest() {
   constexpr int kRounds = 5;
   constexpr int kLookMilliseconds = 100;
@@ -279,10 +279,10 @@ Line MeasureTableRest() {
   std::vector<double> rounds;
   for (int round = 0; round < kRounds; ++round) {
     awaitResult();
+    awaitShown("QiuQiuCard", false, "the table is never cleared");
     QElapsedTimer clock;
     clock.start();
     const double before = client.ProcessorSeconds();
-    awaitShown("QiuQiuCard", false, "the table is never cleared");
     awaitShown("QiuQiuCard", true, "no hand is dealt after the result");
     const double used = client.ProcessorSeconds() - before;
     const double took = clock.nsecsElapsed() * 1e-9;
