@@ -10,6 +10,8 @@ Item {
     property alias size: label.size
     // "gold", "go", "stop", "blue", "plain" or "grey". A disabled button is grey.
     property string look: "gold"
+    // Room kept clear of the caption on each side, for a button that carries an icon.
+    property int inset: 10
     readonly property alias pressed: touch.pressed
     readonly property string shownLook: enabled ? look : "grey"
     readonly property color face: ({ gold: Theme.gold, go: Theme.go, stop: Theme.stop, blue: Theme.blue,
@@ -38,8 +40,8 @@ Item {
             id: label
             objectName: "Label"
             anchors.fill: parent
-            anchors.leftMargin: 10
-            anchors.rightMargin: 10
+            anchors.leftMargin: button.inset
+            anchors.rightMargin: button.inset
             bold: true
             color: button.shownLook === "gold" ? Theme.ink : button.shownLook === "grey" ? "#c3c7d9" : "white"
         }

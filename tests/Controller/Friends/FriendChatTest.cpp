@@ -131,10 +131,13 @@ TEST_F(FriendChat, DeletingAConversationAsksFirst) {
 TEST_F(FriendChat, ALongHistoryShowsItsNewestLines) {
   ServeBudiAndSiti();
   EnterLobby();
+  const std::vector<std::string> said{"Halo, sudah online?", "Main QiuQiu yuk, meja 1001",
+                                      "Sebentar, aku isi ulang dulu", "Tadi aku menang 2M!",
+                                      "Besok main lagi ya"};
   std::vector<ChatLine> lines;
   for (int i = 1; i <= 205; ++i) {
     lines.push_back(FriendChats::Line(
-        i % 3 == 0 ? Format("ไปเล่นไพ่กันไหม รอบที่ %s? วันนี้ดวงดีมาก ๆ เลย", i) : Format("line %s", i),
+        i % 3 == 0 ? Format("ไปเล่นไพ่กันไหม รอบที่ %s? วันนี้ดวงดีมาก ๆ เลย", i) : said[i % said.size()],
         i % 2 == 0, 1'700'000'000 + i * 60));
   }
   Chats().Merge(kSiti, lines, 3);

@@ -31,15 +31,15 @@ TEST_F(FriendPicker, FiltersByIdOrNameInTheAnswersOrder) {
   EXPECT_FALSE(FriendSelectCtrl::Matches({.playerId = 1, .name = "Budi"}, "ab"));
   EXPECT_TRUE(FriendSelectCtrl::Matches(ab12, ""));
 
-  ServeFriends({Entry(120, "Nong"), Entry(512, "สมชาย ใจดีมากมายเหลือเกิน", -1), Entry(3, "Ab12"),
-                Entry(4, "Dewi")});
+  ServeFriends({Entry(101'203, "Nong"), Entry(105'128, "สมชาย ใจดีมากมายเหลือเกิน", -1),
+                Entry(100'387, "Rizky12"), Entry(100'964, "Dewi")});
   EnterLobby();
   OpenPicker();
   EXPECT_EQ(Label("Friend_1/LbName"), "Nong");
   Shot("friend-picker");
   Type("Input", "12");
   Frame();
-  EXPECT_EQ(Label("Friend_3/LbName"), "Ab12");
+  EXPECT_EQ(Label("Friend_3/LbName"), "Rizky12");
   EXPECT_FALSE(IsShown("Friend_4"));
   Type("Input", "");
   Frame();

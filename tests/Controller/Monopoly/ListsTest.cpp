@@ -20,7 +20,9 @@ class BoardLists : public MonopolyTest {
   static Json Ranks(int count) {
     Json list = Json::List();
     for (int rank = 1; rank <= count; ++rank) {
-      list.Push({{"rank", rank}, {"nick", Name(rank)}, {"score", 3000 - rank * 100}});
+      list.Push({{"rank", rank},
+                 {"nick", Name(rank)},
+                 {"score", 3000 - rank * 100 - rank * rank * 37 % 91}});
     }
     return Json{{"list", list}};
   }
@@ -34,7 +36,7 @@ TEST_F(BoardLists, TheRankPutsTheFirstThreeOnThePodiumAndRecyclesALongList) {
   EXPECT_EQ(Widget("MonopolyView/Tabs/Tab_1").Sprite(), "tab_click");
   EXPECT_EQ(Widget("MonopolyView/Tabs/Tab_2").Sprite(), "tab_normal");
   EXPECT_EQ(Label("MonopolyView/RankList/Rank_1/Name"), Name(1));
-  EXPECT_EQ(Label("MonopolyView/RankList/Rank_1/Reward"), "2900");
+  EXPECT_EQ(Label("MonopolyView/RankList/Rank_1/Reward"), "2863");
   EXPECT_EQ(Widget("MonopolyView/RankList/Rank_2/Rank").Sprite(), "rank_2");
   EXPECT_TRUE(IsShown("MonopolyView/RankList/Rank_3/Bom"));
   EXPECT_FALSE(IsShown("MonopolyView/RankList/Rank_3/ComRank"));

@@ -23,11 +23,10 @@ TEST_F(DesktopServices, PaymentsWaitInLineAndEndAsThePersonPicks) {
   std::vector<Json> results;
   billing.SetListener({scope, [&](PayChannel, const Json& result) { results.push_back(result); }});
   for (const char* id : {"A", "B", "C", "D"}) {
-    billing.Pay(PayChannel::GooglePlay,
-                {{"orderId", id},
-                 {"name", *id == 'B' ? "12M [b]Gold" : "12M" + _txt("金币")},
-                 {"price", 0.99},
-                 {"currency", "USD"}});
+    billing.Pay(PayChannel::GooglePlay, {{"orderId", id},
+                                         {"name", *id == 'B' ? "12M [b]Gold" : "12,000,000 gold"},
+                                         {"price", 0.99},
+                                         {"currency", "USD"}});
   }
   EXPECT_TRUE(Sees("USD 0.99"));
   EXPECT_TRUE(Sees(_txt("Simulated: pick the outcome")));

@@ -28,7 +28,8 @@ Item {
         Button {
             objectName: "shareBtn"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 320
+            width: 380
+            inset: 66
             look: "blue"
             visible: false
             caption: _txt("Share")
