@@ -1,4 +1,6 @@
 // The scenes at a table, against the stand-in in the same process.
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <ranges>
@@ -310,6 +312,9 @@ TEST_F(Table, Visits) {
       Watch(2s);
       server.ForgetTraffic();
     }
+    // What the allocator keeps free is not growth; the client gives it back once a table has
+    // settled, and the lobby's last visit may leave more of it than another table's.
+    malloc_trim(0);
     return ResidentMegabytes(QCoreApplication::applicationPid());
   };
   const double before = residentAfter(kFirstVisits);
