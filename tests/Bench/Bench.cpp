@@ -42,7 +42,11 @@ void Print(const Line& line) {
            (line.isTargetARatio ? ratio : line.figure) <= line.target ? "holds" : "MISSED");
 }
 
-// A stand-in, and a new player's data folder.
+// The experience of a player at the third level, for whom no game of the lobby is locked.
+constexpr const char* kThirdLevel = "40";
+
+// A stand-in, and a new player's data folder. The player has the third level, so that the lobby
+// opens every table.
 class Service {
  public:
   Service() { standin_.AwaitLine("ready"); }
@@ -55,7 +59,7 @@ class Service {
  private:
   QTemporaryDir folder_;
   QString settings_ = folder_.filePath("settings.json");
-  Program standin_{"meja-standin", {"--write-config", settings_}};
+  Program standin_{"meja-standin", {"--write-config", settings_, "--experience", kThirdLevel}};
 };
 
 Program StartEmptyWindow() { return {"meja-floor", {}, Program::Probe::With}; }
@@ -177,16 +181,21 @@ Line MeasureGapleFrame() {
   return MeasureBusiest("GapleChain", "frame of a long Gaple chain, 95th percentile");
 }
 
-// The tables that a new player opens with a tap in the lobby, which turns its pages to them. Sic-bo
-// and the banker hall open from the third level, and Susun's first tap shows its guide.
-constexpr const char* kTableButtons[] = {"Game_7",  "Game_8",  "Game_9",  "Game_11", "Game_13",
-                                         "Game_14", "Game_15", "Game_17", "Game_22"};
+// Every table of the lobby, each opened with a tap on its button, which turns the pages to it.
+constexpr const char* kTableButtons[] = {"Game_3",  "Game_7",  "Game_8",  "Game_9",  "Game_10",
+                                         "Game_11", "Game_12", "Game_13", "Game_14", "Game_15",
+                                         "Game_17", "Game_21", "Game_22"};
 
+// Susun's first tap shows its guide, whose play button goes on to the table.
 void EnterTable(Program& client, const QByteArray& button) {
   for (int turns = 0; !client.TryTap(button); ++turns) {
     if (turns == 3) throw std::runtime_error("the lobby does not show " + button.toStdString());
     client.Tap("BtnRight");
     QThread::sleep(1);
+  }
+  if (button == "Game_12") {
+    client.Await("SusunGuideView");
+    client.Tap("Btn");
   }
   client.Await("PropLayer");
 }
@@ -214,7 +223,8 @@ Line MeasureGrowth() {
   return {"memory growth over 200 table visits", "%", PlayScene("Table.Visits"), {}, 2};
 }
 
-// The lobby has small animations every few seconds. The figure is of the seconds without any.
+// The lobby has small animations every few seconds. The figure is the mean over all the still
+// time; the mean over the seconds in which no frame was drawn stands beside it.
 Line MeasureRest() {
   const Service service;
   Program client = service.StartClient();
@@ -227,32 +237,64 @@ Line MeasureRest() {
     all.push_back((client.ProcessorSeconds() - before) * 100);
     if (!client.HasDrawnMeanwhile()) still.push_back(all.back());
   }
-  if (still.empty()) throw std::runtime_error("the lobby never stands still");
-  return {fmt::format("processor in a still lobby ({:.1f} % with animations)", Mean(all)),
-          "%",
-          Mean(still),
-          {},
-          2};
+  const std::string frameless =
+      still.empty() ? "no second without a frame"
+                    : fmt::format("{:.1f} % over {} s without a frame", Mean(still), still.size());
+  return {fmt::format("processor in a still lobby ({})", frameless), "%", Mean(all), {}, 2};
 }
 
-// At a QiuQiu table of the stand-in, whose bots play hand after hand: the quietest second, which
-// falls between two hands.
+// A QiuQiu table of the stand-in's, whose bots play hand after hand; the player folds at his first
+// turn, so that a hand does not wait for his time to run out. A round ends when, after a seat's win
+// has shown, the table is cleared of its tiles, and the next begins when tiles lie on it again. The
+// figure is the processor over the time between the two, over several rounds.
 Line MeasureTableRest() {
+  constexpr int kRounds = 5;
+  constexpr int kLookMilliseconds = 100;
+  constexpr qint64 kRoundAtMostMilliseconds = 120'000;
   const Service service;
   Program client = service.StartClient();
   EnterLobby(client);
   EnterTable(client, "Game_8");
-  QThread::sleep(kSettleSeconds);
-  std::vector<double> seconds;
-  for (int i = 0; i < kRestSeconds * 2; ++i) {
+  const auto awaitShown = [&](const QByteArray& widget, bool isShown, const char* what) {
+    QElapsedTimer clock;
+    clock.start();
+    while (client.IsShown(widget) != isShown) {
+      if (clock.elapsed() > kRoundAtMostMilliseconds) throw std::runtime_error(what);
+      QThread::msleep(kLookMilliseconds);
+    }
+  };
+  const auto awaitResult = [&] {
+    QElapsedTimer clock;
+    clock.start();
+    while (!client.IsShown("WinEffect")) {
+      if (clock.elapsed() > kRoundAtMostMilliseconds) {
+        throw std::runtime_error("no round ends at the table");
+      }
+      client.TryTap("BtnGiveup");
+      QThread::msleep(kLookMilliseconds);
+    }
+  };
+  double processor = 0;
+  double seconds = 0;
+  std::vector<double> rounds;
+  for (int round = 0; round < kRounds; ++round) {
+    awaitResult();
+    awaitShown("QiuQiuCard", false, "the table is never cleared");
+    QElapsedTimer clock;
+    clock.start();
     const double before = client.ProcessorSeconds();
-    QThread::sleep(1);
-    seconds.push_back((client.ProcessorSeconds() - before) * 100);
+    awaitShown("QiuQiuCard", true, "no hand is dealt after the result");
+    const double used = client.ProcessorSeconds() - before;
+    const double took = clock.nsecsElapsed() * 1e-9;
+    processor += used;
+    seconds += took;
+    rounds.push_back(used / took * 100);
   }
-  return {fmt::format("processor at a table between hands ({:.1f} % over {} s)", Mean(seconds),
-                      seconds.size()),
+  return {fmt::format("processor at a table between rounds ({} rounds, {:.1f} s, {:.1f} % to "
+                      "{:.1f} %)",
+                      kRounds, seconds, std::ranges::min(rounds), std::ranges::max(rounds)),
           "%",
-          std::ranges::min(seconds),
+          processor / seconds * 100,
           {},
           2};
 }

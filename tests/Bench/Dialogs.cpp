@@ -9,17 +9,27 @@
 #include "Controller/BroadcastCtrl.h"
 #include "Controller/Dialog/Gifts/GiftDetailCtrl.h"
 #include "Controller/Dialog/Offers/PropPayCtrl.h"
+#include "Controller/Dialog/Quiz/QuizBetCtrl.h"
+#include "Controller/Dialog/Quiz/QuizHelpCtrl.h"
+#include "Controller/Dialog/Rewards/BustCtrl.h"
+#include "Controller/Dialog/Rewards/ReviewCtrl.h"
+#include "Controller/Dialog/Rewards/ShareStreakCtrl.h"
 #include "Controller/Dialog/Room/AccountCtrl.h"
 #include "Controller/Dialog/Room/BuyingControl.h"
 #include "Controller/Dialog/Room/ChatCtrl.h"
 #include "Controller/Dialog/Room/GameBoxCtrl.h"
 #include "Controller/Dialog/Room/RoomRewardsCtrl.h"
+#include "Controller/Dialog/Scraping/ScrapingFriendCtrls.h"
+#include "Controller/Dialog/Scraping/ScrapingRecordCtrls.h"
+#include "Controller/Dialog/Settings/CdkeyCtrl.h"
+#include "Controller/Dialog/Store/PayLoadingCtrl.h"
 #include "Controller/Dialog/Store/PayModeSelectCtrl.h"
 #include "Controller/Dialog/Store/PayRecordCtrl.h"
 #include "Controller/Dialog/Vip/VipLevelCtrl.h"
 #include "Controller/GameCtrl.h"
 #include "Controller/Lobby/AppExitCtrl.h"
 #include "Controller/MessageBox.h"
+#include "Controller/MiniSlot/SlotMachinesCtrl.h"
 #include "Controller/RewardEffectBigCtrl.h"
 #include "Controller/RewardEffectCtrl.h"
 #include "Controller/Tournament/AccountSngCtrl.h"
@@ -28,7 +38,9 @@
 #include "Controller/Tournament/SeasonSummaryCtrl.h"
 #include "Controller/Tournament/TournamentHelpCtrl.h"
 #include "Controller/Tournament/TournamentMsgCenterCtrl.h"
+#include "Controller/Tournament/TournamentNoSeatUsersCtrl.h"
 #include "Controller/UpgradeCtrl.h"
+#include "Hotfix/HotfixBoxes.h"
 #include "Measure.h"
 #include "Support/OnlineTest.h"
 #include "Support/Window.h"
@@ -60,17 +72,40 @@ void New() {
 // The stand-in's gold item in its hall's first place, at its open issue.
 void OpenLotteryItem() { Navigate().Open(IndianaItemScreen{1001, 125, 11, 101}); }
 
+void OfferUpdate() {
+  Module<UpgradeBox>().ShowConfirm(
+      {.message = "A new version is ready.", .version = "2.4.0", .reward = "5,000"}, [] {}, [] {});
+}
+
+// A piece of the stand-in's scratch card, to ask friends for or to give.
+Json ScratchPiece() { return Json{{"id", 1}, {"num", 2}}; }
+
 void ChoosePayMode() {
   constexpr auto kScene = PaymentScene::Firstpay_Btn;
   Module<PayModeSelectCtrl>().New({.payScene = kScene, .choices = ChoicesOf(kScene)});
 }
 
+// Every dialog that a player opens, each on its own. Those without a line open only within another,
+// whose first opening draws them or whose choice fills them in later:
+//   within the friends dialog: its tabs AddFriendsView and FriendsFBShareView, and FriendChatPanel;
+//   within the bank: BankCheckWindow, BankFriendsWindow and BankOperateWindow;
+//   within the lottery: IndianaHelp, and IndianaClaimForm among its records;
+//   within the profile: PersonEditWindow; within the rankings: RankInvite;
+//   within the quiz: QuizRecordView; within the activity centre: MutualAppView;
+//   on the monopoly board after a roll: MonopolyRewardView;
+//   at a table: TableMenuView and each table's own boxes, which its scene draws, and the small slot
+//   machine's SlotMachinesView, which the stand-in's settings leave off.
 constexpr Opening kOpenings[] = {
     {"Alert", [] { Boxes().CreateMessage("The table is full."); }},
     {"Confirm", [] { Boxes().CreateConfirm("Leave", "Leave the table?"); }},
     {"Exit", New<AppExitCtrl>},
     {"Horn", New<BroadcastCtrl>},
     {"LevelUp", New<UpgradeCtrl>},
+    {"Update", OfferUpdate},
+    {"Bust", New<BustCtrl>},
+    {"Review", New<ReviewCtrl>},
+    {"ShareStreak",
+     [] { Module<ShareStreakCtrl>().New({.count = 5, .game = "QiuQiu", .gold = 250'000}); }},
     {"Reward", [] { Module<RewardEffectCtrl>().New({.money = 50'000}); }},
     {"BigReward", [] { Module<RewardEffectBigCtrl>().New({.money = 1'250'000}); }},
     {"Rooms", [] { Navigate().Open(RoomSelectScreen{GameType::Game99}); }},
@@ -80,6 +115,7 @@ constexpr Opening kOpenings[] = {
     {"StoreHelp", Go<StoreHelpScreen>},
     {"PayRecord", New<PayRecordCtrl>},
     {"PayMode", ChoosePayMode},
+    {"PayWaiting", [] { Module<PayLoadingCtrl>().New(); }},
     {"QuickPay", Offer<QuickPayScreen, PaymentScene::Fastpay_99PayBtn>},
     {"CheapPay", Offer<CheapPayScreen, PaymentScene::Fastpay_99PayBtn>},
     {"BankerPay", Offer<BankerPayScreen, PaymentScene::Fastpay_99HBanker>},
@@ -100,6 +136,7 @@ constexpr Opening kOpenings[] = {
     {"SeasonOver", Go<TournamentOverScreen>},
     {"SeasonSummary", New<SeasonSummaryCtrl>},
     {"Matching", New<MatchingCtrl>},
+    {"NoSeat", New<TournamentNoSeatUsersCtrl>},
     {"RegisterReward", Go<RegisterRewardScreen>},
     {"RecallGift", Go<RecallGiftScreen>},
     {"PushReward", Go<PushRewardScreen>},
@@ -109,6 +146,12 @@ constexpr Opening kOpenings[] = {
     {"Monopoly", Go<MonopolyScreen>},
     {"VideoAd", Go<VideoAdScreen>},
     {"Quiz", Go<QuizScreen>},
+    {"QuizHelp", New<QuizHelpCtrl>},
+    {"QuizBet",
+     [] {
+       Module<QuizBetCtrl>().New(
+           Json{{"id", 1}, {"type", 1}, {"name", "Home"}, {"minRemainGold", 10'000}});
+     }},
     {"Lottery", Go<IndianaScreen>},
     {"LotteryRecords", Go<IndianaRecordScreen>},
     {"LotteryItem", OpenLotteryItem},
@@ -116,7 +159,12 @@ constexpr Opening kOpenings[] = {
     {"FriendPicker", Go<FriendPickerScreen>},
     {"Rank", Go<RankScreen>},
     {"Settings", Go<SettingsScreen>},
+    {"GiftCode", New<CdkeyCtrl>},
     {"Scratch", Go<ScrapingScreen>},
+    {"ScratchRewards", New<ScrapingRewardRecordCtrl>},
+    {"ScratchGifts", New<ScrapingSendRecordCtrl>},
+    {"ScratchAsk", [] { Module<ScrapingCallFriendCtrl>().New(ScratchPiece()); }},
+    {"ScratchGive", [] { Module<ScrapingSendFriendCtrl>().New(ScratchPiece()); }},
     {"Profile", Go<PersonScreen>},
     {"Feedback", Go<FeedbackScreen>},
     {"MatchResult", New<AccountSngCtrl>, true},
@@ -127,6 +175,7 @@ constexpr Opening kOpenings[] = {
     {"PlayerBox", [] { Module<GameBoxCtrl>().Show(GameBoxCtrl::Player, Games().GetMySeat()); },
      true},
     {"RoomRewards", [] { Module<RoomRewardsCtrl>().Show(); }, true},
+    {"SlotHelp", New<SlotMachinesHelpCtrl>, true},
     {"RoundResult", [] { Module<AccountCtrl>().New({.gain = 50'000, .showSeconds = 3}); }, true},
 };
 

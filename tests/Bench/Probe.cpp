@@ -3,6 +3,7 @@
 //   await NAME   once a frame that shows the widget has been drawn
 //   tap NAME     at once, on the frontmost widget of that name, if there is one within the window
 //   drawn        whether a frame has been drawn since it was last asked
+//   shown NAME   at once, whether a widget of that name is shown
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ class Probe final : public QObject {
     const QString name = line.trimmed().split(' ').last();
     if (line.startsWith("tap")) return Answer(Tap(name));
     if (line.startsWith("drawn")) return Answer(std::exchange(hasDrawn_, false));
+    if (line.startsWith("shown")) return Answer(window_ && FindShown(window_->contentItem(), name));
     awaited_ = name;
     if (window_) window_->update();
   }

@@ -26,6 +26,7 @@ class Program {
   bool TryTap(const QByteArray& widget) { return Order("tap " + widget); }
   void Tap(const QByteArray& widget);
   bool HasDrawnMeanwhile() { return Order("drawn"); }
+  bool IsShown(const QByteArray& widget) { return Order("shown " + widget); }
 
   double ResidentMegabytes() const;
   // The same, parted into the process's own memory, mapped files and shared memory.

@@ -1,5 +1,6 @@
 // The scenes at a table, against the stand-in in the same process.
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <ranges>
 
 #include "Common/Functions.h"
@@ -13,6 +14,7 @@
 #include "GameHilo/GameHiloCtrl.h"
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
 #include "Host/Runtime/Log.h"
+#include "Host/Scene/Internal/NodeState.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServerSlot.pb.h"
 #include "Support/OnlineTest.h"
@@ -59,12 +61,22 @@ class Table : public OnlineTest {
   }
 };
 
-// The twelve tables, each from a tap on its button in the lobby.
+// Every table of the lobby, each from a tap on its button.
 constexpr GameType kTables[] = {
-    GameType::BigSmall,  GameType::Game4A,      GameType::Game99,      GameType::GameGaple,
-    GameType::Game99H,   GameType::ExtendH,     GameType::GameSusun,   GameType::GameRemi,
-    GameType::GamePoker, GameType::GameSamgong, GameType::GameSakongH, GameType::GameSlotMachines,
+    GameType::BigSmall,         GameType::Game4A,      GameType::Game99,
+    GameType::GameGaple,        GameType::Game99H,     GameType::ExtendH,
+    GameType::GameSusun,        GameType::GameRemi,    GameType::GamePoker,
+    GameType::GameSamgong,      GameType::GameSakongH, GameType::GameGapleNew,
+    GameType::GameSlotMachines,
 };
+
+// The images that an item and all within it draw: each shown picture, sprite or tile.
+int ShownPictures(const QQuickItem& item) {
+  if (!item.isVisible()) return 0;
+  int count = item.inherits("meja::Picture") ? 1 : 0;
+  for (const QQuickItem* child : item.childItems()) count += ShownPictures(*child);
+  return count;
+}
 
 class FirstTap : public Table, public testing::WithParamInterface<GameType> {};
 
@@ -268,13 +280,13 @@ TEST_F(Table, DicePayout) {
 }
 
 // A Gaple table of the stand-in's, which lays the player's tiles when his time runs out: the frames
-// with the longest chains, which turn and move whole as it grows.
+// with the longest chains, which turn and move whole as it grows. A tile draws its body and its two
+// halves' pips, so the floor flies as many images as the chain shows, not as many tiles.
 TEST_F(Table, GapleChain) {
   EnterLobby();
   Enter(GameType::GameGaple);
   ReportBusiestFrames(600s, [this] {
-    if (!IsShown("PokerTable")) return 0;
-    return static_cast<int>(std::ranges::count_if(Widget("PokerTable").Children(), &Node::IsShown));
+    return IsShown("PokerTable") ? ShownPictures(*Widget("PokerTable").state()->item) : 0;
   });
 }
 

@@ -39,6 +39,8 @@ int Run(const QCoreApplication& application) {
       {"seed", "Decides the deals and the bots' play; drawn afresh when not given.", "number"},
       {"product", "The product whose market the store serves; by default the settings file's.",
        "id"},
+      {"experience", "The experience that the first guest starts with; a new player's by default.",
+       "points"},
   });
   if (!arguments.parse(application.arguments())) {
     return Fail(arguments.errorText().toStdString(), kBadInput);
@@ -50,6 +52,10 @@ int Run(const QCoreApplication& application) {
   const uint64_t seed = arguments.isSet("seed") ? arguments.value("seed").toULongLong(&isNumber)
                                                 : QRandomGenerator::system()->generate64();
   if (!isNumber) return Fail("--seed must be a whole number", kBadInput);
+  const int64_t experience = arguments.value("experience").toLongLong(&isNumber);
+  if (arguments.isSet("experience") && (!isNumber || experience < 0)) {
+    return Fail("--experience must be a whole number, 0 or more", kBadInput);
+  }
   // Whatever else an existing file says, such as the language, is kept.
   AppConst settings = LoadSettings(settingsPath).settings;
   if (arguments.isSet("product")) settings.productId = arguments.value("product").toStdString();
@@ -70,6 +76,7 @@ int Run(const QCoreApplication& application) {
   server.State<FreeGold>().greetsAtLogin = true;
   server.State<Activities>().greetsAtLogin = true;
   server.State<Mail>().tellsAtLogin = true;
+  if (arguments.isSet("experience")) server.accounts().Latest().exp = experience;
   ServeWeb(http, server, gateway);
   ServeSocket(socket, server, gateway);
 
