@@ -215,8 +215,10 @@ class ScriptedRemi : public ScriptedTurnTable<RemiScript> {
       const int64_t gain = overType == remi::TYPE_WIN ? (won ? 3 * kAnte : -kAnte) : 0;
       player.mutable_money_info()->set_cur_addmoney(gain);
       player.mutable_money_info()->set_user_money(player.money_info().user_money() + gain);
-      player.mutable_score_info()->set_before_score(10);
-      player.mutable_score_info()->set_end_score(won ? 60 : 5);
+      // Each seat comes in with a score of its own; a loser drops 5, the winner gains 50.
+      constexpr int kBefore[] = {10, 25, 10, -5};
+      player.mutable_score_info()->set_before_score(kBefore[seat]);
+      player.mutable_score_info()->set_end_score(kBefore[seat] + (won ? 50 : -5));
       *result.add_end_info() = player;
     }
     return result;

@@ -18,14 +18,14 @@ FullView {
     // rises.
     readonly property var spots: [
         { at: Qt.point(606, 510), bet: Qt.point(0, -66), button: Qt.point(-88, 64), shown: Qt.point(134, -33), inward: 1 },
-        { at: Qt.point(285, 516), bet: Qt.point(75, -68), button: Qt.point(-62, -52), shown: Qt.point(132, 9), inward: 1 },
+        { at: Qt.point(285, 516), bet: Qt.point(75, -68), button: Qt.point(-62, -52), shown: Qt.point(114, 9), inward: 1 },
         { at: Qt.point(111, 414), bet: Qt.point(154, -57), button: Qt.point(-88, 64), shown: Qt.point(100, -41), inward: 1 },
         { at: Qt.point(170, 220), bet: Qt.point(126, 50), button: Qt.point(-88, 64), shown: Qt.point(100, -44), inward: 1 },
         { at: Qt.point(425, 154), bet: Qt.point(0, 100), button: Qt.point(-84, 64), shown: Qt.point(100, -16), inward: 1 },
         { at: Qt.point(855, 154), bet: Qt.point(0, 100), button: Qt.point(84, 64), shown: Qt.point(-100, -16), inward: -1 },
         { at: Qt.point(1110, 220), bet: Qt.point(-126, 50), button: Qt.point(88, 64), shown: Qt.point(-100, -44), inward: -1 },
         { at: Qt.point(1169, 414), bet: Qt.point(-154, -57), button: Qt.point(88, 64), shown: Qt.point(-100, -41), inward: -1 },
-        { at: Qt.point(995, 516), bet: Qt.point(-75, -68), button: Qt.point(62, -52), shown: Qt.point(-132, 9), inward: -1 }
+        { at: Qt.point(995, 516), bet: Qt.point(-75, -68), button: Qt.point(62, -52), shown: Qt.point(-114, 9), inward: -1 }
     ]
 
     // Six seats use the places 0, 1, 2, 5, 7 and 8, and spread out over the free spots.

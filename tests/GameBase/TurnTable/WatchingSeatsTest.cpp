@@ -41,6 +41,7 @@ class WatchingSeatsTest : public TurnTableFixture {
   static remi::PlayerInfo Remi(int seatId, int64_t uid = 0,
                                remi::EUSERSTATE status = remi::USER_STATE_PLAY_WAITING) {
     constexpr const char* kNames[] = {"Dewi", "Budi", "Kanya", "Agus"};
+    constexpr int64_t kGold[] = {3'450'000, 1'040'000, 2'180'000, 760'000};
     remi::PlayerInfo player;
     player.set_uid(static_cast<int>(uid != 0 ? uid : UidAt(seatId)));
     player.set_seat_id(seatId);
@@ -48,7 +49,7 @@ class WatchingSeatsTest : public TurnTableFixture {
     player.mutable_base_info()->set_user_info(
         uid == Player().playerId ? Player().ToString()
                                  : PlayerPublicInfo{.name = kNames[seatId % 4]}.ToString());
-    player.mutable_money_info()->set_user_money(1'000'000 + seatId);
+    player.mutable_money_info()->set_user_money(kGold[seatId % 4]);
     return player;
   }
   static remi::PlayerInfo Mine(int seatId) { return Remi(seatId, Player().playerId); }
@@ -239,14 +240,14 @@ TEST_F(WatchingSeatsTest, TheGameOverWritesTheBalanceOnlyWithTheMoneyLabel) {
   SyncRemi({Mine(0), Remi(1)});
   remi::PlayerInfo won = Remi(1);
   won.clear_base_info();
-  won.mutable_money_info()->set_user_money(1'250'000);
+  won.mutable_money_info()->set_user_money(1'290'000);
   won.mutable_money_info()->set_cur_addmoney(250'000);
   const SeatRecord record = remi::ReadPlayer(won);
   seats->AccountSeatPlayers(std::vector{record});
-  EXPECT_EQ(Label(Place(1, "LbChips")), "1,000,001") << "the chips fly first";
+  EXPECT_EQ(Label(Place(1, "LbChips")), "1,040,000") << "the chips fly first";
   seats->PlayAccountEffect(record);
   EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldWin")), "+250,000");
-  EXPECT_EQ(Label(Place(1, "LbChips")), "1,250,000");
+  EXPECT_EQ(Label(Place(1, "LbChips")), "1,290,000");
   EXPECT_FALSE(IsShown(Place(1, "WinEffect"))) << "the room crowns the winner";
 
   // The winner leaves while his chips fly, and another takes the seat: the label is not his.
@@ -256,7 +257,7 @@ TEST_F(WatchingSeatsTest, TheGameOverWritesTheBalanceOnlyWithTheMoneyLabel) {
   seats->SetPlayerSitDown(remi::ReadPlayer(Remi(1, UidAt(5))));
   seats->PlayAccountEffect(record);
   EXPECT_FALSE(IsShown(Place(1, "GoldAnimat")));
-  EXPECT_EQ(Label(Place(1, "LbChips")), "1,000,001");
+  EXPECT_EQ(Label(Place(1, "LbChips")), "1,040,000");
 }
 
 class WatchingRoomTest : public WatchingSeatsTest {};

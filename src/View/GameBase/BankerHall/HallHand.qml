@@ -22,11 +22,12 @@ Item {
         readonly property bool mayOverlap: true
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: hand.banker ? 52 : 28
+        // An area's hand has little room between its tiles and its bets: a slimmer plate there.
+        y: hand.banker ? 52 : 35
         z: 50
         width: 124
-        height: 34
-        radius: 17
+        height: hand.banker ? 34 : 27
+        radius: height / 2
         visible: false
         color: Theme.shade
         border.color: Theme.line
@@ -34,16 +35,16 @@ Item {
         Label {
             objectName: "PointWin"
             anchors.fill: parent
-            anchors.margins: 4
-            size: 22
+            anchors.margins: hand.banker ? 4 : 2
+            size: hand.banker ? 22 : 20
             bold: true
             color: Theme.amount
         }
         Label {
             objectName: "PointLose"
             anchors.fill: parent
-            anchors.margins: 4
-            size: 22
+            anchors.margins: hand.banker ? 4 : 2
+            size: hand.banker ? 22 : 20
             bold: true
             color: Theme.muted
         }
