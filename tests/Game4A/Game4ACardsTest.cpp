@@ -124,6 +124,7 @@ class Game4ACards : public TableTest {
     Node fifth = more.Child("PlayerSeat_0");
     fifth.SetName("PlayerSeat_4");
     fifth.SetParent(seatLayer);
+    more.SetActive(false);  // Its other seats would lie as empty chairs over the layer's own.
     cardLayer = viewMgr().CreatePrefab("Game4APokerLayer", sheet);
     table = std::make_unique<StandInTable>();
     cards = std::make_unique<PokerControl>(*table, cardLayer);
@@ -156,12 +157,15 @@ class Game4ACards : public TableTest {
                   .playerMoney = 1'000'000,
                   .publicInfo = Player().ToString()};
     records.push_back(me);
+    constexpr const char* kNames[] = {"Dewi", "Budi", "Kanya", "Agus", "Nok"};
+    constexpr int64_t kGold[] = {1'840'000, 2'315'000, 965'000, 4'070'000, 1'290'000};
     for (const int seatId : others) {
+      const PlayerPublicInfo info{.name = kNames[seatId % 5], .sex = seatId % 2};
       records.push_back({.playerId = 9100 + seatId,
                          .seatId = seatId,
                          .status = SeatState::WaitingForOthers,
-                         .playerMoney = 1'000'000,
-                         .publicInfo = PlayerPublicInfo{.name = "Dewi"}.ToString()});
+                         .playerMoney = kGold[seatId % 5],
+                         .publicInfo = info.ToString()});
     }
     seats->SyncSeatPlayers(records);
     cards->GetHandPoker(0).SetPokerData({.pokerPoint = 7, .pokerValue = std::move(ownCodes)});

@@ -123,8 +123,11 @@ class ScriptedHand : public ScriptedTable {
     Hear(SERVER_MSG99_BEGIN_ADJUST_PT, push);
   }
 
-  // Every seat shows its tiles. Each pot, of 88,000, goes to one of the winners.
+  // Every seat shows its tiles. Each pot, of 88,000, goes to one of the winners; seat 4 keeps
+  // 555,000 on the table.
   static GameOverPushMsg Result(const std::vector<int>& winners, int showTime = 9) {
+    constexpr int64_t kCarried[kSeats] = {612'000, 348'000, 1'150'000, 286'000,
+                                          555'000, 934'000, 471'000};
     GameOverPushMsg result;
     result.set_show_time(showTime);
     for (int seatId = 0; seatId < kSeats; ++seatId) {
@@ -133,7 +136,7 @@ class ScriptedHand : public ScriptedTable {
       player.set_seat_id(seatId);
       player.set_add_money(std::ranges::count(winners, seatId) * 50'000);
       player.set_all_money(3'000'000);
-      player.set_carry_money(555'000);
+      player.set_carry_money(kCarried[seatId]);
       player.set_bet_money(10'000);
       player.set_is_show(1);
       player.set_poker_cnt(4);

@@ -1,5 +1,9 @@
 // The fish-prawn-crab hall's six seats, the own-info panel and the players without a seat: taking
 // and leaving a seat, chat and props only from a seat, and the list of the others.
+#include <map>
+#include <string>
+#include <utility>
+
 #include "Controller/Dialog/Room/TableTalk.h"
 #include "GameHilo/DicePushes.h"
 #include "GameHilo/DiceSeating.h"
@@ -29,13 +33,25 @@ class DiceHallSeats : public ScriptedDice<FishPrawnCrab> {
     Hear(GameServerCmd::Prop_ToPlayer_Res, talk_pushes::Prop(uid, from, to, prop, money));
   }
 
+  // A standing player's name and gold, told apart by uid so that each opening's answer is known.
+  static std::pair<std::string, int64_t> Standing(int uid) {
+    static const std::map<int, std::pair<std::string, int64_t>> crowd{
+        {100, {"Wulan", 3'450'000}},
+        {101, {"Somchai", 812'000}},
+        {102, {"Hafiz", 27'900'000}},
+        {200, {"Intan Permata", 1'275'000}},
+        {201, {"Arif", 46'300}}};
+    return crowd.at(uid);
+  }
+
   void Answers(int firstUid, int rows, bool isEnd) {
     NoSeatUserListRepMsg answer;
     for (int row = 0; row < rows; ++row) {
       SimpleUserInfo& user = *answer.add_noseat_user();
+      const auto [name, gold] = Standing(firstUid + row);
       user.set_uid(firstUid + row);
-      user.set_user_name(Format("Crowd %s", firstUid + row));
-      user.set_all_momey(10'000);
+      user.set_user_name(name);
+      user.set_all_momey(gold);
     }
     answer.set_is_end(isEnd);
     answer.set_req_seq(0);
@@ -199,9 +215,9 @@ TEST_F(DiceHallSeats, TheListOfPlayersWithoutASeatDropsTheAnswersOfAnEarlierOpen
   Advance(0.4s);
   EXPECT_EQ(Asked(), 2);
   Answers(100, 3, /*isEnd=*/true);  // Of the first opening.
-  EXPECT_FALSE(Sees("Crowd 100"));
+  EXPECT_FALSE(Sees(Standing(100).first));
   Answers(200, 2, /*isEnd=*/true);
-  EXPECT_TRUE(Sees("Crowd 201"));
+  EXPECT_TRUE(Sees(Standing(201).first));
   EXPECT_FALSE(IsShown("Player_3"));
   Shot("dice-hall-no-seat-list");
 

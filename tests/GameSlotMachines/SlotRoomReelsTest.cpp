@@ -91,6 +91,7 @@ TEST_F(SlotRoomReels, BeforeTheFirstResultTheReelsShowFifteenRandomSharpSymbols)
     }
   }
   EXPECT_GT(symbols.size(), 3u);
+  Advance(3s);  // The jackpot labels finish counting up to the bet's figures.
   Shot("SlotRoom-reels-idle");
 
   // The first grid may hold no coin; the reels draw their random cells alike while they spin.

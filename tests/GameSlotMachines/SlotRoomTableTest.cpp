@@ -82,6 +82,7 @@ TEST_F(SlotRoomTable, EntersSyncsAndLeaves) {
   EXPECT_EQ(Label("SeatsLayer/PlayerSeat_0/PlayerName"), Player().name);
   for (const int seat : {0, 4}) EXPECT_TRUE(IsShown(Place(seat))) << seat;
   for (const int seat : {1, 2}) EXPECT_FALSE(IsShown(Place(seat))) << seat;
+  Advance(3s);  // The jackpot labels finish counting up to the bet's figures.
   Shot("SlotRoom-idle");
 
   Leave();

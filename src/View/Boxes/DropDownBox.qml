@@ -1,14 +1,15 @@
-// The toast. At rest it hangs just above the stage.
+// The toast. At rest it hangs just above the stage; lowered, it sits in the top 74 pixels, above
+// the title of even the tallest dialog.
 import QtQuick
 import Kit
 
 FullView {
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -height - 6
+        y: -height - 26
         width: Math.min(1100, Math.max(420, ruler.implicitWidth + 72))
-        height: 80
-        radius: 24
+        height: 68
+        radius: 22
         color: Theme.panel
         border.color: Theme.trim
         border.width: 2

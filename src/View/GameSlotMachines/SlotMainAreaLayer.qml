@@ -51,7 +51,7 @@ FullView {
             objectName: "LbBlurryGold"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 86
-            width: 132
+            width: 112  // Within the blurred coin: its values run to nine figures.
             height: 32
             size: 24
             bold: true

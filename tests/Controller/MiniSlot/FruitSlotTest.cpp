@@ -113,6 +113,7 @@ TEST_F(FruitSlot, AWinStopsOnTheServersSymbolsDrawsItsLineAndCountsUp) {
       << "a sum rate of 10 plays the big effect";
   ASSERT_TRUE(SpinsTo(Idle, 3s));
   EXPECT_EQ(Label("SlotMachinesView/LabelSum"), std::to_string(10 * kFirstBet));
+  Shot("fruit-win-counted");
   EXPECT_EQ(Label(std::string(kBar) + "/Won"), numberString(10 * kFirstBet));
   EXPECT_EQ(Label(std::string(kBar) + "/Time"), "1");
   EXPECT_FALSE(IsShown("SlotMachinesView/Line_1"));
