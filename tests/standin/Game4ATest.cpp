@@ -358,14 +358,10 @@ TEST_F(StandIn4A, PlaysForAPlayerWhoseTimeRanOutUntilHeTakesItBack) {
 TEST_F(StandIn4A, ACancelDuringHisOwnTurnOffersTheRestOfIt) {
   EnterAt(0);
   AwaitTurnOf(0);
-  RunUntil([&] { return Heard(SERVER_MSG4A_SYS_MANAGED_FLAG) > 0; });
-  ASSERT_TRUE(room()->IsManaged(0));
-  AwaitTurnOf(0);
-  const std::size_t turns = Heard(SERVER_MSG4A_NEXT_USERCHOICE);
-  Ask(CLIENT_MSG4A_CANCLE_SYS_MANAGED);
-  EXPECT_FALSE(room()->IsManaged(0));
-  ASSERT_EQ(Heard(SERVER_MSG4A_NEXT_USERCHOICE), turns + 1);
-  const auto turn = Last<TurnChoicePushMsg>(SERVER_MSG4A_NEXT_USERCHOICE).opera_info();
+  const auto turn = TakeBackDuring<TurnChoicePushMsg>(
+                        [&] { AwaitTurnOf(0); }, SERVER_MSG4A_SYS_MANAGED_FLAG,
+                        CLIENT_MSG4A_CANCLE_SYS_MANAGED, SERVER_MSG4A_NEXT_USERCHOICE)
+                        .opera_info();
   EXPECT_EQ(turn.opera_seatid(), 0);
   EXPECT_FALSE(turn.btn_info().empty());
   EXPECT_FALSE(turn.recommend_poker().empty());

@@ -334,14 +334,10 @@ TEST_F(StandInGaple, ACancelDuringHisOwnTurnOffersTheRestOfIt) {
   script.banker = 0;
   Enter(GameType::GameGaple);
   AwaitTurnOf(0);
-  RunUntil([&] { return Heard(SERVER_MSGGAPLE_SYS_MANAGED_FLAG) > 0; });
-  ASSERT_TRUE(room()->IsManaged(0));
-  AwaitTurnOf(0);
-  const std::size_t turns = Heard(SERVER_MSGGAPLE_NEXT_USERCHOICE);
-  Ask(CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED);
-  EXPECT_FALSE(room()->IsManaged(0));
-  ASSERT_EQ(Heard(SERVER_MSGGAPLE_NEXT_USERCHOICE), turns + 1);
-  const auto turn = Last<TurnChoicePushMsg>(SERVER_MSGGAPLE_NEXT_USERCHOICE).opera_info();
+  const auto turn = TakeBackDuring<TurnChoicePushMsg>(
+                        [&] { AwaitTurnOf(0); }, SERVER_MSGGAPLE_SYS_MANAGED_FLAG,
+                        CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED, SERVER_MSGGAPLE_NEXT_USERCHOICE)
+                        .opera_info();
   EXPECT_EQ(turn.opera_seatid(), 0);
   EXPECT_GT(turn.count_down(), 0);
   EXPECT_EQ(turn.btn_info() == OPERA_TYPE_THROW, !turn.recommend_poker().empty());

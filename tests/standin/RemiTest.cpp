@@ -441,13 +441,10 @@ TEST_F(StandInRemi, ACancelDuringHisOwnTurnOffersTheRestOfIt) {
   script.turnSeconds = 4;
   DealToThePlayerFirst({{0, kWinningDeal.at(0)}}, {Card(S, 10)});
   AwaitAnother(SERVER_MSG_REMI_BROADCAST_PUSH_CARD);
-  ASSERT_TRUE(room()->IsManaged(0));
-  AwaitTurnOf(0);
-  const std::size_t turns = Heard(SERVER_MSG_REMI_BROADCAST_SPEAKER);
-  Ask(GameServerCmd::User_CancelManagered_Req);
-  EXPECT_FALSE(room()->IsManaged(0));
-  ASSERT_EQ(Heard(SERVER_MSG_REMI_BROADCAST_SPEAKER), turns + 1);
-  const auto turn = Last<TurnChoicePushMsg>(SERVER_MSG_REMI_BROADCAST_SPEAKER).opera_info();
+  const auto turn = TakeBackDuring<TurnChoicePushMsg>(
+                        [&] { AwaitTurnOf(0); }, GameServerCmd::Change_ManageredStatus_Push,
+                        GameServerCmd::User_CancelManagered_Req, SERVER_MSG_REMI_BROADCAST_SPEAKER)
+                        .opera_info();
   EXPECT_EQ(turn.seat_id(), 0);
   EXPECT_EQ(turn.btn_info(), OPERA_TYPE_GETTING);
   EXPECT_GT(turn.count_down(), 0);

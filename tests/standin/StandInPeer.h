@@ -118,6 +118,20 @@ class StandInRoomTest : public testing::Test, protected StandInWorld, public Sta
     }
     return pushes;
   }
+  // Waits until the server plays for him (its `flag` heard), then takes his hands back once
+  // `awaitHisTurn` has come, and answers the one turn that this offers him, heard on `turnCommand`.
+  template <class Turn>
+  Turn TakeBackDuring(const std::function<void()>& awaitHisTurn, int flag, int cancel,
+                      int turnCommand) {
+    RunUntil([&] { return Heard(flag) > 0; });
+    EXPECT_TRUE(room()->IsManaged(mySeat()));
+    awaitHisTurn();
+    const std::size_t turns = Heard(turnCommand);
+    Ask(cancel);
+    EXPECT_FALSE(room()->IsManaged(mySeat()));
+    EXPECT_EQ(Heard(turnCommand), turns + 1);
+    return Last<Turn>(turnCommand);
+  }
   // Runs until the command is heard once more, and answers the seconds that it took.
   double AwaitAnother(int command) {
     const std::size_t before = Heard(command);

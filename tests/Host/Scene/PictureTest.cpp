@@ -7,6 +7,13 @@ namespace {
 
 using PictureTest = ClientTest;
 
+// Puts the named part of the scene away and answers the bytes of pictures held once it settles.
+std::size_t HeldWithout(const Node& root, const char* part) {
+  root.Child(part).SetActive(false);
+  window::Settle();
+  return window::HeldPictureBytes();
+}
+
 // A screen put away under another keeps none of its scenery, but the chips and cards that pools
 // hide and show keep theirs; shown again, each looks as before.
 TEST_F(PictureTest, AHiddenScreenGivesItsLargePicturesBack) {
@@ -18,14 +25,8 @@ TEST_F(PictureTest, AHiddenScreenGivesItsLargePicturesBack) {
       Chip { objectName: "Chip" } })");
   window::Settle();
   const std::size_t shown = window::HeldPictureBytes();
-  root.Child("Pool").SetActive(false);
-  window::Settle();
-  const std::size_t chipHidden = window::HeldPictureBytes();
-  EXPECT_EQ(chipHidden, shown);
-
-  root.Child("Screen").SetActive(false);
-  window::Settle();
-  EXPECT_LE(window::HeldPictureBytes() + 600 * 400 * 4, shown);
+  EXPECT_EQ(HeldWithout(root, "Pool"), shown);
+  EXPECT_LE(HeldWithout(root, "Screen") + 600 * 400 * 4, shown);
   root.Child("Screen").SetActive(true);
   root.Child("Pool").SetActive(true);
   window::Settle();
@@ -42,9 +43,7 @@ TEST_F(PictureTest, TheCacheForgetsSceneryThatNothingShows) {
       Chip { objectName: "Chip" } })");
   window::Settle();
   const std::size_t shown = window::KeptPictureBytes();
-  root.Child("Screen").SetActive(false);
-  window::Settle();
-  const std::size_t chip = window::HeldPictureBytes();
+  const std::size_t chip = HeldWithout(root, "Screen");
   EXPECT_GT(chip, 0U);
   EXPECT_EQ(window::KeptPictureBytes(), shown);
 
