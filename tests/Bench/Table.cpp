@@ -15,6 +15,7 @@
 #include "GameBase/Hall/AreaChipsControl.h"
 #include "GameHilo/GameHiloCtrl.h"
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
+#include "GameSlotMachines/MenuControl.h"
 #include "Host/Runtime/Log.h"
 #include "Host/Scene/Internal/NodeState.h"
 #include "Http/Data/GamePlayer.h"
@@ -222,6 +223,9 @@ TEST_F(Table, SlotSpin) {
   constexpr int kRounds = 6;
   constexpr double kShowSeconds = 9;
   EnterLobby();
+  // A player who has seen the help, which opens by itself at the first visit: it lies over the
+  // whole room and takes every tap, so no spin is played under it.
+  Cache().SetValue(slot::MenuControl::kHelpShownKey, "1");
   server.Silence(GameServerCmd::Login_Room_Req);
   Games().LoginGame(GameType::GameSlotMachines, /*roomId=*/1, /*gameLevel=*/1);
   Frame();
