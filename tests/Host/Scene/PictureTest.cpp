@@ -14,6 +14,25 @@ std::size_t HeldWithout(const Node& root, const char* part) {
   return window::HeldPictureBytes();
 }
 
+// Pictures whose layers are alike share one image, and one whose layers differ in a single value
+// within a layer, or in its kind, paints its own.
+TEST_F(PictureTest, LikeLayersShareOneImageAndOthersPaintTheirOwn) {
+  window::Show();
+  const Node root = ShowInline(R"(
+    Sprite { objectName: "A"; width: 60; height: 40 }
+    Sprite { objectName: "B"; width: 60; height: 40 })");
+  const auto paint = [&](const char* name, const char* layers) {
+    root.Child(name).Set("layers", Json::Parse(layers));
+    window::Settle();
+    return window::HeldPictureBytes();
+  };
+  paint("A", R"([{"plate": "#c03030", "radius": 0.2}])");
+  const std::size_t one = paint("B", R"([{"plate": "#c03030", "radius": 0.2}])");
+  ASSERT_GT(one, 0u);
+  EXPECT_EQ(paint("B", R"([{"plate": "#c03030", "radius": 0.3}])"), 2 * one);
+  EXPECT_EQ(paint("B", R"([{"plate": "#c03030", "radius": "0.2"}])"), 2 * one);
+}
+
 // A screen put away under another keeps none of its scenery, but the chips and cards that pools
 // hide and show keep theirs; shown again, each looks as before.
 TEST_F(PictureTest, AHiddenScreenGivesItsLargePicturesBack) {
