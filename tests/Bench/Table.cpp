@@ -15,6 +15,7 @@
 #include "GameBase/Hall/AreaChipsControl.h"
 #include "GameHilo/GameHiloCtrl.h"
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
+#include "GameSlotMachines/MenuControl.h"
 #include "Host/Runtime/Log.h"
 #include "Host/Scene/Internal/NodeState.h"
 #include "Http/Data/GamePlayer.h"
@@ -216,12 +217,16 @@ TEST_F(Table, HallLegs) {
   chips.Close();
 }
 
-// One spin of the slot room from its start to the end of its win show: the five reels moving,
-// their stop, a wild's pulse and three pay lines drawn, then their winning cells pulsing.
+// One spin of the slot room from its start to the end of its win show: the five reels moving and
+// the monster pot counting up, their stop, a wild's pulse and three pay lines drawn, then their
+// winning cells pulsing.
 TEST_F(Table, SlotSpin) {
   constexpr int kRounds = 6;
   constexpr double kShowSeconds = 9;
   EnterLobby();
+  // A player who has seen the help, which opens by itself at the first visit: it lies over the
+  // whole room and takes every tap, so no spin is played under it.
+  Cache().SetValue(slot::MenuControl::kHelpShownKey, "1");
   server.Silence(GameServerCmd::Login_Room_Req);
   Games().LoginGame(GameType::GameSlotMachines, /*roomId=*/1, /*gameLevel=*/1);
   Frame();
@@ -230,7 +235,16 @@ TEST_F(Table, SlotSpin) {
   login.set_game_id(static_cast<int>(GameType::GameSlotMachines));
   login.set_max_seatcnt(5);
   login.set_bet_level(1);
-  login.add_bet_info(1'000);
+  // A bet large enough that the monster pot shows; in a busy room each spin's answer brings a
+  // larger pot, which its label counts up to while the reels turn.
+  constexpr int64_t kBet = 1'000'000;
+  login.add_bet_info(kBet);
+  constexpr int64_t kPot = 5'000'000;
+  constexpr int64_t kPotGrowth = 250'000;
+  login.set_monster_pot(kPot);
+  login.set_monster_muti(1);
+  login.set_mini_mutiple(20);
+  login.set_mega_mutiple(100);
   slot::UserInfo& me = *login.add_user_info();
   me.set_uid(static_cast<int>(Player().playerId));
   me.set_seat_id(0);
@@ -251,11 +265,12 @@ TEST_F(Table, SlotSpin) {
     hit.set_line_number(line);
     hit.set_hit_count(3);
   }
-  info.set_bet_money(1'000);
-  info.set_total_win(3'000);
+  info.set_bet_money(kBet);
+  info.set_total_win(3 * kBet);
   std::vector<double> times;
   for (int round = 0; round < kRounds; ++round) {
     spin.set_user_money(Player().money);
+    spin.set_monster_pot(kPot + kPotGrowth * (round + 1));
     server.Push(slot::SERVER_SLOT_RSP_SPIN, spin);
     const double ends = GameTime() + kShowSeconds;
     while (GameTime() < ends) {

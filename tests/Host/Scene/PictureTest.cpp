@@ -14,13 +14,32 @@ std::size_t HeldWithout(const Node& root, const char* part) {
   return window::HeldPictureBytes();
 }
 
+// Pictures whose layers are alike share one image, and one whose layers differ in a single value
+// within a layer, or in its kind, paints its own.
+TEST_F(PictureTest, LikeLayersShareOneImageAndOthersPaintTheirOwn) {
+  window::Show();
+  const Node root = ShowInline(R"(
+    Sprite { objectName: "A"; width: 60; height: 40 }
+    Sprite { objectName: "B"; width: 60; height: 40 })");
+  const auto paint = [&](const char* name, const char* layers) {
+    root.Child(name).Set("layers", Json::Parse(layers));
+    window::Settle();
+    return window::HeldPictureBytes();
+  };
+  paint("A", R"([{"plate": "#c03030", "radius": 0.2}])");
+  const std::size_t one = paint("B", R"([{"plate": "#c03030", "radius": 0.2}])");
+  ASSERT_GT(one, 0u);
+  EXPECT_EQ(paint("B", R"([{"plate": "#c03030", "radius": 0.3}])"), 2 * one);
+  EXPECT_EQ(paint("B", R"([{"plate": "#c03030", "radius": "0.2"}])"), 2 * one);
+}
+
 // A screen put away under another keeps none of its scenery, but the chips and cards that pools
 // hide and show keep theirs; shown again, each looks as before.
 TEST_F(PictureTest, AHiddenScreenGivesItsLargePicturesBack) {
   window::Show();
   const Node root = ShowInline(R"(
     Item { objectName: "Screen"
-      Backdrop { width: 600; height: 400 } }
+      Backdrop { width: 600; height: 400; detail: 1 } }
     Item { objectName: "Pool"
       Chip { objectName: "Chip" } })");
   window::Settle();
@@ -39,7 +58,7 @@ TEST_F(PictureTest, TheCacheForgetsSceneryThatNothingShows) {
   window::Show();
   const Node root = ShowInline(R"(
     Item { objectName: "Screen"
-      Backdrop { width: 600; height: 400 }
+      Backdrop { width: 600; height: 400; detail: 1 }
       Chip { objectName: "Chip" } })");
   window::Settle();
   const std::size_t shown = window::KeptPictureBytes();
@@ -50,6 +69,22 @@ TEST_F(PictureTest, TheCacheForgetsSceneryThatNothingShows) {
   window::DropUnusedScenery();
   EXPECT_LE(window::KeptPictureBytes() + 600 * 400 * 4, shown);
   EXPECT_GE(window::KeptPictureBytes(), chip);
+}
+
+// A backdrop has no edge, so it is painted at a quarter of the resolution and keeps a sixteenth
+// of the pixels.
+TEST_F(PictureTest, ABackdropKeepsASixteenthOfThePixels) {
+  window::Show();
+  const Node root = ShowInline(R"(
+    Item { objectName: "Sharp"
+      Backdrop { width: 800; height: 400; detail: 1 } }
+    Item { objectName: "Soft"
+      Backdrop { width: 800; height: 400 } })");
+  window::Settle();
+  const std::size_t both = window::HeldPictureBytes();
+  const std::size_t soft = HeldWithout(root, "Sharp");
+  EXPECT_GT(soft, 0U);
+  EXPECT_EQ(both - soft, 16 * soft);
 }
 
 }  // namespace

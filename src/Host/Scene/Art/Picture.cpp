@@ -26,11 +26,71 @@ double PixelsPerUnit(const QQuickWindow& window) {
   return std::max(1.0, std::ceil(fit * window.effectiveDevicePixelRatio() * 4) / 4);
 }
 
-QImage CachedImage(const QJsonArray& layers, QSize size, double pixelsPerUnit, QColor tint) {
-  const QJsonArray identity{layers, size.width(), size.height(), pixelsPerUnit, tint.name()};
-  const QByteArray key = QJsonDocument(identity).toJson(QJsonDocument::Compact);
-  return Module<PictureCache>().Get(key,
-                                    [&] { return PaintLayers(layers, size, pixelsPerUnit, tint); });
+template <class Value>
+void AppendRaw(QByteArray& key, const Value& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Writes a value of the layers so that two values differ in their bytes wherever they may paint
+// differently: each part is marked with its kind, and each text and list with its length. A
+// reel's cell that comes round changes its symbol many times a second, and this costs a fraction
+// of writing the layers out as JSON.
+void AppendIdentity(QByteArray& key, const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::QVariantList: {
+      const QVariantList list = value.toList();
+      key.append('[');
+      AppendRaw(key, list.size());
+      for (const QVariant& item : list) AppendIdentity(key, item);
+      return;
+    }
+    case QMetaType::QVariantMap: {
+      const QVariantMap map = value.toMap();
+      key.append('{');
+      AppendRaw(key, map.size());
+      for (auto entry = map.begin(); entry != map.end(); ++entry) {
+        AppendRaw(key, entry.key().size());
+        key.append(reinterpret_cast<const char*>(entry.key().utf16()), entry.key().size() * 2);
+        AppendIdentity(key, entry.value());
+      }
+      return;
+    }
+    case QMetaType::QString: {
+      const QString text = value.toString();
+      key.append('"');
+      AppendRaw(key, text.size());
+      key.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+      return;
+    }
+    case QMetaType::Bool:
+      key.append(value.toBool() ? 't' : 'f');
+      return;
+    case QMetaType::Int:
+    case QMetaType::Double:
+      key.append('#');
+      AppendRaw(key, value.toDouble());
+      return;
+    default: {
+      // Anything else as JSON would write it.
+      const QByteArray json = QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)}).toJson();
+      key.append('?');
+      AppendRaw(key, json.size());
+      key.append(json);
+    }
+  }
+}
+
+QImage CachedImage(const QVariantList& layers, QSize size, double pixelsPerUnit, QColor tint) {
+  QByteArray key("layers ");
+  key.reserve(512);
+  AppendIdentity(key, layers);
+  AppendRaw(key, size.width());
+  AppendRaw(key, size.height());
+  AppendRaw(key, pixelsPerUnit);
+  AppendRaw(key, tint.rgba64());
+  return Module<PictureCache>().Get(key, [&] {
+    return PaintLayers(QJsonArray::fromVariantList(layers), size, pixelsPerUnit, tint);
+  });
 }
 
 // The icon font is also installed packed for the web. Qt would take that, and unpack it at each
@@ -50,6 +110,7 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   connect(this, &Picture::layersChanged, this, &Picture::Invalidate);
   connect(this, &Picture::tintChanged, this, &Picture::Invalidate);
+  connect(this, &Picture::detailChanged, this, &Picture::Invalidate);
 }
 
 bool Picture::paints(const QString& drawing) const { return FindDrawing(drawing) != nullptr; }
@@ -89,12 +150,10 @@ void Picture::ReleaseLargeImage() {
 void Picture::updatePolish() {
   if (!isStale_ || !isVisible() || !window()) return;
   isStale_ = false;
-  const double scale = PixelsPerUnit(*window());
+  const double scale = PixelsPerUnit(*window()) * std::clamp(detail_, 0.0, 1.0);
   const QSize pixels = (size() * scale).boundedTo(kLargestImage).toSize();
   const QImage image =
-      layers_.isEmpty() || pixels.isEmpty()
-          ? QImage()
-          : CachedImage(QJsonArray::fromVariantList(layers_), pixels, scale, tint_);
+      layers_.isEmpty() || pixels.isEmpty() ? QImage() : CachedImage(layers_, pixels, scale, tint_);
   isTextureStale_ = isTextureStale_ || image.cacheKey() != image_.cacheKey();
   image_ = image;
   update();
@@ -109,7 +168,9 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setTexture(window()->createTextureFromImage(image_, QQuickWindow::TextureCanUseAtlas));
     node->setOwnsTexture(true);
     node->setSourceRect(image_.rect());
-    node->setFiltering(QSGTexture::Linear);
+    // A coarse picture changes too little from one of its pixels to the next for smoothing to show,
+    // and a smoothed stretch costs the software renderer a quarter more at a busy frame.
+    node->setFiltering(detail_ < 1 ? QSGTexture::Nearest : QSGTexture::Linear);
   }
   node->setRect(boundingRect());
   return node;
