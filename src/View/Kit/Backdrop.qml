@@ -1,4 +1,5 @@
-// The night behind a whole screen, with a glow in the middle.
+// The night behind a whole screen, with a glow in the middle. It has no edge, so it is painted at a
+// quarter of the window's resolution and stretched.
 import QtQuick
 import Meja.Art
 
@@ -7,5 +8,6 @@ Picture {
 
     implicitWidth: 1280
     implicitHeight: 720
+    detail: 0.25
     layers: [{ drawing: "Backdrop", color: String(color), opaque: true }]
 }

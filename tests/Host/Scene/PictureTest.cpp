@@ -20,7 +20,7 @@ TEST_F(PictureTest, AHiddenScreenGivesItsLargePicturesBack) {
   window::Show();
   const Node root = ShowInline(R"(
     Item { objectName: "Screen"
-      Backdrop { width: 600; height: 400 } }
+      Backdrop { width: 600; height: 400; detail: 1 } }
     Item { objectName: "Pool"
       Chip { objectName: "Chip" } })");
   window::Settle();
@@ -39,7 +39,7 @@ TEST_F(PictureTest, TheCacheForgetsSceneryThatNothingShows) {
   window::Show();
   const Node root = ShowInline(R"(
     Item { objectName: "Screen"
-      Backdrop { width: 600; height: 400 }
+      Backdrop { width: 600; height: 400; detail: 1 }
       Chip { objectName: "Chip" } })");
   window::Settle();
   const std::size_t shown = window::KeptPictureBytes();
@@ -50,6 +50,22 @@ TEST_F(PictureTest, TheCacheForgetsSceneryThatNothingShows) {
   window::DropUnusedScenery();
   EXPECT_LE(window::KeptPictureBytes() + 600 * 400 * 4, shown);
   EXPECT_GE(window::KeptPictureBytes(), chip);
+}
+
+// A backdrop has no edge, so it is painted at a quarter of the resolution and keeps a sixteenth
+// of the pixels.
+TEST_F(PictureTest, ABackdropKeepsASixteenthOfThePixels) {
+  window::Show();
+  const Node root = ShowInline(R"(
+    Item { objectName: "Sharp"
+      Backdrop { width: 800; height: 400; detail: 1 } }
+    Item { objectName: "Soft"
+      Backdrop { width: 800; height: 400 } })");
+  window::Settle();
+  const std::size_t both = window::HeldPictureBytes();
+  const std::size_t soft = HeldWithout(root, "Sharp");
+  EXPECT_GT(soft, 0U);
+  EXPECT_EQ(both - soft, 16 * soft);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   connect(this, &Picture::layersChanged, this, &Picture::Invalidate);
   connect(this, &Picture::tintChanged, this, &Picture::Invalidate);
+  connect(this, &Picture::detailChanged, this, &Picture::Invalidate);
 }
 
 bool Picture::paints(const QString& drawing) const { return FindDrawing(drawing) != nullptr; }
@@ -89,7 +90,7 @@ void Picture::ReleaseLargeImage() {
 void Picture::updatePolish() {
   if (!isStale_ || !isVisible() || !window()) return;
   isStale_ = false;
-  const double scale = PixelsPerUnit(*window());
+  const double scale = PixelsPerUnit(*window()) * std::clamp(detail_, 0.0, 1.0);
   const QSize pixels = (size() * scale).boundedTo(kLargestImage).toSize();
   const QImage image =
       layers_.isEmpty() || pixels.isEmpty()
@@ -109,7 +110,9 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setTexture(window()->createTextureFromImage(image_, QQuickWindow::TextureCanUseAtlas));
     node->setOwnsTexture(true);
     node->setSourceRect(image_.rect());
-    node->setFiltering(QSGTexture::Linear);
+    // A coarse picture changes too little from one of its pixels to the next for smoothing to show,
+    // and a smoothed stretch costs the software renderer a quarter more at a busy frame.
+    node->setFiltering(detail_ < 1 ? QSGTexture::Nearest : QSGTexture::Linear);
   }
   node->setRect(boundingRect());
   return node;

@@ -15,6 +15,10 @@ class Picture : public QQuickItem {
   Q_PROPERTY(QVariantList layers MEMBER layers_ NOTIFY layersChanged)
   // Multiplies every colour; white changes nothing.
   Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY tintChanged)
+  // The share of the window's resolution at which it is painted, at most 1. A picture without
+  // edges, such as a soft glow, painted coarser and stretched looks the same and keeps fewer
+  // pixels.
+  Q_PROPERTY(double detail MEMBER detail_ NOTIFY detailChanged)
 
  public:
   explicit Picture(QQuickItem* parent = nullptr);
@@ -25,6 +29,7 @@ class Picture : public QQuickItem {
  Q_SIGNALS:
   void layersChanged();
   void tintChanged();
+  void detailChanged();
 
  protected:
   void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -38,6 +43,7 @@ class Picture : public QQuickItem {
 
   QVariantList layers_;
   QColor tint_ = Qt::white;
+  double detail_ = 1;
   QImage image_;
   bool isStale_ = false;
   bool isTextureStale_ = false;
