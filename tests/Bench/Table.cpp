@@ -1,5 +1,4 @@
 // The scenes at a table, against the stand-in in the same process.
-#include <malloc.h>
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -17,6 +16,7 @@
 #include "GameSlotMachines/GameSlotMachinesCtrl.h"
 #include "GameSlotMachines/MenuControl.h"
 #include "Host/Runtime/Log.h"
+#include "Host/Scene/GameManager.h"
 #include "Host/Scene/Internal/NodeState.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/Proto/RoomServerSlot.pb.h"
@@ -327,9 +327,9 @@ TEST_F(Table, Visits) {
       Watch(2s);
       server.ForgetTraffic();
     }
-    // What the allocator keeps free is not growth; the client gives it back once a table has
-    // settled, and the lobby's last visit may leave more of it than another table's.
-    malloc_trim(0);
+    // What the allocator keeps free is not growth: once the lobby has settled, the client gives
+    // back what the last table left.
+    while (gameMgr().IsSettling() && !HasFailure()) Watch(1s);
     return ResidentMegabytes(QCoreApplication::applicationPid());
   };
   const double before = residentAfter(kFirstVisits);

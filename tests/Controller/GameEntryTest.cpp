@@ -7,6 +7,7 @@
 #include "Net/Proto/ProxyServer.pb.h"
 #include "Support/FakeGame.h"
 #include "Support/OnlineTest.h"
+#include "Support/Window.h"
 
 namespace meja {
 namespace {
@@ -149,6 +150,39 @@ TEST_F(GameEntry, ReturnsToTheRoomAfterALobbyLogin) {
   EXPECT_EQ(server.Count(Login_Room_Req), 0);
   ReconnectTo(32);
   EXPECT_EQ(server.Last<LoginRoomReqMsg>().game_id(), 18);
+}
+
+class BackInTheLobby : public OnlineTest {
+ protected:
+  // Game time passes with a frame drawn each second, as on a screen.
+  void Watch(int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      Advance(1s);
+      window::Settle();
+    }
+  }
+};
+
+// Back in the lobby, the closed table's scenery goes once the lobby has settled: none of it is
+// left for the cache to forget.
+TEST_F(BackInTheLobby, NoSceneryOfTheClosedTableStays) {
+  window::Show();
+  EnterLobby();
+  for (const GameType game : {Game99H, GameSusun}) {
+    SCOPED_TRACE(GameCode(game));
+    Games().LoginGame(game, /*roomId=*/0, /*gameLevel=*/1);
+    ASSERT_TRUE(AdvanceUntil(
+        [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }));
+    Watch(4);
+    Games().QuitGame();
+    Watch(1);
+    if (IsShown("ConfirmBox")) Tap("ConfirmBox/BtnSubmit");
+    ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }));
+    Watch(4);
+    const std::size_t kept = window::KeptPictureBytes();
+    window::DropUnusedScenery();
+    EXPECT_EQ(window::KeptPictureBytes(), kept);
+  }
 }
 
 }  // namespace

@@ -329,7 +329,8 @@ void TableTest::ExpectNothingLeft() {
   EXPECT_FALSE(IsShown("PropLayer"));
   EXPECT_EQ(gameMgr().TakenCount(), 0u);
   EXPECT_EQ(Bus().ListenerCount(), lobbyListeners_);
-  EXPECT_LE(Module<Scheduler>().PendingCount(), lobbyTasks_)
+  // Until the lobby has settled, one task waits to give back what the table left.
+  EXPECT_LE(Module<Scheduler>().PendingCount(), lobbyTasks_ + (gameMgr().IsSettling() ? 1 : 0))
       << "still waiting: " << Module<Scheduler>().DescribePending();
 }
 

@@ -40,27 +40,27 @@ void GameManager::IntoGame(std::string_view name, Scope& scope, std::function<vo
     scene_ = viewMgr().CreateBox(prefab, Layer::Table);
     ShowLobby(!scene_);
     ready(scene_);
-    GiveBackFreedMemory();
+    GiveBackFreedMemory(/*atTable=*/true);
   });
 }
 
 void GameManager::QuitGame() {
   loading_.Clear();
-  settling_.Clear();
   scene_.Destroy();
   ShowLobby(true);
+  GiveBackFreedMemory(/*atTable=*/false);
 }
 
-// Once the table has settled, the views kept for a quick reopening of the lobby's dialogs go, and
-// so does the cached scenery of the lobby and of the loading screen; then what was freed goes back
-// to the system: the allocator keeps the holes in its heap.
-void GameManager::GiveBackFreedMemory() {
+// Once a screen has settled, the cached scenery of the one left goes; at a table, so do the views
+// kept for a quick reopening of the lobby's dialogs. Then what was freed goes back to the system:
+// the allocator keeps the holes in its heap.
+void GameManager::GiveBackFreedMemory(bool atTable) {
   settling_.Clear();
-  settling_.After(kSettleSeconds, [] {
-    viewMgr().DropKeptViews();
+  settling_.After(kSettleSeconds, [this, atTable] {
+    if (atTable) viewMgr().DropKeptViews();
     Module<PictureCache>().DropUnusedScenery();
+    settling_.After(kDeletedSeconds, [] { malloc_trim(0); });
   });
-  settling_.After(kSettleSeconds + kDeletedSeconds, [] { malloc_trim(0); });
 }
 
 void GameManager::CreatePool(std::string_view name, int initial, int maximum,

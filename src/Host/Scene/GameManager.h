@@ -16,6 +16,9 @@ class GameManager {
   // Replaces the table scene. The new one arrives a frame later, unless QuitGame comes first.
   void IntoGame(std::string_view name, Scope& scope, std::function<void(Node root)> ready);
   void QuitGame();
+  // Until a screen has settled, the memory that its predecessor freed is still to be given back;
+  // one task waits for it meanwhile.
+  bool IsSettling() const { return !settling_.IsEmpty(); }
 
   // Creating a pool that exists with the same prefab changes nothing. At most `maximum` idle
   // objects are kept. The `initial` ones are made a few frames later, so that the screen that
@@ -38,7 +41,7 @@ class GameManager {
     std::vector<Node> taken;
   };
 
-  void GiveBackFreedMemory();
+  void GiveBackFreedMemory(bool atTable);
   Task FillPools();
 
   Node scene_;
