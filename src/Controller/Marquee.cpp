@@ -6,6 +6,7 @@
 #include "Common/EventMessage.h"
 #include "Controller/BroadcastCtrl.h"
 #include "Controller/Entry.h"
+#include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/ViewManager.h"
 #include "Host/Sdk/WebView.h"
 #include "Http/Http.h"
@@ -45,6 +46,7 @@ void Marquee::BlockBetween(Event<> start, Event<> end, bool& isBlocked) {
   const auto block = [this, &isBlocked](bool blocks) {
     isBlocked = blocks;
     view_.root.SetActive(!isAtTable_ && !isLoggedOut_);
+    MoveStrip();
   };
   Bus().Listen(life_, start, [block] { block(true); });
   Bus().Listen(life_, end, [block] { block(false); });
@@ -70,8 +72,24 @@ Task Marquee::Show(MarqueeMessage message) {
   view_.bar.SetLocalPosition(kResting);
   co_await view_.bar.Move(kSlideSeconds, kShowing);
   co_await Seconds(kPauseSeconds);
-  co_await view_.strip.Animate(message.speed, "progress", 1).Ease(Easing::Linear);
+  scroll_ = {.start = GameTime(), .seconds = message.speed};
+  MoveStrip();
+  co_await Seconds(message.speed);
+  scroll_.reset();
+  MoveStrip();
   view_.holder.SetActive(false);
+}
+
+// Unseen, at a table, logged out or muted, the text keeps still while its time runs, and draws no
+// frames; seen again, it stands where the time has taken it and moves on.
+void Marquee::MoveStrip() {
+  view_.strip.KillTweens();
+  if (!scroll_) return;
+  const double elapsed = std::min(GameTime() - scroll_->start, scroll_->seconds);
+  view_.strip.Set("progress", elapsed / scroll_->seconds);
+  if (view_.root.IsActive() && view_.holder.IsActive()) {
+    view_.strip.Animate(scroll_->seconds - elapsed, "progress", 1).Ease(Easing::Linear);
+  }
 }
 
 void Marquee::SetBroadcastLabel(const MarqueeMessage& message) {

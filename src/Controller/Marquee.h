@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "Controller/MarqueeMessage.h"
 #include "Host/Runtime/EventBus.h"
@@ -21,9 +22,17 @@ class Marquee {
   Task Show(MarqueeMessage message);
   void SetBroadcastLabel(const MarqueeMessage& message);
   void BlockBetween(Event<> start, Event<> end, bool& isBlocked);
+  void MoveStrip();
+
+  // The text's crossing of the bar, for the message on show.
+  struct Scroll {
+    double start;
+    double seconds;
+  };
 
   MarqueeView view_{};
   std::deque<MarqueeMessage> queue_;  // The head is on show, or waits out its delay.
+  std::optional<Scroll> scroll_;      // While the head's text crosses the bar.
   bool isAtTable_ = false;
   bool isLoggedOut_ = false;
   Scope life_;

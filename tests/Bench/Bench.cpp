@@ -49,7 +49,11 @@ constexpr const char* kThirdLevel = "40";
 // opens every table.
 class Service {
  public:
-  Service() { standin_.AwaitLine("ready"); }
+  explicit Service(const QStringList& options = {})
+      : standin_("meja-standin",
+                 QStringList{"--write-config", settings_, "--experience", kThirdLevel} + options) {
+    standin_.AwaitLine("ready");
+  }
 
   Program StartClient() const {
     return {
@@ -59,7 +63,7 @@ class Service {
  private:
   QTemporaryDir folder_;
   QString settings_ = folder_.filePath("settings.json");
-  Program standin_{"meja-standin", {"--write-config", settings_, "--experience", kThirdLevel}};
+  Program standin_;
 };
 
 Program StartEmptyWindow() { return {"meja-floor", {}, Program::Probe::With}; }
@@ -244,22 +248,28 @@ Line MeasureRest() {
 }
 
 // A QiuQiu table of the stand-in's, whose bots play hand after hand; the player folds at his first
-// turn, so that a hand does not wait for his time to run out. A round ends when, after a seat's win
-// has shown, the table is cleared of its tiles, and the next begins when tiles lie on it again. The
-// figure is the processor over the time between the two, over several rounds.
+// turn, so that a hand does not wait for his time to run out. A round's show ends when, after a
+// seat's win has shown, the table is cleared of its tiles. At its usual pace the stand-in deals the
+// next hand a second later, and its deal would fall within the measure; here it rests longer, and
+// the figure is the processor over the first seconds of each rest, over several rounds, with no
+// look at the window meanwhile.
 Line MeasureTableRest() {
   constexpr int kRounds = 5;
+  constexpr int kRestSeconds = 5;
+  constexpr const char* kStandInRest = "6";
   constexpr int kLookMilliseconds = 100;
   constexpr qint64 kRoundAtMostMilliseconds = 120'000;
-  const Service service;
+  const Service service({"--rest", kStandInRest});
   Program client = service.StartClient();
   EnterLobby(client);
   EnterTable(client, "Game_8");
-  const auto awaitShown = [&](const QByteArray& widget, bool isShown, const char* what) {
+  const auto awaitCleared = [&] {
     QElapsedTimer clock;
     clock.start();
-    while (client.IsShown(widget) != isShown) {
-      if (clock.elapsed() > kRoundAtMostMilliseconds) throw std::runtime_error(what);
+    while (client.IsShown("QiuQiuCard")) {
+      if (clock.elapsed() > kRoundAtMostMilliseconds) {
+        throw std::runtime_error("the table is never cleared");
+      }
       QThread::msleep(kLookMilliseconds);
     }
   };
@@ -279,18 +289,21 @@ Line MeasureTableRest() {
   std::vector<double> rounds;
   for (int round = 0; round < kRounds; ++round) {
     awaitResult();
-    awaitShown("QiuQiuCard", false, "the table is never cleared");
+    awaitCleared();
     QElapsedTimer clock;
     clock.start();
     const double before = client.ProcessorSeconds();
-    awaitShown("QiuQiuCard", true, "no hand is dealt after the result");
+    QThread::sleep(kRestSeconds);
     const double used = client.ProcessorSeconds() - before;
     const double took = clock.nsecsElapsed() * 1e-9;
+    if (client.IsShown("QiuQiuCard")) {
+      throw std::runtime_error("the next hand was dealt within the measured rest");
+    }
     processor += used;
     seconds += took;
     rounds.push_back(used / took * 100);
   }
-  return {fmt::format("processor at a table between rounds ({} rounds, {:.1f} s, {:.1f} % to "
+  return {fmt::format("processor at a table between rounds ({} rests, {:.1f} s, {:.1f} % to "
                       "{:.1f} %)",
                       kRounds, seconds, std::ranges::min(rounds), std::ranges::max(rounds)),
           "%",

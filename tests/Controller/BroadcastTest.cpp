@@ -166,6 +166,23 @@ TEST_F(Broadcast, OpensTheTargetOfATappedMessage) {
 }
 
 TEST_F(Broadcast, PassesUnseenAtATableAndWhileMuted) {
+  // A text that was crossing the bar keeps still at the table, and draws no frames.
+  Horn("crossing", {{"speed", 4}});
+  Advance(1s);
+  const Node strip = Widget("MarqueeBar/Strip");
+  Bus().Publish(EventMessage::Login_Game);
+  const double still = strip.Get("progress").Number();
+  Advance(1s);
+  EXPECT_EQ(strip.Get("progress").Number(), still);
+  // Back in the lobby, it stands where its time has taken it, and moves on.
+  Bus().Publish(EventMessage::Logout_Game);
+  EXPECT_EQ(OnShow(), "crossing");
+  EXPECT_NEAR(strip.Get("progress").Number(), 1.7 / 4, 0.01);
+  Advance(500ms);
+  EXPECT_NEAR(strip.Get("progress").Number(), 2.2 / 4, 0.01);
+  Advance(2500ms);
+  EXPECT_EQ(OnShow(), "");
+
   Bus().Publish(EventMessage::Login_Game);
   Horn("at the table", {{"speed", 2}});
   Advance(1s);
@@ -182,7 +199,7 @@ TEST_F(Broadcast, PassesUnseenAtATableAndWhileMuted) {
   Advance(2s);
   EXPECT_EQ(OnShow(), "heard");
   OpenDialog();
-  EXPECT_EQ(HistorySize(), 3);
+  EXPECT_EQ(HistorySize(), 4);
 }
 
 TEST_F(Broadcast, EndsTheMuteAtTheFirstLoginAfterAWeek) {

@@ -176,6 +176,22 @@ TEST_F(StandInTables, PlaysAHoldemHandAndSyncsAPlayerWhoComesBack) {
   EXPECT_EQ(table(), nullptr);
 }
 
+// The player folds at once, so that only the calm bots play on to the result.
+TEST_F(StandInTables, WaitsTheRestThatItIsGivenBetweenAResultAndTheNextDeal) {
+  script.Calm({2, 5});
+  Enter(GameType::Game99);
+  const auto pause = [&] {
+    AwaitOwnTurn();
+    Choose(OPERA_TYPE_GIVEUP);
+    Await<GameOverPushMsg>(SERVER_MSG99_GAME_OVER);
+    const std::size_t starts = heard[SERVER_MSG99_GAME_START].size();
+    return RunUntil([&] { return heard[SERVER_MSG99_GAME_START].size() > starts; });
+  };
+  const double usual = pause();
+  script.restSeconds = 6;
+  EXPECT_NEAR(pause() - usual, 6, kStep);
+}
+
 TEST_F(StandInTables, ChecksWhoSitsAndChargesForPropsAndTips) {
   script.Calm({1});
   script.autoSit = script.dealing = false;

@@ -43,6 +43,8 @@ void GiftCarousel::Reset() {
 Task GiftCarousel::Turn() {
   for (Page page = Page::Chest; !isDragging_ && HasFirstPay();) {
     co_await Seconds(kStaySeconds);
+    // Under a table the strip is hidden, and a turn would draw frames that nobody sees.
+    if (!view_.giftList.IsShown()) continue;
     page = page == Page::Chest && HasFirstPay() ? Page::FirstPay : Page::Chest;
     ShowPage(page, kTurnSeconds);
   }

@@ -1,5 +1,6 @@
 #include "Common/Destinations/Social.h"
 #include "Common/Destinations/Store.h"
+#include "Host/Scene/GameManager.h"
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "LobbyTest.h"
@@ -57,6 +58,20 @@ TEST_F(WealthStrip, OffersTakeTurnsWhileTheFirstPurchaseIsOpen) {
   Advance(7s);
   EXPECT_EQ(Widget("GiftList").ScrollOffset().x, 0);
   EXPECT_FALSE(IsShown("Gift_2") || IsShown("GiftState"));
+}
+
+TEST_F(WealthStrip, OffersKeepStillWhileATableCoversTheLobby) {
+  SetSwitches({{"firstpay", 1}});
+  EnterProduct();
+  const Node list = Widget("GiftList");
+  Scope table;
+  gameMgr().IntoGame("Backdrop", table, [](Node) {});
+  Advance(6s);
+  EXPECT_FALSE(list.IsShown());
+  EXPECT_EQ(list.ScrollOffset().x, 0);
+  gameMgr().QuitGame();
+  Advance(5s);
+  EXPECT_TRUE(IsOnSecondOffer());
 }
 
 }  // namespace

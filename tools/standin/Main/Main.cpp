@@ -15,6 +15,7 @@
 #include "standin/Mail.h"
 #include "standin/Main/SocketFront.h"
 #include "standin/Main/WebFront.h"
+#include "standin/Tables/TableScript.h"
 
 namespace meja::standin {
 namespace {
@@ -41,6 +42,8 @@ int Run(const QCoreApplication& application) {
        "id"},
       {"experience", "The experience that the first guest starts with; a new player's by default.",
        "points"},
+      {"rest", "Seconds of rest added between a betting table's result and its next deal.",
+       "seconds", "0"},
   });
   if (!arguments.parse(application.arguments())) {
     return Fail(arguments.errorText().toStdString(), kBadInput);
@@ -56,6 +59,9 @@ int Run(const QCoreApplication& application) {
   if (arguments.isSet("experience") && (!isNumber || experience < 0)) {
     return Fail("--experience must be a whole number, 0 or more", kBadInput);
   }
+  const double rest = arguments.value("rest").toDouble(&isNumber);
+  if (!isNumber || rest < 0)
+    return Fail("--rest must be a number of seconds, 0 or more", kBadInput);
   // Whatever else an existing file says, such as the language, is kept.
   AppConst settings = LoadSettings(settingsPath).settings;
   if (arguments.isSet("product")) settings.productId = arguments.value("product").toStdString();
@@ -77,6 +83,7 @@ int Run(const QCoreApplication& application) {
   server.State<Activities>().greetsAtLogin = true;
   server.State<Mail>().tellsAtLogin = true;
   if (arguments.isSet("experience")) server.accounts().Latest().exp = experience;
+  server.State<TableScript>().restSeconds = rest;
   ServeWeb(http, server, gateway);
   ServeSocket(socket, server, gateway);
 

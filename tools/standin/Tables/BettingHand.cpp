@@ -249,7 +249,7 @@ void BettingTable::Settle() {
   std::vector<Pot> pots = Pots();
   for (Pot& pot : pots) Award(pot, [&](int seat) { return strengths[seat]; });
   Pay(pots);
-  Next(rules_->PushResult(pots), [this] { StartHand(); });
+  Next(rules_->PushResult(pots) + script().restSeconds, [this] { StartHand(); });
   OnSettled();
 
   leftBehind_.clear();

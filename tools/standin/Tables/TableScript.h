@@ -46,6 +46,7 @@ struct TableScript {
   bool chatter = true;
 
   int turnSeconds = 15;
+  double restSeconds = 0;  // Added to the pause between a hand's result and the next deal.
   int missedTurnsToKick = 3;
   double gatherSeconds = 14;  // Long enough for the matching dialog to offer withdrawal.
 };
