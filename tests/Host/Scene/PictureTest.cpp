@@ -7,6 +7,14 @@ namespace {
 
 using PictureTest = ClientTest;
 
+// Shows the scene in the window and lets its pictures paint.
+Node Painted(const char* scene) {
+  window::Show();
+  const Node root = ShowInline(scene);
+  window::Settle();
+  return root;
+}
+
 // Puts the named part of the scene away and answers the bytes of pictures held once it settles.
 std::size_t HeldWithout(const Node& root, const char* part) {
   root.Child(part).SetActive(false);
@@ -36,13 +44,11 @@ TEST_F(PictureTest, LikeLayersShareOneImageAndOthersPaintTheirOwn) {
 // A screen put away under another keeps none of its scenery, but the chips and cards that pools
 // hide and show keep theirs; shown again, each looks as before.
 TEST_F(PictureTest, AHiddenScreenGivesItsLargePicturesBack) {
-  window::Show();
-  const Node root = ShowInline(R"(
+  const Node root = Painted(R"(
     Item { objectName: "Screen"
       Backdrop { width: 600; height: 400; detail: 1 } }
     Item { objectName: "Pool"
       Chip { objectName: "Chip" } })");
-  window::Settle();
   const std::size_t shown = window::HeldPictureBytes();
   EXPECT_EQ(HeldWithout(root, "Pool"), shown);
   EXPECT_LE(HeldWithout(root, "Screen") + 600 * 400 * 4, shown);
@@ -55,12 +61,10 @@ TEST_F(PictureTest, AHiddenScreenGivesItsLargePicturesBack) {
 // Once a table has settled, the cache forgets the scenery that nothing shows, but keeps the small
 // pictures that come and go.
 TEST_F(PictureTest, TheCacheForgetsSceneryThatNothingShows) {
-  window::Show();
-  const Node root = ShowInline(R"(
+  const Node root = Painted(R"(
     Item { objectName: "Screen"
       Backdrop { width: 600; height: 400; detail: 1 }
       Chip { objectName: "Chip" } })");
-  window::Settle();
   const std::size_t shown = window::KeptPictureBytes();
   const std::size_t chip = HeldWithout(root, "Screen");
   EXPECT_GT(chip, 0U);
@@ -74,13 +78,11 @@ TEST_F(PictureTest, TheCacheForgetsSceneryThatNothingShows) {
 // A backdrop has no edge, so it is painted at a quarter of the resolution and keeps a sixteenth
 // of the pixels.
 TEST_F(PictureTest, ABackdropKeepsASixteenthOfThePixels) {
-  window::Show();
-  const Node root = ShowInline(R"(
+  const Node root = Painted(R"(
     Item { objectName: "Sharp"
       Backdrop { width: 800; height: 400; detail: 1 } }
     Item { objectName: "Soft"
       Backdrop { width: 800; height: 400 } })");
-  window::Settle();
   const std::size_t both = window::HeldPictureBytes();
   const std::size_t soft = HeldWithout(root, "Sharp");
   EXPECT_GT(soft, 0U);
