@@ -56,7 +56,8 @@ Tappable {
         sprite: "guide_arrow"
         visible: false
 
-        // Two nudges and a rest: a table between hands draws nothing for seconds on end.
+        // Two nudges every ten seconds: each nudge costs a table at rest a frame in every step, and
+        // between them it draws nothing.
         SequentialAnimation on x {
             running: arrow.visible
             loops: Animation.Infinite
@@ -64,7 +65,7 @@ Tappable {
             NumberAnimation { to: 80; duration: 400; easing.type: Easing.InOutQuad }
             NumberAnimation { to: 92; duration: 400; easing.type: Easing.InOutQuad }
             NumberAnimation { to: 80; duration: 400; easing.type: Easing.InOutQuad }
-            PauseAnimation { duration: 3000 }
+            PauseAnimation { duration: 8400 }
         }
     }
     data: SequentialAnimation {

@@ -496,7 +496,7 @@ TEST_F(FruitSlot, TheGuideArrowRestsBetweenItsNudges) {
   const Node arrow = Widget(std::string(kBar) + "/Arrow");
   double lowest = arrow.LocalPosition().x, highest = lowest;
   double still = 0, longestStill = 0;
-  for (double last = arrow.LocalPosition().x, start = GameTime(); GameTime() < start + 8;) {
+  for (double last = arrow.LocalPosition().x, start = GameTime(); GameTime() < start + 12;) {
     Advance(100ms);
     const double x = arrow.LocalPosition().x;
     still = x == last ? still + 0.1 : 0;
@@ -506,7 +506,7 @@ TEST_F(FruitSlot, TheGuideArrowRestsBetweenItsNudges) {
     last = x;
   }
   EXPECT_GE(highest - lowest, 10) << "the arrow never nudges";
-  EXPECT_GE(longestStill, 2) << "the arrow never rests";
+  EXPECT_GE(longestStill, 8) << "the arrow rests too briefly";
   Games().Close();
   ExpectNothingLeft();
 }
