@@ -43,6 +43,17 @@ TEST_F(VipFrame, IsMadeOnceAndFollowsTheLevel) {
   EXPECT_FALSE(glow.IsShown());
 }
 
+// The top level's sparkles glide round now and then and rest between, so that a table where a top
+// VIP sits is not drawn frame after frame.
+TEST_F(VipFrame, TheTopLevelsGlowRestsBetweenItsTurns) {
+  const Node photo = MakePhoto({}, 100);
+  VipCtrl::SetVipFrame(photo, 10);
+  const Node glow = photo.Child("VipFrame").Child("VipEffect");
+  const Motion turns = Follow([&] { return glow.Rotation(); }, 21);
+  EXPECT_GE(turns.range, 45) << "the glow never turns";
+  EXPECT_GE(turns.longestStill, 8) << "the glow rests too briefly";
+}
+
 // The number on the badge is not enough: a player tells the levels apart by the frame.
 TEST_F(VipFrame, NoTwoLevelsLookAlikeButForTheirNumber) {
   std::vector<std::string> looks;

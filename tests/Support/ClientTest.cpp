@@ -178,6 +178,20 @@ double ClientTest::SecondsUntil(const std::function<bool()>& condition, double l
   return seconds;
 }
 
+ClientTest::Motion ClientTest::Follow(const std::function<double()>& value, double seconds) {
+  double last = value(), lowest = last, highest = last, still = 0, longestStill = 0;
+  for (const double end = GameTime() + seconds; GameTime() < end;) {
+    Advance(100ms);
+    const double now = value();
+    still = now == last ? still + 0.1 : 0;
+    longestStill = std::max(longestStill, still);
+    lowest = std::min(lowest, now);
+    highest = std::max(highest, now);
+    last = now;
+  }
+  return {.range = highest - lowest, .longestStill = longestStill};
+}
+
 Node ClientTest::Widget(std::string_view path) {
   const Node widget = FindShown(path);
   if (!widget) ADD_FAILURE() << '"' << path << "\" is not shown";

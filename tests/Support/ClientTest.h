@@ -47,6 +47,13 @@ class ClientTest : public testing::Test {
   bool AdvanceUntil(const std::function<bool()>& condition, Duration limit = 60s);
   // Seconds until the condition holds, frame by frame; the limit when it never does.
   double SecondsUntil(const std::function<bool()>& condition, double limit = 20);
+  // How a value moves over the next seconds, looked at every tenth of a second: how far apart its
+  // lowest and highest were, and the longest that it kept still.
+  struct Motion {
+    double range = 0;
+    double longestStill = 0;
+  };
+  Motion Follow(const std::function<double()>& value, double seconds);
 
   // Looking. A path is as in Node::Child and may start with a view's name. Of several shown
   // widgets that match, the one in the topmost view counts.

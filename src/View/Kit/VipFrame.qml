@@ -17,12 +17,14 @@ Sprite {
         sprite: "glow"
         visible: false
 
-        NumberAnimation on rotation {
+        // The sparkles glide a quarter turn, which brings the glow back to its own look, then
+        // rest: a glow that turned for ever would keep a table drawing frame after frame.
+        SequentialAnimation on rotation {
             running: glow.visible
-            from: 0
-            to: 360
-            duration: 9000
             loops: Animation.Infinite
+
+            PauseAnimation { duration: 8500 }
+            NumberAnimation { from: 0; to: 90; duration: 1500; easing.type: Easing.InOutSine }
         }
     }
 }

@@ -494,19 +494,9 @@ TEST_F(FruitSlot, TheGuideArrowRestsBetweenItsNudges) {
   Cache().SetValue("IsGuidedBar", "");
   Sit();
   const Node arrow = Widget(std::string(kBar) + "/Arrow");
-  double lowest = arrow.LocalPosition().x, highest = lowest;
-  double still = 0, longestStill = 0;
-  for (double last = arrow.LocalPosition().x, start = GameTime(); GameTime() < start + 12;) {
-    Advance(100ms);
-    const double x = arrow.LocalPosition().x;
-    still = x == last ? still + 0.1 : 0;
-    longestStill = std::max(longestStill, still);
-    lowest = std::min(lowest, x);
-    highest = std::max(highest, x);
-    last = x;
-  }
-  EXPECT_GE(highest - lowest, 10) << "the arrow never nudges";
-  EXPECT_GE(longestStill, 8) << "the arrow rests too briefly";
+  const Motion nudges = Follow([&] { return arrow.LocalPosition().x; }, 12);
+  EXPECT_GE(nudges.range, 10) << "the arrow never nudges";
+  EXPECT_GE(nudges.longestStill, 8) << "the arrow rests too briefly";
   Games().Close();
   ExpectNothingLeft();
 }
