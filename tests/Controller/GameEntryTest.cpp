@@ -161,6 +161,20 @@ class BackInTheLobby : public OnlineTest {
       window::Settle();
     }
   }
+  // Enters the table and lets it settle.
+  void Sit(GameType game) {
+    Games().LoginGame(game, /*roomId=*/0, /*gameLevel=*/1);
+    ASSERT_TRUE(AdvanceUntil(
+        [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }));
+    Watch(4);
+  }
+  // Back to the lobby, before it has settled.
+  void Leave() {
+    Games().QuitGame();
+    Watch(1);
+    if (IsShown("ConfirmBox")) Tap("ConfirmBox/BtnSubmit");
+    ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }));
+  }
 };
 
 // Back in the lobby, the closed table's scenery goes once the lobby has settled: none of it is
@@ -170,19 +184,26 @@ TEST_F(BackInTheLobby, NoSceneryOfTheClosedTableStays) {
   EnterLobby();
   for (const GameType game : {Game99H, GameSusun}) {
     SCOPED_TRACE(GameCode(game));
-    Games().LoginGame(game, /*roomId=*/0, /*gameLevel=*/1);
-    ASSERT_TRUE(AdvanceUntil(
-        [] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); }));
-    Watch(4);
-    Games().QuitGame();
-    Watch(1);
-    if (IsShown("ConfirmBox")) Tap("ConfirmBox/BtnSubmit");
-    ASSERT_TRUE(AdvanceUntil([] { return !Games().GetCurrentGame(); }));
+    Sit(game);
+    Leave();
     Watch(4);
     const std::size_t kept = window::KeptPictureBytes();
     window::DropUnusedScenery();
     EXPECT_EQ(window::KeptPictureBytes(), kept);
   }
+}
+
+// Back in the lobby, once settled, the script engine's garbage is collected, rather than whenever
+// the engine would next see fit.
+TEST_F(BackInTheLobby, TheScriptsGarbageIsCollectedOnceSettled) {
+  window::Show();
+  EnterLobby();
+  Sit(Game99H);
+  const QPointer<QObject> garbage = window::MakeScriptGarbage();
+  Leave();
+  EXPECT_TRUE(garbage) << "collected before the lobby has settled";
+  Watch(4);
+  EXPECT_FALSE(garbage);
 }
 
 }  // namespace

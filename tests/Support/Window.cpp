@@ -94,6 +94,12 @@ std::size_t KeptPictureBytes() { return Module<PictureCache>().KeptBytes(); }
 
 void DropUnusedScenery() { Module<PictureCache>().DropUnusedScenery(); }
 
+QPointer<QObject> MakeScriptGarbage() {
+  const QPointer<QObject> garbage = new QObject;
+  Module<Stage>().engine().newQObject(garbage);
+  return garbage;
+}
+
 std::vector<std::string> ClippedTexts() {
   std::vector<std::string> clipped;
   for (const QQuickItem* item : ShownItems()) {

@@ -3,6 +3,7 @@
 
 #include <QAnimationDriver>
 #include <QEvent>
+#include <QPointer>
 #include <QVariantAnimation>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ std::size_t HeldPictureBytes();
 std::size_t KeptPictureBytes();
 // What a settled table does to the cache.
 void DropUnusedScenery();
+// An object that only the script engine held, and no longer holds: the engine's garbage.
+QPointer<QObject> MakeScriptGarbage();
 // Writes what is shown, with the night behind it where a test has opened no screen below.
 bool SavePicture(const QString& file);
 

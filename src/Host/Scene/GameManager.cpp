@@ -51,14 +51,16 @@ void GameManager::QuitGame() {
   GiveBackFreedMemory(/*atTable=*/false);
 }
 
-// Once a screen has settled, the cached scenery of the one left goes; at a table, so do the views
-// kept for a quick reopening of the lobby's dialogs. Then what was freed goes back to the system:
-// the allocator keeps the holes in its heap.
+// Once a screen has settled, the cached scenery of the one left goes, and the script engine
+// collects the closed screen's objects, which it would otherwise keep until it next saw fit; at a
+// table, the views kept for a quick reopening of the lobby's dialogs go too. Then what was freed
+// goes back to the system: the allocator keeps the holes in its heap.
 void GameManager::GiveBackFreedMemory(bool atTable) {
   settling_.Clear();
   settling_.After(kSettleSeconds, [this, atTable] {
     if (atTable) viewMgr().DropKeptViews();
     Module<PictureCache>().DropUnusedScenery();
+    Module<Stage>().engine().collectGarbage();
     settling_.After(kDeletedSeconds, [] { malloc_trim(0); });
   });
 }
