@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "Host/Io/AppConst.h"
+#include "Host/Io/Encoding.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Runtime/Clock.h"
 #include "Host/Runtime/Json.h"
@@ -90,12 +91,16 @@ constexpr std::size_t kShownDecimals = 2;
 
 std::string Show(Decimal decimal) {
   for (std::size_t end = decimal.whole.size(); end > kGroupDigits; end -= kGroupDigits) {
-    decimal.whole.insert(end - kGroupDigits, ",");
+    decimal.whole.insert(end - kGroupDigits, 1, DigitGroupMark());
   }
   std::string fraction = decimal.fraction.substr(0, kShownDecimals);
   fraction.erase(fraction.find_last_not_of('0') + 1);
-  return decimal.sign + decimal.whole + (fraction.empty() ? "" : ".") + fraction;
+  if (fraction.empty()) return decimal.sign + decimal.whole;
+  return decimal.sign + decimal.whole + DecimalMark() + fraction;
 }
+
+// A reader in Indonesia takes "500,000" for five hundred with decimals.
+bool GroupsWithDots() { return Client::Exists() && resMgr().language() == "id"; }
 
 // Moves the point to the largest unit that the amount reaches, and gives that unit.
 const char* ScaleDown(Decimal& decimal) {
@@ -192,6 +197,7 @@ std::string CutToCharacters(std::string_view text, int limit) {
 }
 
 std::string CutToBytes(std::string_view text, std::size_t limit) {
+  limit = LetterBoundaryBefore(text, limit);
   while (limit > 0 && limit < text.size() && ContinuesCharacter(text[limit])) --limit;
   return std::string(text.substr(0, limit));
 }
@@ -199,6 +205,10 @@ std::string CutToBytes(std::string_view text, std::size_t limit) {
 std::string Ellipsize(std::string_view text, std::size_t limit) {
   return CutToBytes(text, limit) + (text.size() > limit ? "..." : "");
 }
+
+char DigitGroupMark() { return GroupsWithDots() ? '.' : ','; }
+
+char DecimalMark() { return GroupsWithDots() ? ',' : '.'; }
 
 std::string numberFormat(const TextValue& amount) {
   const auto decimal = ReadDecimal(amount.text);

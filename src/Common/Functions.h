@@ -60,10 +60,16 @@ int GetBit(int64_t value, int position, int base = 10);
 // These count and cut UTF-8 text, never inside a character.
 int CharacterCount(std::string_view text);
 std::string CutToCharacters(std::string_view text, int limit);
+// Never parts a letter from its marks either, so that a cut name does not read as another.
 std::string CutToBytes(std::string_view text, std::size_t limit);
 // The text itself, or its first `limit` bytes and "...".
 std::string Ellipsize(std::string_view text, std::size_t limit);
 
+// The marks that amounts are written with in the language played: the digit groups' and the
+// decimal point's. Indonesian writes "12.480.000" and "12,5K"; English and Thai "12,480,000" and
+// "12.5K". Whatever writes an amount by hand takes them from here.
+char DigitGroupMark();
+char DecimalMark();
 // An amount in full: "12,480,000", "0.99".
 std::string numberFormat(const TextValue& amount);
 // An amount in short, never rounded up: "950", "12.5K", "1.25M", "3B".

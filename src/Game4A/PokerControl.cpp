@@ -25,11 +25,11 @@ PokerControl::PokerControl(TableCtrl& table, Node layer)
       layer_(layer),
       heap_(layer.Child("PokerHeap")),
       heapLabel_(heap_.Child("LbLast")),
-      heapPosition_(heap_.Position()) {
-  const Node marks = layer.Child("PokerMark");
+      heapPosition_(heap_.Position()),
+      marks_(layer.Child("PokerMark")) {
   for (int place = 0; place < kHandCount; ++place) {
     hands_[static_cast<size_t>(place)] =
-        std::make_unique<PokerHand>(*this, marks.Child("Poker_" + std::to_string(place)), place);
+        std::make_unique<PokerHand>(*this, marks_.Child("Poker_" + std::to_string(place)), place);
   }
 }
 
@@ -52,6 +52,11 @@ void PokerControl::SetPokerCount(int count) {
 void PokerControl::BringToFront(const PlayingCard& card) {
   depth_ += 2;
   card.sprite().SetDepth(depth_);
+}
+
+void PokerControl::LayOnPile(const PlayingCard& card) {
+  card.sprite().SetParent(marks_);
+  BringToFront(card);
 }
 
 void PokerControl::DealHandCards(int bankerSeatId) { deal_.Run(Deal(bankerSeatId)); }

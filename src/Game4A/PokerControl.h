@@ -66,6 +66,9 @@ class PokerControl final : public TableControl {
 
   // For the hands: the shared depth counter, raised by 2 for each card brought to the front.
   void BringToFront(const PlayingCard& card);
+  // A thrown card leaves its hand's mark for the table, so that it lies over every card thrown
+  // before it, whoever threw that, and over the hands.
+  void LayOnPile(const PlayingCard& card);
 
  private:
   void OnClose() override;
@@ -79,6 +82,7 @@ class PokerControl final : public TableControl {
   const Node heap_;
   const Node heapLabel_;
   const Vec2 heapPosition_;
+  const Node marks_;  // The five hands' marks, and the thrown cards over them.
   std::array<std::unique_ptr<PokerHand>, kHandCount> hands_;
   SeatControl* seats_ = nullptr;
   int heapCount_ = kDeckSize;

@@ -268,7 +268,7 @@ std::vector<std::unique_ptr<PlayingCard>> PokerHand::DoThrowPoker(std::span<cons
     card.motion().Clear();
     card.sprite().KillTweens();
     card.sprite().SetFlip({});
-    set_.BringToFront(card);
+    set_.LayOnPile(card);
     card.TransformTo(ThrowSlot(anchor_, spot, std::ssize(thrown), position, turn), kLaySeconds);
   }
   UpdatePokerPos();

@@ -25,6 +25,7 @@ void TotalControl::SetTotal(int64_t amount) {
   amount = std::max<int64_t>(amount, 0);
   if (std::exchange(shown_, amount) == amount) return;
   layer_.Set("length", std::to_string(amount).size());
+  layer_.Set("groupMark", std::string(1, DigitGroupMark()));
   for (int i = 0; const Node column = layer_.Find(Format("Digit_%d", i)); ++i, amount /= kDigits) {
     RollTo(column, static_cast<int>(amount % kDigits));
   }

@@ -44,6 +44,29 @@ TEST(Functions, AmountsShowInFullShortOrExactly) {
   }
 }
 
+TEST(Functions, IndonesianAmountsAreGroupedWithDotsAndTheirDecimalsFollowAComma) {
+  const Client client;
+  const struct {
+    std::string_view language;
+    TextValue amount;
+    const char *full, *brief, *exact;
+  } cases[] = {
+      {"id", 500'000, "500.000", "500K", "500K"},
+      {"id", 12'500, "12.500", "12,5K", "12,5K"},
+      {"id", 0.99, "0,99", "0,99", "0,99"},
+      {"id", 15'999, "15.999", "15,99K", "15.999"},
+      {"id", -1'005'000, "-1.005.000", "-1M", "-1.005.000"},
+      {"th", 12'500, "12,500", "12.5K", "12.5K"},
+      {"en", 1'250'000, "1,250,000", "1.25M", "1.25M"},
+  };
+  for (const auto& row : cases) {
+    ASSERT_TRUE(resMgr().SetLanguage(row.language));
+    EXPECT_EQ(numberFormat(row.amount), row.full) << row.language;
+    EXPECT_EQ(numberString(row.amount), row.brief) << row.language;
+    EXPECT_EQ(numberExact(row.amount), row.exact) << row.language;
+  }
+}
+
 TEST(Functions, TimesAreFlooredUnitByUnit) {
   EXPECT_EQ(getDHMSTime(-1), "0Day 00:00:00");
   EXPECT_EQ(getDHMSTime(0.5), "00:00:00");
@@ -61,6 +84,25 @@ TEST(Functions, TextIsCutBetweenCharacters) {
   EXPECT_EQ(CharacterCount("aสว😀"), 4);
   EXPECT_EQ(Ellipsize("0123456789", 10), "0123456789");
   EXPECT_EQ(Ellipsize("0123456789a", 10), "0123456789...");
+}
+
+TEST(Functions, ACutNameKeepsEachLetterWithItsMarks) {
+  struct Case {
+    std::string_view name;
+    std::size_t bytes;
+    std::string_view cut;
+  };
+  for (const Case& each : {
+           Case{"มะลิ", 10, "มะ"},                 // ล and its vowel mark go together
+           Case{"มะลิ", 12, "มะลิ"},                // the whole name fits
+           Case{"ที่นี่", 9, "ที่"},                    // two marks on one letter
+           Case{"e\u0301e\u0301", 4, "e\u0301"},  // a combining accent
+           Case{"ab👍🏽c", 9, "ab"},          // an emoji with its skin tone
+           Case{"👍🏽", 3, ""},
+       }) {
+    EXPECT_EQ(CutToBytes(each.name, each.bytes), each.cut) << each.name;
+  }
+  EXPECT_EQ(Ellipsize("มะลิ", 10), "มะ...");
 }
 
 TEST(Functions, PiecesAndDigitsAreTakenApart) {

@@ -18,6 +18,7 @@
 #include "Support/StandInTable.h"
 #include "Support/TableSheet.h"
 #include "Support/TableTest.h"
+#include "Support/Window.h"
 
 namespace meja::game4a {
 namespace {
@@ -403,6 +404,28 @@ TEST_F(Game4ACards, AnothersThrowTurnsItsLastHiddenCardsFaceUpOnItsThrowSpot) {
               FanSlot(other.anchor(), 3, position).point);
   }
   Shot("Game4A-cards-throw");
+}
+
+TEST_F(Game4ACards, EachThrowLandsOverEveryCardOnThePileWhoeverThrewIt) {
+  Seat(0, {1, 3}, kOwnCodes);
+  cards->SyncHandCards();
+  Advance(1s);
+  Throw(3, {Code(2, 11), Code(3, 11)});
+  Throw(1, {Code(2, 10)});
+  Throw(0, {Code(1, 13)});
+  Advance(1s);
+  ASSERT_EQ(cards->PileCount(), 4);
+  for (int newer = 1; newer < 4; ++newer) {
+    for (int older = 0; older < newer; ++older) {
+      EXPECT_TRUE(
+          window::IsDrawnOver(cards->PileCard(newer).sprite(), cards->PileCard(older).sprite()))
+          << newer << " over " << older;
+    }
+  }
+  // And over the hands, whose cards it may cross on its way.
+  EXPECT_TRUE(window::IsDrawnOver(cards->PileCard(0).sprite(), OfSeat(1).card(0).sprite()));
+  EXPECT_TRUE(window::IsDrawnOver(cards->PileCard(3).sprite(), Hand(0).card(0).sprite()));
+  Shot("Game4A-cards-pile");
 }
 
 TEST_F(Game4ACards, TheFirstThrowersNextThrowSendsThePileBackOneCardEveryFifthOfASecond) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <QGuiApplication>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/Art/PictureCache.h"
 #include "Host/Scene/Assets.h"
+#include "Host/Scene/Internal/NodeState.h"
 #include "Host/Scene/Internal/Stage.h"
 #include "Host/Scene/Markup.h"
 #include "Host/Scene/ResourceManager.h"
@@ -78,6 +80,27 @@ void TypeText(std::string_view text) {
 }
 
 void PressEnter() { QTest::keyClick(&TheWindow(), Qt::Key_Return); }
+
+void PressKey(int key) { QTest::keyClick(&TheWindow(), static_cast<Qt::Key>(key)); }
+
+bool IsDrawnOver(Node upper, Node lower) {
+  // The two items under the nearest ancestor that holds both: siblings draw by depth, then in
+  // the order of their creation.
+  std::vector<QQuickItem*> above;
+  for (QQuickItem* item = upper.state()->item; item; item = item->parentItem()) {
+    above.push_back(item);
+  }
+  for (QQuickItem* below = lower.state()->item; below; below = below->parentItem()) {
+    const QQuickItem* parent = below->parentItem();
+    const auto found = std::ranges::find_if(
+        above, [&](const QQuickItem* item) { return item->parentItem() == parent; });
+    if (found == above.end() || *found == below) continue;
+    if ((*found)->z() != below->z()) return (*found)->z() > below->z();
+    const QList<QQuickItem*> siblings = parent->childItems();
+    return siblings.indexOf(*found) > siblings.indexOf(below);
+  }
+  return false;
+}
 
 std::vector<QQuickItem*> ShownItems() {
   std::vector<QQuickItem*> shown;

@@ -36,6 +36,10 @@ void Mouse(QEvent::Type type, Vec2 world);
 void TypeText(std::string_view text);
 // The keyboard's enter key, which submits the field that has the focus.
 void PressEnter();
+// A key of the keyboard, such as Qt::Key_5 or Qt::Key_Backspace, pressed and let go.
+void PressKey(int key);
+// Whether the one widget is drawn over the other, where they overlap.
+bool IsDrawnOver(Node upper, Node lower);
 // Every item that is shown, the frontmost view's first.
 std::vector<QQuickItem*> ShownItems();
 // The texts of the shown labels that do not fit their boxes.

@@ -4,6 +4,8 @@
 #include <openssl/evp.h>
 
 #include <QByteArray>
+#include <QString>
+#include <QTextBoundaryFinder>
 
 namespace meja {
 namespace {
@@ -13,6 +15,19 @@ QByteArray Borrow(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::size_t LetterBoundaryBefore(std::string_view text, std::size_t limit) {
+  if (limit >= text.size()) return text.size();
+  const QString letters = QString::fromUtf8(Borrow(text));
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, letters);
+  std::size_t last = 0;
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+    const auto bytes = static_cast<std::size_t>(letters.first(at).toUtf8().size());
+    if (bytes > limit) break;
+    last = bytes;
+  }
+  return last;
+}
 
 std::string ToBase64(std::string_view bytes) { return Borrow(bytes).toBase64().toStdString(); }
 

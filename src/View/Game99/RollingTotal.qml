@@ -7,6 +7,8 @@ Rectangle {
 
     // How many columns are in use.
     property int length: 1
+    // Between the digit groups, as amounts are written in the language played.
+    property string groupMark: ","
 
     width: Math.max(132, columns.width + 72)
     height: 42
@@ -51,7 +53,7 @@ Rectangle {
                         visible: y < height
                         bold: true
                         color: Theme.amount
-                        caption: (Math.floor(column.roll) + index) % 10 + (column.hasComma ? "," : "")
+                        caption: (Math.floor(column.roll) + index) % 10 + (column.hasComma ? total.groupMark : "")
                     }
                 }
             }

@@ -18,6 +18,9 @@ Item {
                                      plain: "#34407f", grey: "#565b73" })[shownLook]
     signal tapped
 
+    // As a tap of the finger does, for a key that stands for the button.
+    function tap() { touch.tap() }
+
     implicitWidth: 200
     implicitHeight: 64
 

@@ -4,6 +4,7 @@
 #include "Common/EventMessage.h"
 #include "Common/Whereabouts.h"
 #include "Controller/Dialog/Activity/MailJumps.h"
+#include "standin/Core/Wording.h"
 
 namespace meja {
 namespace {
@@ -290,6 +291,8 @@ TEST_F(Mail, TheDeleteModeDeletesAMailAndTheMailsBelowSlideUpByItsWholeHeight) {
   server.Refuse("Message.del", 1, "This mail is no longer there.");
   Advance(300ms);
   Tap(Row(4) + "/BtnDelete");
+  Advance(500ms);
+  Tap("ConfirmBox/BtnSubmit");  // Its reward was not claimed.
   Advance(1s);
   DismissAlert();
   EXPECT_TRUE(IsShown(Row(4)));
@@ -302,12 +305,47 @@ TEST_F(Mail, TheDeleteModeDeletesAMailAndTheMailsBelowSlideUpByItsWholeHeight) {
   EXPECT_NEAR(Widget(Row(2) + "/BtnGo").Position().x, goneGo, 1);
 }
 
+TEST_F(Mail, AMailWithAnUnclaimedRewardGoesOnlyOnceThePlayerConfirmsTheLoss) {
+  OpenMail();
+  Tap("ActivityView/BtnDelete");
+  Advance(300ms);
+  // The fourth mail holds 100K gold: the question names it, and no answers keeps the mail.
+  Tap(Row(4) + "/BtnDelete");
+  Advance(500ms);
+  EXPECT_EQ(server.Calls("Message.del"), 0);
+  EXPECT_TRUE(Sees(standin::Reword(letters()[3].content, server.account().language)));
+  Shot("Activity-mail-delete-reward");
+  Tap("ConfirmBox/BtnCancel");
+  Advance(1s);
+  EXPECT_EQ(server.Calls("Message.del"), 0);
+  EXPECT_TRUE(IsShown(Row(4)));
+
+  Tap(Row(4) + "/BtnDelete");
+  Advance(500ms);
+  Tap("ConfirmBox/BtnSubmit");
+  Advance(1s);
+  EXPECT_EQ(server.LastParams("Message.del")["msgids"].Int(), 105);
+  EXPECT_FALSE(IsShown(Row(4)));
+
+  // A claimed reward, like any other mail, goes at once.
+  Tap(Row(1) + "/BtnReceive");
+  Advance(1s);
+  SeeReward();
+  Tap(Row(1) + "/BtnDelete");
+  Advance(1s);
+  EXPECT_EQ(server.LastParams("Message.del")["msgids"].Int(), 108);
+  EXPECT_FALSE(Sees(_txt("温馨提示")));
+  EXPECT_EQ(Claimed(), 50'000);
+}
+
 TEST_F(Mail, DeletingTheLastMailSaysTheBoxIsEmpty) {
   letters().resize(1);
   OpenMail();
   Tap("ActivityView/BtnDelete");
   Advance(300ms);
   Tap(Row(1) + "/BtnDelete");
+  Advance(500ms);
+  Tap("ConfirmBox/BtnSubmit");  // Its reward was not claimed.
   Advance(1s);
   EXPECT_TRUE(IsShown("NoMessage"));
   EXPECT_TRUE(letters().empty());

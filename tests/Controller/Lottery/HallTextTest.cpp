@@ -4,6 +4,8 @@
 #include "Controller/Dialog/Lottery/LotteryCountdown.h"
 #include "Controller/Dialog/Lottery/LotteryItem.h"
 #include "Controller/Dialog/Lottery/LotteryText.h"
+#include "Host/Runtime/Client.h"
+#include "Host/Scene/ResourceManager.h"
 
 namespace meja::lottery {
 namespace {
@@ -24,6 +26,11 @@ TEST(LotteryText, ShortensPricesByTheirUnit) {
       {-500, "-0.50K"},
   };
   for (const auto& [amount, shown] : kCases) EXPECT_EQ(TransNumber(amount), shown) << amount;
+  // In Indonesian the decimals follow a comma.
+  const Client client;
+  resMgr().SetLanguage("id");
+  EXPECT_EQ(TransNumber(1'500), "1,50K");
+  EXPECT_EQ(TransNumber(2'000'000), "2M");
 }
 
 TEST(LotteryText, WritesCountdownsInWholeSeconds) {

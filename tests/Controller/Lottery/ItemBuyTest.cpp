@@ -51,6 +51,9 @@ TEST_F(ItemBuy, TheQuantityRuleRunsAtTheBuy) {
   };
   for (const Case& c : {Case{"0", 1}, Case{"1000000", 40}, Case{"7", 7}}) {
     Type(At("OprationInput"), c.typed);
+    // Before any submit, the button shows the price of what the buy sends.
+    EXPECT_EQ(BuyLabel(), TransNumber(c.sent * 2'500)) << c.typed;
+    EXPECT_EQ(Count(), c.typed);
     ScriptBuy(200, Player().money);
     Buy();
     EXPECT_EQ(server.LastParams(kBuy)["num"].Int64(), c.sent) << c.typed;

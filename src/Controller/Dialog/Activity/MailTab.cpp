@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "Common/Functions.h"
 #include "Controller/Dialog/Activity/MailJumps.h"
 #include "Controller/Dialog/Activity/MailText.h"
 #include "Controller/Dialog/Rewards/RewardClaim.h"
+#include "Controller/MessageBox.h"
 #include "Host/Scene/Markup.h"
 #include "Host/Scene/ViewManager.h"
 #include "Http/Http.h"
@@ -21,6 +23,7 @@ constexpr Color kBrownTime{0.772, 0.459, 0.208};
 constexpr Color kGreyTime{0.314, 0.31, 0.31};
 constexpr auto kLogType = "syslog";
 constexpr auto kPanelPrefab = "MailPanel";
+constexpr std::size_t kNamedBytes = 600;  // Of the mail's text, in the question before a delete.
 
 }  // namespace
 
@@ -125,7 +128,7 @@ void MailTab::OnRowButton(Node rowRoot, Node button) {
   Row* row = Find(rowRoot);
   if (!row) return;
   if (button == row->view.btnGo) return Jump(*row);
-  if (button == row->view.btnDelete) return Delete(*row);
+  if (button == row->view.btnDelete) return AskDelete(*row);
   if (button == row->view.btnDropdown) return Expand(*row);
   if (button == row->view.btnReceive) return Claim(*row);
 }
@@ -146,11 +149,28 @@ void MailTab::Claim(Row& row) {
                               if (claimed) claimed->isClaiming = false;
                               if (!IsOk(answer)) return;
                               if (claimed) {
+                                claimed->mail.status = MailRecord::kClaimed;
                                 claimed->view.btnReceive.SetActive(false);
                                 claimed->view.iconReceived.SetActive(true);
                               }
                               if (--unclaimed_ == 0) RewardClaims::ClearDot("msgMoney");
                             }}});
+}
+
+void MailTab::AskDelete(const Row& row) {
+  if (!row.mail.IsUnclaimed()) return Delete(row);
+  // Its reward goes with it: the player is told which before it is lost.
+  const Node root = row.view.root;
+  const std::string reward =
+      EscapeMarkup(Ellipsize(StripMarkup(WithLineBreaks(row.mail.content)), kNamedBytes));
+  Boxes().CreateConfirm(
+      _txt("温馨提示"),
+      Format(_txt("This mail's reward is not claimed yet:\n%s\nDelete the mail and lose "
+                  "its reward?"),
+             reward),
+      {centre_->opening(), [this, root] {
+         if (const Row* asked = Find(root)) Delete(*asked);
+       }});
 }
 
 void MailTab::Delete(const Row& row) {

@@ -15,6 +15,7 @@ struct MailRecord {
   enum Type { Information = 1, WithJump = 2, WithReward = 3 };
   static constexpr int kUnclaimed = 1;
   static constexpr int kRead = 2;
+  static constexpr int kClaimed = kRead;  // Of a reward: any value but kUnclaimed.
 
   static MailRecord Read(const Json& mail);
 
@@ -56,6 +57,8 @@ class MailTab : public ActivityTab, protected TouchDelay {
   void OnRowButton(Node rowRoot, Node button);
   void Jump(const Row& row);
   void Claim(Row& row);
+  // A mail whose reward is not claimed goes only once the player confirms.
+  void AskDelete(const Row& row);
   void Delete(const Row& row);
   void Expand(Row& row);
   void ToggleDeleteMode();

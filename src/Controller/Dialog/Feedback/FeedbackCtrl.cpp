@@ -1,5 +1,7 @@
 #include "Controller/Dialog/Feedback/FeedbackCtrl.h"
 
+#include <algorithm>
+
 #include "Common/EventMessage.h"
 #include "Common/Functions.h"
 #include "Controller/Dialog/Store/External.h"
@@ -22,7 +24,8 @@ constexpr double kNetworkErrorSeconds = 1.5;
 constexpr double kOpenArrow = 90;
 constexpr double kAnswerMargin = 10;
 constexpr std::size_t kShortestQuestion = 6;  // In bytes.
-constexpr Color kSystemColor{0.702, 0.161, 0.239};
+// The automatic thanks is no error: it reads as the other texts of the list do.
+constexpr Color kSystemColor = Color::Hex(0xf4f1ea);
 constexpr Color kStaffColor{0.075, 0.541, 0.275};
 
 template <class Choice>
@@ -287,7 +290,12 @@ void FeedbackCtrl::Submit() {
     if (!IsOpening(asked) || !isHistoryLoaded_) return;
     records_.push_back(FeedbackRecord::Read(answer));
     ShowRecords();
-    DoLater(kScrollBackSeconds, [this] { view_.ask.history.ResetScroll(); });
+    // Once laid out, the list shows the question just sent and its reply, whole, at its end.
+    DoLater(kScrollBackSeconds, [this] {
+      const Node history = view_.ask.history;
+      const double end = history.Get("contentHeight").Number() - history.Size().y;
+      history.SetScrollOffset({0, std::max(0.0, end)});
+    });
   };
   const Json kind = static_cast<int>(kind_);
   if (isSignedIn_) {

@@ -87,6 +87,9 @@ void IndianaMassegeCtrl::OnCreate() {
   AddClick(view_.btnPlus, [this] { ApplyQuantity(TypedCount() + 1); });
   AddClick(view_.btnMinus, [this] { ApplyQuantity(TypedCount() - 1); });
   view_.input.On("accepted", opening(), [this] { ApplyQuantity(TypedCount()); });
+  // While a count is typed, the button already shows what a buy of it would charge; the field is
+  // left to the player until it is submitted.
+  view_.input.On("edited", opening(), [this] { ShowPrice(QuantityOf(TypedCount())); });
   SetUpTabs();
 }
 
@@ -232,20 +235,28 @@ void IndianaMassegeCtrl::StopCountdown() {
 
 // Buying.
 
+lottery::Quantity IndianaMassegeCtrl::QuantityOf(int64_t count) const {
+  return lottery::SetInputValue({.count = count,
+                                 .price = price_,
+                                 .money = Player().money,
+                                 .sold = sold_,
+                                 .total = total_,
+                                 .isShare = IsShare()});
+}
+
+void IndianaMassegeCtrl::ShowPrice(const lottery::Quantity& quantity) const {
+  // A page that waits for its draw or shows it keeps its own label on the button.
+  if (isSaleOpen_) view_.lbBuy.SetLabel(lottery::TransNumber(quantity.cost));
+}
+
 int64_t IndianaMassegeCtrl::ApplyQuantity(int64_t count) {
-  const lottery::Quantity quantity = lottery::SetInputValue({.count = count,
-                                                             .price = price_,
-                                                             .money = Player().money,
-                                                             .sold = sold_,
-                                                             .total = total_,
-                                                             .isShare = IsShare()});
+  const lottery::Quantity quantity = QuantityOf(count);
   view_.btnPlus.SetSprite(quantity.canAdd ? "add_btn" : "add_btn_gray");
   view_.btnPlus.SetButton(quantity.canAdd);
   view_.btnMinus.SetSprite(quantity.canSubtract ? "sub_btn" : "sub_btn_gray");
   view_.btnMinus.SetButton(quantity.canSubtract);
   view_.input.SetInput(std::to_string(quantity.count));
-  // A page that waits for its draw or shows it keeps its own label on the button.
-  if (isSaleOpen_) view_.lbBuy.SetLabel(lottery::TransNumber(quantity.cost));
+  ShowPrice(quantity);
   return quantity.count;
 }
 

@@ -55,6 +55,8 @@ class IndianaMassegeCtrl : public Dialog<IndianaMassegeView, IndianaItemScreen> 
   bool IsShare() const;
 
   // The quantity rule on the page's price, counts and the player's gold; gives the count shown.
+  lottery::Quantity QuantityOf(int64_t count) const;
+  void ShowPrice(const lottery::Quantity& quantity) const;
   int64_t ApplyQuantity(int64_t count);
   int64_t TypedCount() const { return lottery::ReadCount(view_.input.Input()); }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Common/Functions.h"
+
 namespace meja::lottery {
 namespace {
 
@@ -28,7 +30,10 @@ std::string TransNumber(int64_t amount) {
                               : amount >= kMillion ? std::pair{kMillion, 'M'}
                                                    : std::pair{kThousand, 'K'};
   if (amount % unit == 0) return fmt::format("{}{}", amount / unit, letter);
-  return fmt::format("{:.2f}{}", static_cast<double>(amount) / static_cast<double>(unit), letter);
+  std::string price =
+      fmt::format("{:.2f}{}", static_cast<double>(amount) / static_cast<double>(unit), letter);
+  std::ranges::replace(price, '.', DecimalMark());
+  return price;
 }
 
 std::array<std::string, 3> FormatCountdown2(double seconds) {

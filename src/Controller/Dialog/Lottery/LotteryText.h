@@ -10,7 +10,7 @@ namespace meja::lottery {
 
 // A price in thousands, millions or billions: "0.50K", "1K", "1.23M", "2.50B". A quotient that is
 // not whole keeps exactly two decimals, rounded as a fixed-point format rounds, so 999,999 reads
-// "1000.00K".
+// "1000.00K". The point is the language's decimal mark.
 std::string TransNumber(int64_t amount);
 
 // "HH:MM:SS" of whole seconds; the hours are not limited to two digits ("100:00:00"). Nothing

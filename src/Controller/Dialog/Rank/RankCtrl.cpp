@@ -51,6 +51,9 @@ std::string RankCtrl::OwnLine(const Board& board) {
   if (rank == 0 && board.entries.empty()) return {};
   if (rank == 0) {
     const int64_t shortfall = Amount(board.entries.back().money - Player().money);
+    // The list is older than the player's gold: he may already hold more than its last place.
+    if (shortfall <= 0)
+      return Format(_txt("[612600]你的金币已够进入Top%s[-]"), board.entries.size());
     return Format(_txt("[612600]你还差%s金币进入Top%s[-]"), numberFormat(shortfall),
                   board.entries.size());
   }

@@ -98,7 +98,14 @@ void TouchArea::mouseReleaseEvent(QMouseEvent* event) {
   const bool isTap = pressed_ && !dragging_ && contains(event->position());
   SetPressed(false);
   EndDrag();
-  if (!isTap) return;
+  if (isTap) Tapped();
+}
+
+void TouchArea::tap() {
+  if (isVisible() && isEnabled()) Tapped();
+}
+
+void TouchArea::Tapped() {
   ++tapCount_;
   Q_EMIT tapped();
   click();

@@ -26,6 +26,9 @@ class TouchArea : public QQuickItem {
   bool HasHandler() const { return click || press || dragOver || drag; }
   int tapCount() const { return tapCount_; }
   void DropHandlers();
+  // A tap that comes from elsewhere than the finger, such as a key that stands for the widget.
+  // Nothing while the widget is hidden or disabled.
+  Q_INVOKABLE void tap();
   bool contains(const QPointF& point) const override;
 
   Q_SIGNAL void pressedChanged();
@@ -46,6 +49,7 @@ class TouchArea : public QQuickItem {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
   void wheelEvent(QWheelEvent* event) override;
   void SetPressed(bool pressed);
+  void Tapped();
 
   void EndDrag();
 

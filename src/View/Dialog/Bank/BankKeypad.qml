@@ -1,4 +1,5 @@
-// Ten digits, a clear key and a delete key.
+// Ten digits, a clear key and a delete key. On a keyboard, the digit keys and Backspace press
+// them, once the keypad is shown or one of its keys was tapped, until a text field takes the keys.
 import QtQuick
 import Kit
 
@@ -9,6 +10,21 @@ Grid {
     height: 400
     columns: 3
     spacing: 10
+    focus: true
+
+    onVisibleChanged: if (visible) forceActiveFocus()
+    Component.onCompleted: if (visible) forceActiveFocus()
+    Keys.onPressed: (event) => {
+        const digit = event.text.length === 1 && event.text >= "0" && event.text <= "9"
+        const name = digit ? event.text : event.key === Qt.Key_Backspace ? "Delete" : ""
+        if (name === "")
+            return
+        for (let i = 0; i < keypad.children.length; ++i) {
+            if (keypad.children[i].objectName === "Key" + name)
+                keypad.children[i].tap()
+        }
+        event.accepted = true
+    }
 
     Repeater {
         model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "Clear", "0", "Delete"]
@@ -25,6 +41,7 @@ Grid {
             look: isDigit ? "plain" : "blue"
             size: isDigit ? 36 : 24
             caption: isDigit ? modelData : modelData === "Clear" ? _txt("Clear") : ""
+            onTapped: keypad.forceActiveFocus()
 
             Icon {
                 anchors.centerIn: parent

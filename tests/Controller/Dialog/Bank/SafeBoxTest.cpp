@@ -3,6 +3,7 @@
 #include "Controller/Dialog/Bank/BankTest.h"
 #include "Host/Io/Encoding.h"
 #include "Support/FakePlatform.h"
+#include "Support/Window.h"
 
 namespace meja {
 namespace {
@@ -126,6 +127,37 @@ TEST_F(BankPassword, AWrongOneStaysInTheSlotsUntilItIsCorrected) {
   Keys("6");
   Advance(1s);
   EXPECT_EQ(Label("Target/LbBalance"), "7,000");
+}
+
+// On a desktop: "<" is Backspace.
+void PressKeys(std::string_view keys) {
+  for (const char key : keys)
+    window::PressKey(key == '<' ? Qt::Key_Backspace : Qt::Key_0 + (key - '0'));
+  window::Settle();
+}
+
+TEST_F(BankPassword, TheKeyboardsDigitsAndBackspaceTypeAsThePadDoes) {
+  server.account().bankPassword = Md5("123456");
+  Enter();
+  server.account().bankMoney = 7'000;
+  OpenBank();
+  PressKeys("12349");
+  EXPECT_TRUE(IsShown("Slot5/Star"));
+  PressKeys("<");
+  EXPECT_FALSE(IsShown("Slot5/Star"));
+  PressKeys("56");
+  Advance(1s);
+  ASSERT_TRUE(IsShown("SafeBoxPanel"));
+  EXPECT_EQ(server.LastParams("Bank.checkPassword")["password"].Text(), Md5("123456"));
+
+  PressKeys("45009<");
+  EXPECT_EQ(Label("LbAmount"), numberExact(4'500));
+  TapAndSettle("BtnMove");
+  EXPECT_EQ(Player().bankMoney, 11'500);
+  // And the other way.
+  Tap("TabTake");
+  PressKeys("7");
+  EXPECT_EQ(Label("LbAmount"), "7");
 }
 
 TEST_F(BankPassword, TheCheckIsLeftByTheLinkOrTheBackKeyEvenWhileItCloses) {

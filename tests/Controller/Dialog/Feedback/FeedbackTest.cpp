@@ -7,6 +7,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Support/FakePlatform.h"
 #include "Support/OnlineTest.h"
+#include "Support/Window.h"
 
 namespace meja {
 namespace {
@@ -125,6 +126,39 @@ TEST_F(Feedback, AsksWithAScreenshotAndShowsTheQuestionUnderTheEarlierOnes) {
   Advance(400ms);
   EXPECT_FALSE(IsShown("BigImage"));
   EXPECT_TRUE(IsFeedbackOpen());
+}
+
+TEST_F(Feedback, TheBoxFollowsTheCaretAndTheListShowsTheNewestReplyWhole) {
+  EnterLobby();
+  Ask();
+  const Node list = Widget("HistoryList");
+  const auto bottom = [](const Node& widget) { return widget.Position().y - widget.Size().y / 2; };
+  for (int question = 1; question <= 3; ++question) {
+    SCOPED_TRACE(question);
+    std::string text;
+    for (int line = 1; line <= 8; ++line)
+      text += Format("Line %d of my question %d\n", line, question);
+    Type("InputQuestion", text);
+    window::Settle();
+    // The line being typed shows, past the box's own few lines.
+    EXPECT_GT(Widget("InputQuestion/TextScroll").ScrollOffset().y, 0);
+    EXPECT_TRUE(Widget("InputQuestion/TextScroll").IsScrollViewBottomBound());
+    if (question == 1) Shot("feedback-typing");
+    // Frames are drawn as in a real run, so that the list lays out the new record.
+    Tap("BtnSubmit");
+    for (int frame = 0; frame < 125; ++frame) {
+      Advance(20ms);
+      window::Settle();
+    }
+    int last = 1;
+    while (IsShown(Format("Record_%d", last + 1))) ++last;
+    const std::string newest = Format("Record_%d", last);
+    EXPECT_EQ(Label(newest + "/AName"), _txt("系统"));
+    EXPECT_GE(bottom(Widget(newest + "/AText")), bottom(list) - 1);
+    EXPECT_EQ(Widget(newest + "/AText").Get("color").Text(),
+              Widget(newest + "/QText").Get("color").Text());
+  }
+  Shot("feedback-sent");
 }
 
 TEST_F(Feedback, ATooShortQuestionIsRefusedAndADoubleTapSendsOnce) {

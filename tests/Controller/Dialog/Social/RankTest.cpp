@@ -116,10 +116,19 @@ TEST_F(WealthRank, ReadsIdsAndCountsGivenAsText) {
   server.Answer("Rank.wealth", board);
   Open();
   EXPECT_EQ(Label("RankPlayers/Player_1/Rank"), "4");
-  EXPECT_EQ(Label("RankPlayers/Player_1/Money"), "1,000,000");
-  EXPECT_EQ(Label("MyRankLabel"), Plain("[612600]你还差%s金币进入Top%s[-]", "600,000", 4));
+  EXPECT_EQ(Label("RankPlayers/Player_1/Money"), numberFormat(1'000'000));
+  EXPECT_EQ(Label("MyRankLabel"),
+            Plain("[612600]你还差%s金币进入Top%s[-]", numberFormat(600'000), 4));
   Tap("Player1/Photo");
   EXPECT_EQ(profiles, std::vector<int64_t>{101});
+
+  for (const int64_t money : {int64_t{1'000'000}, int64_t{4'747'245}}) {
+    Player().money = money;  // As much as the last place, or more.
+    Close();
+    Open();
+    EXPECT_EQ(Label("MyRankLabel"), Plain("[612600]你的金币已够进入Top%s[-]", 4)) << money;
+  }
+  Shot("rank-within-reach");
 
   server.Answer("Rank.wealth", Board(2, 2));
   Close();
