@@ -37,6 +37,20 @@ TEST_F(Start, CallsOnlyWhatTheCatalogSaysItNeedsOrMayGoWithout) {
                                                    "Base.init", "Rank.wealth"}));
 }
 
+// The order that the operator's reference gives, from a first start with an empty data folder.
+TEST_F(Start, AFirstStartChecksForAnUpdateAloneUntilTheGuestTapThenLogsInInOrder) {
+  Launch();
+  Advance(5s);
+  ASSERT_TRUE(IsShown("BtnGuest"));
+  EXPECT_EQ(server.methodsInOrder(), std::vector<std::string>{"Base.upgrade"});
+  LogInAsGuest();
+  Advance(5s);
+  ASSERT_TRUE(IsQuietInLobby());
+  EXPECT_EQ(server.methodsInOrder(),
+            (std::vector<std::string>{"Base.upgrade", "User.login", "Store.goodsList",
+                                      "Rank.wealth", "Base.init"}));
+}
+
 TEST_F(Start, AMinimalServerMayRefuseTheOptionalCallsWithNoMessage) {
   std::vector<std::string> optional;
   for (const HttpCatalog::Method& method : HttpCatalog::Methods()) {
