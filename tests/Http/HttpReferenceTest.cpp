@@ -158,9 +158,6 @@ bool IsMadeOfItsFields(std::string_view fields, const HttpCatalog::Field& field)
 // table is written, and none joins it.
 constexpr std::string_view kNotYetExplained[] = {"Ad.playEnd",
                                                  "AppGuide.index",
-                                                 "LuckyWheelV2.draw",
-                                                 "LuckyWheelV2.getPlayChance",
-                                                 "LuckyWheelV2.index",
                                                  "Match.index",
                                                  "Match.lt",
                                                  "Match.popup",
@@ -173,14 +170,6 @@ constexpr std::string_view kNotYetExplained[] = {"Ad.playEnd",
                                                  "Monopoly.goReward",
                                                  "Monopoly.index",
                                                  "Monopoly.rankList",
-                                                 "Scratch.collectAllReward",
-                                                 "Scratch.getReceiveRecord",
-                                                 "Scratch.getRewardRecord",
-                                                 "Scratch.index",
-                                                 "Scratch.randomFriends",
-                                                 "Scratch.recentFriends",
-                                                 "Scratch.scratchReward",
-                                                 "Scratch.sendPuzzle",
                                                  "Store.bagInfo"};
 
 bool ReadsAll(const Method& method, std::string_view block) {
