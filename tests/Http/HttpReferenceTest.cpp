@@ -156,9 +156,7 @@ bool IsMadeOfItsFields(std::string_view fields, const HttpCatalog::Field& field)
 
 // The methods whose answers the reference does not explain yet. A method leaves this list once its
 // table is written, and none joins it.
-constexpr std::string_view kNotYetExplained[] = {
-    "Ad.playEnd", "AppGuide.index", "Match.index",   "Match.lt",     "Match.popup",
-    "Match.top",  "Match.uainfo",   "Match.uattend", "Match.uemail", "Store.bagInfo"};
+constexpr std::string_view kNotYetExplained[] = {"Ad.playEnd", "AppGuide.index", "Store.bagInfo"};
 
 bool ReadsAll(const Method& method, std::string_view block) {
   return std::ranges::all_of(HttpCatalog::Fields(block), [&](const HttpCatalog::Field& field) {
