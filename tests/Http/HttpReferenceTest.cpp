@@ -154,10 +154,6 @@ bool IsMadeOfItsFields(std::string_view fields, const HttpCatalog::Field& field)
   return false;
 }
 
-// The methods whose answers the reference does not explain yet. A method leaves this list once its
-// table is written, and none joins it.
-constexpr std::string_view kNotYetExplained[] = {"Ad.playEnd", "AppGuide.index", "Store.bagInfo"};
-
 bool ReadsAll(const Method& method, std::string_view block) {
   return std::ranges::all_of(HttpCatalog::Fields(block), [&](const HttpCatalog::Field& field) {
     const auto fields = HttpCatalog::Fields(method.answer);
@@ -183,11 +179,6 @@ TEST(HttpReference, GivesAMeaningToEveryFieldOfAnAnswerThatTheClientReads) {
   }
   for (const Method& method : HttpCatalog::Methods()) {
     if (method.calledWhen.empty()) continue;
-    if (std::ranges::find(kNotYetExplained, method.name) != std::end(kNotYetExplained)) {
-      EXPECT_FALSE(meanings.contains(method.name))
-          << method.name << " is explained in docs/http.md: take it off kNotYetExplained";
-      continue;
-    }
     const std::set<std::string>& own = rowsOf(method.name);
     std::set<std::string> read;
     std::set<std::string> shared;
