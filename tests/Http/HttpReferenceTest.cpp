@@ -1,7 +1,10 @@
 // The operator's reference of the HTTP methods is made from the catalog, and so kept true.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
+#include <set>
 #include <string>
 
 #include "Common/Functions.h"
@@ -9,6 +12,7 @@
 #include "Http/Data/VipConfig.h"
 #include "Http/HttpCatalog.h"
 #include "Support/GeneratedDoc.h"
+#include "Support/Sources.h"
 
 namespace meja {
 namespace {
@@ -81,6 +85,127 @@ std::string StartCalls() {
 TEST(HttpReference, ListsEveryMethodWithWhatGoesOutAndWhatIsRead) {
   ExpectGeneratedPart("http.md", "methods", Methods());
   ExpectGeneratedPart("wire.md", "start-calls", StartCalls());
+}
+
+// The part of http.md that says what each field of an answer means: under "### `Method`", the
+// rows "| `field`, `other` | meaning |" of a table headed "| Field | Meaning |". The rows under the
+// heading of a block of fields hold for every answer that reads the whole block.
+constexpr std::string_view kMeanings = "## What the answers mean";
+struct Block {
+  std::string_view heading;
+  std::string_view fields;
+};
+constexpr Block kBlocks[] = {{"A reward", MEJA_REWARD_FIELDS},
+                             {"A page", "attach:number has:number"}};
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return text;
+}
+
+// The fields that each heading's table gives a meaning, by heading.
+std::map<std::string, std::set<std::string>, std::less<>> Meanings(std::string_view doc) {
+  std::map<std::string, std::set<std::string>, std::less<>> meanings;
+  const size_t start = doc.find(kMeanings);
+  if (start == doc.npos) return meanings;
+  std::string heading;
+  bool isTable = false;  // Within a table whose first column is "Field".
+  for (size_t at = start; at < doc.size();) {
+    const size_t next = std::min(doc.find('\n', at), doc.size());
+    const std::string_view line = doc.substr(at, next - at);
+    at = next + 1;
+    if (line.starts_with("## ") && line != kMeanings) break;
+    if (line.starts_with("### ")) {
+      heading = Trimmed(line.substr(4));
+      if (heading.size() > 2 && heading.front() == '`' && heading.back() == '`')
+        heading = heading.substr(1, heading.size() - 2);
+      continue;
+    }
+    if (!line.starts_with('|')) isTable = false;
+    if (line.starts_with("| Field |")) isTable = true;
+    if (!isTable || !line.starts_with("| `")) continue;
+    const size_t bar = line.find('|', 1);
+    const size_t end = line.rfind('|');
+    if (bar == line.npos || end <= bar || Trimmed(line.substr(bar + 1, end - bar - 1)).empty())
+      continue;
+    const std::string_view cell = line.substr(1, bar - 1);
+    for (size_t open = cell.find('`'); open != cell.npos; open = cell.find('`', open)) {
+      const size_t close = cell.find('`', open + 1);
+      if (close == cell.npos) break;
+      meanings[heading].emplace(cell.substr(open + 1, close - open - 1));
+      open = close + 1;
+    }
+  }
+  return meanings;
+}
+
+// An object or a list whose own fields are listed means what they mean.
+bool IsMadeOfItsFields(std::string_view fields, const HttpCatalog::Field& field) {
+  if (field.type != "object" && field.type != "list") return false;
+  for (const HttpCatalog::Field& other : HttpCatalog::Fields(fields)) {
+    const std::string_view rest =
+        std::string_view(other.name).substr(std::min(other.name.size(), field.name.size()));
+    if (other.name.starts_with(field.name) && (rest.starts_with('.') || rest.starts_with("[]")))
+      return true;
+  }
+  return false;
+}
+
+bool ReadsAll(const Method& method, std::string_view block) {
+  return std::ranges::all_of(HttpCatalog::Fields(block), [&](const HttpCatalog::Field& field) {
+    const auto fields = HttpCatalog::Fields(method.answer);
+    return std::ranges::any_of(fields, [&](const HttpCatalog::Field& read) {
+      return read.name == field.name && read.type == field.type;
+    });
+  });
+}
+
+TEST(HttpReference, GivesAMeaningToEveryFieldOfAnAnswerThatTheClientReads) {
+  const auto meanings = Meanings(ReadSource("docs/http.md"));
+  const std::set<std::string> none;
+  const auto rowsOf = [&](std::string_view heading) -> const std::set<std::string>& {
+    const auto found = meanings.find(heading);
+    return found == meanings.end() ? none : found->second;
+  };
+  for (const Block& block : kBlocks) {
+    for (const HttpCatalog::Field& field : HttpCatalog::Fields(block.fields))
+      EXPECT_TRUE(rowsOf(block.heading).contains(std::string(field.name)) ||
+                  IsMadeOfItsFields(block.fields, field))
+          << "docs/http.md gives no meaning to `" << field.name << "` under \"### " << block.heading
+          << "\" of \"" << kMeanings << "\"";
+  }
+  for (const Method& method : HttpCatalog::Methods()) {
+    if (method.calledWhen.empty()) continue;
+    const std::set<std::string>& own = rowsOf(method.name);
+    std::set<std::string> read;
+    std::set<std::string> shared;
+    for (const Block& block : kBlocks) {
+      if (ReadsAll(method, block.fields))
+        for (const HttpCatalog::Field& field : HttpCatalog::Fields(block.fields))
+          shared.emplace(field.name);
+    }
+    for (const HttpCatalog::Field& field : HttpCatalog::Fields(method.answer)) {
+      const std::string name(field.name);
+      read.insert(name);
+      if (own.contains(name) || shared.contains(name) || IsMadeOfItsFields(method.answer, field))
+        continue;
+      ADD_FAILURE() << method.name << " reads `" << field.name
+                    << "`, which has no row with a meaning in docs/http.md: add it to the table "
+                       "under \"### `"
+                    << method.name << "`\" of \"" << kMeanings << "\"";
+    }
+    for (const std::string& field : own)
+      EXPECT_TRUE(read.contains(field)) << "docs/http.md gives a meaning to `" << field << "` of "
+                                        << method.name << ", which the client does not read";
+  }
+  for (const auto& [heading, fields] : meanings) {
+    const bool isBlock = std::ranges::find(kBlocks, heading, &Block::heading) != std::end(kBlocks);
+    EXPECT_TRUE(isBlock || HttpCatalog::Find(heading))
+        << "docs/http.md explains the answer of " << heading << ", which is no method";
+  }
 }
 
 TEST(HttpReference, ListsTheClientsOwnLevelsAndVipThresholds) {

@@ -3,6 +3,7 @@
 #include "Http/Data/GamePlayer.h"
 #include "Http/HttpCatalog.h"
 #include "Support/OnlineTest.h"
+#include "Support/Sources.h"
 
 namespace meja {
 namespace {
@@ -35,6 +36,69 @@ TEST_F(Start, CallsOnlyWhatTheCatalogSaysItNeedsOrMayGoWithout) {
   }
   EXPECT_EQ(called, (std::vector<std::string_view>{"Base.upgrade", "User.login", "Store.goodsList",
                                                    "Base.init", "Rank.wealth"}));
+}
+
+// The order that the operator's reference gives, from a first start with an empty data folder.
+TEST_F(Start, AFirstStartChecksForAnUpdateAloneUntilTheGuestTapThenLogsInInOrder) {
+  Launch();
+  Advance(5s);
+  ASSERT_TRUE(IsShown("BtnGuest"));
+  EXPECT_EQ(server.methodsInOrder(), std::vector<std::string>{"Base.upgrade"});
+  LogInAsGuest();
+  Advance(5s);
+  ASSERT_TRUE(IsQuietInLobby());
+  EXPECT_EQ(server.methodsInOrder(),
+            (std::vector<std::string>{"Base.upgrade", "User.login", "Store.goodsList",
+                                      "Rank.wealth", "Base.init"}));
+}
+
+// The operator's reference's worked answers of a start, by method: each JSON block under the line
+// that names its method.
+std::map<std::string, Json, std::less<>> WorkedAnswers() {
+  const std::string doc = ReadSource("docs/wire.md");
+  std::map<std::string, Json, std::less<>> answers;
+  const size_t start = doc.find("#### Worked answers of a start");
+  const size_t end = doc.find("\n#### ", start + 1);
+  std::string method;
+  for (size_t at = start; at < end && at < doc.size();) {
+    const size_t next = std::min(doc.find('\n', at), doc.size());
+    const std::string_view line(doc.data() + at, next - at);
+    at = next + 1;
+    if (line != "```json") {
+      if (line.starts_with('`')) method = line.substr(1, line.find('`', 1) - 1);
+      continue;
+    }
+    const size_t close = doc.find("\n```", at);
+    answers[method] = Json::Parse(doc.substr(at, close - at));
+    at = close + 4;
+  }
+  return answers;
+}
+
+TEST_F(Start, TheReferencesWorkedAnswersTakeAGuestToAQuietLobby) {
+  const auto answers = WorkedAnswers();
+  ASSERT_EQ(answers.size(), 5u);
+  // The socket takes only the ids, the token and the address that the stand-in gave: a first
+  // login fetches them, and the worked login carries them in place of its own.
+  StartToLobby();
+  Json login = answers.at("User.login");
+  Json player = login["player"];
+  player.Set("mid", Player().playerId).Set("xxx", Player().userId).Set("token", Player().token);
+  login.Set("player", player);
+  login.Set("server",
+            {{"ip", server.options().socketAddress}, {"port", server.options().socketPort}});
+  server.Answer("User.login", login);
+  for (const char* method : {"Base.upgrade", "Store.goodsList", "Rank.wealth", "Base.init"})
+    server.Answer(method, answers.at(method));
+  RestartClient();
+  StartToLobby();
+  ASSERT_TRUE(IsQuietInLobby());
+  EXPECT_EQ(Player().money, 500'000);
+  // The switches of the worked login show the lottery's diamond and sports guessing alone.
+  EXPECT_TRUE(IsShown("BtnIndiana"));
+  EXPECT_TRUE(IsShown("BtnQuiz"));
+  for (const char* hidden : {"BtnVideo", "BtnWheel", "BtnMonopoly", "BtnScratch", "BtnPesta"})
+    EXPECT_FALSE(IsShown(hidden)) << hidden;
 }
 
 TEST_F(Start, AMinimalServerMayRefuseTheOptionalCallsWithNoMessage) {

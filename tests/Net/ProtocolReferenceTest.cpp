@@ -12,6 +12,7 @@
 #include "Controller/BroadcastCatalog.h"
 #include "GameBase/DominoTile.h"
 #include "GameBase/PlayingCard.h"
+#include "GameSlotMachines/PayLines.h"
 #include "Host/Runtime/Json.h"
 #include "Host/Scene/ResourceManager.h"
 #include "Http/Data/PlayerPublicInfo.h"
@@ -266,6 +267,17 @@ TEST(ProtocolCodes, ListEveryCardThatTheDecoderKnows) {
   }
   EXPECT_EQ(count, 52);
   ExpectGeneratedPart("protocol.md", "card codes", text);
+}
+
+TEST(WireReference, DrawsTheSlotRoomsPayLinesAsTheClientDoes) {
+  std::string lines = "| Line | Rows in columns 1 to 5 |\n|---:|---|\n";
+  for (int line = 1; line <= slot::kLines; ++line) {
+    std::string rows;
+    for (const int cell : slot::LineCells(line))
+      rows += (rows.empty() ? "" : " ") + std::to_string(slot::RowOf(cell));
+    lines += Format("| %s | %s |\n", line, rows);
+  }
+  ExpectGeneratedPart("wire.md", "pay lines", lines);
 }
 
 }  // namespace

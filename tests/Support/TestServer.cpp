@@ -47,6 +47,7 @@ class TestServer::Web final : public HttpTransport {
     if (!opened || url != server_.Url("/api")) return End(done, 0, {.error = "Bad request"});
     const std::string method = opened->envelope["method"].Text();
     server_.calls_[method].push_back({opened->envelope, form.file});
+    server_.methodsInOrder_.push_back(method);
     if (!server_.reachable_ || server_.methodRules_[method].ignores) {
       return End(done, 0, {.error = "Connection refused"});
     }
@@ -208,6 +209,7 @@ bool TestServer::IsConnected() const { return socket_->isUp(); }
 
 void TestServer::ForgetTraffic() {
   calls_.clear();
+  methodsInOrder_.clear();
   commands_.clear();
   fetchedUrls_.clear();
   connectAttempts_ = 0;

@@ -48,6 +48,8 @@ class TestServer : public standin::Server {
   Json LastEnvelope(std::string_view method) const;
   std::optional<WebForm::File> LastFile(std::string_view method) const;
   const std::vector<std::string>& fetchedUrls() const { return fetchedUrls_; }
+  // The methods called, in the order in which they went out.
+  const std::vector<std::string>& methodsInOrder() const { return methodsInOrder_; }
 
   // What it sent on the socket. Asking for the last of something never sent fails the test.
   int Count(int command) const;
@@ -132,6 +134,7 @@ class TestServer : public standin::Server {
   double getDelay_ = 0;
 
   std::map<std::string, std::vector<SentCall>, std::less<>> calls_;
+  std::vector<std::string> methodsInOrder_;
   std::map<int, std::vector<std::string>> commands_;
   std::vector<std::string> fetchedUrls_;
   int connectAttempts_ = 0;
