@@ -124,6 +124,26 @@ EnvelopeKeyPair::EnvelopeKeyPair(int bits)
   Require(key_ != nullptr);
 }
 
+std::optional<EnvelopeKeyPair> EnvelopeKeyPair::FromPrivateKey(std::string_view privateKey) {
+  const std::string der = FromBase64(privateKey).value_or("");
+  const unsigned char* cursor = Bytes(der);
+  EVP_PKEY* const key = d2i_AutoPrivateKey(nullptr, &cursor, Size(der));
+  if (!key) return std::nullopt;
+  if (EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA) {
+    EVP_PKEY_free(key);
+    return std::nullopt;
+  }
+  return EnvelopeKeyPair(std::shared_ptr<void>(key, EVP_PKEY_free));
+}
+
+std::string EnvelopeKeyPair::PrivateKey() const {
+  const auto* key = static_cast<EVP_PKEY*>(key_.get());
+  std::string der(i2d_PrivateKey(key, nullptr), '\0');
+  unsigned char* cursor = Writable(der);
+  i2d_PrivateKey(key, &cursor);
+  return ToBase64(der);
+}
+
 std::string EnvelopeKeyPair::PublicKey() const {
   const auto* key = static_cast<EVP_PKEY*>(key_.get());
   std::string der(i2d_PUBKEY(key, nullptr), '\0');
