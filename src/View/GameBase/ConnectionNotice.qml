@@ -1,12 +1,12 @@
-// The line that says, at the top of a table, that the connection is being restored. It sits below
-// the toast's place and takes no taps.
+// The line that says, in the middle of a table, that the connection is being restored: where the
+// player looks, on the felt between the seats. It takes no taps.
 import QtQuick
 import Kit
 
 FullView {
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 84
+        y: 332
         width: Math.min(900, Math.max(420, ruler.implicitWidth + 72))
         height: 56
         radius: 18
