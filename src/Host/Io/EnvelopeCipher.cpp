@@ -32,6 +32,14 @@ void Require(bool done) {
   std::abort();
 }
 
+// The base64 text of the DER that one of the library's writers makes of the key.
+std::string Base64Der(const EVP_PKEY* key, int (*write)(const EVP_PKEY*, unsigned char**)) {
+  std::string der(write(key, nullptr), '\0');
+  unsigned char* cursor = Writable(der);
+  write(key, &cursor);
+  return ToBase64(der);
+}
+
 std::string SecretBytes(std::size_t count) {
   std::string bytes(count, '\0');
   Require(RAND_bytes(Writable(bytes), Size(bytes)) == 1);
@@ -137,19 +145,11 @@ std::optional<EnvelopeKeyPair> EnvelopeKeyPair::FromPrivateKey(std::string_view 
 }
 
 std::string EnvelopeKeyPair::PrivateKey() const {
-  const auto* key = static_cast<EVP_PKEY*>(key_.get());
-  std::string der(i2d_PrivateKey(key, nullptr), '\0');
-  unsigned char* cursor = Writable(der);
-  i2d_PrivateKey(key, &cursor);
-  return ToBase64(der);
+  return Base64Der(static_cast<EVP_PKEY*>(key_.get()), i2d_PrivateKey);
 }
 
 std::string EnvelopeKeyPair::PublicKey() const {
-  const auto* key = static_cast<EVP_PKEY*>(key_.get());
-  std::string der(i2d_PUBKEY(key, nullptr), '\0');
-  unsigned char* cursor = Writable(der);
-  i2d_PUBKEY(key, &cursor);
-  return ToBase64(der);
+  return Base64Der(static_cast<EVP_PKEY*>(key_.get()), i2d_PUBKEY);
 }
 
 std::optional<TextCipher> EnvelopeKeyPair::Unwrap(std::string_view sign, std::string vector) const {
