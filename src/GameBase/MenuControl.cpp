@@ -55,6 +55,7 @@ MenuControl::MenuControl(TableCtrl& table, Node layer, MenuRules rules)
 
   ShowSignalAndTime();
   scope().Every(rules_.indicatorSeconds, [this](double) { ShowSignalAndTime(); });
+  Bus().Listen(scope(), kConnectionDown, [this](bool) { ShowSignalAndTime(); });
   SetReddotTips();
   Bus().Listen(scope(), EventMessage::Update_Reddot, [this] { SetReddotTips(); });
 }
@@ -97,6 +98,9 @@ bool MenuControl::CloseWhatIsOpen() {
 void MenuControl::OnLeaveClick() {
   if (IsTouchDelay(rules_.debounceSeconds)) return;
   soundMgr().PlayEffect(SoundName::Touch);
+  // While the connection is down the server can neither answer a leave nor refuse it, so no
+  // question or refusal holds the player at the table.
+  if (Net().IsDown()) return table().SendLeave(rules_.leave);
   ConfirmDeparture(Departure::Leave, [this] { table().SendLeave(rules_.leave); });
 }
 

@@ -16,6 +16,7 @@
 #include "Controller/MessageBox.h"
 #include "Controller/PromptBox.h"
 #include "GameBase/ChatControl.h"
+#include "GameBase/ConnectionNotice.h"
 #include "GameBase/MenuControl.h"
 #include "GameBase/PropControl.h"
 #include "GameBase/PropFlights.h"
@@ -129,6 +130,7 @@ Task TableCtrl::StartUp(Node scene) {
   CreateControls(scene);
   const Node propLayer = scene.Child("PropLayer");
   flights_ = &AddControl<PropFlights>(propLayer);
+  AddControl<ConnectionNotice>();
   Bus().Publish(EventMessage::Login_Game);
   co_await NextFrame();
   Navigate().Open(StartTableGiftsStep{propLayer});
@@ -268,7 +270,9 @@ bool TableCtrl::CloseWhatIsOpen() {
 
 void TableCtrl::SendLeave(int command) {
   hasAskedToLeave_ = true;
-  Net().Send(command);
+  // A server that is gone answers nothing: the player goes to the lobby at once, and the lobby
+  // login after the reconnection tells the server where he is.
+  if (!Net().Send(command) || Net().IsDown()) OnLeaveReply({});
 }
 
 void TableCtrl::OnLeaveClick() {

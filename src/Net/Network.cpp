@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Common/Functions.h"
 #include "Host/Io/AppConst.h"
@@ -92,17 +93,27 @@ void Network::Subscribe(Scope& scope, int command, std::function<void(std::strin
   Bus().Listen(scope, Event<std::string_view>{std::to_string(command)}, std::move(handler));
 }
 
-int Network::GetNetDelay() const { return netDelay_ != 0 ? netDelay_ : SinceHeartbeat(); }
+int Network::GetNetDelay() const {
+  if (isDown_) return kNoSignal;
+  return netDelay_ != 0 ? netDelay_ : SinceHeartbeat();
+}
 
 void Network::OnConnected() {
   isConnected_ = true;
   Trace("Server connected!!");
   ResetSilence();
+  SetDown(false);
 }
 
 void Network::OnLost(std::string_view what) {
   isConnected_ = false;
   Trace(what);
+  SetDown(true);
+}
+
+// Listeners hear of a change only, so that the reconnections that fail say nothing new.
+void Network::SetDown(bool isDown) {
+  if (std::exchange(isDown_, isDown) != isDown) Bus().Publish(kConnectionDown, isDown);
 }
 
 void Network::OnMessage(std::string_view frame) {
@@ -114,6 +125,7 @@ void Network::OnMessage(std::string_view frame) {
     Bus().Publish(Event<std::string_view>{std::to_string(packet->command)}, packet->message);
   }
   ResetSilence();
+  SetDown(false);
   // An answer within the same millisecond must not read as one that is still awaited.
   if (packet->command == GameServerCmd::Heart_Beat_Res) netDelay_ = std::max(1, SinceHeartbeat());
 }
@@ -130,6 +142,8 @@ void Network::Update(double elapsed) {
   if (isConnected_ && unansweredHeartbeats_ < kMaxUnansweredHeartbeats) {
     SendHeartbeat();
   } else if (Player().IsSignedIn()) {
+    // The heartbeats went unanswered: the server is as good as gone until it speaks again.
+    SetDown(true);
     Connect();
   }
 }

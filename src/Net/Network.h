@@ -1,6 +1,7 @@
 // The game socket: sends commands, delivers received ones, and keeps the connection alive.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -11,6 +12,9 @@
 #include "Net/CommandCatalog.h"
 
 namespace meja {
+
+// Published when the connection goes down, with true, and when it is back, with false.
+inline constexpr Event<bool> kConnectionDown{"ConnectionDown"};
 
 // Fields that the body lacks keep their defaults. False, with an error line, when it is malformed.
 bool DecodeMessage(int command, std::string_view body, NetMessage& message);
@@ -24,6 +28,9 @@ class Network {
   void Connect();
   void Close();
   bool IsConnected() const { return isConnected_; }
+  // Down from a lost socket, or from heartbeats left unanswered until the connection is renewed,
+  // until the socket connects again or a frame arrives. Not down before the first connection.
+  bool IsDown() const { return isDown_; }
 
   // False when the connection is down or the message cannot be framed.
   bool Send(int command, const NetMessage& message);
@@ -46,8 +53,10 @@ class Network {
   // For the commands of a game that the program's list of tables lacks, as a test makes up.
   void AddCommands(const CommandTable& table) { further_.push_back(&table); }
 
-  // Milliseconds that the last heartbeat took to be answered, or has been waiting.
+  // Milliseconds that the last heartbeat took to be answered, or has been waiting; kNoSignal
+  // while the connection is down.
   int GetNetDelay() const;
+  static constexpr int kNoSignal = INT32_MAX;
 
  private:
   void Subscribe(Scope& scope, int command, std::function<void(std::string_view body)> handler);
@@ -56,6 +65,7 @@ class Network {
   void OnLost(std::string_view what);
   void OnMessage(std::string_view frame);
   void ResetSilence();
+  void SetDown(bool isDown);
   void Update(double elapsed);
   void SendHeartbeat();
   void SendHomeFlag(int flag);
@@ -65,6 +75,7 @@ class Network {
 
   BodyCipher cipher_;
   bool isConnected_ = false;
+  bool isDown_ = false;
   double silence_ = 0;
   int unansweredHeartbeats_ = 0;
   int64_t heartbeatTime_ = 0;

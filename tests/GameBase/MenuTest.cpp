@@ -204,5 +204,26 @@ TEST_F(TableMenu, ShowsTheTimeTheSignalTheRewardsAndTheOffer) {
   AdvanceUntil([&] { return Widget("Wifi").Sprite() == "wifi_0"; });
 }
 
+// Two heartbeats left unanswered count as a lost connection: the mark, the notice and the way out
+// are those of a lost socket, while the renewed connection is still being made.
+TEST_F(TableMenu, UnansweredHeartbeatsCountAsALostConnection) {
+  Join(Room({Me(0, USER_STATE_CALL), Other(3)}));
+  server.SetConnectTime(30);
+  server.Drop(GameServerCmd::Heart_Beat_Req);
+  // The heartbeats go out after 3 and 6 s of silence, and the table may have been silent for up to
+  // 3 s already.
+  Advance(5s);
+  EXPECT_FALSE(IsShown("ConnectionNotice"));
+  Advance(5s);
+  EXPECT_TRUE(IsShown("ConnectionNotice"));
+  EXPECT_EQ(Widget("Wifi").Sprite(), "wifi_0");
+  // Staying would save no bet that the server cannot hear of: no question holds him.
+  TapInMenu("BtnLeave");
+  EXPECT_FALSE(IsShown("ConfirmBox"));
+  EXPECT_EQ(Games().GetCurrentGame(), nullptr);
+  EXPECT_FALSE(IsShown("ConnectionNotice"));
+  ExpectNothingLeft();
+}
+
 }  // namespace
 }  // namespace meja::game99

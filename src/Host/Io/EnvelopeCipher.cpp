@@ -32,6 +32,14 @@ void Require(bool done) {
   std::abort();
 }
 
+// The base64 text of the DER that one of the library's writers makes of the key.
+std::string Base64Der(const EVP_PKEY* key, int (*write)(const EVP_PKEY*, unsigned char**)) {
+  std::string der(write(key, nullptr), '\0');
+  unsigned char* cursor = Writable(der);
+  write(key, &cursor);
+  return ToBase64(der);
+}
+
 std::string SecretBytes(std::size_t count) {
   std::string bytes(count, '\0');
   Require(RAND_bytes(Writable(bytes), Size(bytes)) == 1);
@@ -124,12 +132,24 @@ EnvelopeKeyPair::EnvelopeKeyPair(int bits)
   Require(key_ != nullptr);
 }
 
+std::optional<EnvelopeKeyPair> EnvelopeKeyPair::FromPrivateKey(std::string_view privateKey) {
+  const std::string der = FromBase64(privateKey).value_or("");
+  const unsigned char* cursor = Bytes(der);
+  EVP_PKEY* const key = d2i_AutoPrivateKey(nullptr, &cursor, Size(der));
+  if (!key) return std::nullopt;
+  if (EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA) {
+    EVP_PKEY_free(key);
+    return std::nullopt;
+  }
+  return EnvelopeKeyPair(std::shared_ptr<void>(key, EVP_PKEY_free));
+}
+
+std::string EnvelopeKeyPair::PrivateKey() const {
+  return Base64Der(static_cast<EVP_PKEY*>(key_.get()), i2d_PrivateKey);
+}
+
 std::string EnvelopeKeyPair::PublicKey() const {
-  const auto* key = static_cast<EVP_PKEY*>(key_.get());
-  std::string der(i2d_PUBKEY(key, nullptr), '\0');
-  unsigned char* cursor = Writable(der);
-  i2d_PUBKEY(key, &cursor);
-  return ToBase64(der);
+  return Base64Der(static_cast<EVP_PKEY*>(key_.get()), i2d_PUBKEY);
 }
 
 std::optional<TextCipher> EnvelopeKeyPair::Unwrap(std::string_view sign, std::string vector) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace meja {
 
@@ -50,12 +51,18 @@ class EnvelopeCipher {
 class EnvelopeKeyPair {
  public:
   explicit EnvelopeKeyPair(int bits);
+  // The pair of an earlier PrivateKey; none when the text holds no RSA key.
+  static std::optional<EnvelopeKeyPair> FromPrivateKey(std::string_view privateKey);
 
   std::string PublicKey() const;
+  // The base64 text of the pair as DER, for a server that starts again with the same keys.
+  std::string PrivateKey() const;
   // The cipher that opens the request which came with `sign`, and seals its answer.
   std::optional<TextCipher> Unwrap(std::string_view sign, std::string vector) const;
 
  private:
+  explicit EnvelopeKeyPair(std::shared_ptr<void> key) : key_(std::move(key)) {}
+
   std::shared_ptr<void> key_;
 };
 

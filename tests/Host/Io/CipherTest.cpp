@@ -65,6 +65,19 @@ TEST(Cipher, ClientAndServerUnderstandEachOtherWithAFreshNonceEachTime) {
   EXPECT_FALSE(EnvelopeCipher("", kVector).Encrypt("ask"));
 }
 
+// A server that starts again with its kept key opens what a client of the first start seals.
+TEST(Cipher, AKeptKeyPairServesTheClientsOfTheFirst) {
+  const EnvelopeKeyPair first(1024);
+  const EnvelopeCipher client(first.PublicKey(), kVector);
+  const auto again = EnvelopeKeyPair::FromPrivateKey(first.PrivateKey());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->PublicKey(), first.PublicKey());
+  const SealedForm form = client.Encrypt("ask").value();
+  EXPECT_EQ(again->Unwrap(form.sign, kVector)->Open(form.data), "ask");
+  EXPECT_FALSE(EnvelopeKeyPair::FromPrivateKey(first.PublicKey()));
+  EXPECT_FALSE(EnvelopeKeyPair::FromPrivateKey("not base64!"));
+}
+
 TEST(Cipher, DigestsPasswordsAsLowerCaseMd5) {
   EXPECT_EQ(Md5("123456"), "e10adc3949ba59abbe56e057f20f883e");
   EXPECT_EQ(Md5(""), "d41d8cd98f00b204e9800998ecf8427e");

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "standin/Core/Server.h"
 
@@ -30,6 +31,13 @@ Gateway::Gateway(int rsaBits)
       vector_(fmt::format("{:016x}", QRandomGenerator::system()->generate64())),
       clientSendMap_(ShuffledByteMap()),
       clientReceiveMap_(ShuffledByteMap()),
+      bodyCipher_(BodyCipher(clientSendMap_, clientReceiveMap_).Peer()) {}
+
+Gateway::Gateway(EnvelopeKeyPair keys, const AppConst& earlier)
+    : keys_(std::move(keys)),
+      vector_(earlier.envelopeIv),
+      clientSendMap_(earlier.sendByteMap),
+      clientReceiveMap_(earlier.recvByteMap),
       bodyCipher_(BodyCipher(clientSendMap_, clientReceiveMap_).Peer()) {}
 
 void Gateway::Configure(AppConst& settings, const Server& server) const {

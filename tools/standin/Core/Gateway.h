@@ -19,10 +19,16 @@ struct OpenedForm {
   TextCipher cipher;  // Seals the answer.
 };
 
-// Draws new keys and byte maps when it is made.
 class Gateway {
  public:
+  // Draws new keys and byte maps.
   explicit Gateway(int rsaBits);
+  // Serves the clients of an earlier start: its key pair, with the vector and byte maps of the
+  // settings file that it wrote.
+  Gateway(EnvelopeKeyPair keys, const AppConst& earlier);
+
+  // For a later start with the same keys.
+  std::string PrivateKey() const { return keys_.PrivateKey(); }
 
   // Fills in what a client needs to speak to this server.
   void Configure(AppConst& settings, const Server& server) const;

@@ -6,9 +6,16 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTimer>
+#include <QUrl>
+#include <climits>
+#include <memory>
+#include <optional>
 
+#include "Host/Runtime/Json.h"
 #include "standin/Activity.h"
 #include "standin/Core/Server.h"
 #include "standin/FreeGold.h"
@@ -30,12 +37,45 @@ int Fail(std::string_view why, int code = EXIT_FAILURE) {
   return code;
 }
 
+// What a later start needs beside the settings file to serve its client: the private key and the
+// socket's port. Only the owner may read it.
+struct KeptKeys {
+  std::string privateKey;
+  int socketPort = 0;
+};
+
+std::string KeptKeysPath(const std::string& settingsPath) { return settingsPath + ".keys"; }
+
+bool SaveKeptKeys(const std::string& path, const KeptKeys& keys) {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  const std::string text =
+      Json{{"private_key", keys.privateKey}, {"socket_port", keys.socketPort}}.Dump();
+  file.write(text.data(), static_cast<qint64>(text.size()));
+  return file.commit();
+}
+
+std::optional<KeptKeys> LoadKeptKeys(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const Json kept = Json::Parse(file.readAll().toStdString());
+  const int port = kept["socket_port"].Int();
+  if (!kept["private_key"].IsText() || port <= 0 || port > UINT16_MAX) return std::nullopt;
+  return KeptKeys{kept["private_key"].Text(), port};
+}
+
 int Run(const QCoreApplication& application) {
   QCommandLineParser arguments;
   arguments.setApplicationDescription("A local stand-in for the Meja service.");
   arguments.addHelpOption();
   arguments.addOptions({
       {"write-config", "The client's settings file, to write the address and keys to.", "file"},
+      {"same-as",
+       "Starts with the keys and ports of the settings file that an earlier start wrote, so "
+       "that its client can connect again. It is written again unless --write-config names "
+       "another.",
+       "file"},
       {"port", "The HTTP port; any free one by default.", "number", "0"},
       {"seed", "Decides the deals and the bots' play; drawn afresh when not given.", "number"},
       {"product", "The product whose market the store serves; by default the settings file's.",
@@ -49,8 +89,20 @@ int Run(const QCoreApplication& application) {
     return Fail(arguments.errorText().toStdString(), kBadInput);
   }
   arguments.process(application);
-  const std::string settingsPath = arguments.value("write-config").toStdString();
+  const std::string earlierPath = arguments.value("same-as").toStdString();
+  std::string settingsPath = arguments.value("write-config").toStdString();
+  if (settingsPath.empty()) settingsPath = earlierPath;
   if (settingsPath.empty()) return Fail("--write-config FILE is missing", kBadInput);
+  std::optional<AppConst> earlier;
+  std::optional<KeptKeys> kept;
+  if (!earlierPath.empty()) {
+    LoadedSettings loaded = LoadSettings(earlierPath);
+    if (!loaded.error.empty()) return Fail(loaded.error, kBadInput);
+    earlier = std::move(loaded.settings);
+    kept = LoadKeptKeys(KeptKeysPath(earlierPath));
+    if (!kept)
+      return Fail("--same-as: no keys of an earlier start beside " + earlierPath, kBadInput);
+  }
   bool isNumber = true;
   const uint64_t seed = arguments.isSet("seed") ? arguments.value("seed").toULongLong(&isNumber)
                                                 : QRandomGenerator::system()->generate64();
@@ -68,11 +120,24 @@ int Run(const QCoreApplication& application) {
 
   QHttpServer http;
   QTcpServer socket;
-  const int webPort = http.listen(QHostAddress(kLoopback), arguments.value("port").toUShort());
-  if (webPort == 0 || !socket.listen(QHostAddress(kLoopback))) return Fail("cannot listen");
+  const auto askedPort =
+      static_cast<quint16>(earlier ? QUrl(QString::fromStdString(earlier->httpUrl)).port(0)
+                                   : arguments.value("port").toUShort());
+  const int webPort = http.listen(QHostAddress(kLoopback), askedPort);
+  const auto socketPort = static_cast<quint16>(kept ? kept->socketPort : 0);
+  if (webPort == 0 || !socket.listen(QHostAddress(kLoopback), socketPort)) {
+    return Fail("cannot listen");
+  }
 
   const SystemClock clock;
-  const Gateway gateway(kRsaBits);
+  std::unique_ptr<const Gateway> gateway;
+  if (kept) {
+    auto keys = EnvelopeKeyPair::FromPrivateKey(kept->privateKey);
+    if (!keys) return Fail("--same-as: the kept key is no RSA key", kBadInput);
+    gateway = std::make_unique<const Gateway>(std::move(*keys), *earlier);
+  } else {
+    gateway = std::make_unique<const Gateway>(kRsaBits);
+  }
   Server server(clock, {.webHost = fmt::format("{}:{}", kLoopback, webPort),
                         .socketAddress = kLoopback,
                         .socketPort = socket.serverPort(),
@@ -84,11 +149,15 @@ int Run(const QCoreApplication& application) {
   server.State<Mail>().tellsAtLogin = true;
   if (arguments.isSet("experience")) server.accounts().Latest().exp = experience;
   server.State<TableScript>().restSeconds = rest;
-  ServeWeb(http, server, gateway);
-  ServeSocket(socket, server, gateway);
+  ServeWeb(http, server, *gateway);
+  ServeSocket(socket, server, *gateway);
 
-  gateway.Configure(settings, server);
-  if (!SaveSettings(settingsPath, settings)) return Fail("cannot write " + settingsPath);
+  gateway->Configure(settings, server);
+  if (!SaveKeptKeys(KeptKeysPath(settingsPath),
+                    {gateway->PrivateKey(), static_cast<int>(socket.serverPort())}) ||
+      !SaveSettings(settingsPath, settings)) {
+    return Fail("cannot write " + settingsPath);
+  }
 
   QElapsedTimer sinceTick;
   QTimer ticks;
