@@ -4,10 +4,12 @@
 
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
+#include "Http/Data/VipConfig.h"
 #include "Http/Http.h"
 #include "Net/BroadcastType.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
+#include "Net/RoomPayloads.h"
 #include "Support/FakePlatform.h"
 #include "Support/OnlineTest.h"
 #include "standin/Core/Wording.h"
@@ -118,6 +120,54 @@ TEST_F(StandIn, SpeaksThePlayersLanguageOnTheSocketButKeepsTheirOwnWords) {
   Frame();
   EXPECT_EQ(texts, (std::vector<std::string>{"Staf kami tidak akan pernah meminta kata sandimu.",
                                              "Rose"}));
+}
+
+// The bots' table talk and horns, at a Thai player's table and in his marquee.
+TEST_F(StandIn, BotsSpeakThePlayersLanguage) {
+  platform().settings.language = "th";
+  server.account().gold.Set(50'000'000);
+  SignIn();
+  std::vector<std::string> lines;
+  std::vector<std::string> horns;
+  Net().Listen<ChatMsgPushMsg>(scope, RoomChat_Msg_Req, [&](const ChatMsgPushMsg& push) {
+    const auto chat = ReadRoomChatPayload(push.chat_msg());
+    if (chat && !chat->msgContent.empty()) lines.push_back(chat->msgContent);
+  });
+  Net().Listen<BroadcastPushMsg>(scope, Broadcast_Push, [&](const BroadcastPushMsg& push) {
+    if (push.msg_type() == MsgType::SendHorn)
+      horns.push_back(Json::Parse(push.msg_info())["msg"].Text());
+  });
+  EnterRoom(GameType::GamePoker, 0);
+  Advance(10min);
+  const auto isThai = [](const std::string& text) {
+    return text.find("\xE0\xB8") != text.npos || text.find("\xE0\xB9") != text.npos;
+  };
+  EXPECT_GE(lines.size(), 2u);
+  EXPECT_GE(horns.size(), 2u);
+  for (const auto& said : {lines, horns}) {
+    for (const std::string& text : said) EXPECT_TRUE(isThai(text)) << text;
+  }
+}
+
+// What the mail and the notices promise on top-ups is what the store credits: the VIP levels'
+// extra gold, and no more.
+TEST_F(StandIn, PromisesOnlyTheTopUpBonusThatItCredits) {
+  SignIn();
+  const std::regex promise(R"re((\d+)% at VIP (\d+))re");
+  int promises = 0;
+  for (const char* method : {"Message.syslog", "Base.notice"}) {
+    Ask(method);
+    for (const Json& row : answer["list"].Items()) {
+      const std::string text = row["content"].Text();
+      EXPECT_EQ(text.find("Sunday"), text.npos) << text;
+      for (std::sregex_iterator match(text.begin(), text.end(), promise), end; match != end;
+           ++match, ++promises) {
+        EXPECT_EQ(VipConfig::GetLevel(std::stoi((*match)[2])).goldPercent, std::stoi((*match)[1]))
+            << text;
+      }
+    }
+  }
+  EXPECT_GE(promises, 2);
 }
 
 TEST_F(StandIn, ALoginFillsTheRecordsWithWhatFeaturesAdded) {
