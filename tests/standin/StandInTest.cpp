@@ -13,6 +13,7 @@
 #include "Support/FakePlatform.h"
 #include "Support/OnlineTest.h"
 #include "standin/Core/Wording.h"
+#include "standin/Tables/TableScript.h"
 
 namespace meja {
 namespace {
@@ -122,8 +123,8 @@ TEST_F(StandIn, SpeaksThePlayersLanguageOnTheSocketButKeepsTheirOwnWords) {
                                              "Rose"}));
 }
 
-// The bots' table talk and horns, at a Thai player's table and in his marquee.
-TEST_F(StandIn, BotsSpeakThePlayersLanguage) {
+// The bots' table talk, horns and letters, and the customer service's reply, to a Thai player.
+TEST_F(StandIn, BotsAndStaffWriteInThePlayersLanguage) {
   platform().settings.language = "th";
   server.account().gold.Set(50'000'000);
   SignIn();
@@ -137,14 +138,34 @@ TEST_F(StandIn, BotsSpeakThePlayersLanguage) {
     if (push.msg_type() == MsgType::SendHorn)
       horns.push_back(Json::Parse(push.msg_info())["msg"].Text());
   });
+  std::vector<std::string> letters;
+  Net().Listen<ChatpPushMsg>(scope, FriendChat_Msg_Push, [&](const ChatpPushMsg& push) {
+    for (const MsgArry& sender : push.chat_msg()) {
+      for (const MsgInfo& line : sender.msg_info()) letters.push_back(line.msg_cont());
+    }
+  });
+  SetChatMsgFlagReqMsg receiving;
+  receiving.set_recv_flag(1);
+  Net().Send(ChatMsg_FlagReq, receiving);
+  ChatReqMsg letter;
+  letter.set_recv_uid(server.accounts().bots().front()->id);
+  letter.set_msg_cont("สวัสดี");
+  letter.set_msg_type(1);
+  Net().Send(FriendChat_Msg_Req, letter);
+  // Watching, so that no missed turn sends the player away.
+  server.State<standin::TableScript>().autoSit = false;
   EnterRoom(GameType::GamePoker, 0);
   Advance(10min);
+  Ask("Feedback.get");
+  ASSERT_FALSE(answer["list"].Items().empty());
   const auto isThai = [](const std::string& text) {
     return text.find("\xE0\xB8") != text.npos || text.find("\xE0\xB9") != text.npos;
   };
   EXPECT_GE(lines.size(), 2u);
   EXPECT_GE(horns.size(), 2u);
-  for (const auto& said : {lines, horns}) {
+  ASSERT_EQ(letters.size(), 1u) << "the friend's answer";
+  const std::vector<std::string> service{answer["list"].Items().front()["a"].Text()};
+  for (const auto& said : {lines, horns, letters, service}) {
     for (const std::string& text : said) EXPECT_TRUE(isThai(text)) << text;
   }
 }

@@ -244,6 +244,29 @@ constexpr Phrase kPhrases[] = {
     {"Good luck, everyone!", "Semoga beruntung, semuanya!", "ขอให้ทุกคนโชคดี!"},
     {"Who is free for a game?", "Siapa yang lagi senggang buat main?", "ใครว่างมาเล่นด้วยกันไหม"},
 
+    // What bots write to their friends, and the customer service's words.
+    {"Hi! Good luck at the tables today.", "Hai! Semoga hoki di meja hari ini.",
+     "สวัสดี! ขอให้โชคดีที่โต๊ะวันนี้นะ"},
+    {"Ha ha, I just lost a big pot at QiuQiu.", "Haha, aku baru saja kalah besar di QiuQiu.",
+     "ฮ่า ๆ เพิ่งเสียกองใหญ่ที่ QiuQiu ไป"},
+    {"Come and join me, I'm in the lobby.", "Ayo gabung, aku di lobi.", "มาเล่นด้วยกันสิ ฉันอยู่ที่ล็อบบี้"},
+    {"Thanks for the gift! I'll send you one tomorrow.",
+     "Terima kasih hadiahnya! Besok aku kirim balik.", "ขอบคุณสำหรับของขวัญ! พรุ่งนี้จะส่งคืนให้นะ"},
+    {"Sorry, I was away. What's up?", "Maaf, tadi aku pergi. Ada apa?",
+     "ขอโทษนะ เมื่อกี้ไม่อยู่ มีอะไรเหรอ"},
+    {"When does the daily sign-in reward start again?", "Kapan hadiah absen harian dimulai lagi?",
+     "รางวัลเช็กอินรายวันจะเริ่มใหม่เมื่อไร"},
+    {"It starts again at midnight, your local time. Sign in every day for a bigger reward on the "
+     "seventh day!",
+     "Dimulai lagi tengah malam, waktu setempatmu. Masuklah setiap hari untuk hadiah lebih besar "
+     "di hari ketujuh!",
+     "เริ่มใหม่ตอนเที่ยงคืนตามเวลาท้องถิ่นของคุณ เข้าสู่ระบบทุกวันเพื่อรับรางวัลที่ใหญ่ขึ้นในวันที่เจ็ด!"},
+    {"Thank you for writing to us. We have looked into it, and everything on your account is in "
+     "order now.",
+     "Terima kasih sudah menghubungi kami. Kami sudah memeriksanya, dan semua di akunmu kini "
+     "sudah beres.",
+     "ขอบคุณที่ติดต่อเรา เราตรวจสอบแล้ว และตอนนี้ทุกอย่างในบัญชีของคุณเรียบร้อยดี"},
+
     // The system's messages in the marquee.
     {"Welcome! Play for fun, and take a break now and then.",
      "Selamat datang! Bermainlah untuk bersenang-senang, dan sesekali beristirahat.",
