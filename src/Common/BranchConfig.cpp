@@ -86,8 +86,10 @@ std::optional<GameType> GetMainGame() {
   return game;
 }
 
-bool IsUnfollowGame(GameType game) {
-  const std::string_view product = Current().id;
+bool IsUnfollowGame(GameType game) { return IsUnfollowGame(ProductId(), game); }
+
+bool IsUnfollowGame(std::string_view productId, GameType game) {
+  const std::string_view product = Find(productId).id;
   if (product.empty()) return false;
   if (game == Game4A || game == GameRemi || game == GameGapleNew) return true;
   if (product == "17") return game == BigSmall || game == ExtendH || game == GameSusun;

@@ -44,6 +44,8 @@ int GetPageDisX();
 std::optional<GameType> GetMainGame();
 // Whether a friend who plays this game cannot be followed to the table.
 bool IsUnfollowGame(GameType game);
+// The same for another product, as the server of that product refuses it.
+bool IsUnfollowGame(std::string_view productId, GameType game);
 
 // The partner builds.
 bool IsLumio();

@@ -128,7 +128,9 @@ void GameSlotMachinesCtrl::OnLoginHandler(const LoginRoomSuccessRepMsg& login) {
   seats_->ResetSeats();
   seats_->SyncSeatPlayers(login.user_info());
   operate_->InitBetValue(login.bet_level());
-  if (login.has_freespin_count()) operate_->SetLbFreeSpin(std::max(login.freespin_count(), 0));
+  if (login.has_freespin_count()) {
+    operate_->ShowFreeSpinsLeft(std::max(login.freespin_count(), 0));
+  }
   if (operate_->IsAutoSpinState()) operate_->AutoSpin();
   jackpot_->SetMonsterJackpot(Amount(login.monster_pot()));
 }

@@ -140,6 +140,7 @@ void OperateControl::UpdatePressTime(double elapsed) {
 void OperateControl::SetSpinView(SpinStatus mode) {
   if (mode_ == mode) return;
   mode_ = mode;
+  hasRunLeft_ = false;
   effAuto_.SetActive(false);
   MoveButton(kButtonMoveSeconds, mode == SpinStatus::Auto ? heldAt_ : restingAt_);
   look_.Clear();
@@ -147,10 +148,11 @@ void OperateControl::SetSpinView(SpinStatus mode) {
 }
 
 void OperateControl::ShowModeLook() {
+  const bool showsRunLeft = mode_ == SpinStatus::Normal && hasRunLeft_;
   button_.SetSprite(ButtonPicture(mode_));
-  lbSpin_.SetActive(mode_ == SpinStatus::Normal);
+  lbSpin_.SetActive(mode_ == SpinStatus::Normal && !showsRunLeft);
   lbAuto_.SetActive(mode_ == SpinStatus::Auto);
-  lbFree_.SetActive(mode_ == SpinStatus::Free);
+  lbFree_.SetActive(mode_ == SpinStatus::Free || showsRunLeft);
   effAuto_.SetActive(mode_ == SpinStatus::Auto);
   SetArrowsActive(mode_ != SpinStatus::Auto);
 }
@@ -202,6 +204,7 @@ Task OperateControl::IntoFreeSpin() {
     MoveButton(kLeaveAutoSeconds, restingAt_);
   }
   mode_ = SpinStatus::Free;
+  hasRunLeft_ = false;
   look_.Clear();
   effIntoFree1_.KillTweens();
   effIntoFree1_.SetScale(0);
@@ -222,6 +225,12 @@ Task OperateControl::IntoFreeSpin() {
 
 void OperateControl::SetLbFreeSpin(int count) { lbFree_.SetLabel(std::to_string(count)); }
 
+void OperateControl::ShowFreeSpinsLeft(int count) {
+  SetLbFreeSpin(count);
+  hasRunLeft_ = count > 0;
+  ShowModeLook();
+}
+
 void OperateControl::UpdateFreeSpinTimes() {
   const std::optional<int> count = ReadCount(lbFree_.Label());
   if (count && *count > 0) SetLbFreeSpin(*count - 1);
@@ -233,6 +242,7 @@ void OperateControl::OnClose() {
   betStep_ = 0;
   pressTime_ = 0;
   mode_ = SpinStatus::Normal;
+  hasRunLeft_ = false;
 }
 
 }  // namespace meja::slot

@@ -60,6 +60,9 @@ class OperateControl : public TableControl {
   // Runs inside the room's result task.
   Task IntoFreeSpin();
   void SetLbFreeSpin(int count);
+  // A room entry's count of the free spins that an earlier visit left: the ordinary button shows
+  // it in place of its caption until the run goes on or ends.
+  void ShowFreeSpinsLeft(int count);
   // A result has come: one free spin fewer, until the room writes the server's count.
   void UpdateFreeSpinTimes();
 
@@ -96,6 +99,7 @@ class OperateControl : public TableControl {
   int betStep_ = 0;
   double pressTime_ = 0;
   SpinStatus mode_ = SpinStatus::Normal;
+  bool hasRunLeft_ = false;
   Vec2 restingAt_;
   Vec2 heldAt_;
   Scope pressing_{scope()};

@@ -204,6 +204,53 @@ TEST_F(SlotRoomPlay, ARunOfFreeSpinsIsTappedThroughToItsEndAndCostsNothing) {
   ExpectLeftWithTheGold();
 }
 
+// A run left by the menu goes on at the next visit: the ordinary button shows the spins left, its
+// next tap plays the next of them for nothing, and the run's last spin pays the coins held.
+TEST_F(SlotRoomPlay, ARunOfFreeSpinsLeftByTheMenuGoesOnAtTheNextVisit) {
+  // Reels that win no line: only the coins pay.
+  const std::vector<int> dead{1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6};
+  script().cells = {kRunStart, dead, dead, dead, dead, dead};
+  EnterRoom();
+  const int64_t before = server.gold();
+  const int64_t bet = operate().GetBetValue();
+  SpinAndWatch();
+  ASSERT_TRUE(operate().IsFreeSpin());
+  SpinAndWatch();
+  EXPECT_EQ(Label("OperateLayer/LbFreeSpin"), "4");
+  Tap("MenuLayer/BtnLeave");
+  ExpectLeftWithTheGold();
+  EXPECT_EQ(server.gold(), before - bet) << "nothing was paid yet";
+  int64_t held = 0;
+  for (const auto& [cell, coin] :
+       server.State<standin::SlotStanding>().runs[server.account().id].stuck) {
+    held += coin.value;
+  }
+  ASSERT_GT(held, 0);
+
+  EnterRoom();
+  EXPECT_FALSE(operate().IsFreeSpin()) << "the button keeps its look";
+  EXPECT_TRUE(IsShown("OperateLayer/LbFreeSpin"));
+  EXPECT_FALSE(IsShown("OperateLayer/LbSpin"));
+  EXPECT_EQ(Label("OperateLayer/LbFreeSpin"), "4");
+  Shot("SlotRoom-play-run-left");
+  SpinAndWatch();
+  EXPECT_TRUE(operate().IsFreeSpin()) << "the run goes on";
+  EXPECT_EQ(Label("OperateLayer/LbFreeSpin"), "3");
+  EXPECT_EQ(server.gold(), before - bet) << "its spin staked nothing";
+  ExpectGoldInStep();
+  while (operate().IsFreeSpin()) {
+    ASSERT_LT(Spins(), 1 + standin::kSlotFreeSpins);
+    SpinAndWatch();
+  }
+  EXPECT_EQ(Spins(), 1 + standin::kSlotFreeSpins);
+  EXPECT_TRUE(IsShown("OperateLayer/LbSpin"));
+  EXPECT_FALSE(IsShown("OperateLayer/LbFreeSpin"));
+  EXPECT_EQ(server.gold(), before - bet + held) << "the last spin paid the coins held";
+  ExpectGoldInStep();
+  Tap("MenuLayer/BtnLeave");
+  ExpectLeftWithTheGold();
+}
+
 TEST_F(SlotRoomPlay, AnotherSeatsJackpotIsTakenOnceByItsButtonAndAVideo) {
   script().botSpinSeconds = 1;
   EnterRoom();

@@ -4,13 +4,16 @@
 
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
+#include "Http/Data/VipConfig.h"
 #include "Http/Http.h"
 #include "Net/BroadcastType.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/Proto/ProxyServer.pb.h"
+#include "Net/RoomPayloads.h"
 #include "Support/FakePlatform.h"
 #include "Support/OnlineTest.h"
 #include "standin/Core/Wording.h"
+#include "standin/Tables/TableScript.h"
 
 namespace meja {
 namespace {
@@ -118,6 +121,74 @@ TEST_F(StandIn, SpeaksThePlayersLanguageOnTheSocketButKeepsTheirOwnWords) {
   Frame();
   EXPECT_EQ(texts, (std::vector<std::string>{"Staf kami tidak akan pernah meminta kata sandimu.",
                                              "Rose"}));
+}
+
+// The bots' table talk, horns and letters, and the customer service's reply, to a Thai player.
+TEST_F(StandIn, BotsAndStaffWriteInThePlayersLanguage) {
+  platform().settings.language = "th";
+  server.account().gold.Set(50'000'000);
+  SignIn();
+  std::vector<std::string> lines;
+  std::vector<std::string> horns;
+  Net().Listen<ChatMsgPushMsg>(scope, RoomChat_Msg_Req, [&](const ChatMsgPushMsg& push) {
+    const auto chat = ReadRoomChatPayload(push.chat_msg());
+    if (chat && !chat->msgContent.empty()) lines.push_back(chat->msgContent);
+  });
+  Net().Listen<BroadcastPushMsg>(scope, Broadcast_Push, [&](const BroadcastPushMsg& push) {
+    if (push.msg_type() == MsgType::SendHorn)
+      horns.push_back(Json::Parse(push.msg_info())["msg"].Text());
+  });
+  std::vector<std::string> letters;
+  Net().Listen<ChatpPushMsg>(scope, FriendChat_Msg_Push, [&](const ChatpPushMsg& push) {
+    for (const MsgArry& sender : push.chat_msg()) {
+      for (const MsgInfo& line : sender.msg_info()) letters.push_back(line.msg_cont());
+    }
+  });
+  SetChatMsgFlagReqMsg receiving;
+  receiving.set_recv_flag(1);
+  Net().Send(ChatMsg_FlagReq, receiving);
+  ChatReqMsg letter;
+  letter.set_recv_uid(server.accounts().bots().front()->id);
+  letter.set_msg_cont("สวัสดี");
+  letter.set_msg_type(1);
+  Net().Send(FriendChat_Msg_Req, letter);
+  // Watching, so that no missed turn sends the player away.
+  server.State<standin::TableScript>().autoSit = false;
+  EnterRoom(GameType::GamePoker, 0);
+  Advance(10min);
+  Ask("Feedback.get");
+  ASSERT_FALSE(answer["list"].Items().empty());
+  const auto isThai = [](const std::string& text) {
+    return text.find("\xE0\xB8") != text.npos || text.find("\xE0\xB9") != text.npos;
+  };
+  EXPECT_GE(lines.size(), 2u);
+  EXPECT_GE(horns.size(), 2u);
+  ASSERT_EQ(letters.size(), 1u) << "the friend's answer";
+  const std::vector<std::string> service{answer["list"].Items().front()["a"].Text()};
+  for (const auto& said : {lines, horns, letters, service}) {
+    for (const std::string& text : said) EXPECT_TRUE(isThai(text)) << text;
+  }
+}
+
+// What the mail and the notices promise on top-ups is what the store credits: the VIP levels'
+// extra gold, and no more.
+TEST_F(StandIn, PromisesOnlyTheTopUpBonusThatItCredits) {
+  SignIn();
+  const std::regex promise(R"re((\d+)% at VIP (\d+))re");
+  int promises = 0;
+  for (const char* method : {"Message.syslog", "Base.notice"}) {
+    Ask(method);
+    for (const Json& row : answer["list"].Items()) {
+      const std::string text = row["content"].Text();
+      EXPECT_EQ(text.find("Sunday"), text.npos) << text;
+      for (std::sregex_iterator match(text.begin(), text.end(), promise), end; match != end;
+           ++match, ++promises) {
+        EXPECT_EQ(VipConfig::GetLevel(std::stoi((*match)[2])).goldPercent, std::stoi((*match)[1]))
+            << text;
+      }
+    }
+  }
+  EXPECT_GE(promises, 2);
 }
 
 TEST_F(StandIn, ALoginFillsTheRecordsWithWhatFeaturesAdded) {

@@ -1,6 +1,7 @@
 // Horns, and now and then a system message or a bot's horn.
 #include "Net/BroadcastType.h"
 #include "standin/Core/Server.h"
+#include "standin/Core/Wording.h"
 
 namespace meja::standin {
 namespace {
@@ -9,8 +10,9 @@ constexpr int kNoHorns = 1;
 constexpr int kNoText = 2;
 constexpr double kNewsInterval = 40;
 
-constexpr const char* kBotHorns[] = {"Ayo main bareng, meja masih kosong!", "Good luck, everyone!",
-                                     "ใครว่างมาเล่นด้วยกันไหม"};
+// In English, like the notices; each player reads them in his own language.
+constexpr const char* kBotHorns[] = {"Come and play, the table is still empty!",
+                                     "Good luck, everyone!", "Who is free for a game?"};
 constexpr const char* kNotices[] = {"Welcome! Play for fun, and take a break now and then.",
                                     "Our staff will never ask for your password."};
 
@@ -33,7 +35,13 @@ void SendNews(Server& server, std::size_t number) {
     return server.Broadcast(MsgType::Broadcast, {{"msg", kNotices[round % std::size(kNotices)]}});
   }
   const auto& bots = server.accounts().bots();
-  SendHorn(server, *bots[round % bots.size()], kBotHorns[round % std::size(kBotHorns)]);
+  const Account& bot = *bots[round % bots.size()];
+  const char* const text = kBotHorns[round % std::size(kBotHorns)];
+  // A horn carries a player's words as they stand, so the bot's are put into each language here.
+  for (const Account& player : server.accounts().all()) {
+    server.Broadcast(player, MsgType::SendHorn,
+                     {{"mid", bot.id}, {"nick", bot.name}, {"msg", Reword(text, player.language)}});
+  }
 }
 
 struct News {

@@ -11,6 +11,7 @@ void AddFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(Bank);
   FEATURE(Friends);
+  FEATURE(Following);
   FEATURE(FriendChat);
   FEATURE(Broadcasts);
   FEATURE(Gifts);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "standin/Core/Server.h"
+#include "standin/Core/Wording.h"
 
 namespace meja::standin {
 namespace {
@@ -39,14 +40,19 @@ std::string WriterOf(const Request& request) {
   return device.empty() ? "" : "device " + device;
 }
 
-std::vector<Question>& QuestionsOf(Server& server, const std::string& writer) {
+// A player's list begins with an earlier question and its reply, in his language.
+std::vector<Question>& QuestionsOf(Server& server, const Request& request,
+                                   const std::string& writer) {
   auto& all = server.State<Desk>().questions;
-  if (!all.contains(writer) && writer.starts_with("player")) {
+  if (!all.contains(writer) && request.player) {
+    const std::string& language = request.player->language;
     const std::string earlier =
         server.clock().Format(kTimeFormat, server.clock().UnixSeconds() - 86400);
-    all[writer].push_back({earlier, "When does the daily sign-in reward start again?", "", earlier,
-                           "It starts again at midnight, your local time. Sign in every day "
-                           "for a bigger reward on the seventh day!"});
+    all[writer].push_back(
+        {earlier, Reword("When does the daily sign-in reward start again?", language), "", earlier,
+         Reword("It starts again at midnight, your local time. Sign in every day for a bigger "
+                "reward on the seventh day!",
+                language)});
   }
   return all[writer];
 }
@@ -55,7 +61,8 @@ Reply History(Server& server, const Request& request) {
   const std::string writer = WriterOf(request);
   if (writer.empty()) return Reply::Error(kRefused, "This device cannot be recognised.");
   Json list = Json::List();
-  for (const Question& question : QuestionsOf(server, writer)) list.Push(question.ToJson());
+  for (const Question& question : QuestionsOf(server, request, writer))
+    list.Push(question.ToJson());
   return Json{{"list", list}};
 }
 
@@ -73,15 +80,17 @@ Reply Ask(Server& server, const Request& request) {
     desk.screenshots[name] = request.file->bytes;
     question.picture = server.Url("/feedback/" + name);
   }
-  std::vector<Question>& questions = QuestionsOf(server, writer);
+  std::vector<Question>& questions = QuestionsOf(server, request, writer);
   questions.push_back(question);
   const std::size_t index = questions.size() - 1;
-  server.After(kReplySeconds, [&server, writer, index] {
+  const std::string language = request.player ? request.player->language : "en";
+  server.After(kReplySeconds, [&server, writer, index, language] {
     Question& asked = server.State<Desk>().questions[writer].at(index);
     asked.repliedAt = server.clock().Format(kTimeFormat);
-    asked.reply =
-        "Thank you for writing to us. We have looked into it, and everything on your "
-        "account is in order now.";
+    asked.reply = Reword(
+        "Thank you for writing to us. We have looked into it, and everything on your account is "
+        "in order now.",
+        language);
   });
   return question.ToJson();
 }

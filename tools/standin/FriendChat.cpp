@@ -3,6 +3,7 @@
 
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/ProxyServer.pb.h"
+#include "standin/Core/Wording.h"
 #include "standin/Friends.h"
 
 namespace meja::standin {
@@ -13,6 +14,7 @@ constexpr int kFriendMessage = 1;
 constexpr double kAnswerSeconds = 2;
 constexpr std::size_t kMostText = 200;
 
+// In English; each player reads them in his own language.
 constexpr const char* kAnswers[] = {
     "Hi! Good luck at the tables today.",  "Ha ha, I just lost a big pot at QiuQiu.",
     "Come and join me, I'm in the lobby.", "Thanks for the gift! I'll send you one tomorrow.",
@@ -86,8 +88,9 @@ void AddFriendChat(Server& server) {
         chat.Send(player, *to, request.msg_cont().substr(0, kMostText));
         if (!to->isBot) return;
         const char* answer = kAnswers[server.random().Int(0, std::size(kAnswers) - 1)];
-        server.After(kAnswerSeconds,
-                     [&chat, &player, to, answer] { chat.Send(*to, player, answer); });
+        server.After(kAnswerSeconds, [&chat, &player, to, answer] {
+          chat.Send(*to, player, Reword(answer, player.language));
+        });
       });
 }
 

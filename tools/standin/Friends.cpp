@@ -76,7 +76,11 @@ std::vector<Account*> FriendBook::Strangers(const Account& player) {
 }
 
 int FriendBook::OnlineState(const Account& player) {
-  if (!player.isBot) return server_.IsOnline(player) ? 0 : -1;
+  if (!player.isBot) {
+    if (!server_.IsOnline(player)) return -1;
+    const Room* const room = server_.rooms().Of(player);
+    return room ? GameId(room->game()) : 0;
+  }
   const std::vector<Account*>& bots = server_.accounts().bots();
   const auto place = std::ranges::find(bots, &player);
   return kBotStates[std::distance(bots.begin(), place) % std::size(kBotStates)];

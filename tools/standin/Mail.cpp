@@ -28,8 +28,8 @@ std::vector<Mail::Letter> StartingMail() {
        .type = WithJump,
        .status = 0,
        .hoursAgo = 3,
-       .content = "Top-up weekend: every purchase brings 20% more gold until Sunday. Tap Go to "
-                  "open the store.",
+       .content = "VIP top-up bonus: from VIP 5 on, every purchase in the store brings extra "
+                  "gold, 5% at VIP 5 and up to 10% at VIP 10. Tap Go to open the store.",
        .jumpId = 4,
        .jumpArgs = {{"tabId", 1}, {"payScene", "StoreLobbybasket"}}},
       {.id = 106,
@@ -173,10 +173,10 @@ void AddMail(Server& server) {
        .content = "The tables close tonight from 02:00 to 03:00.\\nGames in play are settled "
                   "before the break.",
        .hoursAgo = 2},
-      {.title = "Top-up weekend",
-       .content = "Every top-up brings 20% more gold until Sunday. Read the {event rules} before "
-                  "you buy.",
-       .url = server.Url("/page/top-up-weekend"),
+      {.title = "VIP top-up bonus",
+       .content = "From VIP 5 on, every purchase in the store brings extra gold: 5% at VIP 5, up "
+                  "to 10% at VIP 10. Read the {VIP rules} before you buy.",
+       .url = server.Url("/page/vip-bonus"),
        .hoursAgo = 6},
       {.title = "Stay safe",
        .content = "Our staff will never ask for your password or your bank details.",

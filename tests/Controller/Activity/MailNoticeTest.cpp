@@ -41,7 +41,7 @@ TEST_F(Notices, StackByTheirTextAndTheirLinksOpenInTheBrowser) {
   OpenCentre();
   ASSERT_TRUE(IsShown(Notice(3)));
   EXPECT_EQ(Label(Notice(1) + "/Title"), Served("Maintenance tonight"));
-  EXPECT_EQ(Label(Notice(2) + "/Title"), Served("Top-up weekend"));
+  EXPECT_EQ(Label(Notice(2) + "/Title"), Served("VIP top-up bonus"));
   for (int row = 1; row <= 3; ++row) {
     const std::string at = Notice(row);
     SCOPED_TRACE(at);
@@ -52,7 +52,7 @@ TEST_F(Notices, StackByTheirTextAndTheirLinksOpenInTheBrowser) {
       EXPECT_NEAR(Top(at), Bottom(Notice(row - 1)) - 10, 1);
     }
   }
-  const std::string rules = server.Url("/page/top-up-weekend");
+  const std::string rules = server.Url("/page/vip-bonus");
   EXPECT_NE(Widget(Notice(2) + "/Content").Label().find("[url=" + rules + "]"), std::string::npos);
   Shot("Activity-notices");
 

@@ -11,6 +11,8 @@
 #include "Http/Data/GameConfig.h"
 #include "Http/Data/GamePlayer.h"
 #include "Net/BroadcastType.h"
+#include "Net/GameServerCmd.h"
+#include "Net/Proto/ProxyServer.pb.h"
 #include "Support/StoreTest.h"
 
 namespace meja {
@@ -73,6 +75,30 @@ TEST_F(Purchase, GoesFromTheOrderThroughTheOverlayToTheReward) {
   for (const char* event : {"PurchaseStart", "PurchaseComplete"}) {
     EXPECT_EQ(analytics.Named(event).at(0).value, order["orderId"].Text());
   }
+}
+
+// A VIP's extra gold is credited, named in the delivery's message, and shown in the reward.
+TEST_F(Purchase, CreditsAndShowsAVipsStoreBonus) {
+  server.account().vip = server.account().vipMax = 5;
+  std::string message;
+  Net().Listen<BroadcastPushMsg>(scope_, GameServerCmd::Broadcast_Push,
+                                 [&](const BroadcastPushMsg& push) {
+                                   if (push.msg_type() != MsgType::UpdateMoney) return;
+                                   message = Json::Parse(push.msg_info())["msg"].Text();
+                                 });
+  const int64_t before = server.gold();
+  const int64_t bought = Cheapest(GooglePay).num_real;
+  const int64_t gold = bought + bought * VipConfig::GetLevel(5).goldPercent / 100;
+  ASSERT_GT(gold, bought);
+  Buy(GooglePay);
+  billing().Finish(PaymentCode::Success);
+  Advance(1200ms);
+  EXPECT_EQ(server.gold(), before + gold);
+  EXPECT_EQ(message, "Your " + numberString(gold) + " gold has arrived, VIP bonus included.");
+  ASSERT_TRUE(IsShown("RewardEffectView"));
+  const std::vector<Node> items = Widget("RewardEffectView/Items").Children();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].Child("LbReward").Label(), numberFormat(gold));
 }
 
 TEST_F(Purchase, RunsEveryDeliveryStepOnceAndInOrder) {

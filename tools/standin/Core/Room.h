@@ -17,6 +17,8 @@ struct RoomSetup {
   int id = 0;
   GameType game = GameType::GameLobby;
   int level = 0;  // The row of the room list, from 1; 0 leaves the choice to the game.
+  // A bot whom the player follows to this new table: the table seats him first.
+  const Account* companion = nullptr;
 };
 
 // A game derives from this. The commands of a player in the room come to its own table of handlers
@@ -29,6 +31,7 @@ class Room : public Commands {
   int id() const { return setup_.id; }
   GameType game() const { return setup_.game; }
   int level() const { return setup_.level; }
+  const Account* companion() const { return setup_.companion; }
   // Those who entered, connected or not. Bots are the game's own business.
   const std::vector<Account*>& players() const { return players_; }
 

@@ -157,10 +157,13 @@ constexpr Phrase kPhrases[] = {
     {"Welcome to Meja! Here is a starter gift of 50K gold and 2 horns. Have fun at the tables.",
      "Selamat datang di Meja! Ini hadiah awal 50K koin dan 2 toa. Selamat bermain di meja.",
      "ยินดีต้อนรับสู่ Meja! นี่คือของขวัญเริ่มต้น 50K ทองและโทรโข่ง 2 อัน ขอให้สนุกกับการเล่น"},
-    {"Top-up weekend: every purchase brings 20% more gold until Sunday. Tap Go to open the store.",
-     "Akhir pekan isi ulang: setiap pembelian memberi 20% koin lebih banyak sampai hari Minggu. "
-     "Ketuk Pergi untuk membuka toko.",
-     "สุดสัปดาห์เติมเงิน: ทุกการซื้อได้ทองเพิ่ม 20% จนถึงวันอาทิตย์ แตะไปเพื่อเปิดร้านค้า"},
+    {"VIP top-up bonus: from VIP 5 on, every purchase in the store brings extra gold, 5% at VIP "
+     "5 and up to 10% at VIP 10. Tap Go to open the store.",
+     "Bonus isi ulang VIP: mulai VIP 5, setiap pembelian di toko memberi koin tambahan, 5% di VIP "
+     "5 "
+     "hingga 10% di VIP 10. Ketuk Pergi untuk membuka toko.",
+     "โบนัสเติมเงิน VIP: ตั้งแต่ VIP 5 ขึ้นไป ทุกการซื้อในร้านค้าได้ทองเพิ่ม 5% ที่ VIP 5 "
+     "และสูงสุด 10% ที่ VIP 10 แตะไปเพื่อเปิดร้านค้า"},
     {"Fair play rules\\nOur tables are watched around the clock. Players who share their cards, "
      "sit at one table with a second account or sell gold lose their account.\\nReport anything "
      "unusual to Customer service, with a screenshot where you can. Thank you for keeping Meja "
@@ -191,11 +194,13 @@ constexpr Phrase kPhrases[] = {
      "Meja ditutup malam ini pukul 02.00 sampai 03.00.\\nPermainan yang berjalan diselesaikan "
      "sebelum jeda.",
      "โต๊ะจะปิดคืนนี้ตั้งแต่ 02:00 ถึง 03:00 น.\\nเกมที่กำลังเล่นจะสรุปผลก่อนปิด"},
-    {"Top-up weekend", "Akhir pekan isi ulang", "สุดสัปดาห์เติมเงิน"},
-    {"Every top-up brings 20% more gold until Sunday. Read the {event rules} before you buy.",
-     "Setiap isi ulang memberi 20% koin lebih banyak sampai hari Minggu. Baca {aturan acara} "
-     "sebelum membeli.",
-     "ทุกการเติมเงินได้ทองเพิ่ม 20% จนถึงวันอาทิตย์ อ่าน{กติกากิจกรรม}ก่อนซื้อ"},
+    {"VIP top-up bonus", "Bonus isi ulang VIP", "โบนัสเติมเงิน VIP"},
+    {"From VIP 5 on, every purchase in the store brings extra gold: 5% at VIP 5, up to 10% at VIP "
+     "10. Read the {VIP rules} before you buy.",
+     "Mulai VIP 5, setiap pembelian di toko memberi koin tambahan: 5% di VIP 5, hingga 10% di VIP "
+     "10. Baca {aturan VIP} sebelum membeli.",
+     "ตั้งแต่ VIP 5 ขึ้นไป ทุกการซื้อในร้านค้าได้ทองเพิ่ม: 5% ที่ VIP 5 สูงสุด 10% ที่ VIP 10 "
+     "อ่าน{กติกา VIP}ก่อนซื้อ"},
     {"Stay safe", "Tetap aman", "ปลอดภัยไว้ก่อน"},
     {"Our staff will never ask for your password or your bank details.",
      "Staf kami tidak akan pernah meminta kata sandi atau data bankmu.",
@@ -213,6 +218,8 @@ constexpr Phrase kPhrases[] = {
 
     // Payments.
     {"Your {} gold has arrived.", "{} koinmu sudah masuk.", "ได้รับ {} ทองแล้ว"},
+    {"Your {} gold has arrived, VIP bonus included.", "{} koinmu sudah masuk, termasuk bonus VIP.",
+     "ได้รับ {} ทองแล้ว รวมโบนัส VIP"},
     {"Meja payment", "Pembayaran Meja", "การชำระเงิน Meja"},
     {"Pay", "Bayar", "ชำระเงิน"},
     {"Paid. You can go back to the game.", "Sudah dibayar. Kamu bisa kembali ke permainan.",
@@ -220,6 +227,45 @@ constexpr Phrase kPhrases[] = {
     {"Order {}. This page is simulated: no money is charged.",
      "Pesanan {}. Halaman ini simulasi: tidak ada uang yang ditagih.",
      "คำสั่งซื้อ {} หน้านี้เป็นการจำลอง: ไม่มีการเรียกเก็บเงิน"},
+
+    // What bots say at the tables and call with their horns.
+    {"Hello, everyone!", "Halo semua!", "สวัสดีทุกคน!"},
+    {"Wish me luck", "Semoga hoki ya", "ขอให้โชคดีนะ"},
+    {"Oh no, what cards", "Aduh, kartunya jelek", "แย่จัง ไพ่ไม่ดีเลย"},
+    {"Great!", "Mantap!", "เยี่ยม!"},
+    {"Come on, hurry up", "Ayo, cepat dong", "เร็วหน่อยสิ"},
+    {"One more round?", "Satu ronde lagi?", "อีกสักตาไหม"},
+    {"Good luck, all", "Semoga beruntung semua", "โชคดีนะทุกคน"},
+    {"This one is mine", "Yang ini punyaku", "ตานี้ขอนะ"},
+    {"Nice hand", "Kartu bagus", "ไพ่สวย"},
+    {"Well played", "Main bagus", "เล่นเก่งมาก"},
+    {"Come and play, the table is still empty!", "Ayo main bareng, meja masih kosong!",
+     "มาเล่นด้วยกัน โต๊ะยังว่างอยู่!"},
+    {"Good luck, everyone!", "Semoga beruntung, semuanya!", "ขอให้ทุกคนโชคดี!"},
+    {"Who is free for a game?", "Siapa yang lagi senggang buat main?", "ใครว่างมาเล่นด้วยกันไหม"},
+
+    // What bots write to their friends, and the customer service's words.
+    {"Hi! Good luck at the tables today.", "Hai! Semoga hoki di meja hari ini.",
+     "สวัสดี! ขอให้โชคดีที่โต๊ะวันนี้นะ"},
+    {"Ha ha, I just lost a big pot at QiuQiu.", "Haha, aku baru saja kalah besar di QiuQiu.",
+     "ฮ่า ๆ เพิ่งเสียกองใหญ่ที่ QiuQiu ไป"},
+    {"Come and join me, I'm in the lobby.", "Ayo gabung, aku di lobi.", "มาเล่นด้วยกันสิ ฉันอยู่ที่ล็อบบี้"},
+    {"Thanks for the gift! I'll send you one tomorrow.",
+     "Terima kasih hadiahnya! Besok aku kirim balik.", "ขอบคุณสำหรับของขวัญ! พรุ่งนี้จะส่งคืนให้นะ"},
+    {"Sorry, I was away. What's up?", "Maaf, tadi aku pergi. Ada apa?",
+     "ขอโทษนะ เมื่อกี้ไม่อยู่ มีอะไรเหรอ"},
+    {"When does the daily sign-in reward start again?", "Kapan hadiah absen harian dimulai lagi?",
+     "รางวัลเช็กอินรายวันจะเริ่มใหม่เมื่อไร"},
+    {"It starts again at midnight, your local time. Sign in every day for a bigger reward on the "
+     "seventh day!",
+     "Dimulai lagi tengah malam, waktu setempatmu. Masuklah setiap hari untuk hadiah lebih besar "
+     "di hari ketujuh!",
+     "เริ่มใหม่ตอนเที่ยงคืนตามเวลาท้องถิ่นของคุณ เข้าสู่ระบบทุกวันเพื่อรับรางวัลที่ใหญ่ขึ้นในวันที่เจ็ด!"},
+    {"Thank you for writing to us. We have looked into it, and everything on your account is in "
+     "order now.",
+     "Terima kasih sudah menghubungi kami. Kami sudah memeriksanya, dan semua di akunmu kini "
+     "sudah beres.",
+     "ขอบคุณที่ติดต่อเรา เราตรวจสอบแล้ว และตอนนี้ทุกอย่างในบัญชีของคุณเรียบร้อยดี"},
 
     // The system's messages in the marquee.
     {"Welcome! Play for fun, and take a break now and then.",

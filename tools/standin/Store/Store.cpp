@@ -65,13 +65,16 @@ void RaiseVip(Server& server, Account& buyer) {
 void AddDeliveries(Server& server, Orders& orders) {
   orders.OnDelivery(goodType::gold, [&server](Account& buyer, const Order& order) {
     const int64_t promised = ShelfOf(server).GoldOf(order.goods, order.attach);
-    const int64_t gold = GoldWithVipBonus(buyer, order.scene, promised) +
-                         server.State<Orders>().ExtraGold(buyer, order);
+    const int64_t withBonus = GoldWithVipBonus(buyer, order.scene, promised);
+    const int64_t gold = withBonus + server.State<Orders>().ExtraGold(buyer, order);
     buyer.gold.CreditOnce(order.dealno, gold);
+    // The reward pop-up shows `realnum`; the message names the bonus that it holds.
+    const auto message = withBonus > promised ? "Your {} gold has arrived, VIP bonus included."
+                                              : "Your {} gold has arrived.";
     server.Broadcast(buyer, MsgType::UpdateMoney,
                      {{"scene", order.scene},
                       {"money", buyer.gold.balance()},
-                      {"msg", fmt::format("Your {} gold has arrived.", numberString(gold))},
+                      {"msg", fmt::format(fmt::runtime(message), numberString(gold))},
                       {"realnum", gold}});
   });
   for (const Item& item : kItems) {

@@ -3,6 +3,7 @@
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
+#include "standin/Core/Wording.h"
 #include "standin/Tables/Bots.h"
 
 namespace meja::standin {
@@ -79,14 +80,17 @@ void AreaTalk::Chatter() {
 }
 
 void AreaTalk::Say(const Account& bot, std::string line, int expressionId) {
-  ChatMsgPushMsg push;
-  push.set_chat_msg(WriteRoomChatPayload({.expressionId = expressionId,
-                                          .msgContent = std::move(line),
-                                          .senderId = room_.SeatOf(bot),
-                                          .senderName = bot.name,
-                                          .sex = bot.sex,
-                                          .playerId = bot.id}));
-  room_.PushAll(commands_.chat, push);
+  // Only bots speak here: each player reads the line in his own language.
+  for (const Account* viewer : room_.players()) {
+    ChatMsgPushMsg push;
+    push.set_chat_msg(WriteRoomChatPayload({.expressionId = expressionId,
+                                            .msgContent = Reword(line, viewer->language),
+                                            .senderId = room_.SeatOf(bot),
+                                            .senderName = bot.name,
+                                            .sex = bot.sex,
+                                            .playerId = bot.id}));
+    room_.server().Push(*viewer, commands_.chat, push);
+  }
 }
 
 void AreaTalk::Tip(Account& player) {

@@ -104,7 +104,8 @@ bool BettingTable::SeatBot(Seat& seat, int64_t chips, int64_t leastGold) {
                 [&](Account* bot) { return SeatOf(*bot) || bot->gold.balance() < leastGold; });
   if (bots.empty() || seat.who) return false;
   server().random().Shuffle(bots);
-  Sit(seat, *bots.front(), chips, true);
+  const auto followed = std::ranges::find(bots, companion());
+  Sit(seat, followed != bots.end() ? **followed : *bots.front(), chips, true);
   AnnounceSitDown(seat);
   return true;
 }

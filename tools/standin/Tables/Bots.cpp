@@ -17,10 +17,10 @@ constexpr double kUsualAtMost = 2.4;
 constexpr double kSlowest = 6;
 
 constexpr int kBotExpressions = 8;
-constexpr const char* kBotLines[] = {"Halo semua!",   "Semoga hoki ya",  "Aduh, kartunya jelek",
-                                     "Mantap!",       "Ayo, cepat dong", "Jom main satu lagi",
-                                     "โชคดีนะทุกคน",    "ตานี้ขอนะ",         "Nice hand",
-                                     "Good luck, all"};
+// In English; each player reads them in his own language (Wording.cpp).
+constexpr const char* kBotLines[] = {
+    "Hello, everyone!", "Wish me luck",   "Oh no, what cards", "Great!",    "Come on, hurry up",
+    "One more round?",  "Good luck, all", "This one is mine",  "Nice hand", "Well played"};
 
 }  // namespace
 

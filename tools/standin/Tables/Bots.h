@@ -18,7 +18,7 @@ inline constexpr int kMostPropsAtOnce = 10;
 inline constexpr double kLeastSilence = 15;
 inline constexpr double kMostSilence = 45;
 
-// What a bot says at a table, or the expression that it shows.
+// What a bot says at a table, in English, or the expression that it shows.
 std::string_view BotLine(Random& random);
 int BotExpression(Random& random);
 

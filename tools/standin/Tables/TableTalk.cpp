@@ -3,6 +3,7 @@
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/GlobalProtobuf_part2.pb.h"
 #include "Net/RoomPayloads.h"
+#include "standin/Core/Wording.h"
 #include "standin/Tables/BettingTable.h"
 #include "standin/Tables/Bots.h"
 
@@ -43,14 +44,17 @@ TableTalk::TableTalk(BettingTable& table) : table_(table) {
 }
 
 void TableTalk::Say(const Seat& from, std::string line, int expressionId) {
-  ChatMsgPushMsg push;
-  push.set_chat_msg(WriteRoomChatPayload({.expressionId = expressionId,
-                                          .msgContent = std::move(line),
-                                          .senderId = from.id,
-                                          .senderName = from.who->name,
-                                          .sex = from.who->sex,
-                                          .playerId = from.who->id}));
-  table_.PushAll(table_.facts().chat, push);
+  // Only bots speak here: each player reads the line in his own language.
+  for (const Account* viewer : table_.players()) {
+    ChatMsgPushMsg push;
+    push.set_chat_msg(WriteRoomChatPayload({.expressionId = expressionId,
+                                            .msgContent = Reword(line, viewer->language),
+                                            .senderId = from.id,
+                                            .senderName = from.who->name,
+                                            .sex = from.who->sex,
+                                            .playerId = from.who->id}));
+    table_.server().Push(*viewer, table_.facts().chat, push);
+  }
 }
 
 void TableTalk::Throw(Seat& from, const Seat* target, int propId, int count) {

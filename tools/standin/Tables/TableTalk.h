@@ -14,7 +14,8 @@ class TableTalk {
  public:
   explicit TableTalk(BettingTable& table);
 
-  // A line, or with an id above 0 an expression.
+  // A bot's line in English, which each player reads in his own language, or with an id above 0
+  // an expression.
   void Say(const Seat& from, std::string line, int expressionId = 0);
   // Without a target, at the dealer.
   void Throw(Seat& from, const Seat* target, int propId, int count = 1);
