@@ -1,9 +1,7 @@
 // The client program: the game in the desktop shell.
-#include <vector>
-
 #include "AppGame.h"
-#include "Common/BranchConfig.h"
 #include "Common/KeyCode.h"
+#include "Controller/Lobby/GameList.h"
 #include "Features.h"
 #include "Host/Runtime/Client.h"
 #include "Host/Shell/Shell.h"
@@ -14,11 +12,7 @@ int main(int argc, char** argv) {
     RegisterFeatures();
     Module<AppGame>().Launch();
   };
-  std::vector<ProductChoice> products;
-  for (const std::string_view id : BranchConfig::ProductIds()) {
-    products.push_back({.id = id, .market = BranchConfig::MarketOf(id).country});
-  }
-  return RunShell(argc, argv, products,
+  return RunShell(argc, argv, ProductChoices(),
                   {.start = start,
                    .pause = [] { Module<AppGame>().OnGamePause(); },
                    .resume = [] { Module<AppGame>().OnGameResume(); },

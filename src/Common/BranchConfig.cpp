@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "Host/Io/AppConst.h"
 #include "Host/Io/DeviceUtil.h"
@@ -46,6 +47,22 @@ constexpr Product kProducts[] = {
     {"20", GameSamgong, NewWindow | PoolView | NameImage},
 };
 
+// The lobby's games of a product, in its order, by their ids; a product without a row of its own
+// shows the usual ones with its main game first.
+struct OwnGames {
+  std::string_view id;
+  std::initializer_list<int> games;
+};
+constexpr OwnGames kOwnGames[] = {
+    {"13", {14, 9, 18, 8, 3, 11, 12, 13, 21, 15, 7, 10, 17, 22}},
+    {"14", {14, 15, 8, 17, 3, 11, 18, 12, 13, 9, 7, 10, 22}},
+    {"15", {9, 21, 8, 14, 13, 12, 3, 11, 15, 7, 10, 17, 22, 18}},
+    {"16", {9, 21, 8, 14, 13, 12, 3, 11, 15, 7, 10, 17, 22, 18}},
+    {"19", {12, 10, 17, 8, 14, 18, 9, 3, 11, 13, 15, 7, 22}},
+    {"20", {15, 8, 14, 10, 17, 18, 9, 3, 11, 12, 13, 7, 22}},
+};
+constexpr int kUsualGames[] = {8, 14, 9, 18, 3, 11, 22, 12, 13, 15, 7, 10, 17};
+
 constexpr auto kProductIds = [] {
   std::array<std::string_view, std::size(kProducts)> ids;
   std::ranges::transform(kProducts, ids.begin(), &Product::id);
@@ -69,6 +86,21 @@ bool Has(Feature feature) { return (Current().features & feature) != 0; }
 
 std::span<const std::string_view> ProductIds() { return kProductIds; }
 Market MarketOf(std::string_view productId) { return Find(productId).market; }
+
+std::vector<GameType> LobbyGames(std::string_view productId) {
+  std::vector<GameType> games;
+  for (const OwnGames& own : kOwnGames) {
+    if (own.id != productId) continue;
+    for (const int game : own.games) games.push_back(ToGameType(game));
+    return games;
+  }
+  const std::optional<GameType> main = Find(productId).mainGame;
+  if (main) games.push_back(*main);
+  for (const int game : kUsualGames) {
+    if (ToGameType(game) != main) games.push_back(ToGameType(game));
+  }
+  return games;
+}
 
 bool HasBigMatch() { return Has(BigMatch); }
 bool HasPlayNow() { return Has(BigPlayNow); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "Common/GameType.h"
 
@@ -23,6 +24,8 @@ inline constexpr Market kMalaysia{"Malaysia", "MYR"};
 std::span<const std::string_view> ProductIds();
 // A product without a row is sold in Indonesia.
 Market MarketOf(std::string_view productId);
+// The games that the product's lobby shows, in their order.
+std::vector<GameType> LobbyGames(std::string_view productId);
 
 // The lobby shows the tournament entry.
 bool HasBigMatch();

@@ -57,6 +57,11 @@ std::string GameName(GameType type) {
   return row ? _txt(row->name) : std::string();
 }
 
+std::string_view GameNameKey(GameType type) {
+  const GameRow* row = RowOf(type);
+  return row ? row->name.key : std::string_view();
+}
+
 bool HasDealerGame(GameType type) {
   const GameRow* row = RowOf(type);
   return row && row->hasDealer;

@@ -36,6 +36,8 @@ std::vector<GameType> KnownGames();
 std::string_view GameCode(GameType type);
 // The name that screens show, translated; empty for the lobby and for an unknown game.
 std::string GameName(GameType type);
+// The key of that name, to translate later; empty for an unknown game.
+std::string_view GameNameKey(GameType type);
 // Whether the table seats a dealer figure.
 bool HasDealerGame(GameType type);
 // Whether the game is a sit-and-go tournament.

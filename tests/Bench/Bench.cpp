@@ -45,13 +45,14 @@ void Print(const Line& line) {
 // The experience of a player at the third level, for whom no game of the lobby is locked.
 constexpr const char* kThirdLevel = "40";
 
-// A stand-in, and a new player's data folder. The player has the third level, so that the lobby
-// opens every table.
+// A stand-in, and a new data folder. The player is the stand-in's seasoned one, rich and at VIP 5,
+// at the third level, so that the lobby opens every table.
 class Service {
  public:
   explicit Service(const QStringList& options = {})
       : standin_("meja-standin",
-                 QStringList{"--write-config", settings_, "--experience", kThirdLevel} + options) {
+                 QStringList{"--write-config", settings_, "--rich", "--experience", kThirdLevel} +
+                     options) {
     standin_.AwaitLine("ready");
   }
 

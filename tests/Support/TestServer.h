@@ -38,7 +38,8 @@ class TestServer : public standin::Server {
   // Gives a new client its settings and its transports.
   void Attach(Client& client);
 
-  // The player's account. Change it before the login to start poor, or without VIP.
+  // The player's account: a seasoned one, rich and at VIP 5. Change it before the login to start
+  // poor, or without VIP, or make it a new player's with accounts().MakeNew.
   standin::Account& account() { return accounts().Latest(); }
   int64_t gold() { return account().gold.balance(); }
 

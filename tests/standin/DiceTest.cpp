@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Http/Data/PlayerPublicInfo.h"
 #include "Net/Proto/RoomServer.pb.h"
 #include "StandInPeer.h"
 #include "standin/Tables/DiceRoom.h"
@@ -152,6 +153,39 @@ TEST_F(StandInDice, KeepEveryCoinInALedgerOverManyRounds) {
     EXPECT_EQ(Last<LeaveRoomRepMsg>(Logout_Room_Res).money(), player.gold.balance());
     EXPECT_EQ(room(), nullptr);
   }
+}
+
+TEST_F(StandInDice, CountsEachRoundThatThePlayerBetInForHisRecordAndTheExitBox) {
+  const auto todayPlayInfo = [&] {
+    return server
+        .Call({{"method", "Base.todayPlayInfo"},
+               {"param", Json::Object()},
+               {"mid", player.id},
+               {"token", player.token}},
+              {})
+        .data;
+  };
+  EXPECT_EQ(todayPlayInfo(), (Json{{"today_play", 0}, {"need_nums", 20}}));
+  const auto played = [&] {
+    const GameStat stat =
+        GetGameData(ReadGameStats(player.rounds), GameType::BigSmall).value_or(GameStat{});
+    return stat.won_times + stat.lost_times;
+  };
+  const int64_t before = played();
+  Enter(GameType::BigSmall);
+  // He bets in the first three rounds and only watches the fourth.
+  const std::size_t bettings = heard[Start_Bet_Push].size();
+  const std::size_t results = heard[Game_Result_Push].size();
+  RunUntil([&] {
+    const std::size_t round = heard[Start_Bet_Push].size() - bettings;
+    if (round > 0 && round <= 3 && heard[Game_Result_Push].size() - results < round &&
+        room()->OnTable() == 0) {
+      Bet(*this, 1, room()->chipValues()[0]);
+    }
+    return heard[Game_Result_Push].size() - results == 4;
+  });
+  EXPECT_EQ(played() - before, 3);
+  EXPECT_EQ(todayPlayInfo()["today_play"].Int(), 3);
 }
 
 TEST_F(StandInDice, RefusesBetsThatBreakTheRulesAndTakesNothing) {

@@ -18,11 +18,18 @@
 
 namespace meja::standin {
 
-// A stand-in of its own, on the real clock; its clock moves only when a peer runs it.
+// A stand-in of its own, on the real clock; its clock moves only when a peer runs it. Its player is
+// a seasoned one, rich enough for every room.
 struct StandInWorld {
   SystemClock clock;
   Server server{clock, {}};
-  Account& player = server.accounts().Latest();
+  Account& player = Seasoned(server.accounts().Latest());
+
+ private:
+  Account& Seasoned(Account& account) {
+    server.accounts().MakeSeasoned(account);
+    return account;
+  }
 };
 
 class StandInPeer : public Link {

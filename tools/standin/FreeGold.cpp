@@ -84,10 +84,17 @@ int64_t Hands(const Json& rounds, bool winsOnly, int game = 0) {
   return hands;
 }
 
+// A new player starts on the first day of the registration reward.
+FreeGold::Standing& StandingOf(Server& server, const Account& player) {
+  const auto [standing, isNew] = server.State<FreeGold>().byPlayer.try_emplace(player.id);
+  if (isNew && player.isNewcomer) standing->second.registerDay = 1;
+  return standing->second;
+}
+
 class Desk {
  public:
   Desk(Server& server, Account& player)
-      : server_(server), player_(player), standing_(server.State<FreeGold>().byPlayer[player.id]) {
+      : server_(server), player_(player), standing_(StandingOf(server, player)) {
     TurnTheDay();
   }
 
@@ -421,6 +428,8 @@ Json Tips(Server& server, Account& player) {
 int64_t WelfareWait(Server& server, const Account& player) {
   return Desk(server, const_cast<Account&>(player)).WelfareWait();
 }
+
+int64_t HandsToday(Server& server, Account& player) { return Desk(server, player).HandsToday(); }
 
 int64_t WinsToday(Server& server, Account& player, int game) {
   Desk desk(server, player);

@@ -53,6 +53,8 @@ struct FreeGold {
 
 // Seconds until the player's timed login reward may be claimed.
 int64_t WelfareWait(Server& server, const Account& player);
+// The hands that the player has finished since the day began, at every table.
+int64_t HandsToday(Server& server, Account& player);
 // The hands of that game that the player has won since the day began.
 int64_t WinsToday(Server& server, Account& player, int game);
 

@@ -32,7 +32,7 @@ Json RefreshEntry(FriendBook& book, const Account& player, const Account& person
 
 std::vector<int>& FriendBook::Ids(const Account& player) {
   const auto [found, isNew] = friends_.try_emplace(player.id);
-  if (isNew && !player.isBot) {
+  if (isNew && !player.isBot && !player.isNewcomer) {
     const std::vector<Account*>& bots = server_.accounts().bots();
     for (std::size_t i = 0; i < std::min(kFirstFriends, bots.size()); ++i) {
       found->second.push_back(bots[i]->id);

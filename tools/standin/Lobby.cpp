@@ -4,6 +4,7 @@
 #include "Net/GameServerCmd.h"
 #include "Net/Proto/ProxyServer.pb.h"
 #include "standin/Core/Server.h"
+#include "standin/FreeGold.h"
 #include "standin/Friends.h"
 #include "standin/RoomLevels.h"
 
@@ -96,8 +97,8 @@ void AddLobby(Server& server) {
   server.OnMethod("Rank.wealth", [&server](Account& player, const Json& params) {
     return WealthRank(server, player, params["type"].Text() == "friends");
   });
-  server.OnMethod("Base.todayPlayInfo", [](Account&, const Json&) {
-    return Json{{"today_play", 0}, {"need_nums", kRoundsForPlayGift}};
+  server.OnMethod("Base.todayPlayInfo", [&server](Account& player, const Json&) {
+    return Json{{"today_play", HandsToday(server, player)}, {"need_nums", kRoundsForPlayGift}};
   });
 }
 

@@ -23,7 +23,8 @@ std::vector<Mail::Letter> StartingMail() {
        .content = "Welcome to Meja! Here is a starter gift of 50K gold and 2 horns. Have fun at "
                   "the tables.",
        .gold = 50'000,
-       .horns = 2},
+       .horns = 2,
+       .greetsNewcomers = true},
       {.id = 107,
        .type = WithJump,
        .status = 0,

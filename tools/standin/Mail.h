@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "standin/Core/Server.h"
@@ -28,6 +29,7 @@ struct Mail {
     Json jumpArgs = Json::Object();
     int64_t gold = 0;
     int horns = 0;
+    bool greetsNewcomers = false;  // A new player's box holds it, sent as he registered.
   };
   struct Notice {
     std::string title;
@@ -44,14 +46,20 @@ struct Mail {
   // With it, "Base.init" puts up the red dots of new mail, of rewards and of notices, and the
   // lobby's events button shakes for them. Tests leave it off, so that no icon stirs by itself.
   bool tellsAtLogin = false;
-  // The box that every player starts with; a test may change it before the first look.
+  // The box that every player starts with; a test may change it before the first look. A new
+  // player's holds only the letters that greet newcomers.
   std::vector<Letter> starting;
   std::vector<Notice> notices;
   std::map<int, Box> byPlayer;  // Made from `starting` on first use.
 
   Box& Of(const Account& player) {
     auto [box, isNew] = byPlayer.try_emplace(player.id);
-    if (isNew) box->second.letters = starting;
+    if (!isNew) return box->second;
+    for (Letter letter : starting) {
+      if (player.isNewcomer && !letter.greetsNewcomers) continue;
+      if (player.isNewcomer) letter.hoursAgo = 0;
+      box->second.letters.push_back(std::move(letter));
+    }
     return box->second;
   }
 };

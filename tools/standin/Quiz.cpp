@@ -195,8 +195,10 @@ class Book {
   Json Dots() const { return {{kOpenTab, 0}, {kSettledTab, HasClaim() ? 1 : 0}}; }
 
  private:
+  // A new player has placed no bets yet.
   void Seed() {
     standing_.isSeeded = true;
+    if (player_.isNewcomer) return;
     const auto played = std::ranges::find_if(
         quiz_.matches, [&](const Quiz::Match& match) { return !IsOnOffer(match); });
     for (const PastBet& past : kPastBets) {

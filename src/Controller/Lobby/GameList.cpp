@@ -1,5 +1,7 @@
 #include "Controller/Lobby/GameList.h"
 
+#include <fmt/format.h>
+
 #include "Common/BranchConfig.h"
 #include "Common/Destinations/Lobby.h"
 #include "Common/Functions.h"
@@ -21,12 +23,6 @@ bool IsPlayable(GameType game) {
   return MatchGame(game) ? Navigate().Has<TournamentScreen>() : Games().HasGame(game);
 }
 
-// The two Gaple types go by one name elsewhere, and one button leads to all the tournaments.
-std::string ButtonName(GameType game) {
-  if (game == GameGapleNew) return _txt("Multi Gaple");
-  return MatchGame(game) ? _txt("Tournament") : GameName(game);
-}
-
 void SetNameSprite(Node button, GameType game) {
   const Node sprite = button.Child("NameSprite");
   const std::string prefix = Format("name_%s_", GameId(game));
@@ -34,6 +30,27 @@ void SetNameSprite(Node button, GameType game) {
 }
 
 }  // namespace
+
+TextKey ButtonName(GameType game) {
+  if (game == GameGapleNew) return TextKey{"Multi Gaple"};
+  return MatchGame(game) ? TextKey{"Tournament"} : TextKey{GameNameKey(game)};
+}
+
+std::vector<ProductChoice> ProductChoices() {
+  // Read before the game runs, in English.
+  const ResourceManager texts;
+  std::vector<ProductChoice> products;
+  for (const std::string_view id : BranchConfig::ProductIds()) {
+    std::vector<std::string> games;
+    for (const GameType game : BranchConfig::LobbyGames(id)) {
+      games.push_back(texts.GetText(ButtonName(game).key));
+    }
+    products.push_back({.id = id,
+                        .market = BranchConfig::MarketOf(id).country,
+                        .games = fmt::format("{}", fmt::join(games, ", "))});
+  }
+  return products;
+}
 
 void GameList::Build(const LobbyView& view, const Handler& onGame, const Handler& onSelect) {
   for (const Node& parent : {view.root, view.scrollView}) {
@@ -47,14 +64,14 @@ void GameList::Build(const LobbyView& view, const Handler& onGame, const Handler
       if (BranchConfig::HasNameImage()) {
         SetNameSprite(button, game);
       } else {
-        button.Child("LbName").SetLabel(ButtonName(game));
+        button.Child("LbName").SetLabel(_txt(ButtonName(game)));
       }
     }
   }
   if (BranchConfig::HasPlayNow()) {
     const GameType mainGame = BranchConfig::GetMainGame().value_or(GameLobby);
     Wire(view.playNow, mainGame, onGame, onSelect);
-    view.playNow.Child("LbName").SetLabel(ButtonName(mainGame));
+    view.playNow.Child("LbName").SetLabel(_txt(ButtonName(mainGame)));
   }
   if (BranchConfig::HasBigMatch()) {
     AddEntry(life_, view.tournament, TournamentScreen{});

@@ -2,11 +2,21 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "Controller/Lobby/GameOrder.h"
+#include "Host/Scene/ResourceManager.h"
+#include "Host/Shell/Options.h"
 #include "View/Lobby/LobbyView.h"
 
 namespace meja {
+
+// A game's name on its lobby button: the two Gaple types go by one name elsewhere, and one button
+// leads to all the tournaments.
+TextKey ButtonName(GameType game);
+// The product table as the command line offers it, with the games of each lobby.
+std::vector<ProductChoice> ProductChoices();
 
 class GameList {
  public:

@@ -28,14 +28,22 @@ constexpr std::string_view kOrderKey = "gameSort";
 
 GameType MainGame() { return BranchConfig::GetMainGame().value_or(GameLobby); }
 
-// What the prefab chooses its layout by.
+// What the prefab chooses its layout and its games by.
 Json ProductLayout() {
-  return {
-      {"id", Module<AppConst>().productId},           {"mainGame", GameId(MainGame())},
-      {"hasNewWindow", BranchConfig::HasNewWindow()}, {"hasPlayNow", BranchConfig::HasPlayNow()},
-      {"hasBigMatch", BranchConfig::HasBigMatch()},   {"hasRank", BranchConfig::HasLobbyRank()},
-      {"sorts", BranchConfig::IsSortLobby()},         {"pageCount", BranchConfig::GetPageCount()},
-      {"pageWidth", BranchConfig::GetPageDisX()}};
+  Json games = Json::List();
+  for (const GameType game : BranchConfig::LobbyGames(Module<AppConst>().productId)) {
+    games.Push(GameId(game));
+  }
+  return {{"games", games},
+          {"id", Module<AppConst>().productId},
+          {"mainGame", GameId(MainGame())},
+          {"hasNewWindow", BranchConfig::HasNewWindow()},
+          {"hasPlayNow", BranchConfig::HasPlayNow()},
+          {"hasBigMatch", BranchConfig::HasBigMatch()},
+          {"hasRank", BranchConfig::HasLobbyRank()},
+          {"sorts", BranchConfig::IsSortLobby()},
+          {"pageCount", BranchConfig::GetPageCount()},
+          {"pageWidth", BranchConfig::GetPageDisX()}};
 }
 
 GameType LastPlayedGame() {

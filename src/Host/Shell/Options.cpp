@@ -31,8 +31,9 @@ std::string Usage(std::span<const ProductChoice> products) {
   std::string usage{kUsage};
   usage += "\nProducts:\n";
   const std::string usual = AppConst{}.productId;
-  for (const auto& [id, market] : products) {
+  for (const auto& [id, market, games] : products) {
     usage += fmt::format("  {:<4}{}{}\n", id, market, id == usual ? " (the default)" : "");
+    if (!games.empty()) usage += fmt::format("      {}\n", games);
   }
   return usage;
 }

@@ -14,6 +14,7 @@ namespace meja {
 struct ProductChoice {
   std::string_view id;
   std::string_view market;
+  std::string games = {};  // Its lobby's, by name in its order.
 };
 
 struct Options {

@@ -35,14 +35,18 @@ constexpr Bot kBots[] = {
     {"Kanya", 0, 0, 45'050'000, 4'100},      {"Arjun", 1, 3, 252'600'000, 21'800},
 };
 
+// A device's first login: level 1, no VIP, and the gold that a registration gives.
+constexpr Start kGuest{"Guest", 200'000, 0, 0, 0, 0, 0, true};
 // Rich and senior enough to reach every screen.
-constexpr Start kGuest{"Guest", 120'000'000, 8'600, 5, 900'000, 900'000, 5};
+constexpr Start kSeasoned{"Guest", 120'000'000, 8'600, 5, 900'000, 900'000, 5, false};
 // Another person than the device's guest: poorer, and not as far up the VIP levels.
-constexpr Start kMember{"Member", 45'000'000, 3'100, 2, 90'000, 30'000, 2};
+constexpr Start kMember{"Member", 45'000'000, 3'100, 2, 90'000, 30'000, 2, false};
 
-// A record that grows with experience, and differs a little from game to game.
+// A record that grows with experience, and differs a little from game to game; none at 0.
+
 Json RoundsFor(int64_t exp) {
   Json rounds = Json::List();
+  if (exp == 0) return rounds;
   for (const GameType game : {GameType::Game99, GameType::GamePoker, GameType::GameGaple}) {
     const int64_t won = exp / (4 * GameId(game));
     rounds.Push({{"gameid", GameId(game)}, {"won_times", won}, {"lost_times", won + exp % 97}});
@@ -133,6 +137,10 @@ Account& Accounts::Add(int id, std::string name) {
 
 Account& Accounts::AddPlayer() { return AddPlayer(kGuest, ""); }
 
+void Accounts::MakeSeasoned(Account& player) { Begin(player, kSeasoned); }
+
+void Accounts::MakeNew(Account& player) { Begin(player, kGuest); }
+
 Account& Accounts::AddMember(const std::string& name, int sex) {
   Account& member = AddPlayer(kMember, name);
   member.sex = sex;
@@ -144,14 +152,20 @@ Account& Accounts::AddPlayer(const Start& start, const std::string& name) {
   Account& player = Add(kFirstPlayerId + number,
                         name.empty() ? fmt::format("{}{}", start.name, number + 1) : name);
   player.sex = 1;
+  Begin(player, start);
+  return player;
+}
+
+void Accounts::Begin(Account& player, const Start& start) {
+  player.isNewcomer = start.isNewcomer;
   player.gold.Set(start.gold);
   player.exp = start.exp;
   player.rounds = RoundsFor(player.exp);
   player.vip = player.vipMax = start.vip;
   player.paySum = start.paySum;
-  player.payUp = start.payUp;
+  player.payUp =
+      start.payUp > 0 ? start.payUp : VipConfig::GetLevel(start.vip + 1).PaySum(player.currency);
   player.horns = player.sortCards = player.remiNotes = player.gapleNotes = start.items;
-  return player;
 }
 
 }  // namespace meja::standin

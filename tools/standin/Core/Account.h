@@ -25,6 +25,9 @@ struct Account {
 
   int id = 0;  // `mid` over HTTP, `uid` on the socket.
   bool isBot = false;
+  // Made this run as a new player: no friends, mail or bets from before, and on the first day of
+  // the registration reward.
+  bool isNewcomer = false;
   std::string name;
   int sex = 0;  // 1 male, 0 female.
   std::string avatarUrl;
@@ -62,8 +65,9 @@ struct Start {
   int64_t exp;
   int vip;
   double paySum;
-  double payUp;
-  int items;  // Of each kind.
+  double payUp;  // 0: the sum of the next VIP level.
+  int items;     // Of each kind.
+  bool isNewcomer;
 };
 
 // Accounts are never removed, so a reference to one stays good.
@@ -71,8 +75,8 @@ class Accounts {
  public:
   explicit Accounts(std::string pictureRoot);
 
-  // The account of a device, made at its first login. The first device gets the account that
-  // Latest() names before any login.
+  // The account of a device, made at its first login as a new player. The first device gets the
+  // account that Latest() names before any login.
   Account& LogInGuest(const std::string& device);
   // The account of a social profile, made at its first login under that name: an account of its
   // own, never a device's.
@@ -80,6 +84,11 @@ class Accounts {
   // Whoever logged in last; before any login, the account that the first guest will get.
   Account& Latest() { return *latest_; }
   Account* Find(int id);
+  // Turns a player who has not played yet into one rich and senior enough to reach every screen:
+  // VIP 5, level 17, 120M gold, with friends, mail and bets from before.
+  void MakeSeasoned(Account& player);
+  // And back to a player who has not played yet, as a device's first login makes him.
+  void MakeNew(Account& player);
 
   const std::vector<Account*>& bots() const { return bots_; }
   // Players and bots.
@@ -91,6 +100,7 @@ class Accounts {
   Account& AddPlayer();
   Account& AddMember(const std::string& name, int sex);
   Account& AddPlayer(const Start& start, const std::string& name);
+  static void Begin(Account& player, const Start& start);
   Account& Known(const std::string& identity, const std::function<Account&()>& make);
 
   std::string pictureRoot_;

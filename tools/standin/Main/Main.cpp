@@ -80,6 +80,9 @@ int Run(const QCoreApplication& application) {
       {"seed", "Decides the deals and the bots' play; drawn afresh when not given.", "number"},
       {"product", "The product whose market the store serves; by default the settings file's.",
        "id"},
+      {"rich",
+       "The first guest is a seasoned player, rich and at VIP 5, with friends, mail and "
+       "bets from before; by default a new player."},
       {"experience", "The experience that the first guest starts with; a new player's by default.",
        "points"},
       {"rest", "Seconds of rest added between a betting table's result and its next deal.",
@@ -147,6 +150,7 @@ int Run(const QCoreApplication& application) {
   server.State<FreeGold>().greetsAtLogin = true;
   server.State<Activities>().greetsAtLogin = true;
   server.State<Mail>().tellsAtLogin = true;
+  if (arguments.isSet("rich")) server.accounts().MakeSeasoned(server.accounts().Latest());
   if (arguments.isSet("experience")) server.accounts().Latest().exp = experience;
   server.State<TableScript>().restSeconds = rest;
   ServeWeb(http, server, *gateway);
