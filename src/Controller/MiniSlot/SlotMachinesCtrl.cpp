@@ -13,8 +13,10 @@ namespace {
 constexpr auto kGuidedKey = "IsGuidedBar";
 constexpr double kPanelSlide = 516;
 constexpr double kPanelSlideSeconds = 0.2;
-// The panel waits just beyond the stage's left edge, and hidden, so that no wide window shows it.
-constexpr Vec2 kPanelRest = {-640 - 250 - 16, 0};
+// The panel waits beyond the stage's left edge, and hidden, so that no wide window shows it; shown,
+// it lies against the edge, narrow enough to leave the own seat of every table clear.
+constexpr double kPanelWidth = 430;
+constexpr Vec2 kPanelRest = {-640 - kPanelSlide + kPanelWidth / 2, 0};
 
 }  // namespace
 

@@ -7,10 +7,11 @@ import Kit
 Item {
     id: panel
 
-    // Where the reels' cells stand: 100 by 73 each, 10 apart.
-    readonly property real reelsX: 40
+    // Where the reels' cells stand: 90 by 73 each, 10 apart.
+    readonly property real reelsX: 30
     readonly property real reelsY: 96
-    function cellX(reel) { return reelsX + (reel - 1) * 110 }
+    readonly property real cellWidth: 90
+    function cellX(reel) { return reelsX + (reel - 1) * (cellWidth + 10) }
     function cellY(row) { return reelsY + (row - 1) * 73 }
 
     component PayLine: PolyLine {
@@ -19,9 +20,9 @@ Item {
         property int toRow
         property int toReel
 
-        readonly property real x1: panel.cellX(fromReel) + 50
+        readonly property real x1: panel.cellX(fromReel) + panel.cellWidth / 2
         readonly property real y1: panel.cellY(fromRow) + 36
-        readonly property real x2: panel.cellX(toReel) + 50
+        readonly property real x2: panel.cellX(toReel) + panel.cellWidth / 2
         readonly property real y2: panel.cellY(toRow) + 36
         readonly property real angle: Math.atan2(y2 - y1, x2 - x1)
         readonly property real overhang: 34
@@ -41,7 +42,7 @@ Item {
         objectName: "Cell_" + row + reel
         x: panel.cellX(reel)
         y: panel.cellY(row)
-        width: 100
+        width: panel.cellWidth
         height: 73
 
         Sprite {
@@ -57,7 +58,7 @@ Item {
         objectName: "ScrollView_" + reel
         x: panel.cellX(reel)
         y: panel.reelsY
-        width: 100
+        width: panel.cellWidth
         height: 219
         spacing: 0
         interactive: false
@@ -81,7 +82,7 @@ Item {
         atlas: "minislot"
     }
 
-    width: 500
+    width: 430
     height: 600
 
     Blocker {
@@ -99,7 +100,7 @@ Item {
     Label {
         x: 84
         y: 14
-        width: 332
+        width: 262
         height: 60
         size: 32
         bold: true
@@ -108,7 +109,7 @@ Item {
     }
     IconButton {
         objectName: "BtnClose"
-        x: 424
+        x: 354
         y: 14
         icon: "close"
     }
@@ -116,7 +117,7 @@ Item {
     Rectangle {
         x: panel.reelsX - 10
         y: panel.reelsY - 10
-        width: 340
+        width: 310
         height: 239
         radius: 14
         color: "#fffaf0"
@@ -155,7 +156,7 @@ Item {
         objectName: "FruitPlateEffect"
         x: panel.reelsX
         y: panel.reelsY
-        width: 320
+        width: 290
         height: 219
         kind: "sparkles"
         visible: false
@@ -164,7 +165,7 @@ Item {
     Sprite {
         id: lever
         objectName: "StartBar"
-        x: 396
+        x: 346
         y: 96
         width: 64
         height: 219
@@ -181,9 +182,9 @@ Item {
     }
 
     Panel {
-        x: panel.reelsX
+        x: panel.reelsX - 10
         y: 330
-        width: 420
+        width: 390
         height: 56
         sunken: true
 
@@ -207,7 +208,7 @@ Item {
         Particles {
             objectName: "SumEffect"
             anchors.centerIn: parent
-            width: 420
+            width: 390
             height: 160
             kind: "coins"
             visible: false
@@ -216,15 +217,15 @@ Item {
 
     StepButton {
         objectName: "BtnBetSub"
-        x: 40
+        x: 20
         y: 404
         sprite: "btn_sub_on"
     }
     Label {
         objectName: "LabelBet"
-        x: 104
+        x: 84
         y: 404
-        width: 292
+        width: 262
         height: 56
         size: 26
         bold: true
@@ -232,35 +233,35 @@ Item {
     }
     StepButton {
         objectName: "BtnBetAdd"
-        x: 404
+        x: 354
         y: 404
         sprite: "btn_add_on"
     }
     StepButton {
         objectName: "BtnLineSub"
-        x: 40
+        x: 20
         y: 468
         sprite: "btn_sub_on"
     }
     Label {
         objectName: "LabelLine"
-        x: 104
+        x: 84
         y: 468
-        width: 292
+        width: 262
         height: 56
         size: 26
         bold: true
     }
     StepButton {
         objectName: "BtnLineAdd"
-        x: 404
+        x: 354
         y: 468
         sprite: "btn_add_on"
     }
 
     Sprite {
         objectName: "BtnAuto"
-        x: 40
+        x: 20
         y: 534
         width: 150
         height: 56
@@ -269,9 +270,9 @@ Item {
     }
     Sprite {
         objectName: "BtnSwitch"
-        x: 204
+        x: 184
         y: 534
-        width: 256
+        width: 226
         height: 56
         atlas: "minislot"
         sprite: "btn_spin"
