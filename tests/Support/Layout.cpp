@@ -512,6 +512,17 @@ void FindCovered(const std::vector<QQuickItem*>& views, std::vector<std::string>
         continue;
       }
       if (viewOf[order] == target.view ? IsPopOver(cover, target.item) : !target.isOwn) continue;
+      // A page in front of the widget, many times its size, hides it whole on purpose.
+      constexpr double kPage = 4;
+      bool isPage = false;
+      for (const QQuickItem* above = cover;
+           above && viewOf[order] == target.view && !isPage && !IsInside(target.item, above);
+           above = above->parentItem()) {
+        const QRectF page = Bounds(QuadOf(above, DrawnBox(above)));
+        isPage = Draws(above) && page.contains(target.seen) &&
+                 page.width() * page.height() >= kPage * area;
+      }
+      if (isPage) continue;
       // A hand fans its cards over each other, and a photo lies within its timer's ring.
       const bool isRing = IsFace(cover) || IsOfType(cover, "VipFrame");
       if ((InCard(target.item) && InCard(cover)) || (isRing && IsNeeded(target.item))) {
@@ -553,9 +564,10 @@ void FindCut(QQuickItem* view, std::vector<std::string>& faults) {
     if (!IsControl(area) || Opacity(area) < kFaint) continue;
     QQuickItem* control = area->parentItem();
     if (taken.contains(control) || Marks(control, "mayOverhang", view)) continue;
+    // A scene that zooms for a moment pushes its edges out of the stage.
     bool isMoving = false;
     for (const QQuickItem* item = area; item && !isMoving; item = item->parentItem()) {
-      isMoving = moving.contains(item);
+      isMoving = moving.contains(item) || (item != area && item->scale() != 1);
     }
     if (isMoving) continue;
     taken.insert(control);

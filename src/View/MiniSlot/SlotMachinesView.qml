@@ -9,7 +9,7 @@ Item {
 
     // Where the reels' cells stand: 90 by 73 each, 10 apart.
     readonly property real reelsX: 30
-    readonly property real reelsY: 96
+    readonly property real reelsY: 86
     readonly property real cellWidth: 90
     function cellX(reel) { return reelsX + (reel - 1) * (cellWidth + 10) }
     function cellY(row) { return reelsY + (row - 1) * 73 }
@@ -77,13 +77,13 @@ Item {
         }
     }
     component StepButton: Sprite {
-        width: 56
-        height: 56
+        width: 48
+        height: 48
         atlas: "minislot"
     }
 
     width: 430
-    height: 600
+    height: 496
 
     Blocker {
         radius: 26
@@ -94,23 +94,13 @@ Item {
     IconButton {
         objectName: "BtnHelp"
         x: 16
-        y: 14
+        y: 10
         icon: "help_outline"
-    }
-    Label {
-        x: 84
-        y: 14
-        width: 262
-        height: 60
-        size: 32
-        bold: true
-        color: Theme.gold
-        caption: _txt("Fruit slot")
     }
     IconButton {
         objectName: "BtnClose"
         x: 354
-        y: 14
+        y: 10
         icon: "close"
     }
 
@@ -166,7 +156,7 @@ Item {
         id: lever
         objectName: "StartBar"
         x: 346
-        y: 96
+        y: panel.reelsY
         width: 64
         height: 219
         atlas: "minislot"
@@ -181,11 +171,13 @@ Item {
         }
     }
 
+    // The win of the last spin, in the head between the help and the close buttons, which keeps
+    // the panel short enough to leave the seats below it clear.
     Panel {
-        x: panel.reelsX - 10
-        y: 330
-        width: 390
-        height: 56
+        x: 84
+        y: 10
+        width: 262
+        height: 60
         sunken: true
 
         Rectangle {
@@ -218,62 +210,62 @@ Item {
     StepButton {
         objectName: "BtnBetSub"
         x: 20
-        y: 404
+        y: 326
         sprite: "btn_sub_on"
     }
     Label {
         objectName: "LabelBet"
-        x: 84
-        y: 404
-        width: 262
-        height: 56
+        x: 76
+        y: 326
+        width: 278
+        height: 48
         size: 26
         bold: true
         color: Theme.amount
     }
     StepButton {
         objectName: "BtnBetAdd"
-        x: 354
-        y: 404
+        x: 362
+        y: 326
         sprite: "btn_add_on"
     }
     StepButton {
         objectName: "BtnLineSub"
         x: 20
-        y: 468
+        y: 378
         sprite: "btn_sub_on"
     }
     Label {
         objectName: "LabelLine"
-        x: 84
-        y: 468
-        width: 262
-        height: 56
+        x: 76
+        y: 378
+        width: 278
+        height: 48
         size: 26
         bold: true
     }
     StepButton {
         objectName: "BtnLineAdd"
-        x: 354
-        y: 468
+        x: 362
+        y: 378
         sprite: "btn_add_on"
     }
 
     Sprite {
         objectName: "BtnAuto"
         x: 20
-        y: 534
+        y: 432
         width: 150
-        height: 56
+        height: 52
         atlas: "minislot"
         sprite: "auto_off"
     }
     Sprite {
         objectName: "BtnSwitch"
         x: 184
-        y: 534
+        y: 432
         width: 226
-        height: 56
+        height: 52
         atlas: "minislot"
         sprite: "btn_spin"
     }
