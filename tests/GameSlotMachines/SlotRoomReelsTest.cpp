@@ -249,7 +249,8 @@ TEST_F(SlotRoomReels, StuckCoinsSoundOnceAndTheirCollectionCountsIntoTheLastWin)
   reels().Reset(/*clearSticky=*/false);
   sounds->effects.clear();
   auto second = first;
-  second[14] = {.symbol = 11, .value = 60'000};
+  // A coin of nine figures wears its value on a tag as wide as the value.
+  second[14] = {.symbol = 11, .value = 120'000'000};
   SpinAndStop(second, {}, /*freeSpin=*/true);
   reels().UpdateFreeSpinView();
   EXPECT_EQ(Heard("slot_freegold.snd"), 1);
@@ -260,7 +261,7 @@ TEST_F(SlotRoomReels, StuckCoinsSoundOnceAndTheirCollectionCountsIntoTheLastWin)
   // The jackpot symbol brings no value: it counts 0.
   EXPECT_NEAR(TimeOf(reels().PlayFreeSpinResultAnim()), 3 * 1.3, 0.06);
   Advance(400ms);
-  EXPECT_EQ(Label("MainAreaLayer/LbLastWin"), "100,000");
+  EXPECT_EQ(Label("MainAreaLayer/LbLastWin"), "120,040,000");
   EXPECT_FALSE(IsShown("MainAreaLayer/EffFlyGold"));
 
   reels().Reset(/*clearSticky=*/true);

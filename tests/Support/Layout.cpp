@@ -378,6 +378,244 @@ void CheckTile(QQuickItem* tile, const QQuickItem* item, std::vector<std::string
   }
 }
 
+// A widget that takes a tap: the item that a touch area serves. A touch area as big as a good
+// part of the stage is a panel's, that keeps taps from what lies below, and no control.
+bool IsControl(const QQuickItem* area) {
+  constexpr double kPanel = 0.2;
+  return area->inherits("meja::TouchArea") && area->isEnabled() && area->parentItem() &&
+         area->width() * area->height() < kPanel * kStageSize.x * kStageSize.y;
+}
+
+// What a player needs in sight beside the controls: the turn timer and the VIP mark of a seat.
+bool IsNeeded(const QQuickItem* item) {
+  return IsOfType(item, "TurnTimer") || IsOfType(item, "VipBadge");
+}
+
+// Whether an item draws something that hides what lies below it. A clear plate only frames.
+bool Draws(const QQuickItem* item) {
+  if (IsLabel(item)) return true;
+  if (!(item->flags() & QQuickItem::ItemHasContents) || item->inherits("meja::TouchArea")) {
+    return false;
+  }
+  if (item->inherits("QQuickRectangle")) {
+    const QVariant color = item->property("color");
+    return !color.canConvert<QColor>() || color.value<QColor>().alphaF() >= kFaint;
+  }
+  return true;
+}
+
+// A shade or a shield that spans the stage covers all below it on purpose.
+bool IsShield(const QRectF& bounds) {
+  constexpr double kSpan = 0.9;
+  return bounds.width() >= kSpan * kStageSize.x && bounds.height() >= kSpan * kStageSize.y;
+}
+
+// Whether the cover is part of a panel that a view opens over its own widgets: a branch apart from
+// the target's that takes the taps over all of its area, as a pop-over does.
+bool IsPopOver(const QQuickItem* cover, const QQuickItem* target) {
+  constexpr double kWhole = 0.9;
+  const QQuickItem* branch = cover;
+  while (branch->parentItem() && !IsInside(target, branch->parentItem())) {
+    branch = branch->parentItem();
+  }
+  for (const QQuickItem* above = cover; above; above = above->parentItem()) {
+    for (const QQuickItem* child : above->childItems()) {
+      if (child->inherits("meja::TouchArea") && child->isVisible() && !IsControl(child) &&
+          child->width() * child->height() >= kWhole * above->width() * above->height() &&
+          above->width() * above->height() > 0) {
+        return true;
+      }
+    }
+    if (above == branch) break;
+  }
+  return false;
+}
+
+bool InCard(const QQuickItem* item) {
+  for (; item; item = item->parentItem()) {
+    if (IsCard(item) || IsOfType(item, "PlayingCard")) return true;
+  }
+  return false;
+}
+
+// Whether the item is part of the player's own seat, which a panel over the table leaves clear.
+bool IsOwnSeat(const QQuickItem* item) {
+  for (; item; item = item->parentItem()) {
+    if (IsOfType(item, "SeatFaceView") || item->property("own").isValid()) {
+      return item->property("own").toBool();
+    }
+  }
+  return false;
+}
+
+struct Needed {
+  QQuickItem* item;  // The control, or the needed widget.
+  QQuickItem* view;
+  bool isOwn;  // Of the own seat, or a turn timer: no other view may cover it either.
+  QRectF bounds;
+  QRectF seen;
+  std::size_t order;
+};
+
+// The controls and needed widgets of a group of views drawn one over the other, and what is
+// drawn over each. The views of the table's layer are one scene; a view of another layer stands
+// alone, as a dialog over another covers it on purpose.
+void FindCovered(const std::vector<QQuickItem*>& views, std::vector<std::string>& faults) {
+  // Less of a control than this may lie under a neighbour's edge or a glow.
+  constexpr double kCovered = 0.2;
+  std::vector<QQuickItem*> drawn;
+  std::vector<QQuickItem*> viewOf;
+  for (QQuickItem* view : views) {
+    Walk(view, drawn);
+    viewOf.resize(drawn.size(), view);
+  }
+  std::set<const QQuickItem*> moving;
+  for (QQuickItem* view : views) moving.merge(Moving(view));
+  const auto isMoving = [&](const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+      if (moving.contains(item)) return true;
+    }
+    return false;
+  };
+  std::vector<Needed> needed;
+  std::set<const QQuickItem*> taken;
+  for (std::size_t order = 0; order < drawn.size(); ++order) {
+    QQuickItem* item = drawn[order];
+    QQuickItem* control = IsControl(item) ? item->parentItem() : IsNeeded(item) ? item : nullptr;
+    if (!control || taken.contains(control) || Opacity(item) < kFaint || isMoving(control) ||
+        Marks(control, "mayOverlap", viewOf[order])) {
+      continue;
+    }
+    // A timer draws a ring, which leaves the corners of its box empty.
+    constexpr double kWithinRing = 0.75;
+    const QSizeF ring = item->size() * (IsNeeded(item) ? kWithinRing : 1);
+    const QRectF box(QPointF(item->width() - ring.width(), item->height() - ring.height()) / 2,
+                     ring);
+    const QRectF bounds = Bounds(QuadOf(item, box));
+    const QRectF seen = bounds & SeenPart(item);
+    if (seen.width() < kTolerance || seen.height() < kTolerance) continue;
+    taken.insert(control);
+    const auto at = std::ranges::find(drawn, control);
+    needed.push_back({control, viewOf[order], IsOwnSeat(control) || IsOfType(control, "TurnTimer"),
+                      bounds, seen, static_cast<std::size_t>(at - drawn.begin())});
+  }
+  for (const Needed& target : needed) {
+    const double area = target.seen.width() * target.seen.height();
+    for (std::size_t order = target.order + 1; order < drawn.size(); ++order) {
+      QQuickItem* cover = drawn[order];
+      if (IsInside(cover, target.item) || IsInside(target.item, cover)) continue;
+      const QRectF bounds = Bounds(QuadOf(cover, DrawnBox(cover)));
+      const bool takesTaps = cover->inherits("meja::TouchArea") && cover->isEnabled();
+      if (IsShield(bounds) && (takesTaps || (Draws(cover) && Opacity(cover) >= kFaint))) break;
+      if (IsShield(bounds) || !Draws(cover) || Opacity(cover) < kFaint || isMoving(cover) ||
+          Marks(cover, "mayOverlap", viewOf[order])) {
+        continue;
+      }
+      if (viewOf[order] == target.view ? IsPopOver(cover, target.item) : !target.isOwn) continue;
+      // A page in front of the widget, many times its size, hides it whole on purpose.
+      constexpr double kPage = 4;
+      bool isPage = false;
+      for (const QQuickItem* above = cover;
+           above && viewOf[order] == target.view && !isPage && !IsInside(target.item, above);
+           above = above->parentItem()) {
+        const QRectF page = Bounds(QuadOf(above, DrawnBox(above)));
+        isPage = Draws(above) && page.contains(target.seen) &&
+                 page.width() * page.height() >= kPage * area;
+      }
+      if (isPage) continue;
+      // A hand fans its cards over each other, and a photo lies within its timer's ring.
+      const bool isRing = IsFace(cover) || IsOfType(cover, "VipFrame");
+      if ((InCard(target.item) && InCard(cover)) || (isRing && IsNeeded(target.item))) {
+        continue;
+      }
+      const QRectF both = target.seen & bounds & SeenPart(cover);
+      // A control over another's edge takes the taps meant for it; anything else may hide a little.
+      constexpr double kEdge = 4;
+      const QQuickItem* control = nullptr;
+      for (const QQuickItem* above = cover; above && !control && !IsInside(target.item, above);
+           above = above->parentItem()) {
+        if (std::ranges::any_of(above->childItems(), IsControl)) control = above;
+      }
+      const bool isControl = control != nullptr;
+      // A button that lies whole on a plate that takes taps is the plate's own.
+      if (isControl &&
+          target.bounds.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance)
+              .contains(Bounds(QuadOf(control, {0, 0, control->width(), control->height()})))) {
+        continue;
+      }
+      const bool takesEdge = isControl && both.width() > kEdge && both.height() > kEdge;
+      if (both.width() * both.height() < kCovered * area && !takesEdge) continue;
+      faults.push_back(Describe(cover) + " covers " + Describe(target.item) + " in " +
+                       NameOf(target.view));
+      break;
+    }
+  }
+}
+
+// A control cut at the stage's edge, or by a list that clips it where the list can scroll no
+// further, cannot be seen whole however the player scrolls.
+void FindCut(QQuickItem* view, std::vector<std::string>& faults) {
+  std::vector<QQuickItem*> drawn;
+  Walk(view, drawn);
+  const std::set<const QQuickItem*> moving = Moving(view);
+  const QRectF stage(0, 0, kStageSize.x, kStageSize.y);
+  std::set<const QQuickItem*> taken;
+  for (QQuickItem* area : drawn) {
+    if (!IsControl(area) || Opacity(area) < kFaint) continue;
+    QQuickItem* control = area->parentItem();
+    if (taken.contains(control) || Marks(control, "mayOverhang", view)) continue;
+    // A scene that zooms for a moment pushes its edges out of the stage.
+    bool isMoving = false;
+    for (const QQuickItem* item = area; item && !isMoving; item = item->parentItem()) {
+      isMoving = moving.contains(item) || (item != area && item->scale() != 1);
+    }
+    if (isMoving) continue;
+    taken.insert(control);
+    // What the lists around it leave of it: a tile scrolled out of its list is no fault.
+    const QRectF bounds = Bounds(QuadOf(area, {0, 0, area->width(), area->height()}));
+    QRectF shown = bounds;
+    for (const QQuickItem* clip = control->parentItem(); clip; clip = clip->parentItem()) {
+      if (clip->clip() && clip->property("contentY").isValid()) {
+        shown &= Bounds(QuadOf(clip, {0, 0, clip->width(), clip->height()}));
+      }
+    }
+    const QRectF grown = bounds.adjusted(kTolerance, kTolerance, -kTolerance, -kTolerance);
+    const QRectF onStage = shown & stage;
+    if (onStage.width() < kTolerance || onStage.height() < kTolerance) continue;
+    // A list that runs to the stage's edge cuts its tiles where the screen ends.
+    const bool isOff =
+        (grown.left() < stage.left() && shown.left() < stage.left() + kTolerance) ||
+        (grown.top() < stage.top() && shown.top() < stage.top() + kTolerance) ||
+        (grown.right() > stage.right() && shown.right() > stage.right() - kTolerance) ||
+        (grown.bottom() > stage.bottom() && shown.bottom() > stage.bottom() - kTolerance);
+    if (isOff) {
+      faults.push_back(Describe(control) + " lies partly off the screen in " + NameOf(view));
+      continue;
+    }
+    bool inList = false;
+    for (const QQuickItem* above = control; above && !inList; above = above->parentItem()) {
+      inList = above->property("contentY").isValid();
+    }
+    for (const QQuickItem* clip = control->parentItem(); clip; clip = clip->parentItem()) {
+      // Within a list, only the list's own edges count; what frames it may clip it a little.
+      if (!clip->clip() || (inList && !clip->property("contentY").isValid())) continue;
+      const QRectF box = Bounds(QuadOf(clip, {0, 0, clip->width(), clip->height()}));
+      const bool scrolls = clip->property("contentY").isValid();
+      const auto at = [&](const char* end) { return !scrolls || clip->property(end).toBool(); };
+      const bool isCut = (grown.top() < box.top() && at("atYBeginning")) ||
+                         (grown.bottom() > box.bottom() && at("atYEnd")) ||
+                         (grown.left() < box.left() && at("atXBeginning")) ||
+                         (grown.right() > box.right() && at("atXEnd"));
+      const QRectF inside = bounds & box;
+      if (isCut && inside.width() >= kTolerance && inside.height() >= kTolerance) {
+        faults.push_back(Describe(control) + " is cut by the edge of " + Describe(clip) + " in " +
+                         NameOf(view));
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutFaults() {
@@ -386,6 +624,17 @@ std::vector<std::string> LayoutFaults() {
   FindOverlaps(seen, faults);
   for (QQuickItem* list : seen.lists) {
     for (QQuickItem* tile : TilesOf(list)) CheckTile(tile, tile, faults);
+  }
+  for (int layer = 0; layer <= static_cast<int>(Layer::Sheet); ++layer) {
+    const QList<QQuickItem*> views = Module<Stage>().layer(static_cast<Layer>(layer))->childItems();
+    for (QQuickItem* view : views) {
+      if (view->isVisible()) FindCut(view, faults);
+    }
+    if (static_cast<Layer>(layer) == Layer::Table) {
+      FindCovered({views.begin(), views.end()}, faults);
+      continue;
+    }
+    for (QQuickItem* view : views) FindCovered({view}, faults);
   }
   return faults;
 }

@@ -13,8 +13,14 @@ namespace {
 constexpr auto kGuidedKey = "IsGuidedBar";
 constexpr double kPanelSlide = 516;
 constexpr double kPanelSlideSeconds = 0.2;
-// The panel waits just beyond the stage's left edge, and hidden, so that no wide window shows it.
-constexpr Vec2 kPanelRest = {-640 - 250 - 16, 0};
+// The panel waits beyond the stage's left edge, and hidden, so that no wide window shows it; shown,
+// it lies against the edge below the table's menu button, narrow and short enough to leave the own
+// seat of every table clear.
+constexpr double kPanelWidth = 430;
+constexpr double kPanelHeight = 496;
+constexpr double kPanelTop = 72;
+constexpr Vec2 kPanelRest = {-640 - kPanelSlide + kPanelWidth / 2,
+                             360 - kPanelTop - kPanelHeight / 2};
 
 }  // namespace
 

@@ -44,6 +44,7 @@ void SeatFace::SetPublicInfo(std::string_view json) {
 void SeatFace::DrawFace() {
   const PlayerPublicInfo& info = player_.userInfo;
   face_.root.Set("occupied", HasPlayer());
+  face_.root.Set("own", IsSelf());
   ShowPlayerPhoto(face_.playerPhoto, info.sex, info.avatar, info.vipLv);
   ShowName();
   SetGoShielding();

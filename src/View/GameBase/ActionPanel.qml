@@ -60,6 +60,8 @@ FullView {
     }
     Panel {
         objectName: "BetSilder"
+        // It stands over the seats beside it while the player picks his raise, and goes with the raise.
+        property bool mayOverlap: true
 
         property real openness: 0
 

@@ -7,4 +7,6 @@ SpriteAnimation {
     height: 84
     atlas: "tabletalk"
     seconds: 0.6
+    // It flies over the seats and lands on one for a moment.
+    property bool mayOverlap: true
 }

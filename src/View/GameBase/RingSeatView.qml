@@ -31,6 +31,8 @@ SeatFaceView {
 
         Particles {
             objectName: "Effect_1"
+            // A win's burst over the seats, for a moment.
+            property bool mayOverlap: true
             anchors.centerIn: parent
             width: 220
             height: 220
@@ -39,6 +41,8 @@ SeatFaceView {
         }
         Particles {
             objectName: "Effect_2"
+            // A win's burst over the seats, for a moment.
+            property bool mayOverlap: true
             anchors.centerIn: parent
             width: 240
             height: 240

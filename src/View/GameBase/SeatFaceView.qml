@@ -11,6 +11,8 @@ Item {
     id: seat
 
     property bool occupied: false
+    // The player's own seat, that nothing of the table may cover.
+    property bool own: false
     property bool faceless: false
     property bool leaving: false
     // Where the seat's centre stands on the stage.

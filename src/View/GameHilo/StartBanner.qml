@@ -7,6 +7,8 @@ Item {
     id: banner
 
     objectName: "GameTips"
+    // The round's start, shown for a moment across the areas before the bets open.
+    property bool mayOverlap: true
     x: 0
     y: 300
     width: 1280

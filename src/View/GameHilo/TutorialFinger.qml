@@ -9,6 +9,8 @@ FullView {
     property point at: Qt.point(640, 440)
 
     objectName: "Finger"
+    // The guide points at the area that it asks the player to tap.
+    property bool mayOverlap: true
     visible: false
 
     Sprite {

@@ -14,6 +14,18 @@ FullView {
     readonly property real reelsY: 172
     readonly property color reelBack: "#131a3f"
 
+    // A gold coin's value, on a tag across the coin's foot as the jackpot coins wear theirs, so
+    // that a long value reads on its own plate rather than spilling over the coin's edge.
+    component CoinValue: Badge {
+        objectName: "LbGold"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 88
+        size: 18
+        color: "#e63a2405"
+        border.color: Theme.gold
+        border.width: 2
+        textColor: Theme.amount
+    }
     component SymbolCell: Item {
         id: symbol
 
@@ -34,19 +46,7 @@ FullView {
             atlas: "slotreels"
             visible: false
         }
-        Label {
-            objectName: "LbGold"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 86
-            width: 132
-            height: 32
-            size: 24
-            bold: true
-            color: Theme.amount
-            style: Text.Outline
-            styleColor: "#3a2405"
-            visible: false
-        }
+        CoinValue { visible: false }
         Label {
             objectName: "LbBlurryGold"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -114,18 +114,7 @@ FullView {
             atlas: "slotreels"
             visible: false
         }
-        Label {
-            objectName: "LbGold"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 86
-            width: 132
-            height: 32
-            size: 24
-            bold: true
-            color: Theme.amount
-            style: Text.Outline
-            styleColor: "#3a2405"
-        }
+        CoinValue {}
         SequentialAnimation {
             objectName: "frame"
             NumberAnimation { target: coin; property: "rotation"; from: 0; to: 360; duration: 300 }

@@ -102,6 +102,8 @@ FullView {
 
         Particles {
             objectName: "EffAuto"
+            // A glow around the button, that the seats beside show through.
+            property bool mayOverlap: true
             anchors.centerIn: parent
             width: 230
             height: 230

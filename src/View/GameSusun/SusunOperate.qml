@@ -41,6 +41,8 @@ FullView {
 
         Item {
             objectName: "PokerView"
+            // The board the player arranges his hand on: it lies over the table while he arranges.
+            property bool mayOverlap: true
             x: 30
             y: 75
             width: 900
@@ -206,6 +208,8 @@ FullView {
 
         Item {
             objectName: "SelectView"
+            // The suggestions beside the board, over the table while the player arranges.
+            property bool mayOverlap: true
             x: 950
             y: 75
             width: 300

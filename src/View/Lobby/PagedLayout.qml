@@ -11,13 +11,15 @@ Item {
     // Wider pages have room for the wealth strip as their first column; else it stands at the left.
     readonly property bool holdsStrip: product.hasRank && pitch > 246
     readonly property bool stripAtLeft: product.hasRank && !holdsStrip
+    // The page arrows stand in the gaps beside the list, clear of the tiles.
+    readonly property int arrowSize: 40
 
     GamePlate {
         id: playNow
         objectName: "GamePlayNow"
         x: layout.stripAtLeft ? 164 : 44
         y: 170
-        width: list.x - x - 14
+        width: list.x - x - layout.arrowSize - 8
         height: layout.product.hasBigMatch ? 296 : 420
         game: layout.product.mainGame
         borderColor: Theme.trim
@@ -125,19 +127,19 @@ Item {
     }
     IconButton {
         objectName: "BtnLeft"
-        x: list.x - 34
-        y: 352
-        width: 56
-        height: 56
+        x: list.x - width - 4
+        y: 360
+        width: layout.arrowSize
+        height: layout.arrowSize
         icon: "chevron_left"
         iconColor: Theme.amount
     }
     IconButton {
         objectName: "BtnRight"
-        x: 1216
-        y: 352
-        width: 56
-        height: 56
+        x: list.x + list.width + 2
+        y: 360
+        width: layout.arrowSize
+        height: layout.arrowSize
         icon: "chevron_right"
         iconColor: Theme.amount
     }

@@ -8,20 +8,21 @@ Item {
     required property var product
     required property var games
 
+    // The list keeps clear of the screen's edges, and five columns fill it whole at rest.
     ScrollArea {
         objectName: "ScrollView"
+        x: 44
         y: 170
-        width: 1280
+        width: 1192
         height: 420
         sideways: true
-        contentWidth: columns.width + 2 * columns.x
+        contentWidth: columns.width
 
         GameColumns {
             id: columns
-            x: 56
             games: layout.games
             tallGames: [layout.games[0]]
-            pitch: 260
+            pitch: 240
         }
     }
 }

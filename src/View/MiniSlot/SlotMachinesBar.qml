@@ -8,6 +8,8 @@ Tappable {
 
     width: 76
     height: 104
+    // It stands out from the stage's left edge, and slides further out while the panel is open.
+    property bool mayOverhang: true
 
     Panel {
         anchors.fill: parent

@@ -7,10 +7,11 @@ import Kit
 Item {
     id: panel
 
-    // Where the reels' cells stand: 100 by 73 each, 10 apart.
-    readonly property real reelsX: 40
-    readonly property real reelsY: 96
-    function cellX(reel) { return reelsX + (reel - 1) * 110 }
+    // Where the reels' cells stand: 90 by 73 each, 10 apart.
+    readonly property real reelsX: 30
+    readonly property real reelsY: 86
+    readonly property real cellWidth: 90
+    function cellX(reel) { return reelsX + (reel - 1) * (cellWidth + 10) }
     function cellY(row) { return reelsY + (row - 1) * 73 }
 
     component PayLine: PolyLine {
@@ -19,9 +20,9 @@ Item {
         property int toRow
         property int toReel
 
-        readonly property real x1: panel.cellX(fromReel) + 50
+        readonly property real x1: panel.cellX(fromReel) + panel.cellWidth / 2
         readonly property real y1: panel.cellY(fromRow) + 36
-        readonly property real x2: panel.cellX(toReel) + 50
+        readonly property real x2: panel.cellX(toReel) + panel.cellWidth / 2
         readonly property real y2: panel.cellY(toRow) + 36
         readonly property real angle: Math.atan2(y2 - y1, x2 - x1)
         readonly property real overhang: 34
@@ -41,7 +42,7 @@ Item {
         objectName: "Cell_" + row + reel
         x: panel.cellX(reel)
         y: panel.cellY(row)
-        width: 100
+        width: panel.cellWidth
         height: 73
 
         Sprite {
@@ -57,7 +58,7 @@ Item {
         objectName: "ScrollView_" + reel
         x: panel.cellX(reel)
         y: panel.reelsY
-        width: 100
+        width: panel.cellWidth
         height: 219
         spacing: 0
         interactive: false
@@ -76,13 +77,13 @@ Item {
         }
     }
     component StepButton: Sprite {
-        width: 56
-        height: 56
+        width: 48
+        height: 48
         atlas: "minislot"
     }
 
-    width: 500
-    height: 600
+    width: 430
+    height: 496
 
     Blocker {
         radius: 26
@@ -93,30 +94,20 @@ Item {
     IconButton {
         objectName: "BtnHelp"
         x: 16
-        y: 14
+        y: 10
         icon: "help_outline"
-    }
-    Label {
-        x: 84
-        y: 14
-        width: 332
-        height: 60
-        size: 32
-        bold: true
-        color: Theme.gold
-        caption: _txt("Fruit slot")
     }
     IconButton {
         objectName: "BtnClose"
-        x: 424
-        y: 14
+        x: 354
+        y: 10
         icon: "close"
     }
 
     Rectangle {
         x: panel.reelsX - 10
         y: panel.reelsY - 10
-        width: 340
+        width: 310
         height: 239
         radius: 14
         color: "#fffaf0"
@@ -155,7 +146,7 @@ Item {
         objectName: "FruitPlateEffect"
         x: panel.reelsX
         y: panel.reelsY
-        width: 320
+        width: 290
         height: 219
         kind: "sparkles"
         visible: false
@@ -164,8 +155,8 @@ Item {
     Sprite {
         id: lever
         objectName: "StartBar"
-        x: 396
-        y: 96
+        x: 346
+        y: panel.reelsY
         width: 64
         height: 219
         atlas: "minislot"
@@ -180,11 +171,13 @@ Item {
         }
     }
 
+    // The win of the last spin, in the head between the help and the close buttons, which keeps
+    // the panel short enough to leave the seats below it clear.
     Panel {
-        x: panel.reelsX
-        y: 330
-        width: 420
-        height: 56
+        x: 84
+        y: 10
+        width: 262
+        height: 60
         sunken: true
 
         Rectangle {
@@ -207,7 +200,7 @@ Item {
         Particles {
             objectName: "SumEffect"
             anchors.centerIn: parent
-            width: 420
+            width: 390
             height: 160
             kind: "coins"
             visible: false
@@ -216,63 +209,63 @@ Item {
 
     StepButton {
         objectName: "BtnBetSub"
-        x: 40
-        y: 404
+        x: 20
+        y: 326
         sprite: "btn_sub_on"
     }
     Label {
         objectName: "LabelBet"
-        x: 104
-        y: 404
-        width: 292
-        height: 56
+        x: 76
+        y: 326
+        width: 278
+        height: 48
         size: 26
         bold: true
         color: Theme.amount
     }
     StepButton {
         objectName: "BtnBetAdd"
-        x: 404
-        y: 404
+        x: 362
+        y: 326
         sprite: "btn_add_on"
     }
     StepButton {
         objectName: "BtnLineSub"
-        x: 40
-        y: 468
+        x: 20
+        y: 378
         sprite: "btn_sub_on"
     }
     Label {
         objectName: "LabelLine"
-        x: 104
-        y: 468
-        width: 292
-        height: 56
+        x: 76
+        y: 378
+        width: 278
+        height: 48
         size: 26
         bold: true
     }
     StepButton {
         objectName: "BtnLineAdd"
-        x: 404
-        y: 468
+        x: 362
+        y: 378
         sprite: "btn_add_on"
     }
 
     Sprite {
         objectName: "BtnAuto"
-        x: 40
-        y: 534
+        x: 20
+        y: 432
         width: 150
-        height: 56
+        height: 52
         atlas: "minislot"
         sprite: "auto_off"
     }
     Sprite {
         objectName: "BtnSwitch"
-        x: 204
-        y: 534
-        width: 256
-        height: 56
+        x: 184
+        y: 432
+        width: 226
+        height: 52
         atlas: "minislot"
         sprite: "btn_spin"
     }

@@ -50,7 +50,7 @@ TEST_F(LobbyGames, EveryProductShowsItsLayoutAndEntersItsMainGame) {
       {"13", "GamePlayNow", 8, true, false},    {"14", "GamePlayNow", 15, true, false},
       {"15", "GamePlayNow", 9, false, true},    {"16", "GamePlayNow", 9, false, true},
       {"19", "BtnQuickGame", 12, false, false}, {"20", "BtnQuickGame", 15, false, false},
-      {"10", "Game_14", 14, false, false}};
+      {"17", "BtnQuickGame", 8, false, false},  {"10", "Game_14", 14, false, false}};
   for (const auto& product : products) {
     SCOPED_TRACE(product.id);
     RestartClient();

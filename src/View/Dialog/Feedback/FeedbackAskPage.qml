@@ -75,6 +75,8 @@ Item {
         }
         Photo {
             objectName: "Thumbnail"
+            // The chosen picture stands on the button that chose it, which a tap on it reaches.
+            property bool mayOverlap: true
             y: 262
             size: 124
             face: ""

@@ -51,6 +51,8 @@ DialogFrame {
     // Over the whole window, its close button too.
     IndianaClaimForm {
         objectName: "ClaimForm"
+        // The form stands in front of the records until it is sent or closed.
+        property bool mayOverlap: true
         parent: frame.window
         z: 1
         anchors.fill: parent

@@ -22,6 +22,8 @@ Panel {
     }
     IconButton {
         objectName: "BtnCamera"
+        // It sits on the photo's corner, as the way to change it.
+        property bool mayOverlap: true
         x: 124
         y: 6
         width: 56

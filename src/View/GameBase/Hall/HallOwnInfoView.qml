@@ -8,6 +8,8 @@ Item {
     id: panel
 
     property bool occupied: false
+    // Always the player's own: nothing of the hall may cover it.
+    property bool own: false
     property bool faceless: false
     property bool leaving: false
     property point at

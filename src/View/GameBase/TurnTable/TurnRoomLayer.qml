@@ -48,6 +48,9 @@ FullView {
     Item {
         id: alarm
         objectName: "AlarmClock"
+        // The turn's clock stands at the seat whose turn it is, where it may hide the gift button
+        // until the turn ends.
+        property bool mayOverlap: true
         x: 600
         y: 320
         width: 76
@@ -103,6 +106,8 @@ FullView {
 
     Item {
         objectName: "PokerWinEffect"
+        // The winner's glow over his cards, for a moment at the end.
+        property bool mayOverlap: true
         x: 490
         y: 210
         width: 300

@@ -168,6 +168,8 @@ SeatFaceView {
         Sprite {
             id: rays
             objectName: "Effect_1"
+            // A win's burst over the seats, for a moment.
+            property bool mayOverlap: true
             anchors.fill: parent
             atlas: "turntable"
             sprite: "win_rays"
