@@ -66,7 +66,7 @@ TEST_F(Broadcast, CreditsADeliveryAtOnceAndShowsItAfterThePaymentOverlay) {
   EXPECT_FALSE(Config().switches.IsOn("firstpay") || IsShown("RewardEffectView"));
   deliver();
   Advance(1s);
-  EXPECT_TRUE(Sees("7,500"));
+  EXPECT_TRUE(Sees(Figures("7,500")));
 
   Push(MsgType::UpdateMoney, {{"scene", "BankTransfer"}, {"money", 5}, {"msg", "Budi sent gold"}});
   EXPECT_EQ(Label("AlertBox/LbMessage"), "Budi sent gold");

@@ -61,7 +61,7 @@ TEST_F(ErrorPush, ToastsTheTextOfACodeOrOfTheServer) {
       {{.code = 9999, .show = 77, .action = 9}, _txt("系统错误!")},
       {{.code = ERROR_UNKNOWN, .text = "Bet %d to %d", .values = {500}}, "Bet 500 to ?"},
       {{.code = ERROR_LESS_MONEY_STANDUP, .values = {20000}},
-       Format(_txt("筹码不足%s，您被移到无座位置"), "20,000")}};
+       Format(_txt("筹码不足%s，您被移到无座位置"), Figures("20,000"))}};
   for (const auto& [error, text] : cases) {
     Push(error);
     EXPECT_EQ(Label("DropDownBox/LbMessage"), text);

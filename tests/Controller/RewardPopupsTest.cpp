@@ -35,8 +35,8 @@ TEST_F(RewardPopups, ItemsStandCentredInTheirOrderAndThePopupGoesByItself) {
   Advance(1s);
   Shot("reward");
   const std::pair<double, std::string> expected[] = {{-261, Format(_txt("%s个"), "1200")},
-                                                     {-87, "2,500,000"},
-                                                     {87, Format(_txt("%s个"), "1,500")},
+                                                     {-87, Figures("2,500,000")},
+                                                     {87, Format(_txt("%s个"), Figures("1,500"))},
                                                      {261, bouquet}};
   const std::vector<Node> slots = Slots();
   ASSERT_EQ(slots.size(), std::size(expected));
@@ -72,7 +72,7 @@ TEST_F(RewardPopups, ALaterRewardTakesOver) {
   Module<RewardEffectCtrl>().New({.func = Count(closed)});
   Advance(1.5s);
   EXPECT_TRUE(IsShown("RewardEffectView"));
-  EXPECT_FALSE(Sees("5,000"));
+  EXPECT_FALSE(Sees(Figures("5,000")));
   Advance(0.2s);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(replaced, 0);
@@ -84,7 +84,7 @@ TEST_F(RewardPopups, ABigWinIgnoresTheBackKeyAndClosesByItself) {
   Advance(1s);
   Back();
   Advance(1.8s);
-  EXPECT_EQ(Label("LbMoney"), "1.25M");
+  EXPECT_EQ(Label("LbMoney"), Figures("1.25M"));
   EXPECT_FALSE(IsShown("BtnOk"));
   Advance(0.2s);
   EXPECT_FALSE(IsShown("RewardEffectBigView"));
@@ -100,7 +100,7 @@ TEST_F(RewardPopups, ABigWinThatMayBeSharedWaitsForItsButtons) {
   const auto& shared = platform().share.shared;
   ASSERT_EQ(shared.size(), 1u);
   EXPECT_EQ(shared[0].title, "Meja");
-  EXPECT_NE(shared[0].text.find("888.88M"), std::string::npos);
+  EXPECT_NE(shared[0].text.find(Figures("888.88M")), std::string::npos);
   EXPECT_TRUE(shared[0].text.ends_with(Config().appUrl));
   Tap("BtnOk");
   EXPECT_FALSE(IsShown("RewardEffectBigView"));
@@ -118,7 +118,7 @@ TEST_F(RewardPopups, TheLatestLevelUpShowsOnceAtTheNextResult) {
   EXPECT_EQ(Label("LbLevel"), "Lv.11");
   Advance(1.2s);
   EXPECT_EQ(Label("LbLevel"), "Lv.12");
-  EXPECT_EQ(Label("LbGold"), "+ 4,800,000");
+  EXPECT_EQ(Label("LbGold"), Figures("+ 4,800,000"));
   Shot("level-up");
 
   box.RegisterAction({});

@@ -49,15 +49,15 @@ TEST_F(Game4AAccount, ALossShowsThePlayerFirstAndTheOthersInTheirOrder) {
   Join();
   PlaysToTheBox(-kAnte);
   EXPECT_EQ(Label(Row(1, "PlayerName")), Player().name);
-  EXPECT_EQ(Label(Row(1, "LoseMoney")), "-1,000");
+  EXPECT_EQ(Label(Row(1, "LoseMoney")), Figures("-1,000"));
   ExpectOnlyOwnResult("LoseMoney");
   const char* others[] = {"Dewi", "Budi", "Agus"};
   for (int number = 2; number <= 4; ++number) {
     EXPECT_EQ(Label(Row(number, "PlayerName")), others[number - 2]);
   }
-  EXPECT_EQ(Label(Row(2, "WinMoney")), "+3,000");
+  EXPECT_EQ(Label(Row(2, "WinMoney")), Figures("+3,000"));
   EXPECT_FALSE(IsShown(Row(2, "LoseMoney")));
-  EXPECT_EQ(Label(Row(3, "LoseMoney")), "-1,000");
+  EXPECT_EQ(Label(Row(3, "LoseMoney")), Figures("-1,000"));
   EXPECT_FALSE(IsShown(Row(5))) << "four players";
 
   EXPECT_EQ(Widget("SpriteTitle").Sprite(), "title_back_lose");

@@ -59,8 +59,8 @@ TEST_F(Game4ATable, PushesDuringTheLoadFollowTheSync) {
   EXPECT_FALSE(game().IsReady());
   AdvanceUntil([this] { return game().IsReady(); });
   EXPECT_EQ(game().phase(), Phase::Start);
-  EXPECT_EQ(MoneyLabel(0), "+2,000");
-  EXPECT_EQ(MoneyLabel(1), "-2,000");
+  EXPECT_EQ(MoneyLabel(0), Figures("+2,000"));
+  EXPECT_EQ(MoneyLabel(1), Figures("-2,000"));
   Leave();
   ExpectNothingLeft();
 
@@ -131,8 +131,8 @@ TEST_F(Game4ATable, AThrowMovesTheLinksMoney) {
   Advance(6s);
   const int64_t before = Player().money;
   Throws(kOwnSeat, {Card(1, 2)}, 3'000, 0);
-  EXPECT_EQ(MoneyLabel(kOwnSeat), "+3,000");
-  EXPECT_EQ(MoneyLabel(0), "-3,000");
+  EXPECT_EQ(MoneyLabel(kOwnSeat), Figures("+3,000"));
+  EXPECT_EQ(MoneyLabel(0), Figures("-3,000"));
   EXPECT_EQ(Label(Place(kOwnSeat, "LbChips")), numberFormat(before + 3'000));
   Advance(0.7s);
   Shot("Game4A-link");
@@ -143,7 +143,7 @@ TEST_F(Game4ATable, AThrowMovesTheLinksMoney) {
   EXPECT_EQ(MoneyLabel(1), "");
   EXPECT_EQ(MoneyLabel(3), "");
   Throws(3, {Card(4, 10)}, 1'000, -1);
-  EXPECT_EQ(MoneyLabel(3), "+1,000");
+  EXPECT_EQ(MoneyLabel(3), Figures("+1,000"));
   for (const int seat : {0, 1, kOwnSeat}) EXPECT_EQ(MoneyLabel(seat), "") << seat;
   Leave();
   ExpectNothingLeft();

@@ -40,7 +40,7 @@ TEST_F(Game4ATalk, ChatAndPropsTravelOnTheTablesOwnIds) {
   Hear(game4a::SERVER_MSG4A_REP_FACEPROP, talk_pushes::Prop(UidAt(1), 1, kOwnSeat, 3, 900'000));
   Advance(3s);
   EXPECT_EQ(table.GetPlayerSeat(1)->player().playerMoney, 900'000);
-  EXPECT_EQ(Label(Place(1, "LbChips")), "900,000");
+  EXPECT_EQ(Label(Place(1, "LbChips")), Figures("900,000"));
   Hear(game4a::SERVER_MSG4A_REP_FACEPROP, talk_pushes::Prop(UidAt(0), 0, 1, 10, 5));
   Advance(3s);
   EXPECT_EQ(table.GetPlayerSeat(0)->player().playerMoney, 1'800'000);

@@ -33,7 +33,7 @@ TEST_F(QiuQiuActions, ShowsWhatTheServerOffersAndSendsWhatIsTapped) {
   Advance(1s);
   OwnTurn(kCall, kRaise);
   Shot("qiuqiu-own-turn");
-  EXPECT_EQ(Label("BtnCall"), Format(_txt("跟注%s"), "8,000"));
+  EXPECT_EQ(Label("BtnCall"), Format(_txt("跟注%s"), Figures("8,000")));
   EXPECT_FALSE(IsShown("BtnCheck") || IsShown("BtnAllIn"));
   ExpectTapSends("BtnCall", {OPERA_TYPE_CALL, 8'000});
   ExpectTapSends("BtnGiveup", {OPERA_TYPE_GIVEUP, 0});
@@ -62,7 +62,7 @@ TEST_F(QiuQiuActions, AButtonThatWasDisabledGetsItsLookBack) {
 TEST_F(QiuQiuActions, RaisesFromTheDrawer) {
   OwnTurn(kCall, kRaise);
   Choose("BtnRaise");
-  EXPECT_EQ(Label("RaiseAmount"), "16,000");
+  EXPECT_EQ(Label("RaiseAmount"), Figures("16,000"));
   EXPECT_EQ(Label("BtnRaiseAllIn"), "MAX");
   TapAt(Widget("RaiseAmount").Position());
   Advance(0.3s);
@@ -72,7 +72,7 @@ TEST_F(QiuQiuActions, RaisesFromTheDrawer) {
   Choose("BtnRaise");
   TapAt(Widget("SliderControl").Position());
   Shot("qiuqiu-raise");
-  EXPECT_EQ(Label("RaiseAmount"), "38,000");
+  EXPECT_EQ(Label("RaiseAmount"), Figures("38,000"));
   ExpectTapSends("BtnRaise2", {OPERA_TYPE_RAISE, 16'001});
   ExpectTapSends("BtnRaise5", {OPERA_TYPE_RAISE, 40'001});
   ExpectTapSends("BtnRaiseAllIn", {OPERA_TYPE_RAISE, 60'000});

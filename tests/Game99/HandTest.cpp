@@ -129,7 +129,7 @@ TEST_F(QiuQiuHand, PaysSidePotsOneAfterAnother) {
 
   Advance(1.5s);
   Shot("qiuqiu-payout");
-  EXPECT_EQ(Label("Poker_4/GoldAnimat"), "+88,000");
+  EXPECT_EQ(Label("Poker_4/GoldAnimat"), Figures("+88,000"));
   EXPECT_TRUE(!IsShown("Pond_1") && IsShown("Pond_2"));
   EXPECT_NE(Label(Seat(4, "ChipsCarry/LbChips")), "555K");
 
@@ -273,7 +273,7 @@ TEST_F(QiuQiuHand, TheSitAndGoAnnouncesItsStartAndItsAntes) {
   MatchRiseBlind rise;
   rise.set_room_ante(4'000);
   Hear(SERVER_MSG99_MATCH_RISE_BLIND, rise);
-  EXPECT_TRUE(Sees(Format(_txt("下一局底注增长至%s"), "4,000")));
+  EXPECT_TRUE(Sees(Format(_txt("下一局底注增长至%s"), Figures("4,000"))));
   Advance(3s);
   EXPECT_FALSE(IsShown("MatchStart"));
 
@@ -286,8 +286,8 @@ TEST_F(QiuQiuHand, TheSitAndGoAnnouncesItsStartAndItsAntes) {
   Hear(GameServerCmd::Change_ManageredStatus_Push, hosted);
   Advance(2.5s);
   Shot("qiuqiu-sng");
-  EXPECT_EQ(Label("LbPrompt"), Format(_txt("本局底注增长至%s"), "4,000"));
-  EXPECT_EQ(Label("TableInfo"), Format(_txt("房间ID：%s  底注：%s"), kRoomId, "4,000"));
+  EXPECT_EQ(Label("LbPrompt"), Format(_txt("本局底注增长至%s"), Figures("4,000")));
+  EXPECT_EQ(Label("TableInfo"), Format(_txt("房间ID：%s  底注：%s"), kRoomId, Figures("4,000")));
   Tap("BtnHostingCancel");
   EXPECT_EQ(server.Count(GameServerCmd::User_CancelManagered_Req), 1);
 

@@ -69,7 +69,7 @@ TYPED_TEST(HallBetting, ATapBetsTheChosenChipAndTheAnswerFliesItIn) {
   this->Answers(9, 5'000, 1, 1'990'000);
   this->Advance(600ms);
   EXPECT_EQ(this->FlyingChips(), 1);
-  EXPECT_EQ(this->Label("ChipsTotal_3/MyNumber"), "5,000");
+  EXPECT_EQ(this->Label("ChipsTotal_3/MyNumber"), Figures("5,000"));
 
   // The chips stay on the area while the hands open.
   this->EndsRound(this->Result());

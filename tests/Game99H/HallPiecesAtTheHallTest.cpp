@@ -81,7 +81,7 @@ TYPED_TEST(HallPieces, AGameStartCutsTheOpeningShortAndDealsAfresh) {
 
 TYPED_TEST(HallPieces, TheHitPoolCountsToEachAmountAndOpensItsPage) {
   this->Join(this->Room({}, TypeParam::TABLE_STATE_BETTING, 2));
-  EXPECT_EQ(this->Label("hitPool/hitLabel"), "8,800,000");
+  EXPECT_EQ(this->Label("hitPool/hitLabel"), Figures("8,800,000"));
   auto result = this->ResultWithHands();
   auto& pot = *result.mutable_hit_pot()->add_pot_info();
   pot.set_area_id(2);
@@ -91,9 +91,9 @@ TYPED_TEST(HallPieces, TheHitPoolCountsToEachAmountAndOpensItsPage) {
   this->Advance(2.9s);
   EXPECT_TRUE(this->IsShown("hitPool/hitLight1"));  // The pool paid out on area 2.
   this->Advance(1.5s);
-  EXPECT_EQ(this->Label("hitPool/hitLabel"), "6,000,000");
+  EXPECT_EQ(this->Label("hitPool/hitLabel"), Figures("6,000,000"));
   this->Advance(10s);  // And the result's popup has come and gone.
-  EXPECT_EQ(this->Label("hitPool/hitLabel"), "6,100,000");
+  EXPECT_EQ(this->Label("hitPool/hitLabel"), Figures("6,100,000"));
 
   this->Tap("hitPool");
   this->Advance(0.5s);

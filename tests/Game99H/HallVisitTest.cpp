@@ -251,8 +251,8 @@ TYPED_TEST(HallVisit, TheAreasShowTheirResultsAndBigWins) {
     bets.set_own_money(area < 3 ? 5'000 : 0);
   }
   this->Join(room);
-  EXPECT_EQ(this->Label("ChipsTotal_3/AllNumber"), "120,000");
-  EXPECT_EQ(this->Label("ChipsTotal_2/MyNumber"), "5,000");
+  EXPECT_EQ(this->Label("ChipsTotal_3/AllNumber"), Figures("120,000"));
+  EXPECT_EQ(this->Label("ChipsTotal_2/MyNumber"), Figures("5,000"));
   EXPECT_FALSE(this->IsShown("ChipsTotal_3/MyNumber"));
   EXPECT_FALSE(this->IsShown("ChipsTotal_4/AllNumber"));
 
@@ -268,16 +268,16 @@ TYPED_TEST(HallVisit, TheAreasShowTheirResultsAndBigWins) {
   this->EndsRound(result);
   EXPECT_FALSE(this->IsShown("ChipsTotal_1/MyAccount"));
   this->Advance(1.5s);
-  EXPECT_EQ(this->Label("ChipsTotal_1/MyAccount"), "×2   -5,000");
+  EXPECT_EQ(this->Label("ChipsTotal_1/MyAccount"), Figures("×2   -5,000"));
   EXPECT_FALSE(this->IsShown("ChipsTotal_2/MyAccount"));
   this->Advance(4.5s);
-  EXPECT_EQ(this->Label("ChipsTotal_2/MyAccount"), "×2   +10,000");
+  EXPECT_EQ(this->Label("ChipsTotal_2/MyAccount"), Figures("×2   +10,000"));
   const bool isSamgong = TypeParam::kGame == GameType::GameSakongH;
   EXPECT_EQ(this->Label("ChipsTotal_3/MyAccount"),
             isSamgong ? StripMarkup(_txt("[00ffde]平局[-]")) : "×2   +0");
   EXPECT_EQ(this->Label("ChipsTotal_4/MyAccount"), "×2   " + _txt("没有下注"));
   EXPECT_EQ(this->Label("ChipsTotal_2/AllNumber"), "BIG WIN");
-  EXPECT_EQ(this->Label("ChipsTotal_1/AllNumber"), "40,000");
+  EXPECT_EQ(this->Label("ChipsTotal_1/AllNumber"), Figures("40,000"));
   this->Shot(Format("hall-%s-area-results", GameCode(TypeParam::kGame)));
 
   this->Advance(8s);  // The legs, and the popup after them.

@@ -93,7 +93,7 @@ TEST_F(Ring, ASpectatorSitsDownWithACarryAndTheRingTurnsThemToTheBottom) {
   Bus().Listen(listening, EventMessage::Seat_MoveEnd, [&] { ++moveEnds; });
   SitsDown(Me(5));
   Advance(0.5s);
-  EXPECT_TRUE(Sees(Format(_txt("您带入了[ffe25d]%s[-]金币"), "80,000")));
+  EXPECT_TRUE(Sees(Format(_txt("您带入了[ffe25d]%s[-]金币"), Figures("80,000"))));
   EXPECT_TRUE(Module<RoomRewardsCtrl>().IsPlayboxRunning());
   EXPECT_NE(PlaceOf(5), kOwnPlace);
   Shot("table-turning");
@@ -171,7 +171,7 @@ TEST_F(Ring, ASeatShowsItsStateBetAndTimer) {
   Config().shieldingList.insert(UidAt(3));
   Join(room);
   Advance(4s);
-  EXPECT_EQ(Label(Seat(1, "ChipsBeting/LbChips")), "12.5K");
+  EXPECT_EQ(Label(Seat(1, "ChipsBeting/LbChips")), Figures("12.5K"));
   EXPECT_EQ(Label(Seat(1, "ChipsCarry/LbChips")), "154K");
   EXPECT_NEAR(Widget(Seat(2, "Progress")).Value(), 1 - 5.5 / 15, 0.02);
   EXPECT_FALSE(IsShown(Seat(1, "Progress")));

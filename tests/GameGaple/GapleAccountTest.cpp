@@ -103,8 +103,8 @@ TEST_F(GapleAccountTest, ThePlayersOwnRowComesFirstAndOnlyTheWinnersShowsTheEndT
 
 TEST_F(GapleAccountTest, EachLoserReadsHisLossAsAFormula) {
   Open(ThreePlayers(3));
-  EXPECT_EQ(Label(Row(2, "LbLoseDetail")), "(0-17) x 2,500 x 3");
-  EXPECT_EQ(Label(Row(1, "LbLoseDetail")), "-2,500 x 3") << "the winner's pips";
+  EXPECT_EQ(Label(Row(2, "LbLoseDetail")), Figures("(0-17) x 2,500 x 3"));
+  EXPECT_EQ(Label(Row(1, "LbLoseDetail")), Figures("-2,500 x 3")) << "the winner's pips";
 
   // Without a multiple: the end type alone, and no formula.
   GapleResult single = ThreePlayers(std::nullopt);
@@ -141,8 +141,8 @@ TEST_F(GapleAccountTest, LongNamesAndAHighRoomsAmountsFitTheirRows) {
                   Entry(13, "Nurul Aisyah binti Abdullah", -9'876'543'200, {Tile(3, 6)}, 58),
                   Entry(Player().playerId, Player().name, -9'876'543'200, {Tile(5, 5)}, 58)}};
   Open(rich);
-  EXPECT_EQ(Label(Row(2, "LbLoseDetail")), "(0-63) x 50,000,000 x 4");
-  EXPECT_EQ(Label(Row(3, "money")), "+29,629,629,600");
+  EXPECT_EQ(Label(Row(2, "LbLoseDetail")), Figures("(0-63) x 50,000,000 x 4"));
+  EXPECT_EQ(Label(Row(3, "money")), Figures("+29,629,629,600"));
   EXPECT_EQ(TilesIn(2), 7);
   Shot("gaple-result-large");
 }

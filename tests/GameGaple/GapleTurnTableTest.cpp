@@ -31,7 +31,7 @@ TEST_F(GapleTurnTable, TheTableTurnsToThePlayerAndTellsHimToWait) {
   EXPECT_EQ(game().seats().offset().offset(), 2);
   EXPECT_EQ(Label("PlayerSeats/PlayerSeat_0/PlayerName"), Player().name);
   EXPECT_EQ(Label(Place(0, "PlayerName")), "Dewi");
-  EXPECT_EQ(Label(Place(3, "LbChips")), "2,100,000");
+  EXPECT_EQ(Label(Place(3, "LbChips")), Figures("2,100,000"));
   EXPECT_EQ(Label("RoomBoard/TableInfo"),
             Format(_txt("房间ID：%s   底注：%s"), kRoomId, numberFormat(kAnte)));
   EXPECT_EQ(Label("WaitGame/Label"), _txt("请等待下一局开始！"));
@@ -53,9 +53,9 @@ TEST_F(GapleTurnTable, TheTableTurnsToThePlayerAndTellsHimToWait) {
   Passes(1, 2'000, 0);
   EXPECT_FALSE(IsShown("AlarmClock")) << "the turn is over";
   EXPECT_EQ(Widget("GamePass").Position(), Widget(Place(1)).Position());
-  EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), "+2,000");
-  EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldLose")), "-2,000");
-  EXPECT_EQ(Label(Place(1, "LbChips")), "1,898,000");
+  EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), Figures("+2,000"));
+  EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldLose")), Figures("-2,000"));
+  EXPECT_EQ(Label(Place(1, "LbChips")), Figures("1,898,000"));
   Shot("gaple-seats-pass");
   Leave();
   ExpectNothingLeft();
@@ -80,15 +80,15 @@ TEST_F(GapleTurnTable, AGameEndsWithItsBannerTheGainsAndTheResult) {
   EXPECT_EQ(Widget("AccountType/Sprite").Sprite(), "double_x2");
   Advance(2s);
   EXPECT_FALSE(IsShown("AccountType"));
-  EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), "+3,000");
-  EXPECT_EQ(Label("PlayerSeats/PlayerSeat_0/GoldAnimat/GoldLose"), "-1,000");
+  EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), Figures("+3,000"));
+  EXPECT_EQ(Label("PlayerSeats/PlayerSeat_0/GoldAnimat/GoldLose"), Figures("-1,000"));
   EXPECT_FALSE(IsShown("Player_1")) << "the result waits a second more";
   Advance(1.4s);
   EXPECT_TRUE(game().account().GetIsHideView());
   EXPECT_EQ(Label("Player_1/PlayerName"), Player().GetShortName());
   EXPECT_EQ(Label("Player_2/PlayerName"), "Dewi");
   EXPECT_EQ(Label("Player_2/cardtypebg/Label"), _txt("DOUBLE") + " x2");
-  EXPECT_EQ(Label("Player_3/LbLoseDetail"), "(0-12) x 1,000 x 2");
+  EXPECT_EQ(Label("Player_3/LbLoseDetail"), Figures("(0-12) x 1,000 x 2"));
   EXPECT_EQ(Label("BtnGoon/LbTime"), "(4s)");
   Shot("gaple-result-at-the-table");
 

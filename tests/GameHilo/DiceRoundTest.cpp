@@ -121,7 +121,7 @@ TYPED_TEST(DiceRound, ARoundShakesCountsOpensAndShowsTheBox) {
   // The box follows the payout, which takes two seconds on a table without chips.
   this->Advance(4s);
   EXPECT_TRUE(this->IsResultOpen());
-  EXPECT_EQ(this->Label("LbGold"), "+18,000");
+  EXPECT_EQ(this->Label("LbGold"), Figures("+18,000"));
   this->Shot(Format("dice-%s-box", GameCode(TypeParam::kGame)));
   this->Advance(3.5s);
   EXPECT_FALSE(this->IsResultOpen());

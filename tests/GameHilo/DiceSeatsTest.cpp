@@ -13,7 +13,7 @@ TEST_F(DiceSeatsTest, TheTableTurnsSoThatThePlayerSitsAtTheBottomAndTheOthersFol
 
   EXPECT_EQ(seats->offset().offset(), 3);
   EXPECT_EQ(Label(Place(0, "PlayerName")), Player().name);
-  EXPECT_EQ(Label(Place(0, "PlayerGold")), "2,750,000");
+  EXPECT_EQ(Label(Place(0, "PlayerGold")), Figures("2,750,000"));
   EXPECT_EQ(Player().money, 2'750'000) << "the player record takes the seat's gold";
   ASSERT_NE(seats->GetSelfSeat(), nullptr);
   EXPECT_EQ(seats->GetSelfSeat(), seats->GetPlayerSeat(4));
@@ -23,7 +23,7 @@ TEST_F(DiceSeatsTest, TheTableTurnsSoThatThePlayerSitsAtTheBottomAndTheOthersFol
   EXPECT_EQ(Label(Place(3, "PlayerName")), "Dewi");
   EXPECT_EQ(Label(Place(5, "PlayerName")), "Kanya");
   EXPECT_EQ(Label(Place(2, "PlayerName")), "Putri");
-  EXPECT_EQ(Label(Place(2, "PlayerGold")), "7,000,000");
+  EXPECT_EQ(Label(Place(2, "PlayerGold")), Figures("7,000,000"));
   for (int place : {1, 4, 6}) EXPECT_FALSE(IsShown(Place(place))) << "empty seats hide " << place;
 
   const auto taken = seats->GetAllNoNilSeat();
@@ -55,7 +55,8 @@ TEST_F(DiceSeatsTest, WithoutThePlayerTheScreenShowsTheServersSeatsAndNoneIsHis)
   const int64_t money = Player().money;
   Player().money = money + 5;
   Bus().Publish(EventMessage::Update_Player);
-  EXPECT_EQ(Label(Place(0, "PlayerGold")), "1,000,000") << "a player update changes no seat";
+  EXPECT_EQ(Label(Place(0, "PlayerGold")), Figures("1,000,000"))
+      << "a player update changes no seat";
   Player().money = money;
 }
 
@@ -78,7 +79,7 @@ TEST_F(DiceSeatsTest, AnIdThatNamesNoSeatReachesNone) {
                            false);
   }
   EXPECT_EQ(seats->GetAllNoNilSeat().size(), 1u);
-  EXPECT_EQ(Label(Place(0, "PlayerGold")), "2,750,000");
+  EXPECT_EQ(Label(Place(0, "PlayerGold")), Figures("2,750,000"));
 }
 
 TEST_F(DiceSeatsTest, AStandUpEmptiesOnlyTheSeatOfThatPlayer) {
@@ -107,11 +108,11 @@ TEST_F(DiceSeatsTest, AWinnersGoldWaitsForHisWinningsAndTheGainRisesOnce) {
   const SeatRecord win{
       .playerId = UidAt(4), .seatId = 4, .playerMoney = 5'600'000, .addMoney = 600'000};
   seats->SetUpdatePlayer(win, /*isDelay=*/true);
-  EXPECT_EQ(Label(Place(2, "PlayerGold")), "5,000,000");
+  EXPECT_EQ(Label(Place(2, "PlayerGold")), Figures("5,000,000"));
 
   seats->UpdatePlayerView(4);
-  EXPECT_EQ(Label(Place(2, "PlayerGold")), "5,600,000");
-  EXPECT_EQ(Label(Place(2, "GoldAnimat")), "+600,000");
+  EXPECT_EQ(Label(Place(2, "PlayerGold")), Figures("5,600,000"));
+  EXPECT_EQ(Label(Place(2, "GoldAnimat")), Figures("+600,000"));
   Advance(0.5s);
   EXPECT_GT(Widget(Place(2, "GoldAnimat")).Alpha(), 0.9);
   Advance(1s);
@@ -125,8 +126,8 @@ TEST_F(DiceSeatsTest, AWinnersGoldWaitsForHisWinningsAndTheGainRisesOnce) {
   EXPECT_EQ(Player().money, 2'800'000);
   const int before = rechecks;
   seats->RedrawSeats();
-  EXPECT_EQ(Label(Place(0, "PlayerGold")), "2,800,000");
-  EXPECT_EQ(Label(Place(0, "GoldAnimat")), "+50,000");
+  EXPECT_EQ(Label(Place(0, "PlayerGold")), Figures("2,800,000"));
+  EXPECT_EQ(Label(Place(0, "GoldAnimat")), Figures("+50,000"));
   EXPECT_GT(rechecks, before) << "the chips follow the player's gold";
   seats->RedrawSeats();
   EXPECT_EQ(seats->GetSelfSeat()->addMoney(), 0) << "once";
@@ -134,7 +135,7 @@ TEST_F(DiceSeatsTest, AWinnersGoldWaitsForHisWinningsAndTheGainRisesOnce) {
   // The player record's gold reaches his seat.
   Player().money = 3'000'000;
   Bus().Publish(EventMessage::Update_Player);
-  EXPECT_EQ(Label(Place(0, "PlayerGold")), "3,000,000");
+  EXPECT_EQ(Label(Place(0, "PlayerGold")), Figures("3,000,000"));
   Shot("dice-seats-gain");
 }
 

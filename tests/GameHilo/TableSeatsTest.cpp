@@ -42,7 +42,7 @@ TEST_F(TableSeats, ThePushesMoveOnlyTheSeatsTheyNameThroughTheTurn) {
   EXPECT_EQ(Label(Place(0, "PlayerName")), Player().name);
   EXPECT_EQ(Label(Place(5, "PlayerName")), "Budi");
   EXPECT_EQ(Label(Place(2, "PlayerName")), "Chai");
-  EXPECT_EQ(Label(Place(2, "PlayerGold")), "3,150,000");
+  EXPECT_EQ(Label(Place(2, "PlayerGold")), Figures("3,150,000"));
 
   SitsDown(Other(6));
   EXPECT_EQ(Label(Place(3, "PlayerName")), "Putri");
@@ -110,11 +110,11 @@ TEST_F(TableSeats, ChatComesOnlyFromTheSeatThatHoldsItsSender) {
 TEST_F(TableSeats, APropSetsTheGoldOfItsSendersSeat) {
   Join(Room({Other(1), Me(3), Other(5)}));
   Throws(UidAt(5), 5, 3, 1, 900'000);
-  EXPECT_EQ(Label(Place(2, "PlayerGold")), "900,000");
+  EXPECT_EQ(Label(Place(2, "PlayerGold")), Figures("900,000"));
   Throws(UidAt(5), 5, 3, kPropRocket, 1);
-  EXPECT_EQ(Label(Place(2, "PlayerGold")), "900,000");
+  EXPECT_EQ(Label(Place(2, "PlayerGold")), Figures("900,000"));
   Throws(Player().playerId, 3, 5, 1, 1'234'000);
-  EXPECT_EQ(Label(Place(0, "PlayerGold")), "1,234,000");
+  EXPECT_EQ(Label(Place(0, "PlayerGold")), Figures("1,234,000"));
   EXPECT_EQ(Player().money, 1'234'000);
   Advance(6s);
   Leave();

@@ -94,7 +94,7 @@ TEST_F(DiceHallSeats, WithoutASeatThePlayerPicksOneAndTheServerSeatsHim) {
   // The player's own gold moves the seat and the panel together.
   seats().UpdateOwnInfo(4'321'000);
   EXPECT_EQ(Label(Seat(3, "LbChips")), numberString(4'321'000));
-  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "4,321,000");
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), Figures("4,321,000"));
 
   // Another player leaves while the player sits: the seat goes once its photo has faded.
   StandsUp(UidAt(4), 4);
@@ -121,10 +121,10 @@ TEST_F(DiceHallSeats, TheOwnGoldOffersMoreAndWinningsLandWhereTheWinnerIs) {
       {.playerId = Player().playerId, .seatId = 4, .playerMoney = 5'000'000, .addMoney = 80'000},
       /*isDelay=*/true);
   seats().PlayAnimAndUpdateView(4, Player().playerId, 80'000);
-  EXPECT_EQ(Label(Seat(4, "GoldAnimat")), "+80,000");
-  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "5,000,000");
+  EXPECT_EQ(Label(Seat(4, "GoldAnimat")), Figures("+80,000"));
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), Figures("5,000,000"));
   seats().PlayAnimAndUpdateView(-1, UidAt(9), 12'000);
-  EXPECT_EQ(Label("NoSeatUsers/GoldAnimat"), "+12,000");
+  EXPECT_EQ(Label("NoSeatUsers/GoldAnimat"), Figures("+12,000"));
   Advance(3s);
   Leave();
   ExpectNothingLeft();
@@ -138,21 +138,21 @@ TEST_F(DiceHallSeats, ASeatedPlayersPanelShowsTheGoldOfHisSeat) {
   LoginRoomSuccessRepMsg seated = Room({Other(1), me});
   seated.set_own_money(0);
   Join(seated);
-  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "3,000,000");
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), Figures("3,000,000"));
   EXPECT_EQ(Label(Seat(2, "LbChips")), numberString(3'000'000));
   EXPECT_EQ(Player().money, 3'000'000);
 
   LoginRoomSuccessRepMsg watching = Room({Other(1)});
   watching.set_own_money(700'000);
   Hear(FishPrawnCrab::kLogin, watching);
-  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "700,000");
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), Figures("700,000"));
   EXPECT_EQ(Player().money, 700'000);
 
   // As he sits down, the seat's record tells his gold.
   me.set_seat_id(4);
   me.set_user_money(650'000);
   SitsDown(me);
-  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "650,000");
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), Figures("650,000"));
   EXPECT_EQ(Player().money, 650'000);
   Leave();
   ExpectNothingLeft();
@@ -193,7 +193,7 @@ TEST_F(DiceHallSeats, WithoutASeatThePlayerIsToldHeMayNotChatOrThrowProps) {
   // The player's own prop moves his seat and his panel together.
   Throws(Player().playerId, 2, 1, 1, 777'000);
   EXPECT_EQ(Label(Seat(2, "LbChips")), numberString(777'000));
-  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), "777,000");
+  EXPECT_EQ(Label(Seat(kPanel, "LbChips")), Figures("777,000"));
   Advance(6s);
   Leave();
   ExpectNothingLeft();

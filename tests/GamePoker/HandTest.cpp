@@ -31,7 +31,7 @@ TEST_F(HoldemHand, DealsTwoPassesFromTheSeatAfterTheButton) {
   EXPECT_EQ(HandAt(0), "Ah Kh");
   EXPECT_EQ(HandAt(2), "?? ??");
   EXPECT_EQ(Label(Seat(7, "ChipsBeting/LbChips")), "1K");
-  EXPECT_EQ(Label("PondTotal"), Format(_txt("底池:  %s"), "1,500"));
+  EXPECT_EQ(Label("PondTotal"), Format(_txt("底池:  %s"), Figures("1,500")));
   EXPECT_FALSE(IsShown("PokerType"));
 }
 
@@ -82,7 +82,7 @@ TEST_F(HoldemHand, SendsWhatEachButtonOffers) {
   }
 
   OwnTurn(0, SHOW_CONT_VALUE);
-  EXPECT_EQ(Label("BtnRaise"), Format(_txt("加注%s"), "60,000"));
+  EXPECT_EQ(Label("BtnRaise"), Format(_txt("加注%s"), Figures("60,000")));
   Tap("BtnRaise");
   EXPECT_EQ(Sent(), "raise:60000");
   Acts(0, USER_STATE_LKUT, 60'000);
@@ -139,7 +139,7 @@ TEST_F(HoldemHand, PaysOneWinnerAfterAnotherAndThenClears) {
   EXPECT_EQ(Carry(0), "80K");
   Advance(0.7s);
   EXPECT_EQ(Carry(0), "100K");
-  EXPECT_EQ(Label("Poker_0/GoldAnimat"), "+20,000");
+  EXPECT_EQ(Label("Poker_0/GoldAnimat"), Figures("+20,000"));
   Shot("holdem-flush");
   EXPECT_TRUE(IsShown("EffectWin") && IsShown("EffectSpecialWin_1"));
   EXPECT_FALSE(IsShown("EffectSpecialWin_2") || IsShown(Seat(0, "WinEffect")));

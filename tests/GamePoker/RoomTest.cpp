@@ -57,7 +57,7 @@ TEST_F(HoldemRoom, SeatsAnyCountThatItsPlacesHoldAndIsRebuiltForAnother) {
 TEST_F(HoldemRoom, TakesItsSkinAndLabelFromTheLevel) {
   LoginRoomSuccessRepMsg room = Room(6);
   const auto label = [](const std::string& level) {
-    return Format(_txt("%s(%s人场) : %s/%s"), level, 6, "500", "1,000");
+    return Format(_txt("%s(%s人场) : %s/%s"), level, 6, "500", Figures("1,000"));
   };
   Join(room);
   EXPECT_EQ(Label("GamePokerLowView/LbLevel"), label(_txt("初级场")));
@@ -183,13 +183,14 @@ TEST_F(HoldemRoom, DropsAChatLineOrRelayFromASeatThatDoesNotHoldItsSender) {
 
 TEST_F(HoldemRoom, AnnouncesATournamentsBlindsAndMarksThoseWhoAreOut) {
   Join(Room(6, GameType::GamePokerSng));
-  EXPECT_EQ(Label("GamePokerSngView/LbLevel"), Format(_txt("%s人场 : %s/%s"), 6, "500", "1,000"));
+  EXPECT_EQ(Label("GamePokerSngView/LbLevel"),
+            Format(_txt("%s人场 : %s/%s"), 6, "500", Figures("1,000")));
   MatchRiseBlind rise;
   rise.set_small_blind(1'000);
   rise.set_big_blind(2'000);
   Hear(SERVER_MSGPOKER_MATCH_RISE_BLIND, rise);
   Advance(0.5s);
-  EXPECT_TRUE(Sees(Format(_txt("下一局盲注增长至%s"), "1,000/2,000")));
+  EXPECT_TRUE(Sees(Format(_txt("下一局盲注增长至%s"), Figures("1,000/2,000"))));
   Advance(3s);
 
   sng::MatchStateChange change;
@@ -204,8 +205,8 @@ TEST_F(HoldemRoom, AnnouncesATournamentsBlindsAndMarksThoseWhoAreOut) {
   start.set_big_blind(2'000);
   Hear(SERVER_MSGPOKER_GAME_START, start);
   Advance(2.8s);
-  EXPECT_EQ(Label("LbPrompt"), Format(_txt("本局盲注增长至%s"), "1,000/2,000"));
-  EXPECT_EQ(Label("LbLevel"), Format(_txt("%s人场 : %s"), 6, "1,000/2,000"));
+  EXPECT_EQ(Label("LbPrompt"), Format(_txt("本局盲注增长至%s"), Figures("1,000/2,000")));
+  EXPECT_EQ(Label("LbLevel"), Format(_txt("%s人场 : %s"), 6, Figures("1,000/2,000")));
   EXPECT_EQ(Label(Seat(8, "LbOut")), "No.6");
   EXPECT_EQ(HandAt(8), "");
   Shot("holdem-match-blinds");
@@ -216,7 +217,7 @@ TEST_F(HoldemRoom, FitsEightPotsAndNineBets) {
   RunOut({9'000, 16'000, 28'000, 66'000, 125'500, 1'250'000, 48'000, 2'000});
   for (int seatId = 0; seatId < 9; ++seatId) Acts(seatId, USER_STATE_ALLIN, 8'888 * (seatId + 1));
   Advance(0.5s);
-  EXPECT_EQ(Pots(), "9K 16K 28K 66K 125.5K 1.25M 48K 2K");
+  EXPECT_EQ(Pots(), Figures("9K 16K 28K 66K 125.5K 1.25M 48K 2K"));
   Shot("holdem-eight-pots");
 }
 

@@ -96,13 +96,13 @@ TEST_F(AccountRemiTest, TheWinnerTakesTheFirstRowAndEachRowShowsMoneyScoresAndMe
   EXPECT_EQ(Label(Row(1, "PlayerName")), "Agus") << "the last with a gain";
   EXPECT_EQ(Label(Row(1, "WinMoney")), "+500");
   EXPECT_EQ(Label(Row(2, "PlayerName")), "Dewi") << "then the others in the record's order";
-  EXPECT_EQ(Label(Row(2, "WinMoney")), "+3,000");
+  EXPECT_EQ(Label(Row(2, "WinMoney")), Figures("+3,000"));
   EXPECT_EQ(Label(Row(3, "PlayerName")), "Budi");
   EXPECT_EQ(Label(Row(3, "BeforeScore")), "-15");
   EXPECT_FALSE(Widget(Row(3, "BeforeScore")).Get("gain").Bool());
   EXPECT_EQ(Label(Row(3, "EndScore")), "-40");
   EXPECT_EQ(Label(Row(4, "PlayerName")), Player().name);
-  EXPECT_EQ(Label(Row(4, "WinMoney")), "-1,000");
+  EXPECT_EQ(Label(Row(4, "WinMoney")), Figures("-1,000"));
   EXPECT_EQ(Label(Row(4, "BeforeScore")), "+10");
   EXPECT_TRUE(Widget(Row(4, "BeforeScore")).Get("gain").Bool());
   EXPECT_EQ(Label(Row(4, "EndScore")), "+5");

@@ -198,7 +198,8 @@ TEST_F(SamgongSeats, OnlyThePlayersInTheGameAreDrawnOpaque) {
   for (int seatId = 0; seatId < 5; ++seatId) {
     EXPECT_EQ(Widget(Seat(seatId, "Figure")).Alpha(), kCases[seatId].alpha) << seatId;
   }
-  EXPECT_EQ(Label(Seat(1, "ChipsCarry/LbChips")), "1.9M") << "the whole gold, with no carry";
+  EXPECT_EQ(Label(Seat(1, "ChipsCarry/LbChips")), Figures("1.9M"))
+      << "the whole gold, with no carry";
   Shot("samgong-seats-watching");
 }
 

@@ -362,7 +362,7 @@ TEST_F(SamgongTable, WhatAMessageLeavesOutStaysAsItWas) {
   }
   StartsGame(start);
   Advance(1.05s);
-  EXPECT_EQ(betLabels(), (std::vector<std::string>{"1,000", "3,000", "0", "0"}));
+  EXPECT_EQ(betLabels(), (std::vector<std::string>{Figures("1,000"), Figures("3,000"), "0", "0"}));
   EXPECT_EQ(Label("PlayerSeat_0/PlayerName"), "Dewi") << "the seat kept the name";
 
   samgong::UserInfo me = Me(kOwnSeat, samgong::USER_STATE_CHOICING);
@@ -373,7 +373,8 @@ TEST_F(SamgongTable, WhatAMessageLeavesOutStaysAsItWas) {
   bet.set_show_content(samgong::SHOW_CONT_BET);
   bet.set_show_flag(samgong::SHOW_FLAG_ENABLE);
   Hear(samgong::SERVER_MSG_SAM_LOGINROOM_SUCCESS, room);
-  EXPECT_EQ(betLabels(), (std::vector<std::string>{"1,000", "2,000", "5,000", "10,000"}));
+  EXPECT_EQ(betLabels(), (std::vector<std::string>{Figures("1,000"), Figures("2,000"),
+                                                   Figures("5,000"), Figures("10,000")}));
 
   std::vector<int> four = HandAt(kOwnSeat);
   four.push_back(Card(4, 6));

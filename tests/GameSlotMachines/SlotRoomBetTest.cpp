@@ -57,10 +57,10 @@ class SlotRoomBet : public SlotRoomSpins {
 
 TEST_F(SlotRoomBet, ASingleStepStaysPutAndIsTheMaximum) {
   Join(RoomWith({5'000}));
-  EXPECT_EQ(Label(kBet), "5,000");
+  EXPECT_EQ(Label(kBet), Figures("5,000"));
   for (const char* button : {"OperateLayer/BtnAdd", "OperateLayer/BtnDecrease"}) {
     Tap(button);
-    EXPECT_EQ(Label(kBet), "5,000") << button;
+    EXPECT_EQ(Label(kBet), Figures("5,000")) << button;
     EXPECT_EQ(Label(kPrompt), _txt("最大下注"));
     EXPECT_EQ(Widget("OperateLayer/BgBetPrompt").Sprite(), "bg_maxbet");
   }
@@ -69,27 +69,27 @@ TEST_F(SlotRoomBet, ASingleStepStaysPutAndIsTheMaximum) {
 TEST_F(SlotRoomBet, StepsWrapFromTheLastToTheFirstAndBack) {
   Join(RoomWith({1'000, 10'000, 50'000}, 3));
   Advance(3.1s);
-  EXPECT_EQ(Label(kBet), "50,000");
+  EXPECT_EQ(Label(kBet), Figures("50,000"));
   EXPECT_EQ(Label(kPrompt), _txt("最大下注"));
   Shot("SlotRoom-bet-max");
 
   Tap("OperateLayer/BtnAdd");
-  EXPECT_EQ(Label(kBet), "1,000") << "up from the last step is the smallest bet";
+  EXPECT_EQ(Label(kBet), Figures("1,000")) << "up from the last step is the smallest bet";
   EXPECT_EQ(Label(kPrompt), _txt("25线 & 下注"));
   EXPECT_EQ(Widget("OperateLayer/BgBetPrompt").Sprite(), "bg_bet");
   Tap("OperateLayer/BtnDecrease");
-  EXPECT_EQ(Label(kBet), "50,000") << "down from the first step is the largest bet";
+  EXPECT_EQ(Label(kBet), Figures("50,000")) << "down from the first step is the largest bet";
   Tap("OperateLayer/BtnDecrease");
-  EXPECT_EQ(Label(kBet), "10,000");
+  EXPECT_EQ(Label(kBet), Figures("10,000"));
   EXPECT_EQ(Spins(), 0) << "stepping the bet sends nothing";
 }
 
 TEST_F(SlotRoomBet, TheRecommendedStepCountsOnlyUntilThePlayerChooses) {
   Join(RoomWith({1'000, 10'000, 50'000}, 2));
-  EXPECT_EQ(Label(kBet), "10,000");
+  EXPECT_EQ(Label(kBet), Figures("10,000"));
   Tap("OperateLayer/BtnAdd");
   Hear(slot::SERVER_SLOT_LOGINROOM_SUCCESS, RoomWith({1'000, 10'000, 50'000}, 1));
-  EXPECT_EQ(Label(kBet), "50,000") << "a sync keeps the chosen bet";
+  EXPECT_EQ(Label(kBet), Figures("50,000")) << "a sync keeps the chosen bet";
 }
 
 TEST_F(SlotRoomBet, ATapSpinsAtReleaseAndAHoldOfASecondSpinsAutomatically) {
@@ -137,7 +137,7 @@ TEST_F(SlotRoomBet, AutomaticSpinningFallsToTheBetThatTheBalanceCovers) {
   HoldSpin();
   ASSERT_EQ(Spins(), 1);
   EXPECT_EQ(LastSpin().opera_money(), 1'000);
-  EXPECT_EQ(Label(kBet), "1,000") << "the bet stays lowered";
+  EXPECT_EQ(Label(kBet), Figures("1,000")) << "the bet stays lowered";
   EXPECT_TRUE(operate().IsAutoSpinState());
 }
 
@@ -150,7 +150,7 @@ TEST_F(SlotRoomBet, AutomaticSpinningWithNoAffordableStepEndsWithQuickPay) {
   EXPECT_FALSE(operate().IsAutoSpinState());
   ASSERT_FALSE(offers->empty());
   EXPECT_EQ(offers->back().scene, PaymentScene::Fastpay_SlotSpin);
-  EXPECT_EQ(Label(kBet), "10,000") << "the chosen bet stays";
+  EXPECT_EQ(Label(kBet), Figures("10,000")) << "the chosen bet stays";
   EXPECT_EQ(ButtonLook(), "btn_spin");
 }
 
@@ -190,7 +190,7 @@ TEST_F(SlotRoomBet, FreeSpinsAskForStakeZeroAndAHoldStartsNothing) {
   EXPECT_FALSE(operate().IsAutoSpinState());
 
   Tap("OperateLayer/BtnAdd");
-  EXPECT_EQ(Label(kBet), "50,000") << "the bet may change while free spins run";
+  EXPECT_EQ(Label(kBet), Figures("50,000")) << "the bet may change while free spins run";
   EXPECT_TRUE(operate().IsFreeSpin());
 }
 

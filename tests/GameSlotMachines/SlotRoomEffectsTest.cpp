@@ -135,7 +135,7 @@ TEST_F(SlotRoomEffects, TheBigWinCountsUpInStepsForTenSeconds) {
   Shot("SlotRoom-big-win");
   EXPECT_LE(ShownAmount(Widget("EffectLayer/LbWin")), 4'800);
   Advance(6s);
-  EXPECT_EQ(Label("EffectLayer/LbWin"), "480,000") << "and at last to the whole win";
+  EXPECT_EQ(Label("EffectLayer/LbWin"), Figures("480,000")) << "and at last to the whole win";
   AwaitIdle();
   Advance(slot::EffectControl::kCloseSeconds * 1s + 0.1s);
   EXPECT_FALSE(IsShown(kBigWin));
@@ -231,7 +231,7 @@ TEST_F(SlotRoomEffects, ASpinWithSeveralJackpotsIsShownForTheBiggestAlone) {
   // The mega button still offers the first spin's mega win.
   Tap("MenuLayer/BtnMega");
   Advance(0.5s);
-  EXPECT_EQ(Label("SlotJackpotRewardView/LbReward"), "1.5M");
+  EXPECT_EQ(Label("SlotJackpotRewardView/LbReward"), Figures("1.5M"));
   Back();
   Advance(4s);
 }

@@ -121,7 +121,7 @@ TEST_F(SlotRoomMenu, AJackpotButtonFliesInFromTheWinnerAndOffersTheLatestWin) {
   Advance(0.5s);
   EXPECT_TRUE(IsShown("SlotJackpotRewardView/TitleMini"));
   EXPECT_FALSE(IsShown("SlotJackpotRewardView/TitleMega"));
-  EXPECT_EQ(Label("SlotJackpotRewardView/LbReward"), "2.5M");
+  EXPECT_EQ(Label("SlotJackpotRewardView/LbReward"), Figures("2.5M"));
   EXPECT_EQ(Label("SlotJackpotRewardView/LbFrom"), Format(_txt("来自%s"), "Agus <3>"));
   Back();
   Advance(0.5s);

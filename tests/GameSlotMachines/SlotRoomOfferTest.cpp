@@ -75,7 +75,7 @@ TEST_F(SlotRoomOffer, UpToThreeMillionTheOfferIsAVideoAndAboveItAPack) {
   EXPECT_FALSE(IsShown("SlotJackpotRewardView/BtnWatch"));
   ASSERT_TRUE(IsShown("SlotJackpotRewardView/BtnBuy"));
   EXPECT_FALSE(Label("SlotJackpotRewardView/BtnBuy/LbPrice").empty());
-  EXPECT_TRUE(Sees("8,800,000"));
+  EXPECT_TRUE(Sees(Figures("8,800,000")));
   Shot("SlotRoom-offer-pack");
 
   // A mode of the pay-mode choice: the player picks how to pay.

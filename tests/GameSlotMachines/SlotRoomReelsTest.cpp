@@ -135,7 +135,7 @@ TEST_F(SlotRoomReels, ASpinShowsBlurredSymbolsAndTheStopLeavesTheResultSharp) {
               "pattern_" + std::to_string(std::min(cells[cell - 1].symbol, 11)))
         << cell;
   }
-  EXPECT_EQ(Symbol(1).Child("LbGold").Label(), "25,000,000");
+  EXPECT_EQ(Symbol(1).Child("LbGold").Label(), Figures("25,000,000"));
   EXPECT_TRUE(Symbol(1).Child("LbGold").IsShown());
   EXPECT_TRUE(Symbol(3).Child("Jackpot").IsShown());
   EXPECT_EQ(Symbol(3).Child("Jackpot").Sprite(), "pattern_12");
@@ -239,7 +239,7 @@ TEST_F(SlotRoomReels, StuckCoinsSoundOnceAndTheirCollectionCountsIntoTheLastWin)
   EXPECT_EQ(Heard("slot_freegold.snd"), 2);
   EXPECT_TRUE(IsShown("MainAreaLayer/Mask"));
   EXPECT_TRUE(Sticky(1, "LbGold").IsShown());
-  EXPECT_EQ(Sticky(1, "LbGold").Label(), "40,000");
+  EXPECT_EQ(Sticky(1, "LbGold").Label(), Figures("40,000"));
   EXPECT_EQ(Sticky(4, "Jackpot").Sprite(), "pattern_13");
   EXPECT_TRUE(IsShown("MainAreaLayer/Column_1/Cover_1"));
   EXPECT_TRUE(IsShown("MainAreaLayer/Column_2/Cover_1"));
@@ -261,7 +261,7 @@ TEST_F(SlotRoomReels, StuckCoinsSoundOnceAndTheirCollectionCountsIntoTheLastWin)
   // The jackpot symbol brings no value: it counts 0.
   EXPECT_NEAR(TimeOf(reels().PlayFreeSpinResultAnim()), 3 * 1.3, 0.06);
   Advance(400ms);
-  EXPECT_EQ(Label("MainAreaLayer/LbLastWin"), "120,040,000");
+  EXPECT_EQ(Label("MainAreaLayer/LbLastWin"), Figures("120,040,000"));
   EXPECT_FALSE(IsShown("MainAreaLayer/EffFlyGold"));
 
   reels().Reset(/*clearSticky=*/true);
@@ -271,7 +271,7 @@ TEST_F(SlotRoomReels, StuckCoinsSoundOnceAndTheirCollectionCountsIntoTheLastWin)
 
   reels().SetLastWinMoney(0, 2'500'000, 1);
   Advance(1.1s);
-  EXPECT_EQ(Label("MainAreaLayer/LbLastWin"), "2,500,000");
+  EXPECT_EQ(Label("MainAreaLayer/LbLastWin"), Figures("2,500,000"));
 }
 
 TEST_F(SlotRoomReels, TheRoomsShowStopsTheReelsOnItsAnswerAndDrawsItsLines) {
@@ -290,7 +290,7 @@ TEST_F(SlotRoomReels, TheRoomsShowStopsTheReelsOnItsAnswerAndDrawsItsLines) {
     EXPECT_EQ(Symbol(cell).Child("Pattern").Sprite(), "pattern_" + std::to_string(grid[cell - 1]))
         << cell;
   }
-  EXPECT_EQ(Symbol(1).Child("LbGold").Label(), "7,000");
+  EXPECT_EQ(Symbol(1).Child("LbGold").Label(), Figures("7,000"));
   EXPECT_TRUE(reels().HasFiveHit());
   ASSERT_TRUE(AdvanceUntil([&] { return IsShown("LinesLayer/Line"); }, 6s));
   Advance(200ms);

@@ -22,7 +22,7 @@ TEST_F(SlotRoomSeats, TheSyncTurnsThePlayerToTheBottomAndPassesOverAnEntryWithou
 
   EXPECT_EQ(seats->offset().offset(), 2) << "5 - the player's server seat 3";
   EXPECT_EQ(Label(Place(0, "PlayerName")), Player().name) << "server seat 3";
-  EXPECT_EQ(Label(Place(0, "LbChips")), "2,750,000");
+  EXPECT_EQ(Label(Place(0, "LbChips")), Figures("2,750,000"));
   EXPECT_EQ(Player().money, 2'750'000) << "the player record takes the seat's money";
   EXPECT_EQ(Label(Place(1, "PlayerName")), "Nok") << "server seat 4";
   EXPECT_EQ(Label(Place(2, "PlayerName")), "Dewi") << "server seat 0";
@@ -81,14 +81,14 @@ TEST_F(SlotRoomSeats, SpinsChangeTheMoneyOnTheirSeatsAndTheOwnSeatFollowsTheReco
 
   // The own spin: the bet goes at once, the balance shows at the end of the show.
   seats->SetSelfMoney(2'000'000 - 50'000);
-  EXPECT_EQ(Label(Place(0, "LbChips")), "1,950,000");
+  EXPECT_EQ(Label(Place(0, "LbChips")), Figures("1,950,000"));
   EXPECT_EQ(seats->GetSelfSeat()->player().playerMoney, 2'000'000) << "only shown";
   Player().money = 2'450'000;
   SpinResultRspMsg answer;
   answer.mutable_exp_info()->set_add_exp(10);
   answer.mutable_exp_info()->set_all_exp(5'010);
   seats->UpdateSelfSeat(answer);
-  EXPECT_EQ(Label(Place(0, "LbChips")), "2,450,000");
+  EXPECT_EQ(Label(Place(0, "LbChips")), Figures("2,450,000"));
   EXPECT_EQ(seats->GetSelfSeat()->player().exp, 5'010);
 
   // Another seat's spin; a late one of a player who has left that seat changes nothing.
@@ -97,11 +97,11 @@ TEST_F(SlotRoomSeats, SpinsChangeTheMoneyOnTheirSeatsAndTheOwnSeatFollowsTheReco
   spin.set_seat_id(1);
   spin.set_user_money(4'321'000);
   seats->UpdatePlayer(spin);
-  EXPECT_EQ(Label(Place(1, "LbChips")), "4,321,000");
+  EXPECT_EQ(Label(Place(1, "LbChips")), Figures("4,321,000"));
   spin.set_uid(UidAt(8));
   spin.set_user_money(1);
   seats->UpdatePlayer(spin);
-  EXPECT_EQ(Label(Place(1, "LbChips")), "4,321,000");
+  EXPECT_EQ(Label(Place(1, "LbChips")), Figures("4,321,000"));
 }
 
 TEST_F(SlotRoomSeats, AUserInfoPushBringsTheSeatsNewCardMoneyAndExperience) {
@@ -113,7 +113,7 @@ TEST_F(SlotRoomSeats, AUserInfoPushBringsTheSeatsNewCardMoneyAndExperience) {
   seats->UpdateSeatBaseInfo(news);
   const TableSeat& seat = *seats->GetPlayerSeat(1);
   EXPECT_EQ(seat.player().userInfo.vipLv, 4);
-  EXPECT_EQ(Label(Place(1, "LbChips")), "3,300,000");
+  EXPECT_EQ(Label(Place(1, "LbChips")), Figures("3,300,000"));
   EXPECT_EQ(seat.player().exp, 12'345) << "the player box shows the level from it";
 
   // Without experience the seat keeps what it had.

@@ -112,7 +112,7 @@ TEST_F(SlotRoomTable, PushesDuringTheLoadFollowTheSync) {
   ASSERT_TRUE(AdvanceUntil([this] { return game().IsReady(); }));
   EXPECT_EQ(game().State(), SlotState::Idle);
   EXPECT_TRUE(IsShown(Place(1)));
-  EXPECT_EQ(Label(Place(0, "LbChips")), "3,456,000");
+  EXPECT_EQ(Label(Place(0, "LbChips")), Figures("3,456,000"));
   Leave();
   ExpectNothingLeft();
 }
@@ -480,11 +480,11 @@ TEST_F(SlotRoomTable, AnotherSeatsSpinTakesItsGold) {
   spin.set_seat_id(4);
   spin.set_user_money(7'500'000);
   Hear(slot::SERVER_SLOT_BROADCAST_SPIN, spin);
-  EXPECT_EQ(Label(Place(4, "LbChips")), "7,500,000");
+  EXPECT_EQ(Label(Place(4, "LbChips")), Figures("7,500,000"));
   spin.set_uid(UidAt(0));
   spin.set_user_money(1);
   Hear(slot::SERVER_SLOT_BROADCAST_SPIN, spin);
-  EXPECT_EQ(Label(Place(4, "LbChips")), "7,500,000");
+  EXPECT_EQ(Label(Place(4, "LbChips")), Figures("7,500,000"));
   Leave();
   ExpectNothingLeft();
 }

@@ -40,7 +40,7 @@ TEST_F(SlotRoomTalk, AVipPropLeavesTheSendersMoneyAndAnyOtherTakesIt) {
     prop.set_user_money(1'234'000);
     Hear(GameServerCmd::Prop_ToPlayer_Res, prop);
     Advance(3s);
-    EXPECT_EQ(Label(Place(0, "LbChips")), entry.takesMoney ? "1,234,000" : money);
+    EXPECT_EQ(Label(Place(0, "LbChips")), entry.takesMoney ? Figures("1,234,000") : money);
   }
 
   // The player's own line and prop go out on the room-wide commands.

@@ -105,7 +105,7 @@ TEST_F(SusunSeatDown, AnOwnEntryWithSeatIdMinusOneWatchesAndTheTablePlaysOn) {
   EXPECT_EQ(Widget("PlayerSeat_2").Alpha(), 1);
   EndsGame(Result(susun::VS_PROCESS_MONEY_FLUSH, {0, 3}));
   Frame();
-  EXPECT_EQ(Label("PlayerSeat_2/LbChips"), "1,800,000") << "the chips fly first";
+  EXPECT_EQ(Label("PlayerSeat_2/LbChips"), Figures("1,800,000")) << "the chips fly first";
   Leave();
   ExpectNothingLeft();
 }

@@ -122,10 +122,10 @@ TEST_F(SusunSeatsTest, TheGameOverCountsAndShowsWhatTheWholeGameBrought) {
     over.mutable_money_info()->set_all_addmoney(game.allAddMoney);
     const SeatRecord record = susun::ReadPlayer(over);
     seats->AccountSeatPlayers(std::vector{record});
-    EXPECT_EQ(Label(Place(0, "LbChips")), "1,800,000") << "the chips fly first";
+    EXPECT_EQ(Label(Place(0, "LbChips")), Figures("1,800,000")) << "the chips fly first";
     seats->PlayAccountEffect(record);
-    EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), game.win);
-    EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldLose")), game.lose);
+    EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), Figures(game.win));
+    EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldLose")), Figures(game.lose));
     EXPECT_EQ(Label(Place(0, "LbChips")), numberFormat(1'800'000 + game.allAddMoney));
     const auto stat = GetGameData(Player().gameInfo, GameType::GameSusun);
     ASSERT_TRUE(stat.has_value());

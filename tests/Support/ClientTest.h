@@ -14,6 +14,7 @@
 #include "Host/Runtime/Client.h"
 #include "Host/Scene/Node.h"
 #include "Host/Scene/ResourceManager.h"
+#include "Support/Figures.h"
 
 namespace meja {
 

@@ -173,7 +173,7 @@ TEST_F(AfterGame, FiveWinsInARowOfferTheShareWithTheGameAndTheGoldWon) {
   EXPECT_EQ(Label("ShareStreakView/LbGame"), "QiuQiu");
   EXPECT_EQ(Label("ShareStreakView/LbStreak"), "5");
   EXPECT_EQ(Player().money, server.gold());
-  EXPECT_EQ(Label("ShareStreakView/LbWin"), "60,000");
+  EXPECT_EQ(Label("ShareStreakView/LbWin"), Figures("60,000"));
   EXPECT_EQ(Widget("ShareStreakView/Title").Sprite(),
             (Config().languageName == "id" ? "en" : Config().languageName) + "_streak");
   Shot("win-streak-share");

@@ -55,7 +55,7 @@ TEST_F(BankruptRelief, TheSubsidyAndThenTheVideoPayTheLedgersGoldAndCloseTheDial
   LoseGold();
   Check();
   EXPECT_EQ(Choices(), "RSS");
-  EXPECT_EQ(Label("Subsidy_2/LbMoney"), "(+ 30,000)");
+  EXPECT_EQ(Label("Subsidy_2/LbMoney"), Figures("(+ 30,000)"));
   Shot("bankrupt-relief");
 
   const auto next = QueueNext();
@@ -74,7 +74,7 @@ TEST_F(BankruptRelief, TheSubsidyAndThenTheVideoPayTheLedgersGoldAndCloseTheDial
   LoseGold();
   Check();
   EXPECT_EQ(Choices(), "SRS");
-  EXPECT_EQ(Label("Subsidy_2/LbTip"), "+ 30,000");
+  EXPECT_EQ(Label("Subsidy_2/LbTip"), Figures("+ 30,000"));
   Shot("bankrupt-relief-video");
   Tap("ListSubsidy/Subsidy_2");
   Tap("ListSubsidy/Subsidy_2");

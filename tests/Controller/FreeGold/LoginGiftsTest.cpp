@@ -34,7 +34,7 @@ TEST_F(LoginGifts, TheRegistrationRewardPaysTodaysChestWithAToastAndTheChainGoes
   EXPECT_TRUE(IsShown(Chest(2) + "/Border"));
   EXPECT_EQ(Widget(Chest(2) + "/Back").Sprite(), "back_on");
   EXPECT_EQ(Widget(Chest(3) + "/Icon").Sprite(), "regchest_1");
-  EXPECT_EQ(Label(Chest(7) + "/LbMoney"), "2,000,000");
+  EXPECT_EQ(Label(Chest(7) + "/LbMoney"), Figures("2,000,000"));
   EXPECT_EQ(Label("RewardView/LbDesc"), Format(_txt("有效期:%s"), "7"));
   Shot("registration-reward");
   EXPECT_EQ(chainEnds, 0);
@@ -44,7 +44,7 @@ TEST_F(LoginGifts, TheRegistrationRewardPaysTodaysChestWithAToastAndTheChainGoes
   Advance(300ms);
   EXPECT_EQ(server.Calls(kClaim), 1);
   EXPECT_EQ(server.LastParams(kClaim)["type"].Text(), "register");
-  EXPECT_TRUE(Sees(Format(_txt("获得%s金币"), "200,000")));
+  EXPECT_TRUE(Sees(Format(_txt("获得%s金币"), Figures("200,000"))));
   EXPECT_TRUE(IsShown("RewardView/BtnReceived"));
   EXPECT_FALSE(IsShown("RewardEffectView"));
   Shot("registration-reward-claimed");

@@ -23,7 +23,7 @@ class PlayGift : public FreeGoldTest {
 
 TEST_F(PlayGift, IsTakenFreeAndThenShowsTomorrowsTip) {
   Open();
-  EXPECT_EQ(Label("LbRewardValue"), "300,000");
+  EXPECT_EQ(Label("LbRewardValue"), Figures("300,000"));
   EXPECT_EQ(Label("PlayGift/ProgressBar/LbNum"), "0/5");
   EXPECT_TRUE(IsShown("Rewards"));
   const int64_t before = server.gold();

@@ -43,8 +43,8 @@ TEST(SignInWeek, TellsDaysAndChestsFromTheWeek) {
   EXPECT_FALSE(week.IsTodayClaimed());
   EXPECT_EQ(week.StateOf(std::size_t{0}), SignInWeek::ChestState::Opened);
   EXPECT_EQ(week.StateOf(std::size_t{1}), SignInWeek::ChestState::Locked);
-  EXPECT_EQ(week.ChestLines(1),
-            Format(_txt("%s金币"), "5,000") + "\n" + Format(_txt("%s个喇叭"), "2") + "\nRose\n");
+  EXPECT_EQ(week.ChestLines(1), Format(_txt("%s金币"), Figures("5,000")) + "\n" +
+                                    Format(_txt("%s个喇叭"), "2") + "\nRose\n");
   for (const auto& [claimed, value] : {std::pair{0, 0.0}, {3, 0.302}, {7, 1.0}, {9, 1.0}}) {
     EXPECT_DOUBLE_EQ(SignInWeek::BarValue(claimed), value) << claimed;
   }

@@ -44,7 +44,7 @@ TEST_F(Tasks, ClaimsDoneTasksOneBringingItsFollowUpAndTheOtherLeavingTheList) {
   Open();
   EXPECT_TRUE(IsShown(Row(1) + "/BtnReceive") && IsShown(Row(2) + "/BtnReceive"));
   EXPECT_EQ(Label(Row(3) + "/BtnGuide/Label"), "0/5");
-  EXPECT_EQ(Label(Row(1) + "/LbReward"), "+20,000");
+  EXPECT_EQ(Label(Row(1) + "/LbReward"), Figures("+20,000"));
   EXPECT_EQ(Label(Row(2) + "/LbReward"), "+2");
   EXPECT_EQ(Widget(Row(2) + "/IconReward").Sprite(), "tool_horn");
   Shot("freegold-tasks-done");

@@ -31,7 +31,7 @@ TEST_F(VideoOffer, PaysAVideoAtItsEndAndCoolsDownUntilTheLastOfTheDay) {
   OpenDialog();
   Shot("video-offer");
   std::string reward = Served("{cnt} gold");
-  reward.replace(reward.find("{cnt}"), 5, "[FF7B06]20,000[-]");
+  reward.replace(reward.find("{cnt}"), 5, Figures("[FF7B06]20,000[-]"));
   EXPECT_TRUE(
       Sees(Format(_txt("[6B331A]观看1段视频，赢取%s，剩余[3ABC29]%s[-]次。[-]"), reward, 2)));
   const int64_t before = server.gold();
@@ -198,7 +198,7 @@ TEST_F(VideoOffer, ShowsEachRewardOfAVideoAndSendsABrokePlayerToTheRelief) {
                  {"reward", Json::List({Json{{"name", "{cnt} gold"}, {"cnt", 1000}},
                                         Json{{"name", " and {cnt} horns"}, {"cnt", 2}}})}});
   OpenDialog();
-  EXPECT_TRUE(Sees("[FF7B06]1,000[-] gold and [FF7B06]2[-] horns"));
+  EXPECT_TRUE(Sees(Figures("[FF7B06]1,000[-] gold and [FF7B06]2[-] horns")));
   Back();
   Advance(1s);
 
@@ -212,7 +212,8 @@ TEST_F(VideoOffer, ShowsEachRewardOfAVideoAndSendsABrokePlayerToTheRelief) {
   Player().money = 0;
   Navigate().Open(VideoAdScreen{});
   Advance(1s);
-  EXPECT_TRUE(Sees(Format(_txt("[6B331A]您已破产，观看视频广告即可获得%s金币[-]"), "3,000")));
+  EXPECT_TRUE(
+      Sees(Format(_txt("[6B331A]您已破产，观看视频广告即可获得%s金币[-]"), Figures("3,000"))));
   Shot("video-offer-bankrupt");
   Tap("VideoAdView/BtnWatch");
   EXPECT_EQ(reliefs, 1);
@@ -220,7 +221,7 @@ TEST_F(VideoOffer, ShowsEachRewardOfAVideoAndSendsABrokePlayerToTheRelief) {
 
 TEST_F(VideoOffer, CountsTheVideosLeftWithinTheDaysTotalWhateverTheServerSays) {
   // The answer is the test's own, so its name stands as written in every language.
-  const std::string reward = "[FF7B06]20,000[-] gold";
+  const std::string reward = Figures("[FF7B06]20,000[-] gold");
   for (const auto& [played, total, left] : std::vector<std::tuple<int64_t, int64_t, int>>{
            {2, 5, 3}, {-2147483648, 5, 5}, {7, 5, 0}, {-1, 2147483647, 2147483647}}) {
     Json answer = Json::Parse(R"({"reward": [{"name": "{cnt} gold", "cnt": 20000}]})");

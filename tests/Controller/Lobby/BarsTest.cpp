@@ -38,7 +38,7 @@ TEST_F(LobbyBars, ShowThePlayerAndLeadToTheStore) {
   Player().money = 12'480'000;
   Bus().Publish(EventMessage::Update_Player);
   EXPECT_EQ(Label("PlayerView/LbName"), "[b]Sari");
-  EXPECT_EQ(Label("PlayerView/LbMoney"), "12,480,000");
+  EXPECT_EQ(Label("PlayerView/LbMoney"), Figures("12,480,000"));
   Navigate().Open(ShowStoreBonusStep{50});
   EXPECT_EQ(Label("LbPercent"), "50%");
 

@@ -190,13 +190,13 @@ TEST_F(LobbyGames, JackpotsCountOnAtTheServersPace) {
   }
   server.Push(GameServerCmd::GoldPool_Res, pools);
   Frame();
-  EXPECT_TRUE(Label("Game_10/LbPool").starts_with("8,000,"));
+  EXPECT_TRUE(Label("Game_10/LbPool").starts_with(Figures("8,000,0").substr(0, 6)));
   EXPECT_FALSE(IsShown("Game_17/LbPool") || IsShown("Game_8/LbPool"));
   Advance(15s);
-  EXPECT_TRUE(Label("Game_10/LbPool").starts_with("8,1"));
+  EXPECT_TRUE(Label("Game_10/LbPool").starts_with(Figures("8,1")));
   EXPECT_EQ(server.Count(GameServerCmd::Get_GoldPool_Req), 1);
   Advance(25s);
-  EXPECT_EQ(Label("Game_10/LbPool"), "8,310,000,000");
+  EXPECT_EQ(Label("Game_10/LbPool"), Figures("8,310,000,000"));
   EXPECT_EQ(server.Count(GameServerCmd::Get_GoldPool_Req), 3);
 }
 

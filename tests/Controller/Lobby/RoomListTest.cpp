@@ -34,7 +34,7 @@ TEST_F(RoomList, TakesTheLobbysPlaceAndGivesItBack) {
   Open("GamePlayNow");
   EXPECT_FALSE(IsShown("MenuView") || IsShown("PlayerView") || IsShown("RankView"));
   EXPECT_EQ(Label("TableView/LbTitle"), _txt("QiuQiu"));
-  EXPECT_EQ(Label("Table_2/LbStake"), Format(_txt("底注 %s"), "5,000"));
+  EXPECT_EQ(Label("Table_2/LbStake"), Format(_txt("底注 %s"), Figures("5,000")));
   server.Broadcast(MsgType::SendHorn, {{"mid", 42}, {"nick", "Budi"}, {"msg", "Ayo main!"}});
   Advance(5s);
   Shot("room-list");
@@ -47,7 +47,8 @@ TEST_F(RoomList, TakesTheLobbysPlaceAndGivesItBack) {
   EXPECT_TRUE(IsShown("MenuView") && IsShown("PlayerView") && IsShown("RankView"));
   Tap("Game_14/TableSelect");
   Advance(1s);
-  EXPECT_EQ(Label("Table_2/LbStake"), Format(_txt("小盲/大盲 %s/%s"), "5,000", "10,000"));
+  EXPECT_EQ(Label("Table_2/LbStake"),
+            Format(_txt("小盲/大盲 %s/%s"), Figures("5,000"), Figures("10,000")));
   EXPECT_FALSE(IsShown("BtnSwitch"));
   Drag("TableList", {0, 200});
   Shot("room-list-holdem");

@@ -82,7 +82,7 @@ TEST_F(LotteryHallBroadcast, TheNextIssueTakesItsDetailAndDropsTheCountdownsOfTh
   // The old sale would have closed at 5 s; the new one opens at 3 s and runs on.
   Advance(6s);
   EXPECT_TRUE(Shows(201, "Open"));
-  EXPECT_EQ(Label(Row(201) + "/Content/Open/LbPrice"), Format(_txt("%s 兑换"), "7.50K"));
+  EXPECT_EQ(Label(Row(201) + "/Content/Open/LbPrice"), Format(_txt("%s 兑换"), Figures("7.50K")));
   Tap(Row(201));
   ASSERT_EQ(items->size(), 1u);
   EXPECT_EQ(items->back().gid.Int(), 888);

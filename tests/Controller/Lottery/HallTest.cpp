@@ -94,7 +94,7 @@ TEST_F(LotteryHall, ShowsEachItemInItsStateWithTheLabelsOfItsSection) {
   EXPECT_FALSE(IsClickable(205));
 
   EXPECT_EQ(Label(Row(101) + "/Content/Open/LbPrice"), Format(_txt("%s 兑换"), "50K"));
-  EXPECT_EQ(Label(Row(307) + "/Content/Open/LbPrice"), Format(_txt("%s 兑换"), "2.50K"));
+  EXPECT_EQ(Label(Row(307) + "/Content/Open/LbPrice"), Format(_txt("%s 兑换"), Figures("2.50K")));
   EXPECT_EQ(Label(Row(203) + "/LbIssue"), Format(_txt("%s 期"), 1233));
   EXPECT_EQ(Label(Row(301) + "/LbSold"), "5");
   EXPECT_EQ(Label(Row(301) + "/LbTotal"), "/200");
@@ -172,7 +172,7 @@ TEST_F(LotteryHall, LeadsToTheItemTheOwnCodesAndTheStore) {
   // Gold bought or spent elsewhere shows at once.
   Player().UpdateMoney(Json(52'480'000));
   Bus().Publish(EventMessage::Update_Player);
-  EXPECT_EQ(Label("IndianaView/LbGold"), "52,480,000");
+  EXPECT_EQ(Label("IndianaView/LbGold"), Figures("52,480,000"));
   CloseHall();
   ExpectNothingLeft();
 }

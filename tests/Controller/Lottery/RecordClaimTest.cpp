@@ -69,7 +69,7 @@ TEST_F(LotteryRecords, TheFormOffersOnlyTheFormsOfThePrize) {
   OpenForm(1);
   ASSERT_TRUE(IsShown(kForm));
   EXPECT_TRUE(Widget("ClaimForm/BtnGold").IsEnabled());
-  EXPECT_EQ(Label("ClaimForm/BtnGold"), "( 2,500,000 )");
+  EXPECT_EQ(Label("ClaimForm/BtnGold"), Figures("( 2,500,000 )"));
   EXPECT_FALSE(Widget("ClaimForm/BtnBill").IsEnabled());
   EXPECT_FALSE(Widget("ClaimForm/BtnReward").IsEnabled());
   EXPECT_EQ(Widget("ClaimForm/BtnBill").Get("look").Text(), "grey");
@@ -80,7 +80,7 @@ TEST_F(LotteryRecords, TheFormOffersOnlyTheFormsOfThePrize) {
   Tap("ClaimForm/BtnGold");
   Advance(500ms);
   EXPECT_TRUE(Sees(Format(_txt("您是否确定将奖励 [eb9437]%s[-] 兑换成 [eb9437]%s[-] 金币?"),
-                          TitleOf(104), "2,500,000")));
+                          TitleOf(104), Figures("2,500,000"))));
   const int64_t before = Player().money;
   Confirm();
   const Json asked = server.LastParams(kClaim);

@@ -32,7 +32,7 @@ TEST_F(LuckwheelFund, AFundPrizeBelowTheMinimumRampsTheBarAtHalfABarASecond) {
   EXPECT_DOUBLE_EQ(Bar(), 0.6);
   AdvanceUntil([&] { return !IsShown("LuckwheelView/EffectFly"); }, 3s);
   Frame();
-  EXPECT_EQ(Label("LotteryProgress/Label"), "70,000/100,000 IDR");
+  EXPECT_EQ(Label("LotteryProgress/Label"), Figures("70,000/100,000 IDR"));
   const double seconds = SecondsUntil([&] { return Bar() >= 0.7; }, 2);
   EXPECT_NEAR(seconds, 0.2, 0.05);
   EXPECT_DOUBLE_EQ(Bar(), 0.7);
@@ -56,7 +56,7 @@ TEST_F(LuckwheelFund, AClaimNeedsAPhoneAndPaysTheGoldOrSendsTheRealPrizeOnce) {
   OpenWheel();
   OpenPanel();
   ASSERT_TRUE(IsShown(kPanel));
-  EXPECT_EQ(Label("BtnGold/LabelGold"), "3,000,000");
+  EXPECT_EQ(Label("BtnGold/LabelGold"), Figures("3,000,000"));
   EXPECT_TRUE(IsEnabled("GetReward/BtnReward"));
   EXPECT_EQ(Widget("GetReward/BtnReward").Sprite(), "btn_yellow");
   Shot("Luckwheel-claim");
@@ -76,7 +76,7 @@ TEST_F(LuckwheelFund, AClaimNeedsAPhoneAndPaysTheGoldOrSendsTheRealPrizeOnce) {
   ExpectGoldIsTheLedgers();
   EXPECT_TRUE(IsShown("RewardEffectView"));
   // The fund is left at its minimum: the panel closes, and the next claim is still offered.
-  EXPECT_EQ(Label("LotteryProgress/Label"), "100,000/100,000 IDR");
+  EXPECT_EQ(Label("LotteryProgress/Label"), Figures("100,000/100,000 IDR"));
   Advance(1s);
   EXPECT_FALSE(IsShown(kPanel));
   EXPECT_TRUE(IsEnabled(kCard));
@@ -89,7 +89,7 @@ TEST_F(LuckwheelFund, AClaimNeedsAPhoneAndPaysTheGoldOrSendsTheRealPrizeOnce) {
   Shot("Luckwheel-claimed");
   DismissAlert();
   EXPECT_EQ(standing().realPrizeClaims, 1);
-  EXPECT_EQ(Label("LotteryProgress/Label"), "0/100,000 IDR");
+  EXPECT_EQ(Label("LotteryProgress/Label"), Figures("0/100,000 IDR"));
   EXPECT_FALSE(IsShown(kPanel));
   EXPECT_FALSE(IsEnabled(kCard));
 
@@ -113,7 +113,7 @@ TEST_F(LuckwheelFund, ARefusedOrLostClaimKeepsTheFundAndThePanel) {
     TapClaim("BtnGold");
     DismissAlert();
     EXPECT_EQ(server.gold(), gold) << isLost;
-    EXPECT_EQ(Label("LotteryProgress/Label"), "100,000/100,000 IDR") << isLost;
+    EXPECT_EQ(Label("LotteryProgress/Label"), Figures("100,000/100,000 IDR")) << isLost;
     EXPECT_TRUE(IsShown(kPanel)) << isLost;
     server.Restore(kClaim);
     Advance(2s);

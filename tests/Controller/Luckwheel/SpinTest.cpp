@@ -21,7 +21,7 @@ TEST_F(LuckwheelSpin, TheLobbyButtonOpensTheWheelAndASpinPaysThePrizeItLandsOn) 
   EXPECT_FALSE(IsShown("Award_10/Icon"));
   EXPECT_EQ(Label("BtnTurn/Label"), Spins(3));
   EXPECT_EQ(Widget(kTurn).Sprite(), "btn_start");
-  EXPECT_EQ(Label("LotteryProgress/Label"), "60,000/100,000 IDR");
+  EXPECT_EQ(Label("LotteryProgress/Label"), Figures("60,000/100,000 IDR"));
   EXPECT_DOUBLE_EQ(Widget("LuckwheelView/LotteryProgress").Value(), 0.6);
   EXPECT_EQ(Label("LuckwheelView/LbTime"), _txt("活动时间：") + " 2024-05-01 – 2024-06-30");
   Shot("Luckwheel-open");

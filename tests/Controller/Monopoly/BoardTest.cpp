@@ -23,7 +23,7 @@ TEST(DiceBoardRules, TheRingWrapsAtTheStartAndThePieceLooksBackOnCellsEightToSev
     EXPECT_EQ(monopoly::CellOf(step), cell) << step;
     EXPECT_EQ(monopoly::IsMirrored(step), isMirrored) << step;
   }
-  EXPECT_EQ(monopoly::NumberLabel(1, 20'000), "20,000");
+  EXPECT_EQ(monopoly::NumberLabel(1, 20'000), Figures("20,000"));
   EXPECT_EQ(monopoly::NumberLabel(3, 50), "50");
   EXPECT_EQ(monopoly::NumberLabel(5, 3), "X3");
   EXPECT_EQ(monopoly::NumberLabel(10, 1), "");
@@ -40,8 +40,8 @@ TEST_F(DiceBoard, AThrowFromTheLobbyMovesThePieceAndPaysItsCell) {
   Shot("monopoly-board");
   EXPECT_EQ(PieceCell(), 1);
   EXPECT_EQ(Label("MonopolyView/CountWin"), ThrowsLeft(3));
-  EXPECT_EQ(Label("MonopolyView/Board/Map_2/Num"), "20,000");
-  EXPECT_EQ(Label("MonopolyView/Board/Map_5/Num"), "50,000");
+  EXPECT_EQ(Label("MonopolyView/Board/Map_2/Num"), Figures("20,000"));
+  EXPECT_EQ(Label("MonopolyView/Board/Map_5/Num"), Figures("50,000"));
   EXPECT_EQ(Label("MonopolyView/Board/Map_6/Num"), "X3");
   EXPECT_FALSE(IsShown("MonopolyView/Board/Map_10/Num"));
   EXPECT_EQ(Widget("MonopolyView/Board/Map_10/Icon").Get("atlas").Text(), "award");

@@ -82,9 +82,9 @@ TEST_F(BoardLists, TheRecordTellsWhenAndWhatAndAnEmptyListSaysSo) {
   SelectTab(MonopolyCtrl::Record);
   EXPECT_FALSE(IsShown("MonopolyView/NoData"));
   const Json record = standing().records.front();
-  EXPECT_EQ(
-      Label("MonopolyView/RecordList/Record_1/Label"),
-      Format("%s %s\n%s", record["cdate"].Text(), record["ctime"].Text(), Served("20,000 gold")));
+  EXPECT_EQ(Label("MonopolyView/RecordList/Record_1/Label"),
+            Format("%s %s\n%s", record["cdate"].Text(), record["ctime"].Text(),
+                   Figures(Served("20,000 gold"))));
   Shot("monopoly-record");
 
   server.Answer(kRank, Json{{"list", Json::List()}});

@@ -36,7 +36,7 @@ TEST_F(BoardStages, ShowWhatEachStageGivesWhichMayBeClaimedAndWhereThePlayerStan
                     {"gift": 7, "score": 600, "num": 0}, {"gift": 0, "score": 1000, "num": 300000},
                     {"gift": 0, "score": 1500, "num": 1000000}]})"));
   OpenBoard();
-  EXPECT_EQ(Label("MonopolyView/Board/Map_2/Num"), "20,000");
+  EXPECT_EQ(Label("MonopolyView/Board/Map_2/Num"), Figures("20,000"));
   EXPECT_EQ(Label("MonopolyView/Board/Map_4/Num"), "X2");
   EXPECT_EQ(Widget("MonopolyView/Board/Map_10/Icon").Sprite(), "gift_rose");
   EXPECT_EQ(PieceCell(), 4);
@@ -57,7 +57,8 @@ TEST_F(BoardStages, ShowWhatEachStageGivesWhichMayBeClaimedAndWhereThePlayerStan
     EXPECT_EQ(IsShown(Format("MonopolyView/Stages/Column_%s/Label", stage)), !isGlowing) << stage;
     EXPECT_EQ(IsShown(Format("MonopolyView/Stages/Column_%s/IconGift", stage)), isGift) << stage;
     if (!isGift) {
-      EXPECT_EQ(Label(Format("MonopolyView/Stages/Column_%s/IconGold/Num", stage)), gold) << stage;
+      EXPECT_EQ(Label(Format("MonopolyView/Stages/Column_%s/IconGold/Num", stage)), Figures(gold))
+          << stage;
     }
   }
   // A claimable stage keeps its threshold in sight, under its glow.
@@ -91,7 +92,7 @@ TEST_F(BoardStages, ACellWithoutAKnownPictureIsDrawnPlain) {
     const std::string icon = Format("MonopolyView/Board/Map_%s/Icon", cell);
     EXPECT_EQ(IsShown(icon) && !Widget(icon).Sprite().empty(), hasIcon) << cell;
     const std::string amount = Format("MonopolyView/Board/Map_%s/Num", cell);
-    EXPECT_EQ(IsShown(amount) ? Label(amount) : "", num) << cell;
+    EXPECT_EQ(IsShown(amount) ? Label(amount) : "", Figures(num)) << cell;
   }
 }
 

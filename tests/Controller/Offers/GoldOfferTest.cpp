@@ -96,12 +96,12 @@ TEST_F(GoldOffers, TheCheapPayStepsThroughItsPrices) {
   EXPECT_EQ(Label("MoneyLabel"), Format(_txt("需要花费%s"), "IDR12K"));
   Shot("offer-cheap");
   for (const char* gold : {"12M", "60M", "135M", "360M", "750M", "4.5M"}) {
-    EXPECT_EQ(Label("CheapPayView/LbGold"), gold);
+    EXPECT_EQ(Label("CheapPayView/LbGold"), Figures(gold));
     Tap("BtnSwitch");
   }
   Tap("BtnSwitch");
   Choose("BtnBuy");
-  EXPECT_EQ(Label("GoodInfo/LbPrice"), "55,000 IDR");
+  EXPECT_EQ(Label("GoodInfo/LbPrice"), Figures("55,000 IDR"));
   Choose("PayMode_1");
   EXPECT_EQ(LastAttach()["giftmulti"].Text(), "discount");
   EXPECT_FALSE(LastAttach().Has("giftId"));
@@ -123,8 +123,8 @@ TEST_F(GoldOffers, TheBankerPayShowsTheAppStoresOwnPrice) {
 TEST_F(GoldOffers, TheFirstPurchaseIsHadOnce) {
   const int64_t before = Player().money;
   Choose("BtnFirstPay");
-  EXPECT_EQ(Label("left_numberLabel"), "8,000,000");
-  EXPECT_EQ(Label("right_numberLabel"), "8,000,000");
+  EXPECT_EQ(Label("left_numberLabel"), Figures("8,000,000"));
+  EXPECT_EQ(Label("right_numberLabel"), Figures("8,000,000"));
   EXPECT_EQ(Label("BtnBuy"), "IDR 12K");
   EXPECT_TRUE(Sees("100%"));
   Shot("offer-first");

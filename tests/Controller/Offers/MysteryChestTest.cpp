@@ -29,7 +29,7 @@ class MysteryChest : public OfferTest {
 };
 
 TEST_F(MysteryChest, ShakesInTurnUntilOneIsBoughtAndRevealsTheWinThere) {
-  EXPECT_EQ(Label("NumLabel1"), "50,000,000");
+  EXPECT_EQ(Label("NumLabel1"), Figures("50,000,000"));
   EXPECT_TRUE(Sees("IDR12K") && Sees("@meja"));
   Shot("chest-closed");
   for (const int chest : {1, 2, 3, 1}) {
@@ -43,9 +43,9 @@ TEST_F(MysteryChest, ShakesInTurnUntilOneIsBoughtAndRevealsTheWinThere) {
 
   Deliver();
   EXPECT_EQ(Player().money, 777);
-  EXPECT_EQ(Label("Chest1/MoneyLabel"), "9,500,000");
-  EXPECT_EQ(Label("Chest2/MoneyLabel"), "21,000,000");
-  EXPECT_EQ(Label("Chest3/MoneyLabel"), "12,000,000");
+  EXPECT_EQ(Label("Chest1/MoneyLabel"), Figures("9,500,000"));
+  EXPECT_EQ(Label("Chest2/MoneyLabel"), Figures("21,000,000"));
+  EXPECT_EQ(Label("Chest3/MoneyLabel"), Figures("12,000,000"));
   EXPECT_FALSE(IsShown("RewardEffectView") || IsShown("PromptLabel") || TryTap(Widget("Chest1")));
   Advance(1s);
   EXPECT_TRUE(IsShown("RewardEffectView"));
@@ -78,7 +78,7 @@ TEST_F(MysteryChest, AWinDoesNotTakeBackGoldThatCameWhileItWaited) {
   server.Broadcast(MsgType::GetChest, {{"box1", 21'000'000}, {"box3", "x"}, {"money", 777}});
   server.Broadcast(MsgType::UpdateMoney, {{"scene", "BankTransfer"}, {"money", 999}});
   Advance(1.1s);
-  EXPECT_EQ(Label("Chest1/MoneyLabel"), "21,000,000");
+  EXPECT_EQ(Label("Chest1/MoneyLabel"), Figures("21,000,000"));
   EXPECT_EQ(Label("Chest3/MoneyLabel"), "0");
   EXPECT_EQ(Player().money, 999);
 }

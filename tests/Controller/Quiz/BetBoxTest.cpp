@@ -31,14 +31,14 @@ TEST_F(QuizBetBox, OpensAtHalfOfWhatMayBeStakedAndPaysTheBetFromTheLedger) {
   OpenBox(0);
   EXPECT_EQ(Label("QuizBetView/LbBetName"),
             Reads("当前投注：[FF611C]%s %s[-]", Served("Indonesia"), "+0.5"));
-  EXPECT_EQ(Label("QuizBetView/LbNowMoney"), "1,000,000");
-  EXPECT_EQ(Label("QuizBetView/LbPrompt"), Reads("下注后,身上金币不能低于%s", "10,000"));
-  EXPECT_EQ(Stake(), "495,000");
+  EXPECT_EQ(Label("QuizBetView/LbNowMoney"), Figures("1,000,000"));
+  EXPECT_EQ(Label("QuizBetView/LbPrompt"), Reads("下注后,身上金币不能低于%s", Figures("10,000")));
+  EXPECT_EQ(Stake(), Figures("495,000"));
   const std::pair<int, const char*> choices[] = {
       {1, "247,500"}, {3, "742,500"}, {4, "990,000"}, {2, "495,000"}};
   for (const auto& [number, shown] : choices) {
     QuickBet(number);
-    EXPECT_EQ(Stake(), shown) << number;
+    EXPECT_EQ(Stake(), Figures(shown)) << number;
   }
   Shot("Quiz-betbox");
 
@@ -51,12 +51,14 @@ TEST_F(QuizBetBox, OpensAtHalfOfWhatMayBeStakedAndPaysTheBetFromTheLedger) {
   EXPECT_FALSE(IsShown("QuizBetView"));
   EXPECT_TRUE(Sees(_txt("下注成功,您可前往‘下注记录’查看")));
   // The detail and its row follow the answer.
-  EXPECT_EQ(Label("QuizView/BtnBet_0/LbStake"), Reads("[1E1F2A]您已投注：[-]%s", "495,000"));
-  EXPECT_EQ(Label("QuizView/Header/LbPool"), Reads("总奖池 [FFC000]%s[-]", "2,575,000"));
+  EXPECT_EQ(Label("QuizView/BtnBet_0/LbStake"),
+            Reads("[1E1F2A]您已投注：[-]%s", Figures("495,000")));
+  EXPECT_EQ(Label("QuizView/Header/LbPool"), Reads("总奖池 [FFC000]%s[-]", Figures("2,575,000")));
   EXPECT_EQ(Label("QuizView/Header/LbRate1"), "68%");
   TapBack();
-  EXPECT_EQ(Label("QuizView/LbGold"), "505,000");
-  EXPECT_EQ(Label("QuizView/MatchList/Row_1/LbPool"), Reads("总奖池 [FFC000]%s[-]", "2,575,000"));
+  EXPECT_EQ(Label("QuizView/LbGold"), Figures("505,000"));
+  EXPECT_EQ(Label("QuizView/MatchList/Row_1/LbPool"),
+            Reads("总奖池 [FFC000]%s[-]", Figures("2,575,000")));
   EXPECT_EQ(Label("QuizView/MatchList/Row_1/LbRate2"), "32%");
 }
 

@@ -58,7 +58,7 @@ TEST_F(QuizDetail, ShowsTheHandicapOrTheDrawAndTheBackKeyLeadsOutStepByStep) {
   EXPECT_EQ(Label("QuizView/BtnBet_1/LbRule"), Served("Handicap") + " -0.5");
   EXPECT_EQ(Label("QuizView/BtnBet_0/LbRate"), Reads("[000000]当前赔率：[-][FFD02D]%s[-]", "1.85"));
   EXPECT_EQ(Label("QuizView/BtnBet_0/LbStake"), Reads("[1E1F2A]您已投注：[-]%s", "0"));
-  EXPECT_EQ(Label("QuizView/Header/LbPool"), Reads("总奖池 [FFC000]%s[-]", "2,080,000"));
+  EXPECT_EQ(Label("QuizView/Header/LbPool"), Reads("总奖池 [FFC000]%s[-]", Figures("2,080,000")));
 
   TapBack();
   EXPECT_EQ(dialog().state(), QuizCtrl::ViewStay::Main);

@@ -41,7 +41,7 @@ TEST_F(QuizRecords, ShowEveryStatusAndCollectAWinAndARefundOnce) {
   EXPECT_FALSE(won.Child("LbStatus").IsShown());
   EXPECT_EQ(won.Child("BtnReceive").Sprite(), "btn_quiz");
   EXPECT_EQ(Label(kRecords + std::string("1/LbScore1")), "2");
-  EXPECT_EQ(Label(kRecords + std::string("1/LbBetMoney")), "50,000");
+  EXPECT_EQ(Label(kRecords + std::string("1/LbBetMoney")), Figures("50,000"));
   // The call-off was bet on the draw, whose picture is its own.
   const Node cancelled = Record(2);
   EXPECT_TRUE(cancelled.Child("CancelMark").IsShown());
@@ -117,8 +117,8 @@ TEST_F(QuizRecords, ABetShowsInTheRecordsAndItsResultPaysThroughTheLedger) {
   OpenRecords();
   EXPECT_EQ(server.Calls(kLogIndex), 2);
   EXPECT_EQ(Label(kRecords + std::string("1/LbStatus")), StripMarkup(_txt("[35D629]待开奖[-]")));
-  EXPECT_EQ(Label(kRecords + std::string("1/LbBetMoney")), "371,250");
-  EXPECT_EQ(Label(kRecords + std::string("2/LbBetMoney")), "247,500");
+  EXPECT_EQ(Label(kRecords + std::string("1/LbBetMoney")), Figures("371,250"));
+  EXPECT_EQ(Label(kRecords + std::string("2/LbBetMoney")), Figures("247,500"));
   EXPECT_FALSE(Record(1).Child("WinMark").IsShown());
   TapBack();
   TapBack();

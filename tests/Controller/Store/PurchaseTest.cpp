@@ -368,7 +368,7 @@ TEST_F(Purchase, OfAnOfferIsDirectForAnAppStoreAndOtherwiseAsksHowToPay) {
   offer.pestaId = 3;
   BuyOffer(offer);
   Advance(400ms);
-  EXPECT_EQ(Label("GoodInfo/LbPrice"), "12,000 IDR");
+  EXPECT_EQ(Label("GoodInfo/LbPrice"), Figures("12,000 IDR"));
   EXPECT_EQ(Label("RecommendPay/GoodName"), Served("48M gold"));
   Shot("pay-mode-selection");
   Tap("RecommendPay/BtnPay");
@@ -406,9 +406,9 @@ TEST_F(PaymentBridge, PrefersTheAppStoresPriceAndNeverCutsTheListPrice) {
   StoreGoods goods{.mode_id = GooglePay, .price = 15'999, .currency = "IDR", .identifier = "sku"};
   EXPECT_EQ(PriceText(goods, PriceForm::CurrencyShort), "Rp 16.000");
   goods.mode_id = Mimopay_XLAirtime;
-  EXPECT_EQ(PriceText(goods, PriceForm::CurrencyShort), "IDR15,999");
+  EXPECT_EQ(PriceText(goods, PriceForm::CurrencyShort), Figures("IDR15,999"));
   goods.price = 1'100'000;
-  EXPECT_EQ(PriceText(goods, PriceForm::CurrencySpaceShort), "IDR 1.1M");
+  EXPECT_EQ(PriceText(goods, PriceForm::CurrencySpaceShort), Figures("IDR 1.1M"));
   EXPECT_EQ(PriceText(goods, PriceForm::CurrencyPlain), "IDR1100000");
 }
 

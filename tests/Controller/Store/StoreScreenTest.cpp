@@ -31,8 +31,8 @@ TEST_F(StoreScreenTest, ShowsTheGoodsOfEachTabAndPayMode) {
   Open();
   EXPECT_EQ(Label("Goods_1/BtnBuy"), "Rp 5.500");
   EXPECT_FALSE(IsShown("Goods_1/MultipleLabel") || IsShown("Goods_1/DeletedLabel"));
-  EXPECT_EQ(Label("Goods_2/BtnBuy"), "IDR 12,000");
-  EXPECT_EQ(Label("Goods_2/LbGold"), "8.8M");
+  EXPECT_EQ(Label("Goods_2/BtnBuy"), Figures("IDR 12,000"));
+  EXPECT_EQ(Label("Goods_2/LbGold"), Figures("8.8M"));
   EXPECT_EQ(Label("Goods_2/DeletedLabel"), "8M");
   EXPECT_EQ(Label("Goods_2/MultipleLabel"), "+10%");
   EXPECT_TRUE(IsShown("Paymode_210/HotIcon") && IsShown("Paymode_210/MultpleLabel"));
@@ -48,7 +48,7 @@ TEST_F(StoreScreenTest, ShowsTheGoodsOfEachTabAndPayMode) {
 
   Tap("Paymode_117");
   Frame();
-  EXPECT_TRUE(Sees("60,000,000"));
+  EXPECT_TRUE(Sees(Figures("60,000,000")));
   Shot("store-items");
   Drag("PropList", {0, 300});
   const int tools = Player().notetoolGaple;
@@ -107,7 +107,7 @@ TEST_F(StoreScreenTest, WaitsAtMostFiveSecondsForTheAppStoresPrices) {
   Advance(4s);
   EXPECT_FALSE(IsShown("Goods_1"));
   Advance(1s);
-  EXPECT_EQ(Label("Goods_1/BtnBuy"), "IDR 5,000");
+  EXPECT_EQ(Label("Goods_1/BtnBuy"), Figures("IDR 5,000"));
 
   Close();
   Goods().SetGoodsList(standin::ShelfOf(server).GoodsList());
@@ -221,7 +221,7 @@ TEST_F(StoreScreenTest, ListsPastPurchasesAndDeletesThem) {
   Open();
   Tap("StoreView/BtnRecord");
   Advance(400ms);
-  EXPECT_EQ(Label("Good_1/Money"), "IDR 550,000");
+  EXPECT_EQ(Label("Good_1/Money"), Figures("IDR 550,000"));
   EXPECT_EQ(Label("Good_1/Time"), "2024-05-15 12:00");
   Shot("store-record");
 

@@ -36,14 +36,14 @@ TEST_F(TournamentHall, ListsEachGamesMatchesPageByPage) {
   EXPECT_EQ(Label("Top/LbTitle"), "S5x");
   EXPECT_EQ(Label("LbGold"), numberFormat(server.gold()));
   EXPECT_EQ(Label("Bottom/LbRank"), Player().matchRank);
-  EXPECT_EQ(Label("Match_1/LbRegistMoney"), "50,000");
+  EXPECT_EQ(Label("Match_1/LbRegistMoney"), Figures("50,000"));
   EXPECT_TRUE(IsShown("Match_1/IconHot"));
   Shot("tournament-hall");
 
   DragToEnd("MatchList");
   DragToEnd("MatchList");
   EXPECT_EQ(server.Calls("Match.lt"), 2);
-  EXPECT_EQ(Label("Match_12/LbRegistMoney"), "20,000,000");
+  EXPECT_EQ(Label("Match_12/LbRegistMoney"), Figures("20,000,000"));
   EXPECT_FALSE(IsShown("IconHot"));
   TapAndWait("Tab_1");
   EXPECT_TRUE(IsShown("Match_1"));
@@ -60,7 +60,7 @@ TEST_F(TournamentHall, ListsEachGamesMatchesPageByPage) {
   TapAndWait("Tab_2");
   EXPECT_EQ(server.Calls("Match.lt"), 3);
   EXPECT_EQ(Label("Match_1/LbGameName"), "Texas Poker");
-  EXPECT_EQ(Label("Match_1/LbRegistMoney"), "10,000");
+  EXPECT_EQ(Label("Match_1/LbRegistMoney"), Figures("10,000"));
   Tap("Match_2/BtnRegist");
   EXPECT_EQ(server.Last<SNGPlayReqMsg>(SNG_Play_Req).game_id(), 19);
   EXPECT_EQ(server.Last<SNGPlayReqMsg>(SNG_Play_Req).game_level(), 2);
@@ -252,7 +252,7 @@ TEST_F(TournamentMatching, ShowsTheTermsAndOffersWithdrawalAfterTenSeconds) {
   const int64_t gold = server.gold();
   Register();
   EXPECT_EQ(Label("LbMaxPeople"), "7");
-  EXPECT_EQ(Label("LbGold_1"), "245,000");
+  EXPECT_EQ(Label("LbGold_1"), Figures("245,000"));
   EXPECT_EQ(Label("LbIntegral_2"), PointsText(12));
   EXPECT_EQ(Label("LbRaiseBlind"), Format(_txt("底注增加间隔:  %sS"), 45));
   Back();

@@ -84,7 +84,7 @@ TEST_F(HallRules, TheQiuQiuHitPoolTabAsksAtEveryShowingAndFillsThePage) {
   EXPECT_EQ(Label("proportion4/proport"), "5%");
   EXPECT_TRUE(IsShown("history_sp2"));
   EXPECT_FALSE(IsShown("history_sp3"));
-  EXPECT_EQ(Label("history_sp1/money"), "125,000");
+  EXPECT_EQ(Label("history_sp1/money"), Figures("125,000"));
   EXPECT_FALSE(IsShown("notRecord"));
   Shot("hall-rules-qiuqiu-hitpool");
 
@@ -235,7 +235,7 @@ TEST_F(BankerQueueTest, ShowsTheBankerAndTheQueueWithRowsAddedBelow) {
   }
   line.list(list);
   Advance(0.5s);
-  EXPECT_EQ(Label("DescLabel"), Format(_txt("上庄需要%s(每轮坐庄%s局)"), "2,000,000", 5));
+  EXPECT_EQ(Label("DescLabel"), Format(_txt("上庄需要%s(每轮坐庄%s局)"), Figures("2,000,000"), 5));
   EXPECT_EQ(Label("BtnSubmit/Label"), _txt("申请上庄"));
   EXPECT_EQ(Widget("Bankers/Banker6").LocalPosition(), (Vec2{0, -297}));
   EXPECT_EQ(Widget("Bankers/Banker7").LocalPosition(), (Vec2{0, -387}));
@@ -331,7 +331,7 @@ TEST_F(HallLinesOnline, TheQiuQiuPoolPageIsAskedAndReadFromTheHallsOwnMessages) 
   Advance(0.1s);
   EXPECT_TRUE(Sees(Format(_txt(PoolRulesKey()), 4, 0)));
   EXPECT_EQ(Label("proportion1/proport"), "60%");
-  EXPECT_EQ(Label("history_sp1/money"), "7,000");
+  EXPECT_EQ(Label("history_sp1/money"), Figures("7,000"));
 }
 
 TEST_F(HallLinesOnline, TheSamgongBankerQueueAsksAppliesAndHearsItsPlace) {

@@ -91,7 +91,7 @@ class HitPoolCounterTest : public ClientTest {
   // The counter groups its digits as every amount does.
   int64_t Shown() {
     std::string digits = Label("hitPool/hitLabel");
-    std::erase(digits, ',');
+    std::erase(digits, GroupMark());
     return std::stoll(digits);
   }
 

@@ -129,7 +129,7 @@ TEST_F(QiuQiuHallSeats, WhatPeersAndTheServerGetWrongChangesNoOtherSeat) {
   modified.mutable_new_info()->set_seat_id(-1);
   modified.mutable_new_info()->set_user_money(4'321'000);
   Hear(GameServerCmd::User_Info_Modify, modified);
-  EXPECT_EQ(Label("PlayerSeat_7/LbChips"), "4,321,000");
+  EXPECT_EQ(Label("PlayerSeat_7/LbChips"), Figures("4,321,000"));
   EXPECT_EQ(seats().GetPlayerSeat(0)->player().playerId, UidAt(0));
 }
 

@@ -21,7 +21,7 @@ TEST_F(HallSeatsTest, WithoutASeatThePlayerSeesTheEmptySeatsAndHisPanelWithTheRo
   EXPECT_EQ(seats->GetMySeatId(), 7);
   EXPECT_EQ(seats->GetSelfSeat(), &seats->ownInfo());
   EXPECT_EQ(seats->ownInfo().player().seatId, -1);
-  EXPECT_EQ(Label(Seat(7, "LbChips")), "3,250,000");
+  EXPECT_EQ(Label(Seat(7, "LbChips")), Figures("3,250,000"));
   EXPECT_EQ(Player().money, 3'250'000) << "the panel keeps the player record";
   EXPECT_EQ(Label(Seat(7, "PlayerName")), Player().name);
   for (int seatId : {3, 4, 5, 6}) EXPECT_TRUE(IsShown(Seat(seatId, "SpaceSeat"))) << seatId;
@@ -146,7 +146,7 @@ TEST_F(HallSeatsTest, ThePanelMirrorsThePlayersSeatAndThePlayerRecord) {
   Player().money = 8'800'000;
   Bus().Publish(EventMessage::Update_Player);
   EXPECT_EQ(Label(Seat(4, "LbChips")), numberString(8'800'000));
-  EXPECT_EQ(Label(Seat(7, "LbChips")), "8,800,000");
+  EXPECT_EQ(Label(Seat(7, "LbChips")), Figures("8,800,000"));
   EXPECT_GE(rechecks, 1);
 
   seats->SetUpdatePlayer({.playerId = Player().playerId, .seatId = 4, .playerMoney = 7'000'000},
@@ -160,7 +160,7 @@ TEST_F(HallSeatsTest, ThePanelMirrorsThePlayersSeatAndThePlayerRecord) {
   StandsUp(Player().playerId, 4);
   seats->SetUpdatePlayer({.playerId = Player().playerId, .seatId = -1, .playerMoney = 6'000'000},
                          false);
-  EXPECT_EQ(Label(Seat(7, "LbChips")), "6,000,000");
+  EXPECT_EQ(Label(Seat(7, "LbChips")), Figures("6,000,000"));
   seats->SetUpdatePlayer({.playerId = UidAt(2), .seatId = -1, .playerMoney = 1}, false);
   EXPECT_EQ(Player().money, 6'000'000);
   // The player's experience reaches his panel from a line with no seat or a seat that is not one.
@@ -181,7 +181,7 @@ TEST_F(HallSeatsTest, AResultShowsGainsAndTheOtherBankersLossButNoGainOfAnEarlie
       /*isDelay=*/true);
   seats->PlayAnimAndUpdateView(0, UidAt(0));
   Frame();
-  EXPECT_EQ(Label(Seat(0, "GoldAnimat")), "-600,000");
+  EXPECT_EQ(Label(Seat(0, "GoldAnimat")), Figures("-600,000"));
   EXPECT_TRUE(Widget(Seat(0, "GoldAnimat")).Get("loss").Bool());
 
   // The player won last round and sits this one out.
@@ -199,7 +199,7 @@ TEST_F(HallSeatsTest, AResultShowsGainsAndTheOtherBankersLossButNoGainOfAnEarlie
   StandsUp(Player().playerId, 2);
   seats->PlayAnimAndUpdateView(2, Player().playerId);
   Advance(0.6s);
-  EXPECT_EQ(Label(Seat(7, "GoldAnimat")), "+100,000");
+  EXPECT_EQ(Label(Seat(7, "GoldAnimat")), Figures("+100,000"));
   EXPECT_GT(Widget(Seat(7, "GoldAnimat")).Alpha(), 0.5);
   Advance(2s);
   EXPECT_EQ(Widget(Seat(7, "GoldAnimat")).Alpha(), 0);
@@ -210,7 +210,7 @@ TEST_F(HallSeatsTest, HitPotBubblesAndNudgesDoNotOverlap) {
   seats->SetHitPotPlayer(
       {.playerId = UidAt(3), .seatId = 3, .playerMoney = 9'000'000, .addMoney = 250'000});
   Frame();
-  EXPECT_EQ(Label(Seat(3, "hitLable")), "+250,000");
+  EXPECT_EQ(Label(Seat(3, "hitLable")), Figures("+250,000"));
   Advance(0.4s);
   Shot("hall-seat-hitpool-bubble");  // On its way up from the seat.
   Advance(1.1s);

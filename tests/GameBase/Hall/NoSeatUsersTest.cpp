@@ -134,15 +134,15 @@ TEST_F(NoSeatUsersTest, OfGainsThatArriveTogetherTheButtonShowsTheFirst) {
   seats->PlayNoSeatAnim(90'000);
   seats->PlayNoSeatAnim(-5);
   Advance(0.6s);
-  EXPECT_EQ(Label("NoSeatUsers/GoldAnimat"), "+120,000");
+  EXPECT_EQ(Label("NoSeatUsers/GoldAnimat"), Figures("+120,000"));
   Advance(1.2s);
   seats->PlayNoSeatAnim(70'000);
   Advance(0.1s);
-  EXPECT_EQ(Label("NoSeatUsers/GoldAnimat"), "+70,000");
+  EXPECT_EQ(Label("NoSeatUsers/GoldAnimat"), Figures("+70,000"));
 
   seats->SetNoSeatUpdateHitPotPlayer(3'000'000);
   Frame();
-  EXPECT_EQ(Label("NoSeatUsers/hitLable"), "+3,000,000");
+  EXPECT_EQ(Label("NoSeatUsers/hitLable"), Figures("+3,000,000"));
   Advance(1.4s);
   EXPECT_FALSE(IsShown("NoSeatUsers/hitBigwin"));
 }

@@ -143,7 +143,8 @@ TEST_F(TurnRoomTest, TheWaitingPanelTellsAPlayerWhoJoinsWhatHeWaitsFor) {
 TEST_F(TurnRoomTest, TheRoomShowsItsLabelEffectsAndTheEndTypeBanner) {
   Sync({Me(0), Other(1)});
   room->SetRoomConfig(4021, 2'500);
-  EXPECT_EQ(Label("RoomBoard/TableInfo"), Format(_txt("房间ID：%s   底注：%s"), 4021, "2,500"));
+  EXPECT_EQ(Label("RoomBoard/TableInfo"),
+            Format(_txt("房间ID：%s   底注：%s"), 4021, Figures("2,500")));
 
   room->StartGosCountdown(1);
   room->SetGameStart();

@@ -26,10 +26,10 @@ TEST_F(TurnSeatsTest, TheSyncTurnsTheSeatsSoThatThePlayerSitsAtTheBottom) {
 
   EXPECT_EQ(seats->offset().offset(), 1);
   EXPECT_EQ(Label(Place(0, "PlayerName")), Player().name);
-  EXPECT_EQ(Label(Place(0, "LbChips")), "2,750,000");
+  EXPECT_EQ(Label(Place(0, "LbChips")), Figures("2,750,000"));
   EXPECT_EQ(Player().money, 2'750'000) << "the player record takes the seat's money";
   EXPECT_EQ(Label(Place(1, "PlayerName")), "Dewi") << "server seat 0";
-  EXPECT_EQ(Label(Place(2, "LbChips")), "98,765,432,100");
+  EXPECT_EQ(Label(Place(2, "LbChips")), Figures("98,765,432,100"));
   EXPECT_FALSE(IsShown(Place(3))) << "server seat 2 is empty";
   EXPECT_EQ(seats->GetPlayerSeat(3), seats->GetSelfSeat());
   EXPECT_EQ(seats->GetSelfSeat()->player().seatId, 3) << "the server's id, not the place";
@@ -103,7 +103,7 @@ TEST_F(TurnSeatsTest, AGameStartShowsEverySeatPlayingAndARecordKeepsWhatItLacks)
   seats->UpdateSeatPlayers(Records({start}));
   EXPECT_EQ(Widget(Place(2)).Alpha(), 1);
   EXPECT_EQ(Label(Place(2, "PlayerName")), "Kanya") << "no base info leaves the name";
-  EXPECT_EQ(Label(Place(2, "LbChips")), "2,500,000");
+  EXPECT_EQ(Label(Place(2, "LbChips")), Figures("2,500,000"));
 
   // A record without money info leaves the balance.
   gaple::PlayerInfo info = Other(2);
@@ -111,7 +111,7 @@ TEST_F(TurnSeatsTest, AGameStartShowsEverySeatPlayingAndARecordKeepsWhatItLacks)
   info.clear_money_info();
   seats->UpdateSeatBaseInfo(gaple::ReadPlayer(info));
   EXPECT_EQ(seats->At(2).vipLv(), 4);
-  EXPECT_EQ(Label(Place(2, "LbChips")), "2,500,000");
+  EXPECT_EQ(Label(Place(2, "LbChips")), Figures("2,500,000"));
   EXPECT_EQ(Widget(Place(2, "IconGift")).Sprite(), "gift_default") << "no gift worn";
 }
 
@@ -135,7 +135,7 @@ TEST_F(TurnSeatsTest, AUserInfoPushTakesOnlyTheCardAndMoneyOfThePlayerAtTheSeat)
   news.mutable_exp_info()->set_all_exp(exp + 50);
   seats->UpdateSeatBaseInfo(gaple::ReadPlayer(news));
   EXPECT_EQ(seats->At(2).vipLv(), 4);
-  EXPECT_EQ(Label(Place(2, "LbChips")), "2,400,000");
+  EXPECT_EQ(Label(Place(2, "LbChips")), Figures("2,400,000"));
   EXPECT_EQ(hands[2].dealt, 1) << "the hand keeps its tiles";
   EXPECT_EQ(seats->At(2).player().exp, exp);
 
@@ -191,11 +191,11 @@ TEST_F(TurnSeatsTest, APassPaymentRisesOverBothSeatsAndMovesTheirMoney) {
   const Vec2 home = seatLayer.Child(Place(0, "GoldAnimat")).LocalPosition();
   seats->PlayMoneyEffect(0, 5'000);
   seats->PlayMoneyEffect(1, -5'000);
-  EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), "+5,000");
+  EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), Figures("+5,000"));
   EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldLose")), "");
-  EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldLose")), "-5,000");
+  EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldLose")), Figures("-5,000"));
   EXPECT_EQ(Label(Place(0, "LbChips")), numberFormat(Player().money + 5'000));
-  EXPECT_EQ(Label(Place(1, "LbChips")), "1,895,000");
+  EXPECT_EQ(Label(Place(1, "LbChips")), Figures("1,895,000"));
   EXPECT_FALSE(IsShown(Place(0, "WinEffect"))) << "a payment is no win";
   Advance(1s);
   EXPECT_EQ(Widget(Place(0, "GoldAnimat")).LocalPosition(), home) << "risen to its place";
@@ -227,7 +227,7 @@ TEST_F(TurnSeatsTest, TheSettlementShowsEachChangeAndCountsTheGameInThePlayersRe
 
   EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldLose")), "0") << "a change of 0 is a loss";
   EXPECT_EQ(Label(Place(0, "GoldAnimat/GoldWin")), "");
-  EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldWin")), "+12,000");
+  EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldWin")), Figures("+12,000"));
   EXPECT_TRUE(IsShown(Place(1, "WinEffect")));
   EXPECT_FALSE(IsShown(Place(0, "WinEffect")));
   const auto own = GetGameData(Player().gameInfo, GameType::GameGaple);
@@ -252,7 +252,7 @@ TEST_F(TurnSeatsTest, WhileThePlayersVipIsAboveHisSeatsEveryUpdateReportsIt) {
   Bus().Publish(EventMessage::Update_Player);
   Frame();
   EXPECT_EQ(server.Count(GameServerCmd::User_InfoModify_Rep), before + 2);
-  EXPECT_EQ(Label(Place(0, "LbChips")), "3,000,000");
+  EXPECT_EQ(Label(Place(0, "LbChips")), Figures("3,000,000"));
 
   // The server's own push brings the seat the new level.
   gaple::PlayerInfo risen = Me(2);

@@ -244,10 +244,10 @@ TEST_F(WatchingSeatsTest, TheGameOverWritesTheBalanceOnlyWithTheMoneyLabel) {
   won.mutable_money_info()->set_cur_addmoney(250'000);
   const SeatRecord record = remi::ReadPlayer(won);
   seats->AccountSeatPlayers(std::vector{record});
-  EXPECT_EQ(Label(Place(1, "LbChips")), "1,040,000") << "the chips fly first";
+  EXPECT_EQ(Label(Place(1, "LbChips")), Figures("1,040,000")) << "the chips fly first";
   seats->PlayAccountEffect(record);
-  EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldWin")), "+250,000");
-  EXPECT_EQ(Label(Place(1, "LbChips")), "1,290,000");
+  EXPECT_EQ(Label(Place(1, "GoldAnimat/GoldWin")), Figures("+250,000"));
+  EXPECT_EQ(Label(Place(1, "LbChips")), Figures("1,290,000"));
   EXPECT_FALSE(IsShown(Place(1, "WinEffect"))) << "the room crowns the winner";
 
   // The winner leaves while his chips fly, and another takes the seat: the label is not his.
@@ -257,7 +257,7 @@ TEST_F(WatchingSeatsTest, TheGameOverWritesTheBalanceOnlyWithTheMoneyLabel) {
   seats->SetPlayerSitDown(remi::ReadPlayer(Remi(1, UidAt(5))));
   seats->PlayAccountEffect(record);
   EXPECT_FALSE(IsShown(Place(1, "GoldAnimat")));
-  EXPECT_EQ(Label(Place(1, "LbChips")), "1,040,000");
+  EXPECT_EQ(Label(Place(1, "LbChips")), Figures("1,040,000"));
 }
 
 class WatchingRoomTest : public WatchingSeatsTest {};

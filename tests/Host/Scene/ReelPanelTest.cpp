@@ -181,11 +181,11 @@ TEST_F(ReelPanelTest, AShakeSwingsAndEndsInPlaceAndACountEndsOnItsAmount) {
 
   const Node win = root.Child("Win");
   PlayNumberAnim(scope, win, 1'000, 3'001'000, 1);
-  EXPECT_EQ(win.Label(), "1,000");
+  EXPECT_EQ(win.Label(), Figures("1,000"));
   Advance(500ms);
-  EXPECT_NE(win.Label(), "1,000");
+  EXPECT_NE(win.Label(), Figures("1,000"));
   Advance(600ms);
-  EXPECT_EQ(win.Label(), "3,001,000");
+  EXPECT_EQ(win.Label(), Figures("3,001,000"));
 }
 
 }  // namespace

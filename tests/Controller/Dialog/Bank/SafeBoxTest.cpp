@@ -126,7 +126,7 @@ TEST_F(BankPassword, AWrongOneStaysInTheSlotsUntilItIsCorrected) {
   EXPECT_FALSE(IsShown("Slot6/Star"));
   Keys("6");
   Advance(1s);
-  EXPECT_EQ(Label("Target/LbBalance"), "7,000");
+  EXPECT_EQ(Label("Target/LbBalance"), Figures("7,000"));
 }
 
 // On a desktop: "<" is Backspace.
@@ -204,11 +204,11 @@ TEST_F(BankSafeBox, MovesGoldInAndOutOnceATap) {
   EXPECT_FALSE(TryTap(Widget("BtnMove")));
   Settle();
   EXPECT_EQ(server.Calls("Bank.saveMoney"), 1);
-  EXPECT_EQ(Label("Source/LbBalance"), "75,000,000");
-  EXPECT_EQ(Label("Target/LbBalance"), "45,000,000");
+  EXPECT_EQ(Label("Source/LbBalance"), Figures("75,000,000"));
+  EXPECT_EQ(Label("Target/LbBalance"), Figures("45,000,000"));
   EXPECT_EQ(Label("LbAmount"), "0");
   Keys("60000001");
-  EXPECT_EQ(Label("LbAmount"), "60,000,001");
+  EXPECT_EQ(Label("LbAmount"), Figures("60,000,001"));
   Shot("bank-deposit");
 
   Tap("TabTake");
@@ -219,8 +219,8 @@ TEST_F(BankSafeBox, MovesGoldInAndOutOnceATap) {
   TapAndSettle("BtnMove");
   EXPECT_EQ(Player().money, 79'500'000);
   EXPECT_EQ(server.gold(), 79'500'000);
-  EXPECT_EQ(Label("Source/LbBalance"), "40,500,000");
-  EXPECT_TRUE(Sees("120,000,000"));
+  EXPECT_EQ(Label("Source/LbBalance"), Figures("40,500,000"));
+  EXPECT_TRUE(Sees(Figures("120,000,000")));
 }
 
 TEST_F(BankSafeBox, TakesFifteenDigitsAndRefusesADepositAtTheLimit) {
@@ -229,11 +229,11 @@ TEST_F(BankSafeBox, TakesFifteenDigitsAndRefusesADepositAtTheLimit) {
   Enter();
   OpenBank({.tab = BankTab::SafeBox, .side = SafeBoxSide::Take});
   Keys(std::string(22, '9'));
-  EXPECT_EQ(Label("LbAmount"), "999,999,999,999,999");
+  EXPECT_EQ(Label("LbAmount"), Figures("999,999,999,999,999"));
 
   Tap("TabDeposit");
   Tap("BtnMove");
-  ExpectNotice(Format(_txt("您的账户剩余现金必须多于%s"), "1,000,000"));
+  ExpectNotice(Format(_txt("您的账户剩余现金必须多于%s"), Figures("1,000,000")));
   EXPECT_EQ(Label("LbAmount"), "0");
   EXPECT_EQ(server.Calls("Bank.saveMoney"), 0);
 }
@@ -250,7 +250,7 @@ TEST_F(BankSafeBox, AnAnswerAfterTheCloseStillMovesTheGold) {
   OpenBank({.tab = BankTab::SafeBox});
   Advance(3s);
   EXPECT_EQ(Player().money, 119'998'000);
-  EXPECT_EQ(Label("Target/LbBalance"), "2,000");
+  EXPECT_EQ(Label("Target/LbBalance"), Figures("2,000"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(BankTransfer, PaysTheFriendOnceAndChargesTheFee) {
   Shot("bank-friends");
   TapAndSettle("BtnConfirm");
   Keys("10000000");
-  EXPECT_TRUE(Sees(Format(_txt("[b99167]手续费[7780e9]%s%%[-]:%s[-]"), 5, "500,000")));
+  EXPECT_TRUE(Sees(Format(_txt("[b99167]手续费[7780e9]%s%%[-]:%s[-]"), 5, Figures("500,000"))));
   Shot("bank-transfer");
 
   Tap("BtnTransfer");
@@ -47,7 +47,7 @@ TEST_F(BankTransfer, PaysTheFriendOnceAndChargesTheFee) {
   Settle();
   EXPECT_EQ(budi.balance(), before + 10'000'000);
   EXPECT_EQ(Player().money, 109'500'000);
-  EXPECT_EQ(Label("Cash/LbBalance"), "109,500,000");
+  EXPECT_EQ(Label("Cash/LbBalance"), Figures("109,500,000"));
   EXPECT_EQ(Label("LbFriend"), "Budi");
   EXPECT_EQ(Label("LbAmount"), "0");
 }
@@ -124,16 +124,16 @@ TEST_F(BankTransfer, SendsNothingThatItCanRefuseItself) {
   Tap("BtnTransfer");
   ExpectNotice(_txt("金币不能为空"));
   Keys("99999");
-  EXPECT_TRUE(Sees("4,999.95"));
+  EXPECT_TRUE(Sees(Figures("4,999.95")));
   Tap("BtnTransfer");
-  ExpectNotice(Format(_txt("输入金币不足%s"), "100,000"));
+  ExpectNotice(Format(_txt("输入金币不足%s"), Figures("100,000")));
 
   Keys("99");
   Player().money = Player().remainLimit;
   Tap("BtnTransfer");
   EXPECT_EQ(Label("LbAmount"), "1M");
   Tap("BtnTransfer");
-  ExpectNotice(Format(_txt("您的账户剩余现金必须多于%s"), "1,000,000"));
+  ExpectNotice(Format(_txt("您的账户剩余现金必须多于%s"), Figures("1,000,000")));
   EXPECT_EQ(Label("LbAmount"), "0");
   EXPECT_EQ(server.Calls("Bank.transfer"), 0);
 }
@@ -204,12 +204,14 @@ TEST_F(BankRecords, AreAskedForAgainOnlyAfterGoldHasMoved) {
   TapAndSettle("TabRecords");
   const std::string now = "2024-05-15 12:00";
   EXPECT_TRUE(Sees(Format(_txt("%s %s %s 金币"), now, _txt("存入"), 500)));
-  EXPECT_TRUE(Sees(Format(_txt("%s %s %s 金币"), "2024-05-14 10:00", _txt("取出"), "25,000,000")));
+  EXPECT_TRUE(
+      Sees(Format(_txt("%s %s %s 金币"), "2024-05-14 10:00", _txt("取出"), Figures("25,000,000"))));
   Shot("bank-records");
   TapAndSettle("TabTransferRecords");
-  EXPECT_TRUE(Sees(Format(_txt("%s 您转给 %s(%s) %s 金币"), now, "Budi", kBudi, "300,000")));
+  EXPECT_TRUE(
+      Sees(Format(_txt("%s 您转给 %s(%s) %s 金币"), now, "Budi", kBudi, Figures("300,000"))));
   EXPECT_TRUE(Sees(Format(_txt("%s %s(%s) 转给您 %s 金币"), "2024-05-10 11:00", "Dewi Lestari",
-                          200'004, "8,000,000")));
+                          200'004, Figures("8,000,000"))));
   Shot("bank-transfer-records");
 }
 

@@ -58,7 +58,7 @@ TEST_F(Profile, OwnProfileShowsTheServersRecordAndWritesItBack) {
   server.account().bankMoney = 7'250'000;
   Open();
   EXPECT_EQ(Label("LbLevel"), Format("Lv.%s", kMaxPlayerLevel));
-  EXPECT_EQ(Label("LbExp"), "300,000/300,000");
+  EXPECT_EQ(Label("LbExp"), Figures("300,000/300,000"));
   EXPECT_DOUBLE_EQ(Widget("ExpBar").Value(), 1);
   EXPECT_EQ(Player().exp, 2'000'000);
   EXPECT_EQ(Label("LbUid"), Format("UID: %s", Player().playerId));

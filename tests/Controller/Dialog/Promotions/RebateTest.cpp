@@ -61,7 +61,8 @@ TEST_F(Rebate, FollowsTheDaysRechargesAndPaysEachTierOnce) {
   Recharge();
   EXPECT_EQ(RedDot(), 1);
   EXPECT_TRUE(IsShown("Tiers/Row_2/Particle") && !IsShown("Tiers/Row_1/Particle"));
-  EXPECT_EQ(Label("LbTotal"), Format(_txt("已充值\n%s"), "Rp67,000")) << "grouped as the tiers are";
+  EXPECT_EQ(Label("LbTotal"), Format(_txt("已充值\n%s"), Figures("Rp67,000")))
+      << "grouped as the tiers are";
   const int64_t before = Player().money;
 
   server.Refuse(kClaim, 1);
@@ -110,7 +111,7 @@ TEST_F(Rebate, ClaimsATierThatCostsLessThanOneUnit) {
   server.Answer("PayMoney.index", Json::Parse(R"({"unit": "$", "total": 0.99,
     "list": [{"num": 0.99, "reward": 1000000, "sts": 2}]})"));
   Recharge();
-  EXPECT_EQ(Label("Tiers/Row_1/LbAmount"), "$0.99");
+  EXPECT_EQ(Label("Tiers/Row_1/LbAmount"), Figures("$0.99"));
   Tap("Tiers/Row_1/BtnClaim");
   Advance(200ms);
   EXPECT_EQ(server.LastParams(kClaim)["num"].Number(), 0.99);

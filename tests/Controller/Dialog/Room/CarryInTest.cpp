@@ -40,7 +40,7 @@ TEST_F(CarryInBox, SitsDownWithTheDefaultOrTheChosenAmountButNeverMoreThanThePla
   Drag("CarrySlider", {400, 0});
   SitDown();
   Open(90'001);
-  EXPECT_EQ(Label("LbCarry"), "90,001");
+  EXPECT_EQ(Label("LbCarry"), Figures("90,001"));
   Drag("CarrySlider", {400, 0});
   EXPECT_LT(Widget("CarrySlider").Value(), 0.2);
   SitDown();

@@ -27,7 +27,7 @@ TEST_F(ResultPopup, TellsWinLossAndRuinApartAndOffersGoldToWhoeverIsShortOfCash)
     Player().bankMoney = round.bank;
     Module<AccountCtrl>().New({round.gain, 3, PaymentScene::Fastpay_99HBankrupt});
     Settle();
-    EXPECT_EQ(Label(std::string(round.view) + "/LbGold"), round.label);
+    EXPECT_EQ(Label(std::string(round.view) + "/LbGold"), Figures(round.label));
     EXPECT_EQ(heard->effects.back(), round.gain < 0 ? SoundName::Loss : SoundName::Win);
     Shot(std::string("room-") + round.view);
     Advance(3s);

@@ -143,7 +143,7 @@ TEST_F(GiftCode, ReadsTheAnswersNumbersAsNumbersOrText) {
     EXPECT_EQ(IsShown("RewardEffectView"), showsReward) << reward.Dump();
     EXPECT_EQ(Field(), showsReward ? "" : "ANYCODE1") << reward.Dump();
     if (showsReward) {
-      EXPECT_TRUE(Sees("5,000"));
+      EXPECT_TRUE(Sees(Figures("5,000")));
     }
     Advance(4s);
   }

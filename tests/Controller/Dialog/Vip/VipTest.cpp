@@ -92,12 +92,12 @@ TEST_F(VipScreens, ArrowsAndDragsMoveOneCardAndStopAtTheEnds) {
 }
 
 TEST_F(VipScreens, ThePromptSaysWhatIsMissingInThePlayersCurrency) {
-  const auto missing = [](const char* amount) {
+  const auto missing = [](const std::string& amount) {
     return Format(_txt("再充值 [eae558]%s[-] 即可成为 [eae558]VIP%s[-]"), amount, 3);
   };
   const std::pair<Json, std::string> cases[] = {
-      {{{"vip", 2}, {"vipmax", 2}, {"payup", 55'000}}, missing("IDR 55,000")},
-      {{{"currency", "THB"}, {"payup", 1'500}}, missing("THB 1.5K")},
+      {{{"vip", 2}, {"vipmax", 2}, {"payup", 55'000}}, missing(Figures("IDR 55,000"))},
+      {{{"currency", "THB"}, {"payup", 1'500}}, missing(Figures("THB 1.5K"))},
       {{{"currency", "USD"}, {"payup", 0.99}}, missing("USD 0.99")},
       {{{"vipmax", 7}}, Format(_txt("充值任意金额即可恢复 [eae558]VIP%s[-]"), 7)}};
   for (const auto& [vip, prompt] : cases) {
