@@ -426,6 +426,12 @@ TEST_F(GapleTablePlay, PassesIsHostedAfterATimeOutAndCountsTheTiles) {
   script().turnSeconds = 3;
   ASSERT_TRUE(AdvanceUntil([&] { return standIn()->IsManaged(mySeat()); }, 90s));
   ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BtnHostingCancel"); }, 3s));
+  // A line of two rows from the own seat, at the bottom right, leaves the way back clear.
+  Tap("BtnChat");
+  Advance(0.5s);
+  Type("ChatInput", "Sebentar, saya kembali lagi setelah minum kopi dulu ya");
+  Tap("BtnSend");
+  Advance(1s);
   Shot("gaple-table-play-hosted");
   Tap("BtnHostingCancel");
   EXPECT_EQ(server.Count(gaple::CLIENT_MSGGAPLE_CANCLE_SYS_MANAGED), 1);

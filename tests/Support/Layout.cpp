@@ -388,7 +388,7 @@ bool IsControl(const QQuickItem* area) {
 
 // What a player needs in sight beside the controls: the turn timer and the VIP mark of a seat.
 bool IsNeeded(const QQuickItem* item) {
-  return IsOfType(item, "TurnTimer") || IsOfType(item, "VipBadge");
+  return IsOfType(item, "TurnTimer") || item->objectName() == "VipBadge";
 }
 
 // Whether an item draws something that hides what lies below it. A clear plate only frames.
@@ -488,7 +488,7 @@ void FindCovered(const std::vector<QQuickItem*>& views, std::vector<std::string>
     }
     // A timer draws a ring, which leaves the corners of its box empty.
     constexpr double kWithinRing = 0.75;
-    const QSizeF ring = item->size() * (IsNeeded(item) ? kWithinRing : 1);
+    const QSizeF ring = item->size() * (IsOfType(item, "TurnTimer") ? kWithinRing : 1);
     const QRectF box(QPointF(item->width() - ring.width(), item->height() - ring.height()) / 2,
                      ring);
     const QRectF bounds = Bounds(QuadOf(item, box));

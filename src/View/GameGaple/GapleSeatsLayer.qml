@@ -18,7 +18,7 @@ FullView {
         objectName: "PlayerSeat_1"
         at: Qt.point(1188, 330)
         giftSide: -1
-        alarmAt: Qt.point(-112, 0)
+        alarmAt: Qt.point(-124, 0)
     }
     TurnSeatView {
         objectName: "PlayerSeat_2"
@@ -32,6 +32,6 @@ FullView {
         objectName: "PlayerSeat_3"
         at: Qt.point(92, 330)
         giftSide: 1
-        alarmAt: Qt.point(112, 0)
+        alarmAt: Qt.point(124, 0)
     }
 }

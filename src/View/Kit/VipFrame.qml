@@ -7,6 +7,15 @@ Sprite {
     atlas: "vipframe"
     z: 3
 
+    // Where the badge that names the level lies, at the ring's foot: in sight at a seat.
+    Item {
+        objectName: "VipBadge"
+        x: (parent.width - width) / 2
+        y: parent.height * 0.88 - height / 2
+        width: parent.width * 0.56
+        height: parent.height * 0.24
+    }
+
     Sprite {
         id: glow
         objectName: "VipEffect"

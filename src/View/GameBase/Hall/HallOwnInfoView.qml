@@ -80,7 +80,7 @@ Item {
     Sprite {
         objectName: "IconGift"
         x: 58
-        y: 50
+        y: 2
         z: 2
         width: 36
         height: 36

@@ -1,5 +1,6 @@
 // The bar that says the server plays the player's turns, with the button that takes them back.
-// It covers what lies under it, so that nothing below takes a tap meanwhile.
+// It covers what lies under it, so that nothing below takes a tap meanwhile. The button stands at
+// the bar's left end, clear of the lines that the own seat at the bottom right says.
 import QtQuick
 import Kit
 
@@ -14,8 +15,8 @@ Panel {
 
     Blocker {}
     Label {
-        x: 20
-        width: parent.width - 250
+        x: 240
+        width: parent.width - x - 20
         height: parent.height
         size: 22
         alignLeft: true
@@ -23,8 +24,8 @@ Panel {
     }
     Button {
         objectName: "BtnHostingCancel"
-        anchors.right: parent.right
-        anchors.rightMargin: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         width: 220
         caption: _txt("I'm back")

@@ -48,9 +48,6 @@ FullView {
     Item {
         id: alarm
         objectName: "AlarmClock"
-        // The turn's clock stands at the seat whose turn it is, where it may hide the gift button
-        // until the turn ends.
-        property bool mayOverlap: true
         x: 600
         y: 320
         width: 76
