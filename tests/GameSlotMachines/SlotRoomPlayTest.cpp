@@ -251,6 +251,29 @@ TEST_F(SlotRoomPlay, ARunOfFreeSpinsLeftByTheMenuGoesOnAtTheNextVisit) {
   ExpectLeftWithTheGold();
 }
 
+// Left again in the middle of the run taken up, it is kept again.
+TEST_F(SlotRoomPlay, ARunOfFreeSpinsLeftTwiceGoesOnWhereItWasLeft) {
+  const std::vector<int> dead{1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6};
+  script().cells = {kRunStart, dead, dead, dead, dead, dead};
+  EnterRoom();
+  SpinAndWatch();
+  ASSERT_TRUE(operate().IsFreeSpin());
+  Tap("MenuLayer/BtnLeave");
+  ExpectLeftWithTheGold();
+  EnterRoom();
+  EXPECT_EQ(Label("OperateLayer/LbFreeSpin"), "5");
+  SpinAndWatch();
+  EXPECT_EQ(Label("OperateLayer/LbFreeSpin"), "4");
+  Tap("MenuLayer/BtnLeave");
+  ExpectLeftWithTheGold();
+  EnterRoom();
+  EXPECT_TRUE(IsShown("OperateLayer/LbFreeSpin"));
+  EXPECT_EQ(Label("OperateLayer/LbFreeSpin"), "4");
+  SpinAndWatch();
+  EXPECT_TRUE(operate().IsFreeSpin());
+  EXPECT_EQ(Label("OperateLayer/LbFreeSpin"), "3");
+}
+
 TEST_F(SlotRoomPlay, AnotherSeatsJackpotIsTakenOnceByItsButtonAndAVideo) {
   script().botSpinSeconds = 1;
   EnterRoom();

@@ -119,5 +119,27 @@ TEST_F(StandInFollow, JoinsAPlayersRoomOrMeetsItsRefusals) {
   EXPECT_EQ(server.rooms().Of(player), nullptr);
 }
 
+// A friend's open table asks the gold that it asked of him.
+TEST_F(StandInFollow, RefusesTooLittleGoldForTheFriendsOwnTable) {
+  for (const GameType game :
+       {GameType::Game99, GameType::GamePoker, GameType::Game99H, GameType::GameSamgong}) {
+    SCOPED_TRACE(GameCode(game));
+    const Other atTable = Join();
+    atTable.peer.Enter(game);
+    const Room* const room = server.rooms().Of(atTable.who);
+    ASSERT_NE(room, nullptr);
+    ASSERT_GT(room->leastGold(), 0);
+    player.gold.Set(room->leastGold() - 1);
+    Follow(atTable.who.id);
+    EXPECT_EQ(Refusal(), ERROR_LOGIN_LESS_MONEY);
+    EXPECT_EQ(server.rooms().Of(player), nullptr);
+    player.gold.Set(room->leastGold());
+    Follow(atTable.who.id);
+    EXPECT_EQ(Refusal(), 0);
+    EXPECT_EQ(server.rooms().Of(player), room);
+    server.rooms().Leave(player);
+  }
+}
+
 }  // namespace
 }  // namespace meja::standin

@@ -43,6 +43,11 @@ Room* Rooms::Enter(Account& player, RoomSetup setup, int loginType) {
     room->OnEnter(player, LOGIN_TYPE_CONNECT_BACK);
     return room;
   }
+  // A table that is already open asks the same gold as one that opens for him.
+  if (room && player.gold.balance() < room->leastGold()) {
+    server_.PushError(player, ERROR_LOGIN_LESS_MONEY, {room->leastGold()});
+    return nullptr;
+  }
   Leave(player);
   if (!room) room = Open(player, setup);
   if (!room) return nullptr;

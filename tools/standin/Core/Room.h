@@ -1,6 +1,7 @@
 // A table of the stand-in, and the register that takes players into and out of tables.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,8 @@ struct RoomSetup {
   int level = 0;  // The row of the room list, from 1; 0 leaves the choice to the game.
   // A bot whom the player follows to this new table: the table seats him first.
   const Account* companion = nullptr;
+  // The gold that the room's level asks of whoever enters it; filled in by the game that opens it.
+  int64_t leastGold = 0;
 };
 
 // A game derives from this. The commands of a player in the room come to its own table of handlers
@@ -32,6 +35,7 @@ class Room : public Commands {
   GameType game() const { return setup_.game; }
   int level() const { return setup_.level; }
   const Account* companion() const { return setup_.companion; }
+  int64_t leastGold() const { return setup_.leastGold; }
   // Those who entered, connected or not. Bots are the game's own business.
   const std::vector<Account*>& players() const { return players_; }
 

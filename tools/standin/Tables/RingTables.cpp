@@ -101,6 +101,7 @@ std::unique_ptr<Room> OpenRingTable(Server& server, const Account& player, RoomS
   if (setup.level <= 0) setup.level = RecommendedLevel(setup.game, player.gold.balance());
   const RoomLevel level = GetRoomLevel(setup.game, setup.level);
   setup.level = level.level;
+  setup.leastGold = level.minCarry;
   if (player.gold.balance() < level.minCarry) {
     server.PushError(player, ERROR_LOGIN_LESS_MONEY);
     return nullptr;

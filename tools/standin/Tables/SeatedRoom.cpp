@@ -91,6 +91,7 @@ void OnSeatedGame(Server& server, GameType game,
     if (setup.level <= 0) setup.level = RecommendedLevel(game, player.gold.balance());
     const RoomLevel level = GetRoomLevel(game, setup.level);
     setup.level = level.level;
+    setup.leastGold = level.minCarry;
     std::unique_ptr<Room> room;
     if (player.gold.balance() < level.minCarry) {
       server.PushError(player, ERROR_LOGIN_LESS_MONEY, {level.minCarry});
