@@ -29,6 +29,9 @@ namespace {
 
 class Table : public OnlineTest {
  protected:
+  // The seasoned player, rich enough for every table.
+  Table() { server.MakeSeasoned(); }
+
   void Enter(GameType game) {
     Games().LoginGame(game, /*roomId=*/0, /*gameLevel=*/1);
     AdvanceUntil([] { return Games().GetCurrentGame() && Games().GetCurrentGame()->IsReady(); });

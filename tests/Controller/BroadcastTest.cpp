@@ -21,6 +21,7 @@ class Broadcast : public OnlineTest {
  protected:
   void SetUp() override {
     OnlineTest::SetUp();
+    server.account().horns = 5;  // To spend.
     EnterLobby();
   }
   void Push(int type, const Json& record) {

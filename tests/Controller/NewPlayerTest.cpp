@@ -37,14 +37,17 @@ TEST_F(NewPlayer, TheStandInMakesANewPlayerAndOnlyTheTestsAskForTheSeasonedOne) 
   EXPECT_EQ(first.gold.balance(), 120'000'000);
   EXPECT_EQ(first.vip, 5);
   EXPECT_FALSE(first.isNewcomer);
-  // The tests' own server gives them the seasoned one, with his friends of old.
+  // The tests' own server starts with a new player too, and gives the seasoned one, with his
+  // friends of old, to a test that asks for him.
+  EXPECT_EQ(server.account().vip, 0);
+  EXPECT_TRUE(server.account().isNewcomer);
+  server.MakeSeasoned();
   EXPECT_EQ(server.account().vip, 5);
   EXPECT_EQ(server.State<standin::FriendBook>().FriendsOf(server.account()).size(),
             standin::FriendBook::kFirstFriends);
 }
 
 TEST_F(NewPlayer, SignsInAtTheFirstLevelWithoutVipAndIsGreetedByTheRegistrationReward) {
-  server.accounts().MakeNew(server.account());
   Launch();
   LogInAsGuest();
   Advance(1s);

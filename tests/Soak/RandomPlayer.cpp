@@ -49,7 +49,11 @@ void Click(Vec2 place) {
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(uint64_t seed) : dice(seed) { server.random() = Random(dice.Next()); }
+RandomPlayer::RandomPlayer(uint64_t seed) : dice(seed) {
+  server.random() = Random(dice.Next());
+  // The seasoned player, whom no screen is closed to; his fortunes change as the soak goes.
+  server.MakeSeasoned();
+}
 
 void RandomPlayer::ProvideTransports(Client& client) {
   OnlineTest::ProvideTransports(client);

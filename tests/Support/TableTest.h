@@ -14,6 +14,9 @@ namespace meja {
 
 class TableTest : public OnlineTest {
  protected:
+  // The seasoned player: rich enough for every room, at VIP 5, with the items that a table spends.
+  TableTest() { server.MakeSeasoned(); }
+
   void SetUp() override;
   void TearDown() override;
 

@@ -168,11 +168,7 @@ class TestServer::Socket final : public SocketTransport, public standin::Link {
 
 TestServer::TestServer()
     : Server(kClientClock,
-             {.webHost = "standin.test", .socketAddress = "socket.test", .socketPort = 9000}) {
-  // The tests play a seasoned player, whom no screen is closed to; a test of what a new player
-  // meets makes him new again before the login.
-  accounts().MakeSeasoned(account());
-}
+             {.webHost = "standin.test", .socketAddress = "socket.test", .socketPort = 9000}) {}
 
 TestServer::~TestServer() = default;
 

@@ -38,9 +38,13 @@ class TestServer : public standin::Server {
   // Gives a new client its settings and its transports.
   void Attach(Client& client);
 
-  // The player's account: a seasoned one, rich and at VIP 5. Change it before the login to start
-  // poor, or without VIP, or make it a new player's with accounts().MakeNew.
+  // The player's account: a new player's, as a device's first login makes it (level 1, no VIP,
+  // 200K gold, no friends, one welcome mail). A test that leans on more sets it before the login:
+  // its gold, level or VIP, or the whole seasoned player.
   standin::Account& account() { return accounts().Latest(); }
+  // Makes the player the seasoned one, whom no screen is closed to: VIP 5, level 17, 120M gold,
+  // with friends, mail and bets from before, and past a newcomer's rewards. Before the login.
+  void MakeSeasoned() { accounts().MakeSeasoned(account()); }
   int64_t gold() { return account().gold.balance(); }
 
   // What the client sent over HTTP. These three are absent when it never called the method.

@@ -13,7 +13,7 @@ namespace {
 
 using namespace GameServerCmd;
 
-class StandInDice : public testing::Test, protected StandInWorld, public StandInPeer {
+class StandInDice : public testing::Test, protected RichWorld, public StandInPeer {
  protected:
   StandInDice() : StandInPeer(server, player) {
     script.botsBet = false;

@@ -17,7 +17,7 @@ namespace {
 using namespace GameServerCmd;
 using namespace game99h;
 
-class StandInHalls : public testing::Test, protected StandInWorld, public StandInPeer {
+class StandInHalls : public testing::Test, protected RichWorld, public StandInPeer {
  protected:
   StandInHalls() : StandInPeer(server, player) {
     script.botsBank = false;

@@ -63,6 +63,8 @@ TEST(StandInSlotReels, PaysTheLinesThatWinFromColumnOneWithWildsStandingIn) {
 class StandInSlot : public StandInRoomTest<SlotRoom> {
  protected:
   StandInSlot() {
+    // The seasoned player, past his first purchase.
+    server.accounts().MakeSeasoned(player);
     script.chatter = false;
     script.botsSpin = false;
     script.botsComeAndGo = false;

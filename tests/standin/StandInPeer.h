@@ -19,16 +19,19 @@
 namespace meja::standin {
 
 // A stand-in of its own, on the real clock; its clock moves only when a peer runs it. Its player is
-// a seasoned one, rich enough for every room.
+// a new one, as a device's first login makes him.
 struct StandInWorld {
   SystemClock clock;
   Server server{clock, {}};
-  Account& player = Seasoned(server.accounts().Latest());
+  Account& player = server.accounts().Latest();
+};
 
- private:
-  Account& Seasoned(Account& account) {
-    server.accounts().MakeSeasoned(account);
-    return account;
+// The same, with a player whose 120M gold is more than any room's limits, its props and its tips,
+// and at VIP 5, to whom every prop is open.
+struct RichWorld : StandInWorld {
+  RichWorld() {
+    player.gold.Set(120'000'000);
+    player.vip = player.vipMax = 5;
   }
 };
 

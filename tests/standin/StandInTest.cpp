@@ -23,6 +23,9 @@ using standin::Account;
 
 class StandIn : public OnlineTest {
  protected:
+  // The seasoned player, for his friends, whose letters answer him.
+  StandIn() { server.MakeSeasoned(); }
+
   // The answer is absent until it arrives.
   void Ask(std::string_view method) {
     answer = {};

@@ -24,7 +24,7 @@ std::vector<int> AsVector(const List& list) {
   return {list.begin(), list.end()};
 }
 
-class StandInTables : public testing::Test, protected StandInWorld, public StandInPeer {
+class StandInTables : public testing::Test, protected RichWorld, public StandInPeer {
  protected:
   StandInTables() : StandInPeer(server, player) {}
 

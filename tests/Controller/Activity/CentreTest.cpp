@@ -412,7 +412,11 @@ TEST_F(DailyActivity, PassesOnAndStoresNothingWhileItsSwitchesAreOff) {
   EXPECT_EQ(Cache().GetValue("DayActivity"), "");
 }
 
-class ActivityAtLogin : public StoreTest {};
+// The seasoned player, past a newcomer's rewards and offers.
+class ActivityAtLogin : public StoreTest {
+ protected:
+  ActivityAtLogin() { server.MakeSeasoned(); }
+};
 
 TEST_F(ActivityAtLogin, TheStandInsSwitchesOpenTheCentreInTheLoginChain) {
   server.State<standin::Activities>().greetsAtLogin = true;

@@ -13,6 +13,9 @@ namespace meja {
 
 class MailTest : public ActivityTest {
  protected:
+  // The seasoned player, for his mail from before.
+  MailTest() { server.MakeSeasoned(); }
+
   static constexpr auto kClaim = "Base.getMoneyReward";
   static constexpr double kPitch = 89;  // From one collapsed mail to the next.
 

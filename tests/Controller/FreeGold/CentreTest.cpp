@@ -112,7 +112,11 @@ TEST_F(Centre, MidnightPassingWhileItIsOpenStartsANewDayAtTheNextOpening) {
   ExpectGoldIsTheLedgers();
 }
 
-class CentreAtLogin : public StoreTest {};
+// The seasoned player, past a newcomer's rewards and offers.
+class CentreAtLogin : public StoreTest {
+ protected:
+  CentreAtLogin() { server.MakeSeasoned(); }
+};
 
 TEST_F(CentreAtLogin, OpensInTheLoginChainAndGivesWayToATableEnteredMeanwhile) {
   server.State<standin::FreeGold>().greetsAtLogin = true;

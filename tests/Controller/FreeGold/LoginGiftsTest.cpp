@@ -8,6 +8,9 @@ namespace {
 
 class LoginGifts : public FreeGoldTest {
  protected:
+  // The seasoned player, past a newcomer's rewards and offers.
+  LoginGifts() { server.MakeSeasoned(); }
+
   // Logs in again, so that the login chain greets the player with what the stand-in offers.
   void LogInAgain() {
     RestartClient();

@@ -79,6 +79,9 @@ class FriendsDesk final : public FriendsDialog {
 template <class Tab>
 class FriendTabTest : public OnlineTest {
  protected:
+  // The seasoned player, for his friends of old.
+  FriendTabTest() { this->server.MakeSeasoned(); }
+
   void SetUp() override {
     OnlineTest::SetUp();
     EnterLobby();

@@ -17,6 +17,9 @@ inline constexpr int kFirstBot = 200'001;
 
 class FriendsTest : public OnlineTest {
  protected:
+  // The seasoned player, for his friends of old.
+  FriendsTest() { server.MakeSeasoned(); }
+
   void Settle() { Advance(400ms); }
 
   void OpenFriends() {

@@ -11,6 +11,9 @@ namespace {
 
 class LobbyBars : public LobbyTest {
  protected:
+  // The seasoned player, past a newcomer's rewards, which would greet a new one at each login.
+  LobbyBars() { server.MakeSeasoned(); }
+
   void SetTips(const Json& tips, bool animate = false) {
     Config().reddottips.Merge(tips);
     Bus().Publish(EventMessage::Update_Reddot, animate);

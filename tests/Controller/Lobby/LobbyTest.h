@@ -13,6 +13,9 @@ namespace meja {
 
 class LobbyTest : public OnlineTest {
  protected:
+  // A player of some standing: every game is open to him and offers its room list.
+  LobbyTest() { server.account().exp = 8'600; }
+
   void EnterProduct(const std::string& product = "13") {
     platform().settings.productId = product;
     for (int id = 1; id <= GameId(GameType::GameSlotMachines); ++id) {

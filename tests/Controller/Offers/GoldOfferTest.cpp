@@ -7,7 +7,11 @@ namespace meja {
 namespace {
 
 using enum PaymentScene;
-using GoldOffers = OfferTest;
+// The seasoned player, past a newcomer's rewards and offers.
+class GoldOffers : public OfferTest {
+ protected:
+  GoldOffers() { server.MakeSeasoned(); }
+};
 
 TEST(OfferFigures, ShowABonusOnlyWhereThereIsOne) {
   const StoreGoods plain{.num_origin = 300, .num_real = 300};

@@ -16,6 +16,9 @@ namespace meja {
 
 class QuizTest : public OnlineTest {
  protected:
+  // The seasoned player, for his bets from before.
+  QuizTest() { server.MakeSeasoned(); }
+
   static constexpr auto kIndex = "SportGuess.index";
   static constexpr auto kMatches = "SportGuess.matches";
   static constexpr auto kMatch = "SportGuess.match";

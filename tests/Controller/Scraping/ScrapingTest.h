@@ -12,6 +12,9 @@ namespace meja {
 
 class ScrapingTest : public StoreTest {
  protected:
+  // The seasoned player, for his friends of old.
+  ScrapingTest() { server.MakeSeasoned(); }
+
   static constexpr auto kCover = "ScrapingView/BgNoScraping";
 
   void SetUp() override {

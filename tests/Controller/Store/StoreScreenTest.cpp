@@ -14,6 +14,9 @@ using namespace Paymode;
 
 class StoreScreenTest : public StoreTest {
  protected:
+  // At VIP 5, whose extra gold the rows promise.
+  StoreScreenTest() { server.account().vip = server.account().vipMax = 5; }
+
   void Open(StoreScreen screen = {}) {
     Navigate().Open(screen);
     Advance(400ms);

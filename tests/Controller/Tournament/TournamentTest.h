@@ -13,6 +13,9 @@ namespace meja {
 
 class TournamentTest : public OnlineTest {
  protected:
+  // The seasoned player, rich and senior enough for every match.
+  TournamentTest() { server.MakeSeasoned(); }
+
   static constexpr auto kAnimation = 0.5s;
 
   void SetUp() override {

@@ -11,6 +11,13 @@ namespace meja {
 
 class BankTest : public OnlineTest {
  protected:
+  BankTest() {
+    standin::Account& player = server.account();
+    player.gold.Set(120'000'000);
+    player.exp = 8'600;
+    player.vip = player.vipMax = 5;
+  }
+
   void Enter() {
     EnterLobby();
     Navigate().Register<StoreScreen>(

@@ -11,6 +11,9 @@ constexpr int kSiti = 200'002;
 
 class BankTransfer : public BankTest {
  protected:
+  // The seasoned player, for his friends of old to pay.
+  BankTransfer() { server.MakeSeasoned(); }
+
   void OpenTransfers() {
     Enter();
     OpenBank({.tab = BankTab::Transfer});

@@ -24,6 +24,9 @@ TEST(CardFlipRules, RankThePrizesAndGiveTheBonus) {
 
 class CardFlip : public StoreTest {
  protected:
+  // The seasoned player, past a newcomer's rewards and offers.
+  CardFlip() { server.MakeSeasoned(); }
+
   void SetUp() override {
     StoreTest::SetUp();
     EnterLobbyWithPrices();

@@ -12,6 +12,9 @@ constexpr auto kClaim = "Base.getMoneyReward";
 
 class NobleGift : public StoreTest {
  protected:
+  // The seasoned player, past a newcomer's rewards and offers.
+  NobleGift() { server.MakeSeasoned(); }
+
   void OpenOffer() {
     Tap("BtnNoble");
     Advance(500ms);

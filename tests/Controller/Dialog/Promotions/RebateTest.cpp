@@ -31,6 +31,9 @@ TEST(RebateBar, RunsBetweenTheAnchorsOfTheTiers) {
 
 class Rebate : public StoreTest {
  protected:
+  // The seasoned player, past a newcomer's rewards and offers.
+  Rebate() { server.MakeSeasoned(); }
+
   void SetUp() override {
     StoreTest::SetUp();
     EnterLobbyWithPrices();

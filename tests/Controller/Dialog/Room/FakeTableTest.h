@@ -49,6 +49,9 @@ struct FakeTable : FakeGame {
 
 class FakeTableTest : public OnlineTest {
  protected:
+  // The seasoned player, to whom a VIP's props, sentences and room tasks are open.
+  FakeTableTest() { server.MakeSeasoned(); }
+
   using Sent = std::vector<std::string>;
   using Scenes = std::vector<PaymentScene>;
 

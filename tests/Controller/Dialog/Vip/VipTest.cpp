@@ -8,9 +8,11 @@
 namespace meja {
 namespace {
 
-// The player starts at VIP 5.
+// The player starts at VIP 5: the seasoned one, with what he paid toward VIP 6.
 class VipScreens : public OnlineTest {
  protected:
+  VipScreens() { server.MakeSeasoned(); }
+
   void SetUp() override {
     OnlineTest::SetUp();
     EnterLobby();
