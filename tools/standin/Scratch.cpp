@@ -217,9 +217,11 @@ Reply CollectAll(Server& server, Account& player) {
 Reply SendPiece(Server& server, Account& player, const Json& params) {
   Card card(server, player);
   Scratch::Standing& standing = card.standing();
-  const int colour = params["puzzle_id"].Int() - 1;
+  // Pieces count from 1; the id is checked before it is counted down, as any id may come.
+  const int64_t piece = params["puzzle_id"].Int64();
+  const int colour = piece >= 1 && piece <= Scratch::kColours ? static_cast<int>(piece - 1) : -1;
   Account* to = server.accounts().Find(params["tomid"].Int());
-  if (colour < 0 || colour >= Scratch::kColours || standing.pieces[colour] <= 0) {
+  if (colour < 0 || standing.pieces[colour] <= 0) {
     return Reply::Error(kRefused, "You have no such piece.");
   }
   if (!to || !server.State<FriendBook>().AreFriends(player, *to)) {

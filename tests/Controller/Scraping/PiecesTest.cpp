@@ -1,4 +1,7 @@
 // Asking friends for a piece by private chat, and giving a piece to a friend.
+#include <array>
+#include <climits>
+
 #include "Common/EventMessage.h"
 #include "Controller/Dialog/Scraping/ScrapingFriendCtrls.h"
 #include "Controller/Scraping/ScrapingTest.h"
@@ -16,10 +19,11 @@ class ScrapingPieces : public ScrapingTest {
   }
   int PresentDot() { return ServerTips()["scratchPresent"].Int(-1); }
   // Gives a yellow piece by the server's own method, past the dialog; answers the code.
-  int GiveYellow(const standin::Account& to) {
+  int GiveYellow(const standin::Account& to) { return Give(1, to); }
+  int Give(int piece, const standin::Account& to) {
     Scope scope;
     int code = -1;
-    Http().ScratchSendPuzzle(scope, 1, to.id,
+    Http().ScratchSendPuzzle(scope, piece, to.id,
                              [&code](const Json& answer) { code = CodeOf(answer); });
     Advance(500ms);
     if (code != 0) DismissAlert();
@@ -177,6 +181,15 @@ TEST_F(ScrapingPieces, AGiftAnsweredAfterTheCardClosedRedrawsNothing) {
   Advance(2s);
   EXPECT_TRUE(Sees(_txt("赠送成功")));
   EXPECT_EQ(standing().pieces[0], 1);
+}
+
+TEST_F(ScrapingPieces, APieceOfNoColourIsRefusedAndNothingMoves) {
+  HoldPieces({1, 1, 1, 1, 1});
+  const std::vector<standin::Account*> friends = Friends();
+  for (const int piece : {0, 6, -1, INT_MIN, INT_MAX}) {
+    EXPECT_NE(Give(piece, *friends[0]), 0) << piece;
+  }
+  EXPECT_EQ(standing().pieces, (std::array<int64_t, 5>{1, 1, 1, 1, 1}));
 }
 
 TEST_F(ScrapingPieces, APieceDialogWithoutAPieceRecordOnlyLogs) {
